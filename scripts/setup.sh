@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs everything Maquetra needs to build, run and test on Debian 12.
+# Idempotent and non-interactive; uses sudo when not run as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+
+packages=(
+  # build
+  g++ cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6svgwidgets6 qt6-image-formats-plugins
+  libgl-dev libopengl-dev libxkbcommon-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
+  # fonts the templates and text defaults resolve to
+  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
+  # output checks, screenshots, model fixtures
+  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
+  # certificates for the registry download (npm comes with the machine's Node.js)
+  ca-certificates
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $SUDO apt-get update -o DPkg::Lock::Timeout=300 -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=300 "${missing[@]}" >/dev/null
+fi
+
+# ONNX Runtime is optional: the build reports ONNX features as unavailable without it.
+if ! bash scripts/fetch-onnxruntime.sh third_party/onnxruntime; then
+  echo "setup: ONNX Runtime could not be fetched; model upscaling and background removal will report themselves unavailable" >&2
+fi
+echo "setup: done"

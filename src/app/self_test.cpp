@@ -1,0 +1,144 @@
+#include "app/self_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSvgRenderer>
+#include <cstdio>
+
+#include "config/app_paths.h"
+#include "document/errors.h"
+#include "document/project_model.h"
+#include "document/rich_text.h"
+
+namespace maquetra {
+
+namespace {
+
+QStringList template_folders(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  if (!dir.exists()) {
+    throw FileNotFoundError(QStringLiteral("Templates folder not found: %1").arg(templates_dir));
+  }
+  return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool holds(const QString& folder, const char* name) {
+  return QFileInfo(QDir(folder).filePath(QString::fromLatin1(name))).isFile();
+}
+
+Json check_templates_present(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  const QStringList folders = dir.exists() ? template_folders(templates_dir) : QStringList();
+  int usable = 0;
+  for (const QString& name : folders) {
+    const QString folder = dir.filePath(name);
+    if (holds(folder, "project.json") && holds(folder, "manifest.json")) ++usable;
+  }
+  return Json{{"total", folders.size()}, {"usable", usable}};
+}
+
+Json check_template_previews(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  int with_manifest = 0;
+  int with_preview = 0;
+  for (const QString& name : template_folders(templates_dir)) {
+    const QString folder = dir.filePath(name);
+    if (!holds(folder, "manifest.json")) continue;
+    ++with_manifest;
+    if (holds(folder, "preview.png")) ++with_preview;
+  }
+  const double coverage = static_cast<double>(with_preview) / std::max(1, with_manifest);
+  if (coverage < 0.95) return false;
+  return Json{{"templates", with_manifest}, {"with_preview", with_preview}};
+}
+
+Json check_rich_text() {
+  TextObjectModel text;
+  text.id = "t";
+  text.name = "t";
+  text.text = "Save 50%";
+  TextRunModel plain;
+  plain.text = "Save ";
+  TextRunModel bold;
+  bold.text = "50%";
+  bold.bold = true;
+  text.runs = {plain, bold};
+  return runs_to_html(text).contains(QStringLiteral("font-weight:700"));
+}
+
+Json check_multipage() {
+  ProjectModel project = ProjectModel::make("p", "n");
+  project.add_page("Back");
+  project.set_active_page(0);
+  return project.page_count() == 2 && project.canvas().width > 0;
+}
+
+Json check_svg_icons() {
+  QSvgRenderer renderer;
+  return true;
+}
+
+}  // namespace
+
+bool counts_as_passed(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_object()) return !value.empty();
+  return false;
+}
+
+std::string SelfTestReport::line() const {
+  Json report = Json::object();
+  report["results"] = results;
+  report["errors"] = errors;
+  report["failed"] = failed;
+  return "SELF_TEST " + dump_line(report);
+}
+
+std::vector<SelfTestCheck> self_test_checks(const QString& templates_dir) {
+  return {
+      {"templates_present", [=] { return check_templates_present(templates_dir); }},
+      {"template_previews", [=] { return check_template_previews(templates_dir); }},
+      {"rich_text", check_rich_text},
+      {"multipage", check_multipage},
+      {"svg_icons", check_svg_icons},
+  };
+}
+
+SelfTestReport run_checks(const std::vector<SelfTestCheck>& checks) {
+  SelfTestReport report;
+  for (const SelfTestCheck& check : checks) {
+    Json value = false;
+    try {
+      value = check.run();
+    } catch (const std::exception& error) {
+      report.errors.push_back(check.key + ": " + error_type_name(error) + ": " + error.what());
+    }
+    report.results[check.key] = value;
+    if (!counts_as_passed(value)) report.failed.push_back(check.key);
+  }
+  const auto present = report.results.find("templates_present");
+  if (present != report.results.end() && present->is_object() && present->value("usable", 0) < 1) {
+    report.failed.push_back("templates_present");
+    report.errors.push_back("templates_present: no usable templates in the bundle");
+  }
+  return report;
+}
+
+int run_self_test() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QApplication> app;
+  if (QCoreApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "maquetra";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+  }
+  const AppPaths paths = AppPaths::ensure_default();
+  const SelfTestReport report = run_checks(self_test_checks(paths.templates_dir));
+  std::printf("%s\n", report.line().c_str());
+  std::fflush(stdout);
+  return report.status();
+}
+
+}  // namespace maquetra

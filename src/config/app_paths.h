@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+namespace maquetra {
+
+// How the running program was started: from a build inside a source checkout
+// (development) or as an installed program (packaged).
+enum class RunKind { Development, Packaged };
+
+// Inputs of the folder rules, gathered once so that the rules can be tested
+// without changing the real process environment.
+struct PathEnvironment {
+  RunKind kind = RunKind::Development;
+  QString executable_dir;   // folder holding the running executable
+  QString source_root;      // top of the source checkout (development runs)
+  QString local_app_data;   // value of LOCALAPPDATA ("" when unset)
+  QString app_data;         // value of APPDATA ("" when unset)
+  QString home_dir;         // the user's home folder
+};
+
+// The application's read-only and writable folders.
+struct AppPaths {
+  QString root_dir;
+  QString data_dir;
+  QString projects_dir;
+  QString templates_dir;
+  QString models_dir;
+  QString cache_dir;
+  QString settings_file;
+  QString recent_projects_file;
+
+  bool operator==(const AppPaths&) const = default;
+
+  // Works out the folders of this process, creates the writable ones and returns them.
+  static AppPaths ensure_default();
+  // The same for an explicit environment (used by ensure_default and by tests).
+  static AppPaths ensure_for(const PathEnvironment& env);
+  // The folder record without touching the disk.
+  static AppPaths compute(const PathEnvironment& env);
+
+  static PathEnvironment _current_environment();
+  static bool _is_packaged();
+  static QString _app_root(const PathEnvironment& env);
+  static QString _user_data_root(const PathEnvironment& env);
+};
+
+// Creates a folder with its missing parents; an existing folder is fine.
+// Throws std::runtime_error when the folder cannot be created.
+void make_dirs(const QString& path);
+
+}  // namespace maquetra

@@ -1,0 +1,423 @@
+#include "document/document_json.h"
+
+#include "document/ids.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr std::initializer_list<const char*> kGradientTypes = {"linear", "radial"};
+constexpr std::initializer_list<const char*> kScaleModes = {"fit", "fill"};
+constexpr std::initializer_list<const char*> kCropFocus = {
+    "center", "top", "bottom", "left", "right", "top_left", "top_right", "bottom_left", "bottom_right"};
+constexpr std::initializer_list<const char*> kAlignments = {"left", "center", "right"};
+constexpr std::initializer_list<const char*> kShapeTypes = {"rect", "ellipse"};
+constexpr std::initializer_list<const char*> kStrokeStyles = {"none", "solid", "dash", "dot", "dashdot"};
+constexpr std::initializer_list<const char*> kObjectTypes = {"text", "image", "shape", "icon"};
+
+template <typename T>
+Json list_to_json(const std::vector<T>& items) {
+  Json array = Json::array();
+  for (const T& item : items) array.push_back(to_json(item));
+  return array;
+}
+
+Json optional_record_json(const auto& value) { return value ? to_json(*value) : Json(nullptr); }
+
+void read_base(const RecordReader& r, BaseObjectModel& o) {
+  o.id = r.required_text("id");
+  o.name = r.required_text("name");
+  o.x = r.decimal("x", 0);
+  o.y = r.decimal("y", 0);
+  o.width = r.decimal("width", 100);
+  o.height = r.decimal("height", 100);
+  o.rotation = r.decimal("rotation", 0);
+  o.opacity = r.decimal("opacity", 1.0);
+  o.visible = r.boolean("visible", true);
+  o.locked = r.boolean("locked", false);
+  o.z_order = r.integer("z_order", 0);
+  o.shadow = r.optional_record<ShadowModel>("shadow", read_shadow);
+}
+
+Json base_json(const BaseObjectModel& o, const char* type) {
+  return Json{{"id", to_json(o.id)},
+              {"name", to_json(o.name)},
+              {"type", type},
+              {"x", o.x},
+              {"y", o.y},
+              {"width", o.width},
+              {"height", o.height},
+              {"rotation", o.rotation},
+              {"opacity", o.opacity},
+              {"visible", o.visible},
+              {"locked", o.locked},
+              {"z_order", o.z_order},
+              {"shadow", optional_record_json(o.shadow)}};
+}
+
+TextObjectModel read_text_object(const RecordReader& r) {
+  TextObjectModel o;
+  read_base(r, o);
+  o.text = r.text("text", o.text);
+  o.runs = r.list<TextRunModel>("runs", read_text_run);
+  o.font_family = r.text("font_family", o.font_family);
+  o.font_size = r.integer("font_size", o.font_size);
+  o.text_align = r.literal("text_align", o.text_align, kAlignments);
+  o.line_height = r.integer("line_height", o.line_height);
+  o.text_padding = r.integer("text_padding", o.text_padding);
+  o.paragraph_spacing = r.integer("paragraph_spacing", o.paragraph_spacing);
+  o.letter_spacing = r.integer("letter_spacing", o.letter_spacing);
+  o.underline = r.boolean("underline", o.underline);
+  o.color = r.text("color", o.color);
+  o.bold = r.boolean("bold", o.bold);
+  o.italic = r.boolean("italic", o.italic);
+  return o;
+}
+
+ImageObjectModel read_image_object(const RecordReader& r) {
+  ImageObjectModel o;
+  read_base(r, o);
+  o.asset_id = r.optional_text("asset_id");
+  o.scale_mode = r.literal("scale_mode", o.scale_mode, kScaleModes);
+  o.crop_focus = r.literal("crop_focus", o.crop_focus, kCropFocus);
+  o.crop_offset_x = r.integer("crop_offset_x", o.crop_offset_x);
+  o.crop_offset_y = r.integer("crop_offset_y", o.crop_offset_y);
+  o.crop_zoom = r.integer("crop_zoom", o.crop_zoom);
+  return o;
+}
+
+ShapeObjectModel read_shape_object(const RecordReader& r) {
+  ShapeObjectModel o;
+  read_base(r, o);
+  o.shape_type = r.literal("shape_type", o.shape_type, kShapeTypes);
+  o.fill = r.text("fill", o.fill);
+  o.stroke = r.text("stroke", o.stroke);
+  o.stroke_width = r.integer("stroke_width", o.stroke_width);
+  o.gradient = r.optional_record<GradientModel>("gradient", read_gradient);
+  o.corner_radius = r.integer("corner_radius", o.corner_radius);
+  o.stroke_style = r.literal("stroke_style", o.stroke_style, kStrokeStyles);
+  return o;
+}
+
+IconObjectModel read_icon_object(const RecordReader& r) {
+  IconObjectModel o;
+  read_base(r, o);
+  o.asset_id = r.optional_text("asset_id");
+  o.color = r.optional_text("color");
+  o.preserve_aspect = r.boolean("preserve_aspect", o.preserve_aspect);
+  return o;
+}
+
+Json object_json(const TextObjectModel& o) {
+  Json j = base_json(o, o.kType);
+  j["text"] = to_json(o.text);
+  j["runs"] = list_to_json(o.runs);
+  j["font_family"] = to_json(o.font_family);
+  j["font_size"] = o.font_size;
+  j["text_align"] = to_json(o.text_align);
+  j["line_height"] = o.line_height;
+  j["text_padding"] = o.text_padding;
+  j["paragraph_spacing"] = o.paragraph_spacing;
+  j["letter_spacing"] = o.letter_spacing;
+  j["underline"] = o.underline;
+  j["color"] = to_json(o.color);
+  j["bold"] = o.bold;
+  j["italic"] = o.italic;
+  return j;
+}
+
+Json object_json(const ImageObjectModel& o) {
+  Json j = base_json(o, o.kType);
+  j["asset_id"] = to_json(o.asset_id);
+  j["scale_mode"] = to_json(o.scale_mode);
+  j["crop_focus"] = to_json(o.crop_focus);
+  j["crop_offset_x"] = o.crop_offset_x;
+  j["crop_offset_y"] = o.crop_offset_y;
+  j["crop_zoom"] = o.crop_zoom;
+  return j;
+}
+
+Json object_json(const ShapeObjectModel& o) {
+  Json j = base_json(o, o.kType);
+  j["shape_type"] = to_json(o.shape_type);
+  j["fill"] = to_json(o.fill);
+  j["stroke"] = to_json(o.stroke);
+  j["stroke_width"] = o.stroke_width;
+  j["gradient"] = optional_record_json(o.gradient);
+  j["corner_radius"] = o.corner_radius;
+  j["stroke_style"] = to_json(o.stroke_style);
+  return j;
+}
+
+Json object_json(const IconObjectModel& o) {
+  Json j = base_json(o, o.kType);
+  j["asset_id"] = to_json(o.asset_id);
+  j["color"] = to_json(o.color);
+  j["preserve_aspect"] = o.preserve_aspect;
+  return j;
+}
+
+// The single-page form of earlier files: top-level `canvas` and `layers` become page 1.
+Json with_single_page(const Json& value) {
+  Json page = Json::object();
+  page["page_id"] = to_json(new_uuid());
+  page["name"] = "Page 1";
+  if (const auto it = value.find("canvas"); it != value.end() && !it->is_null()) page["canvas"] = *it;
+  if (const auto it = value.find("layers"); it != value.end() && !it->is_null()) page["layers"] = *it;
+  Json normalised = value;
+  normalised["pages"] = Json::array({page});
+  return normalised;
+}
+
+bool has_pages(const Json& value) {
+  const auto it = value.find("pages");
+  return it != value.end() && it->is_array() && !it->empty();
+}
+
+}  // namespace
+
+GradientStopModel read_gradient_stop(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  GradientStopModel stop;
+  stop.position = r.decimal("position", 0.0, 0.0, 1.0);
+  stop.color = r.text("color", stop.color);
+  return stop;
+}
+
+GradientModel read_gradient(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  GradientModel gradient;
+  gradient.type = r.literal("type", gradient.type, kGradientTypes);
+  gradient.angle = r.integer("angle", gradient.angle);
+  gradient.stops = r.list<GradientStopModel>("stops", read_gradient_stop, gradient.stops);
+  return gradient;
+}
+
+ShadowModel read_shadow(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  ShadowModel shadow;
+  shadow.enabled = r.boolean("enabled", shadow.enabled);
+  shadow.color = r.text("color", shadow.color);
+  shadow.blur = r.integer("blur", shadow.blur, 0, 200);
+  shadow.offset_x = r.integer("offset_x", shadow.offset_x, -200, 200);
+  shadow.offset_y = r.integer("offset_y", shadow.offset_y, -200, 200);
+  shadow.opacity = r.integer("opacity", shadow.opacity, 0, 100);
+  return shadow;
+}
+
+TextRunModel read_text_run(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  TextRunModel run;
+  run.text = r.text("text");
+  run.bold = r.optional_boolean("bold");
+  run.italic = r.optional_boolean("italic");
+  run.underline = r.optional_boolean("underline");
+  run.color = r.optional_text("color");
+  run.font_size = r.optional_integer("font_size");
+  run.font_family = r.optional_text("font_family");
+  return run;
+}
+
+ObjectModel read_object(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  if (!r.is_object()) return ShapeObjectModel{};
+  const QString type = r.literal("type", QString(), kObjectTypes);
+  if (type == "text") return read_text_object(r);
+  if (type == "image") return read_image_object(r);
+  if (type == "icon") return read_icon_object(r);
+  if (type == "shape") return read_shape_object(r);
+  if (!r.has("type")) issues.add(r.path_of("type"), "is required");
+  return ShapeObjectModel{};
+}
+
+BackgroundModel read_background(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  BackgroundModel background;
+  background.type = r.text("type", background.type);
+  background.value = r.text("value", background.value);
+  background.gradient = r.optional_record<GradientModel>("gradient", read_gradient);
+  return background;
+}
+
+CanvasModel read_canvas(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  CanvasModel canvas;
+  canvas.width = r.integer_at_least("width", canvas.width, 1);
+  canvas.height = r.integer_at_least("height", canvas.height, 1);
+  canvas.background = r.record<BackgroundModel>("background", read_background, canvas.background);
+  return canvas;
+}
+
+LayerModel read_layer(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  LayerModel layer;
+  layer.id = r.required_text("id");
+  layer.name = r.required_text("name");
+  layer.section_name = r.text("section_name");
+  layer.visible = r.boolean("visible", true);
+  layer.locked = r.boolean("locked", false);
+  layer.group_id = r.optional_text("group_id");
+  if (const Json* object = r.raw("object")) {
+    layer.object = read_object(*object, r.path_of("object"), issues);
+  } else if (r.is_object()) {
+    issues.add(r.path_of("object"), "is required");
+  }
+  return layer;
+}
+
+GroupModel read_group(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  GroupModel group;
+  group.group_id = r.has("group_id") ? r.text("group_id") : new_uuid();
+  group.name = r.text("name", group.name);
+  group.collapsed = r.boolean("collapsed", false);
+  group.locked = r.boolean("locked", false);
+  group.visible = r.boolean("visible", true);
+  return group;
+}
+
+AssetModel read_asset(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  AssetModel asset;
+  asset.asset_id = r.required_text("asset_id");
+  asset.original_filename = r.required_text("original_filename");
+  asset.stored_filename = r.required_text("stored_filename");
+  asset.mime_type = r.required_text("mime_type");
+  asset.width = r.optional_integer("width");
+  asset.height = r.optional_integer("height");
+  return asset;
+}
+
+PageModel read_page(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  PageModel page;
+  page.page_id = r.has("page_id") ? r.text("page_id") : new_uuid();
+  page.name = r.text("name", page.name);
+  page.canvas = r.record<CanvasModel>("canvas", read_canvas, page.canvas);
+  page.layers = r.list<LayerModel>("layers", read_layer);
+  page.groups = r.list<GroupModel>("groups", read_group);
+  return page;
+}
+
+ProjectModel read_project(const Json& value, const std::string& path, FieldIssues& issues) {
+  if (value.is_object() && !has_pages(value) && (value.contains("canvas") || value.contains("layers"))) {
+    return read_project(with_single_page(value), path, issues);
+  }
+  const RecordReader r(value, path, issues);
+  ProjectModel project;
+  project.project_id = r.required_text("project_id");
+  project.version = r.integer("version", project.version);
+  project.name = r.required_text("name");
+  project.created_at = r.has("created_at") ? r.text("created_at") : utc_now_iso();
+  project.updated_at = r.has("updated_at") ? r.text("updated_at") : utc_now_iso();
+  project.pages = r.list<PageModel>("pages", read_page, {PageModel::make_default()});
+  project.active_page_index = r.integer("active_page_index", 0);
+  project.assets = r.list<AssetModel>("assets", read_asset);
+  return project;
+}
+
+Json to_json(const GradientStopModel& stop) {
+  return Json{{"position", stop.position}, {"color", to_json(stop.color)}};
+}
+
+Json to_json(const GradientModel& gradient) {
+  return Json{{"type", to_json(gradient.type)},
+              {"angle", gradient.angle},
+              {"stops", list_to_json(gradient.stops)}};
+}
+
+Json to_json(const ShadowModel& shadow) {
+  return Json{{"enabled", shadow.enabled}, {"color", to_json(shadow.color)},
+              {"blur", shadow.blur},       {"offset_x", shadow.offset_x},
+              {"offset_y", shadow.offset_y}, {"opacity", shadow.opacity}};
+}
+
+Json to_json(const TextRunModel& run) {
+  return Json{{"text", to_json(run.text)},
+              {"bold", to_json(run.bold)},
+              {"italic", to_json(run.italic)},
+              {"underline", to_json(run.underline)},
+              {"color", to_json(run.color)},
+              {"font_size", to_json(run.font_size)},
+              {"font_family", to_json(run.font_family)}};
+}
+
+Json to_json(const ObjectModel& object) {
+  return std::visit([](const auto& o) { return object_json(o); }, object);
+}
+
+Json to_json(const BackgroundModel& background) {
+  return Json{{"type", to_json(background.type)},
+              {"value", to_json(background.value)},
+              {"gradient", optional_record_json(background.gradient)}};
+}
+
+Json to_json(const CanvasModel& canvas) {
+  return Json{{"width", canvas.width}, {"height", canvas.height}, {"background", to_json(canvas.background)}};
+}
+
+Json to_json(const LayerModel& layer) {
+  return Json{{"id", to_json(layer.id)},
+              {"name", to_json(layer.name)},
+              {"section_name", to_json(layer.section_name)},
+              {"visible", layer.visible},
+              {"locked", layer.locked},
+              {"group_id", to_json(layer.group_id)},
+              {"object", to_json(layer.object)}};
+}
+
+Json to_json(const GroupModel& group) {
+  return Json{{"group_id", to_json(group.group_id)}, {"name", to_json(group.name)},
+              {"collapsed", group.collapsed},        {"locked", group.locked},
+              {"visible", group.visible}};
+}
+
+Json to_json(const AssetModel& asset) {
+  return Json{{"asset_id", to_json(asset.asset_id)},
+              {"original_filename", to_json(asset.original_filename)},
+              {"stored_filename", to_json(asset.stored_filename)},
+              {"mime_type", to_json(asset.mime_type)},
+              {"width", to_json(asset.width)},
+              {"height", to_json(asset.height)}};
+}
+
+Json to_json(const PageModel& page) {
+  return Json{{"page_id", to_json(page.page_id)},
+              {"name", to_json(page.name)},
+              {"canvas", to_json(page.canvas)},
+              {"layers", list_to_json(page.layers)},
+              {"groups", list_to_json(page.groups)}};
+}
+
+Json to_json(const ProjectModel& project) {
+  Json j{{"project_id", to_json(project.project_id)},
+         {"version", project.version},
+         {"name", to_json(project.name)},
+         {"created_at", to_json(project.created_at)},
+         {"updated_at", to_json(project.updated_at)},
+         {"pages", list_to_json(project.pages)},
+         {"active_page_index", project.active_page_index},
+         {"assets", list_to_json(project.assets)}};
+  if (project.pages.empty()) {
+    j["canvas"] = to_json(CanvasModel{});
+    j["layers"] = Json::array();
+  } else {
+    j["canvas"] = j["pages"][0]["canvas"];
+    j["layers"] = j["pages"][0]["layers"];
+  }
+  return j;
+}
+
+ProjectModel project_from_json(const Json& value) { return read_record(value, read_project); }
+
+ProjectModel project_from_json_text(const QByteArray& text) { return project_from_json(parse_json(text)); }
+
+LayerModel layer_from_json(const Json& value) { return read_record(value, read_layer); }
+
+std::string project_to_file_text(const ProjectModel& project) {
+  return dump_indented(to_json(project), NonAscii::Raw);
+}
+
+std::string project_to_compact_text(const ProjectModel& project) { return dump_compact(to_json(project)); }
+
+}  // namespace maquetra

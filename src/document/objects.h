@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+namespace maquetra {
+
+// Outline dash patterns of shapes.
+namespace StrokeStyle {
+inline constexpr const char* None = "none";
+inline constexpr const char* Solid = "solid";
+inline constexpr const char* Dash = "dash";
+inline constexpr const char* Dot = "dot";
+inline constexpr const char* DashDot = "dashdot";
+}  // namespace StrokeStyle
+
+struct GradientStopModel {
+  double position = 0.0;  // 0.0 .. 1.0
+  QString color = "#FFFFFF";
+  bool operator==(const GradientStopModel&) const = default;
+};
+
+struct GradientModel {
+  QString type = "linear";  // "linear" | "radial"
+  int angle = 0;            // degrees clockwise from left-to-right; ignored for radial
+  std::vector<GradientStopModel> stops = {{0.0, "#2D7FF9"}, {1.0, "#12233B"}};
+
+  // The stops by position; stops of equal position keep their stored order.
+  std::vector<GradientStopModel> sorted_stops() const;
+  bool operator==(const GradientModel&) const = default;
+};
+
+struct ShadowModel {
+  bool enabled = true;
+  QString color = "#000000";
+  int blur = 18;       // 0 .. 200
+  int offset_x = 0;    // -200 .. 200
+  int offset_y = 6;    // -200 .. 200
+  int opacity = 35;    // 0 .. 100 percent
+  bool operator==(const ShadowModel&) const = default;
+};
+
+// One styled span of a text object; none inherits the object's style.
+struct TextRunModel {
+  QString text;
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> underline;
+  std::optional<QString> color;
+  std::optional<int> font_size;
+  std::optional<QString> font_family;
+
+  bool has_overrides() const;
+  auto style_key() const { return std::tie(bold, italic, underline, color, font_size, font_family); }
+  bool operator==(const TextRunModel&) const = default;
+};
+
+struct BaseObjectModel {
+  QString id;
+  QString name;
+  double x = 0;
+  double y = 0;
+  double width = 100;
+  double height = 100;
+  double rotation = 0;  // stored and preserved, not drawn
+  double opacity = 1.0; // stored and preserved, not drawn
+  bool visible = true;
+  bool locked = false;
+  int z_order = 0;
+  std::optional<ShadowModel> shadow;
+  bool operator==(const BaseObjectModel&) const = default;
+};
+
+struct TextObjectModel : BaseObjectModel {
+  static constexpr const char* kType = "text";
+  QString text = "Text";
+  std::vector<TextRunModel> runs;
+  QString font_family = "Arial";
+  int font_size = 36;
+  QString text_align = "left";  // "left" | "center" | "right"
+  int line_height = 115;
+  int text_padding = 0;
+  int paragraph_spacing = 0;
+  int letter_spacing = 0;
+  bool underline = false;
+  QString color = "#111111";
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const TextObjectModel&) const = default;
+};
+
+struct ImageObjectModel : BaseObjectModel {
+  static constexpr const char* kType = "image";
+  std::optional<QString> asset_id;
+  QString scale_mode = "fit";    // "fit" | "fill"
+  QString crop_focus = "center"; // center, top, bottom, left, right or a corner
+  int crop_offset_x = 0;
+  int crop_offset_y = 0;
+  int crop_zoom = 100;
+  bool operator==(const ImageObjectModel&) const = default;
+};
+
+struct ShapeObjectModel : BaseObjectModel {
+  static constexpr const char* kType = "shape";
+  QString shape_type = "rect";  // "rect" | "ellipse"
+  QString fill = "#DDDDDD";
+  QString stroke = "#333333";
+  int stroke_width = 1;
+  std::optional<GradientModel> gradient;
+  int corner_radius = 0;
+  QString stroke_style = StrokeStyle::Solid;
+  bool operator==(const ShapeObjectModel&) const = default;
+};
+
+struct IconObjectModel : BaseObjectModel {
+  static constexpr const char* kType = "icon";
+  std::optional<QString> asset_id;
+  std::optional<QString> color;
+  bool preserve_aspect = true;
+  bool operator==(const IconObjectModel&) const = default;
+};
+
+// The design object of a layer: exactly one of the four kinds, selected by `type`.
+using ObjectModel = std::variant<TextObjectModel, ImageObjectModel, ShapeObjectModel, IconObjectModel>;
+
+inline BaseObjectModel& base_of(ObjectModel& object) {
+  return std::visit([](auto& o) -> BaseObjectModel& { return o; }, object);
+}
+inline const BaseObjectModel& base_of(const ObjectModel& object) {
+  return std::visit([](const auto& o) -> const BaseObjectModel& { return o; }, object);
+}
+inline QString type_of(const ObjectModel& object) {
+  return std::visit([](const auto& o) { return QString::fromLatin1(o.kType); }, object);
+}
+
+}  // namespace maquetra

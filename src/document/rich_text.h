@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "document/objects.h"
+
+class QTextDocument;
+class QTextFragment;
+
+// Conversions between a text object's styled runs and Qt rich text. Runs store overrides
+// only: an attribute equal to the object-level style is none, and a run list without any
+// override is empty, exactly like a text object that never had runs.
+namespace maquetra {
+
+inline const QString DEFAULT_FONT_FAMILY = QStringLiteral("Helvetica");
+inline constexpr int DEFAULT_FONT_SIZE = 24;
+inline const QString DEFAULT_COLOR = QStringLiteral("#111111");
+
+// The six object-level styles a run inherits.
+struct TextStyleDefaults {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  QString color = DEFAULT_COLOR;
+  int font_size = DEFAULT_FONT_SIZE;
+  QString font_family = DEFAULT_FONT_FAMILY;
+};
+
+TextStyleDefaults _obj_defaults(const TextObjectModel& obj);
+
+QString plain_text_from_runs(const std::vector<TextRunModel>& runs);
+// Merged, cleaned copy: empty runs dropped, overrides equal to the object's style
+// cleared (when `obj` is given), neighbours of equal style merged; empty when uniform.
+std::vector<TextRunModel> normalize_runs(const std::vector<TextRunModel>& runs,
+                                         const TextObjectModel* obj = nullptr);
+// The object's text as Qt rich text: one paragraph per line, every span stating all six styles.
+QString runs_to_html(const TextObjectModel& obj);
+// The runs of a rich-text document, measured against the object's style and normalised.
+std::vector<TextRunModel> runs_from_document(const QTextDocument& document, const TextObjectModel& obj);
+
+bool _same_color(const std::optional<QString>& left, const std::optional<QString>& right);
+QString _span_html(const TextRunModel& run, const TextStyleDefaults& defaults);
+TextRunModel _run_from_fragment(const QTextFragment& fragment, const TextStyleDefaults& defaults);
+
+}  // namespace maquetra

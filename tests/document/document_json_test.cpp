@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "document/document_json.h"
+
+namespace maquetra {
+namespace {
+
+ProjectModel rich_project() {
+  ProjectModel project = ProjectModel::make("proj-1", "Caf\xc3\xa9 Launch");
+  project.created_at = "2026-03-01T09:15:02.123456+00:00";
+  project.updated_at = "2026-03-01T09:15:02+00:00";
+  project.canvas().background = BackgroundModel{"gradient", "#FFFFFF", GradientModel{"radial", 45, {{1.0, "#000000"}, {0.0, "#FF0000"}}}};
+
+  TextObjectModel text;
+  text.id = "o-text";
+  text.name = "Headline";
+  text.text = "Save 50%\nToday";
+  text.runs = {{"Save ", {}, {}, {}, {}, {}, {}}, {"50%", true, {}, {}, "#FF0000", 48, {}}, {"\nToday", {}, true, {}, {}, {}, "Georgia"}};
+  text.shadow = ShadowModel{true, "#101010", 12, -3, 4, 50};
+  text.x = 12.5;
+  ImageObjectModel image;
+  image.id = "o-image";
+  image.name = "Photo";
+  image.asset_id = "0123456789abcdef0123456789abcdef.png";
+  image.scale_mode = "fill";
+  image.crop_focus = "top_left";
+  image.crop_zoom = 150;
+  ShapeObjectModel shape;
+  shape.id = "o-shape";
+  shape.name = "Card";
+  shape.gradient = GradientModel{};
+  shape.stroke_style = "dashdot";
+  shape.shadow = ShadowModel{false, "#000000", 0, 0, 0, 0};
+  IconObjectModel icon;
+  icon.id = "o-icon";
+  icon.name = "Logo";
+  icon.color = "#123456";
+
+  project.set_layers({LayerModel{"l-text", "Headline", "Headline", true, false, {}, text},
+                      LayerModel{"l-image", "Photo", "", true, true, {}, image},
+                      LayerModel{"l-shape", "Card", "Offer", false, false, {}, shape},
+                      LayerModel{"l-icon", "Logo", "", true, false, {}, icon}});
+  project.group_layers({"l-shape", "l-icon"}, "Badge");
+  project.assets.push_back({"0123456789abcdef0123456789abcdef.png", "photo.PNG",
+                            "0123456789abcdef0123456789abcdef.png", "image/png", {}, 480});
+  project.add_page("Back");
+  project.set_layers({LayerModel{"l-2", "Solo", "", true, false, {}, shape}});
+  return project;
+}
+
+TEST(DocumentJson, RoundTripIsByteIdentical) {
+  const ProjectModel project = rich_project();
+  const std::string first = project_to_file_text(project);
+  const ProjectModel read = project_from_json(parse_json(first));
+  EXPECT_EQ(read, project);
+  EXPECT_EQ(project_to_file_text(read), first);
+  EXPECT_NE(first.find("Caf\xc3\xa9 Launch"), std::string::npos);  // non-ASCII written raw
+  EXPECT_EQ(project_to_compact_text(read).find('\n'), std::string::npos);
+}
+
+TEST(DocumentJson, FileFormMirrorsPageOne) {
+  ProjectModel project = rich_project();
+  ASSERT_EQ(project.active_page_index, 1);
+  const Json j = to_json(project);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : j.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"project_id", "version", "name", "created_at", "updated_at",
+                                            "pages", "active_page_index", "assets", "canvas", "layers"}));
+  EXPECT_EQ(j["canvas"], j["pages"][0]["canvas"]);
+  EXPECT_EQ(j["layers"], j["pages"][0]["layers"]);
+  const Json& object = j["layers"][0]["object"];
+  EXPECT_EQ(object.begin().key(), "id");
+  EXPECT_EQ(std::next(object.begin(), 2).key(), "type");
+  EXPECT_EQ(j["pages"][0]["layers"][1]["object"]["shadow"], nullptr);
+  EXPECT_EQ(j["pages"][0]["layers"][0]["object"]["runs"][0].size(), 7u);
+  EXPECT_EQ(j["pages"][0]["layers"][0]["group_id"], nullptr);
+
+  ProjectModel empty;
+  empty.project_id = "e";
+  const Json e = to_json(empty);
+  EXPECT_EQ(e["canvas"], to_json(CanvasModel{}));
+  EXPECT_EQ(e["layers"], Json::array());
+}
+
+TEST(DocumentJson, SinglePageFormBecomesOnePage) {
+  const Json legacy = parse_json(std::string_view(R"({"project_id": "old", "name": "Old",
+      "canvas": {"width": 600, "height": "300"},
+      "layers": [{"id": "l1", "name": "T", "object": {"id": "o1", "name": "T", "type": "text"}}]})"));
+  ProjectModel project = project_from_json(legacy);
+  ASSERT_EQ(project.page_count(), 1);
+  EXPECT_EQ(project.pages[0].name, "Page 1");
+  EXPECT_EQ(project.pages[0].page_id.size(), 36);
+  EXPECT_EQ(project.canvas().height, 300);
+  ASSERT_EQ(project.layers().size(), 1u);
+  const auto* text = project.layers()[0].as<TextObjectModel>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->runs.empty());
+  EXPECT_EQ(text->text, "Text");
+  const Json saved = to_json(project);
+  EXPECT_EQ(saved["pages"].size(), 1u);
+  EXPECT_EQ(saved["canvas"]["width"], 600);
+  EXPECT_EQ(saved["layers"], saved["pages"][0]["layers"]);
+  EXPECT_NE(project_from_json(legacy).pages[0].page_id, project.pages[0].page_id);
+}
+
+TEST(DocumentJson, PagesWinOverTheMirrorAndIndexIsClampedLater) {
+  const Json value = parse_json(std::string_view(R"({"project_id": "p", "name": "n", "active_page_index": 7,
+      "pages": [{"name": "A"}, {"name": "B"}, {"name": "C", "layers": []}],
+      "layers": [{"id": "x", "name": "x", "object": {"id": "o", "name": "o", "type": "shape"}}]})"));
+  ProjectModel project = project_from_json(value);
+  EXPECT_EQ(project.page_count(), 3);
+  EXPECT_EQ(project.active_page_index, 7);
+  EXPECT_TRUE(project.pages[0].layers.empty());
+  EXPECT_EQ(project.active_page().name, "C");
+  EXPECT_EQ(project.active_page_index, 2);
+
+  ProjectModel bare = project_from_json(Json{{"project_id", "p"}, {"name", "n"}});
+  EXPECT_EQ(bare.page_count(), 1);
+  ProjectModel empty_pages = project_from_json(Json{{"project_id", "p"}, {"name", "n"}, {"pages", Json::array()}});
+  EXPECT_EQ(empty_pages.page_count(), 0);
+  EXPECT_EQ(empty_pages.layers().size(), 0u);
+  EXPECT_EQ(empty_pages.page_count(), 1);
+}
+
+struct BadDocumentCase {
+  const char* patch_path;  // JSON pointer inside the rich project's file form
+  Json value;
+  const char* message;
+};
+
+TEST(DocumentJson, ReadingFailsWithFieldPaths) {
+  const std::vector<BadDocumentCase> cases = {
+      {"/pages/0/layers/0/object/shadow/blur", 201, "pages[0].layers[0].object.shadow.blur: must be between 0 and 200"},
+      {"/pages/0/layers/0/object/shadow/opacity", -1, "pages[0].layers[0].object.shadow.opacity: must be between 0 and 100"},
+      {"/pages/0/layers/2/object/type", "star", "pages[0].layers[2].object.type: must be one of 'text', 'image', 'shape', 'icon'"},
+      {"/pages/0/layers/2/object/stroke_style", "wavy", "pages[0].layers[2].object.stroke_style: must be one of 'none', 'solid', 'dash', 'dot', 'dashdot'"},
+      {"/pages/0/canvas/background/gradient/stops/1/position", 1.5, "pages[0].canvas.background.gradient.stops[1].position: must be between 0 and 1"},
+      {"/pages/1/canvas/width", 0, "pages[1].canvas.width: must be at least 1"},
+      {"/pages/0/layers/1/object/crop_focus", "middle", "pages[0].layers[1].object.crop_focus: must be one of 'center', 'top', 'bottom', 'left', 'right', 'top_left', 'top_right', 'bottom_left', 'bottom_right'"},
+      {"/pages/0/layers/1/visible", "maybe", "pages[0].layers[1].visible: must be true or false"},
+      {"/name", 5, "name: must be text"},
+      {"/pages/0/layers/3", Json::array(), "pages[0].layers[3]: must be an object"},
+  };
+  const Json good = to_json(rich_project());
+  for (const BadDocumentCase& c : cases) {
+    SCOPED_TRACE(c.patch_path);
+    Json bad = good;
+    bad[Json::json_pointer(c.patch_path)] = c.value;
+    try {
+      project_from_json(bad);
+      FAIL() << "read succeeded";
+    } catch (const ValidationError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+TEST(DocumentJson, MissingRequiredFieldsAreAllListed) {
+  Json bad = to_json(rich_project());
+  bad.erase("project_id");
+  bad["pages"][0]["layers"][0].erase("object");
+  bad["pages"][0]["layers"][1]["object"].erase("id");
+  try {
+    project_from_json(bad);
+    FAIL() << "read succeeded";
+  } catch (const ValidationError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "project_id: is required\npages[0].layers[0].object: is required\n"
+              "pages[0].layers[1].object.id: is required");
+  }
+}
+
+TEST(DocumentJson, LenientValuesAreAccepted) {
+  Json value = to_json(rich_project());
+  value["pages"][0]["layers"][1]["object"]["crop_zoom"] = 500;  // clamped when drawn, not when read
+  value["pages"][0]["layers"][1]["object"]["x"] = "10.5";
+  value["pages"][0]["layers"][1]["object"]["width"] = 200;
+  value["pages"][0]["layers"][1]["unknown_key"] = "ignored";
+  const ProjectModel project = project_from_json(value);
+  const auto* image = project.pages[0].layers[1].as<ImageObjectModel>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->crop_zoom, 500);
+  EXPECT_EQ(image->x, 10.5);
+  EXPECT_EQ(image->width, 200.0);
+}
+
+TEST(DocumentJson, SortedStopsKeepEqualPositionsInOrder) {
+  GradientModel gradient;
+  gradient.stops = {{1.0, "#000001"}, {0.0, "#000002"}, {0.5, "#000003"}, {0.5, "#000004"}};
+  const auto sorted = gradient.sorted_stops();
+  std::vector<QString> colors;
+  for (const auto& stop : sorted) colors.push_back(stop.color);
+  EXPECT_EQ(colors, (std::vector<QString>{"#000002", "#000003", "#000004", "#000001"}));
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "document/rich_text.h"
+
+namespace maquetra {
+namespace {
+
+TextRunModel run(const QString& text) { return TextRunModel{text, {}, {}, {}, {}, {}, {}}; }
+TextRunModel bold_run(const QString& text) {
+  TextRunModel r = run(text);
+  r.bold = true;
+  return r;
+}
+
+TextObjectModel text_object(const QString& text = "Text") {
+  TextObjectModel obj;
+  obj.id = "t";
+  obj.name = "t";
+  obj.text = text;
+  return obj;
+}
+
+TEST(RichText, NormalizeMergesAndDropsUniformRuns) {
+  EXPECT_TRUE(normalize_runs({run("a"), run("b")}).empty());
+
+  const auto merged = normalize_runs({bold_run("A"), bold_run("B"), run("C")});
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0].text, "AB");
+  EXPECT_EQ(merged[0].bold, true);
+  EXPECT_EQ(merged[1].text, "C");
+
+  const auto across_empty = normalize_runs({bold_run("A"), run(""), bold_run("B"), run("C")});
+  ASSERT_EQ(across_empty.size(), 2u);
+  EXPECT_EQ(across_empty[0].text, "AB");
+}
+
+TEST(RichText, NormalizeClearsOverridesEqualToTheObject) {
+  TextObjectModel obj = text_object();
+  obj.color = "#111111";
+  for (const char* spelling : {"#111111 ", "#111111", " #111111"}) {
+    TextRunModel coloured = run("x");
+    coloured.color = spelling;
+    EXPECT_TRUE(normalize_runs({coloured, run("y")}, &obj).empty()) << spelling;
+  }
+  TextRunModel upper = run("x");
+  upper.color = "#ABCDEF";
+  obj.color = "#abcdef";
+  EXPECT_TRUE(normalize_runs({upper}, &obj).empty());
+
+  obj.bold = true;
+  EXPECT_TRUE(normalize_runs({bold_run("x")}, &obj).empty());
+  EXPECT_EQ(normalize_runs({bold_run("x")}).size(), 1u);  // without an object nothing is cleared
+
+  TextRunModel original = bold_run("keep");
+  const auto copy = normalize_runs({original}, &obj);
+  EXPECT_EQ(original.bold, true);  // the input is not changed
+}
+
+TEST(RichText, HtmlHasOneParagraphPerLineAndFullSpans) {
+  TextObjectModel obj = text_object("a\n\nb");
+  obj.text_align = "center";
+  const QString html = runs_to_html(obj);
+  EXPECT_EQ(html.count("<p "), 3);
+  EXPECT_TRUE(html.contains("<p align=\"center\" style=\"margin:0;\"><br/></p>"));
+  EXPECT_TRUE(html.startsWith(
+      "<p align=\"center\" style=\"margin:0;\"><span style=\"font-weight:400;font-style:normal;"
+      "text-decoration:none;color:#111111;font-size:36pt;font-family:'Arial';\">a</span></p>"))
+      << html.toStdString();
+
+  TextObjectModel sale = text_object("Save 50%");
+  sale.runs = {run("Save "), bold_run("50%")};
+  const QString sale_html = runs_to_html(sale);
+  EXPECT_EQ(sale_html.count("<p "), 1);
+  EXPECT_EQ(sale_html.count("<span"), 2);
+  EXPECT_TRUE(sale_html.contains("font-weight:700;font-style:normal;text-decoration:none;color:#111111;"
+                                 "font-size:36pt;font-family:'Arial';\">50%</span>"));
+
+  obj.text_align = "justify";
+  obj.text = "1 < 2 & 3 > \"x\" 'y'";
+  EXPECT_TRUE(runs_to_html(obj).contains("1 &lt; 2 &amp; 3 &gt; &quot;x&quot; &#x27;y&#x27;"));
+  EXPECT_TRUE(runs_to_html(obj).startsWith("<p align=\"left\""));
+}
+
+TEST(RichText, DocumentWithoutOverridesReadsBackEmpty) {
+  TextObjectModel obj = text_object("One\nTwo");
+  QTextDocument document;
+  document.setHtml(runs_to_html(obj));
+  EXPECT_EQ(document.blockCount(), 2);
+  EXPECT_TRUE(runs_from_document(document, obj).empty());
+
+  QTextDocument plain;
+  plain.setPlainText("First\nSecond");
+  EXPECT_TRUE(runs_from_document(plain, obj).empty());
+}
+
+TEST(RichText, OverridesSurviveTheRoundTrip) {
+  TextObjectModel obj = text_object("Save 50%\nnow");
+  TextRunModel big = bold_run("50%");
+  big.font_size = 48;
+  big.color = "#FF0000";
+  big.font_family = "DejaVu Serif";
+  TextRunModel under = run("now");
+  under.underline = true;
+  under.italic = true;
+  obj.runs = {run("Save "), big, run("\n"), under};
+  QTextDocument document;
+  document.setHtml(runs_to_html(obj));
+  const auto runs = runs_from_document(document, obj);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, "Save ");
+  EXPECT_FALSE(runs[0].has_overrides());
+  EXPECT_EQ(runs[1].text, "50%");
+  EXPECT_EQ(runs[1].bold, true);
+  EXPECT_EQ(runs[1].font_size, 48);
+  EXPECT_EQ(runs[1].color, "#ff0000");
+  EXPECT_EQ(runs[1].font_family, "DejaVu Serif");
+  EXPECT_EQ(runs[2].text, "\n");  // the paragraph break carries no style
+  EXPECT_FALSE(runs[2].has_overrides());
+  EXPECT_EQ(runs[3].text, "now");
+  EXPECT_EQ(runs[3].underline, true);
+  EXPECT_EQ(runs[3].italic, true);
+  EXPECT_EQ(plain_text_from_runs(runs), "Save 50%\nnow");
+}
+
+TEST(RichText, ExplicitFormatsThroughCursorsCount) {
+  TextObjectModel obj = text_object();
+  obj.color = "#AA0000";
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  QTextCharFormat same_colour;
+  same_colour.setForeground(QColor("#AA0000"));
+  cursor.insertText("same", same_colour);
+  QTextCharFormat underlined;
+  underlined.setFontUnderline(true);
+  cursor.insertText("under", underlined);
+  const auto runs = runs_from_document(document, obj);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_FALSE(runs[0].has_overrides());
+  EXPECT_EQ(runs[1].underline, true);
+  EXPECT_FALSE(runs[1].color.has_value());
+}
+
+TEST(RichText, SameColor) {
+  EXPECT_TRUE(_same_color(std::nullopt, std::nullopt));
+  EXPECT_FALSE(_same_color(QString("#fff"), std::nullopt));
+  EXPECT_TRUE(_same_color(QString(" #ABCDEF"), QString("#abcdef ")));
+  EXPECT_FALSE(_same_color(QString("#ABCDEF"), QString("#ABCDEE")));
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -57,6 +57,8 @@ void write_file_atomic(const QString& path, const QByteArray& bytes) {
   if (!file.commit()) fail();
 }
 
-void write_file_atomic(const QString& path, const std::string& text) { write_file_atomic(path, to_bytes(text)); }
+void write_file_atomic(const QString& path, const std::string& text) {
+  write_file_atomic(path, to_bytes(text));
+}
 
 }  // namespace maquetra

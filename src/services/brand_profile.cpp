@@ -4,11 +4,12 @@ namespace maquetra {
 
 const QList<StylePreset> STYLE_PRESETS = {
     {"clean_promotional", "Clean Promotional", "clean commercial product graphic",
-     "balanced neutral base with a bold brand accent", "bright studio lighting with soft shadow detail", "1:1",
-     "blurry, lowres, cluttered background, watermark, text artifacts"},
+     "balanced neutral base with a bold brand accent", "bright studio lighting with soft shadow detail",
+     "1:1", "blurry, lowres, cluttered background, watermark, text artifacts"},
     {"bold_editorial", "Bold Editorial", "high-contrast editorial campaign layout",
-     "moody dark neutrals with vivid accent colour blocking", "dramatic directional light with crisp highlights",
-     "4:5", "blurry, washed out, weak contrast, watermark, text artifacts"},
+     "moody dark neutrals with vivid accent colour blocking",
+     "dramatic directional light with crisp highlights", "4:5",
+     "blurry, washed out, weak contrast, watermark, text artifacts"},
     {"warm_lifestyle", "Warm Lifestyle", "friendly lifestyle marketing visual",
      "natural warm tones with approachable saturation", "soft daylight with warm fill", "16:9",
      "blurry, gloomy, oversharpened, watermark, text artifacts"},
@@ -21,16 +22,16 @@ const QList<BusinessTypePreset> BUSINESS_TYPE_PRESETS = {
      "clean_promotional"},
     {"food", "Cafe / Food", "Warm visuals and menu-friendly promos", "#1F2937", "#9A3412", "#FAF5EF",
      "warm_lifestyle"},
-    {"services", "Services / Coaching", "Trust-building offers and event promos", "#123456", "#2563EB", "#EFF6FF",
-     "clean_promotional"},
+    {"services", "Services / Coaching", "Trust-building offers and event promos", "#123456", "#2563EB",
+     "#EFF6FF", "clean_promotional"},
     {"real_estate", "Real Estate", "Listing-ready visuals and open-house campaigns", "#0F172A", "#0F766E",
      "#F8FAFC", "clean_promotional"},
-    {"fitness", "Fitness / Gym", "High-energy promos for classes, coaches, and challenges", "#0F172A", "#F97316",
-     "#FFF7ED", "bold_editorial"},
-    {"beauty_salon", "Beauty / Salon", "Appointment-driving visuals with polished lifestyle appeal", "#881337",
-     "#E11D48", "#FFF1F2", "warm_lifestyle"},
-    {"home_services", "Home Services", "Fast-quote promotions and trust-first local service graphics", "#0F172A",
-     "#2563EB", "#EFF6FF", "clean_promotional"},
+    {"fitness", "Fitness / Gym", "High-energy promos for classes, coaches, and challenges", "#0F172A",
+     "#F97316", "#FFF7ED", "bold_editorial"},
+    {"beauty_salon", "Beauty / Salon", "Appointment-driving visuals with polished lifestyle appeal",
+     "#881337", "#E11D48", "#FFF1F2", "warm_lifestyle"},
+    {"home_services", "Home Services", "Fast-quote promotions and trust-first local service graphics",
+     "#0F172A", "#2563EB", "#EFF6FF", "clean_promotional"},
     {"professional_services", "Professional Services",
      "Authority-building content for expert-led firms and advisors", "#0F172A", "#0F766E", "#F8FAFC",
      "clean_promotional"},
@@ -43,8 +44,8 @@ const QList<BrandProfile> SAMPLE_BRAND_PROFILES = {
      "#F97316", "#FFF7ED", "bold_editorial"},
     {"Velvet Glow Studio", "Appointment-driving visuals with polished lifestyle appeal", "", "beauty_salon",
      "#881337", "#E11D48", "#FFF1F2", "warm_lifestyle"},
-    {"Northline Home Care", "Fast-quote promotions and trust-first local service graphics", "", "home_services",
-     "#0F172A", "#2563EB", "#EFF6FF", "clean_promotional"},
+    {"Northline Home Care", "Fast-quote promotions and trust-first local service graphics", "",
+     "home_services", "#0F172A", "#2563EB", "#EFF6FF", "clean_promotional"},
     {"Summit Advisory Partners", "Authority-building content for expert-led firms and advisors", "",
      "professional_services", "#0F172A", "#0F766E", "#F8FAFC", "clean_promotional"},
 };
@@ -71,10 +72,10 @@ BrandProfile read_brand_profile(const Json& value, const std::string& path, Fiel
 }
 
 Json dump(const BrandProfile& p) {
-  return Json{{"business_name", to_json(p.business_name)},     {"tagline", to_json(p.tagline)},
-              {"logo_path", to_json(p.logo_path)},             {"business_type", to_json(p.business_type)},
-              {"primary_color", to_json(p.primary_color)},     {"secondary_color", to_json(p.secondary_color)},
-              {"accent_color", to_json(p.accent_color)},       {"style_preset_id", to_json(p.style_preset_id)}};
+  return Json{{"business_name", to_json(p.business_name)}, {"tagline", to_json(p.tagline)},
+              {"logo_path", to_json(p.logo_path)},         {"business_type", to_json(p.business_type)},
+              {"primary_color", to_json(p.primary_color)}, {"secondary_color", to_json(p.secondary_color)},
+              {"accent_color", to_json(p.accent_color)},   {"style_preset_id", to_json(p.style_preset_id)}};
 }
 
 }  // namespace maquetra

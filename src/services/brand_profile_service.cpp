@@ -29,7 +29,8 @@ QString hex_of(const QColor& color) { return color.name(QColor::HexRgb).toUpper(
 
 }  // namespace
 
-BrandProfileService::BrandProfileService(const SettingsStore& settings_store, PaletteExtractor palette_extractor)
+BrandProfileService::BrandProfileService(const SettingsStore& settings_store,
+                                         PaletteExtractor palette_extractor)
     : settings_store_(settings_store), palette_extractor_(std::move(palette_extractor)) {}
 
 QList<StylePreset> BrandProfileService::list_style_presets() const { return STYLE_PRESETS; }
@@ -41,7 +42,9 @@ StylePreset BrandProfileService::get_style_preset(const QString& preset_id) cons
   return STYLE_PRESETS.front();
 }
 
-bool BrandProfileService::palette_extractor_available() const { return static_cast<bool>(palette_extractor_); }
+bool BrandProfileService::palette_extractor_available() const {
+  return static_cast<bool>(palette_extractor_);
+}
 
 QList<QPair<QString, QString>> BrandProfileService::list_business_types() const {
   QList<QPair<QString, QString>> types;

@@ -37,6 +37,10 @@ class BrandProfileService {
   // build without it (logo colours then cannot be extracted).
   explicit BrandProfileService(const SettingsStore& settings_store,
                                PaletteExtractor palette_extractor = PaletteExtractor(median_cut_palette));
+  // Refers to the shared stores it was built with; copying is refused so that no copy
+  // can be left referring to the stores of another container.
+  BrandProfileService(const BrandProfileService&) = delete;
+  BrandProfileService& operator=(const BrandProfileService&) = delete;
 
   QList<StylePreset> list_style_presets() const;
   // The preset of that id; an empty or unknown id gives "clean_promotional".
@@ -62,7 +66,8 @@ class BrandProfileService {
   // the path) for a missing file and PaletteExtractionError when the facility is missing
   // or cannot read the picture.
   BrandColors extract_palette_from_logo(const QString& logo_path) const;
-  ColorRoles preview_role_palette(const QString& primary, const QString& secondary, const QString& accent) const;
+  ColorRoles preview_role_palette(const QString& primary, const QString& secondary,
+                                  const QString& accent) const;
 
   QString summary_text() const;
   int completeness_score() const;

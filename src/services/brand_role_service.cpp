@@ -15,8 +15,8 @@ QString or_default(const QString& color, const char* fallback) {
 }  // namespace
 
 QList<QPair<QString, QString>> ColorRoles::items() const {
-  return {{"background", background}, {"surface", surface},   {"cta", cta},
-          {"headline", headline},     {"body", body},         {"cta_text", cta_text},
+  return {{"background", background}, {"surface", surface}, {"cta", cta},
+          {"headline", headline},     {"body", body},       {"cta_text", cta_text},
           {"body_text", body_text}};
 }
 
@@ -34,7 +34,8 @@ ColorRoles BrandRoleService::derive_roles(const BrandProfile& profile) const {
   roles.surface = _lightness(primary) < 0.35 ? _shade(primary, 0.18) : _shade(primary, -0.12);
   roles.cta = _lightness(secondary) <= 0.72 ? secondary : _shade(secondary, -0.28);
   roles.headline = _lightness(primary) <= 0.6 ? primary : _shade(primary, -0.35);
-  roles.body = _lightness(roles.headline) > 0.35 ? _shade(roles.headline, -0.18) : _shade(roles.headline, 0.1);
+  roles.body =
+      _lightness(roles.headline) > 0.35 ? _shade(roles.headline, -0.18) : _shade(roles.headline, 0.1);
   roles.cta_text = preferred_text_color(roles.cta, "#FFFFFF", roles.headline);
   roles.body_text = preferred_text_color(roles.background, "#FFFFFF", roles.body);
   return roles;

@@ -16,7 +16,9 @@ void keep_last(List& items, int limit) {
   if (excess > 0) items.erase(items.begin(), items.begin() + excess);
 }
 
-void increment(OrderedMap<int>& counts, const QString& key) { set_value(counts, key, value_or(counts, key, 0) + 1); }
+void increment(OrderedMap<int>& counts, const QString& key) {
+  set_value(counts, key, value_or(counts, key, 0) + 1);
+}
 
 // Puts an entry first (dropping other copies) and keeps the first `limit` entries.
 void put_first(QStringList& items, const QString& item, int limit) {
@@ -37,8 +39,8 @@ void snapshot_trend(OnboardingProgress& progress, const QString& template_id, co
   const QString id = template_id.trimmed();
   if (id.isEmpty()) return;
   const QString name = template_name.trimmed().isEmpty() ? id : template_name.trimmed();
-  progress.template_trend_history.push_back({id, name, value_or(progress.template_usage, id, 0),
-                                             value_or(progress.template_export_counts, id, 0)});
+  progress.template_trend_history.push_back(
+      {id, name, value_or(progress.template_usage, id, 0), value_or(progress.template_export_counts, id, 0)});
   keep_last(progress.template_trend_history, CampaignStateService::kTrendHistoryLimit);
 }
 
@@ -64,12 +66,14 @@ QList<CampaignDefinition> validate_campaigns(const Json& value) {
 
 }  // namespace
 
-CampaignStateService::CampaignStateService(const SettingsStore& settings_store) : settings_store_(settings_store) {}
+CampaignStateService::CampaignStateService(const SettingsStore& settings_store)
+    : settings_store_(settings_store) {}
 
 void CampaignStateService::store_key(const char* key, const Json& value) const {
   Json settings = settings_store_.load();
   // Compared as text, so that a stored 5.0 or "5" is rewritten as 5.
-  if (const auto it = settings.find(key); it != settings.end() && dump_compact(*it) == dump_compact(value)) return;
+  if (const auto it = settings.find(key); it != settings.end() && dump_compact(*it) == dump_compact(value))
+    return;
   settings[key] = value;
   settings_store_.save(settings);
 }
@@ -101,7 +105,8 @@ QList<CampaignDefinition> CampaignStateService::load_campaigns() const {
   return campaigns;
 }
 
-QList<CampaignDefinition> CampaignStateService::save_campaigns(const QList<CampaignDefinition>& campaigns) const {
+QList<CampaignDefinition> CampaignStateService::save_campaigns(
+    const QList<CampaignDefinition>& campaigns) const {
   store_key(kCampaignsKey, dump_campaigns(campaigns));
   return campaigns;
 }
@@ -135,8 +140,10 @@ OnboardingProgress CampaignStateService::set_guided_project(const QString& proje
   return save_onboarding(progress);
 }
 
-OnboardingProgress CampaignStateService::record_export(const QString& template_id, const QString& project_name,
-                                                       const QStringList& outputs, const QString& project_path,
+OnboardingProgress CampaignStateService::record_export(const QString& template_id,
+                                                       const QString& project_name,
+                                                       const QStringList& outputs,
+                                                       const QString& project_path,
                                                        const Json& export_settings) const {
   OnboardingProgress progress = load_onboarding();
   progress.guided_export_count += 1;
@@ -181,7 +188,8 @@ OnboardingProgress CampaignStateService::toggle_pinned_export_output(const QStri
   return save_onboarding(progress);
 }
 
-OnboardingProgress CampaignStateService::move_pinned_export_output(const QString& output_path, int direction) const {
+OnboardingProgress CampaignStateService::move_pinned_export_output(const QString& output_path,
+                                                                   int direction) const {
   OnboardingProgress progress = load_onboarding();
   QStringList& pins = progress.pinned_export_outputs;
   const qsizetype current = pins.indexOf(output_path.trimmed());
@@ -213,7 +221,8 @@ OnboardingProgress CampaignStateService::save_favorite_text(OrderedMap<QString> 
   if (value.isEmpty()) {
     remove_key(progress.*texts, id);
   } else {
-    if (!progress.favorite_template_ids.contains(id)) put_first(progress.favorite_template_ids, id, kFavoriteLimit);
+    if (!progress.favorite_template_ids.contains(id))
+      put_first(progress.favorite_template_ids, id, kFavoriteLimit);
     set_value(progress.*texts, id, value);
   }
   return save_onboarding(progress);

@@ -25,6 +25,10 @@ class CampaignStateService {
   static constexpr int kPinLimit = 6;
 
   explicit CampaignStateService(const SettingsStore& settings_store);
+  // Refers to the shared stores it was built with; copying is refused so that no copy
+  // can be left referring to the stores of another container.
+  CampaignStateService(const CampaignStateService&) = delete;
+  CampaignStateService& operator=(const CampaignStateService&) = delete;
 
   // The stored progress (defaults when absent), written back in its complete, normalised
   // form when the stored value differs. Throws ValidationError for an invalid record.
@@ -64,8 +68,8 @@ class CampaignStateService {
  private:
   // Replaces `key` in the settings file with `value` unless it already holds exactly it.
   void store_key(const char* key, const Json& value) const;
-  OnboardingProgress save_favorite_text(OrderedMap<QString> OnboardingProgress::*texts, const QString& template_id,
-                                        const QString& text) const;
+  OnboardingProgress save_favorite_text(OrderedMap<QString> OnboardingProgress::*texts,
+                                        const QString& template_id, const QString& text) const;
 
   const SettingsStore& settings_store_;
 };

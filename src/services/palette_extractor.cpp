@@ -59,7 +59,8 @@ QImage read_picture(const QString& path, bool downscale) {
     if (downscale && reader.size().isValid()) {
       const QSize full = reader.size();
       if (full.width() > kAnalysisSize || full.height() > kAnalysisSize) {
-        reader.setScaledSize(full.scaled(kAnalysisSize, kAnalysisSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        reader.setScaledSize(
+            full.scaled(kAnalysisSize, kAnalysisSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
       }
     }
     image = reader.read();
@@ -100,9 +101,9 @@ struct Box {
   qint64 count = 0;
 
   int range(int channel) const {
-    const auto [low, high] = std::minmax_element(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) {
-      return a.key[channel] < b.key[channel];
-    });
+    const auto [low, high] =
+        std::minmax_element(cells.begin(), cells.end(),
+                            [&](const Cell& a, const Cell& b) { return a.key[channel] < b.key[channel]; });
     return high->key[channel] - low->key[channel];
   }
   int widest_channel() const {
@@ -158,22 +159,27 @@ double distance(const Swatch& a, const Swatch& b) {
 
 // Joins near-equal box colours (largest boxes first) into population-weighted swatches.
 std::vector<Swatch> merge_close(std::vector<Swatch> boxes) {
-  std::stable_sort(boxes.begin(), boxes.end(), [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
+  std::stable_sort(boxes.begin(), boxes.end(),
+                   [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
   std::vector<Swatch> merged;
   for (const Swatch& box : boxes) {
-    const auto near = std::find_if(merged.begin(), merged.end(),
-                                   [&](const Swatch& swatch) { return distance(swatch, box) < kMergeDistance; });
+    const auto near = std::find_if(merged.begin(), merged.end(), [&](const Swatch& swatch) {
+      return distance(swatch, box) < kMergeDistance;
+    });
     if (near == merged.end()) {
       merged.push_back(box);
       continue;
     }
     const double total = static_cast<double>(near->count + box.count);
     for (int c = 0; c < 3; ++c) {
-      near->rgb[c] = (near->rgb[c] * static_cast<double>(near->count) + box.rgb[c] * static_cast<double>(box.count)) / total;
+      near->rgb[c] =
+          (near->rgb[c] * static_cast<double>(near->count) + box.rgb[c] * static_cast<double>(box.count)) /
+          total;
     }
     near->count += box.count;
   }
-  std::stable_sort(merged.begin(), merged.end(), [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
+  std::stable_sort(merged.begin(), merged.end(),
+                   [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
   return merged;
 }
 
@@ -183,8 +189,8 @@ QList<QColor> dominant_colors(const QImage& image, int color_count) {
   std::vector<Box> boxes{make_box(std::move(cells))};
   const size_t wanted = static_cast<size_t>(std::max(kMinBoxes, color_count * 4));
   while (boxes.size() < wanted) {
-    const auto next = std::max_element(boxes.begin(), boxes.end(),
-                                       [](const Box& a, const Box& b) { return a.priority() < b.priority(); });
+    const auto next = std::max_element(
+        boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.priority() < b.priority(); });
     if (next->priority() < 0) break;  // every box is a single cell
     auto [lower, upper] = cut(std::move(*next));
     *next = std::move(lower);

@@ -16,7 +16,8 @@ MAQUETRA_DECLARE_ERROR(PaletteExtractionError, Error);
 // at `image_path`, most dominant first (fewer when the picture has fewer). `downscale`
 // asks for the picture to be reduced before analysis. Entries without an RGB value are
 // invalid QColors.
-using PaletteExtractor = std::function<QList<QColor>(const QString& image_path, int color_count, bool downscale)>;
+using PaletteExtractor =
+    std::function<QList<QColor>(const QString& image_path, int color_count, bool downscale)>;
 
 // The built-in facility: a median cut over the opaque pixels of the picture (SVG files
 // are rendered first), after reducing it to at most 128 x 128 pixels when asked. Throws

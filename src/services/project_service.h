@@ -11,9 +11,9 @@ namespace maquetra {
 
 // Where one asset file is found (see ProjectService::audit_project_assets).
 struct AssetAuditEntry {
-  QString asset_id;  // the stored file name when the asset has no id
-  QString filename;  // the stored file name
-  QString status;    // "ok", "recoverable" or "missing"
+  QString asset_id;       // the stored file name when the asset has no id
+  QString filename;       // the stored file name
+  QString status;         // "ok", "recoverable" or "missing"
   QString project_path;   // in the project's "assets" folder, "" without a project folder
   QString current_path;   // in the editor's current asset folder, or ""
   QString template_path;  // in the template's asset folder, or ""
@@ -39,6 +39,10 @@ struct AssetAuditFolders {
 class ProjectService {
  public:
   ProjectService(const ProjectStore& project_store, const RecentProjectsStore& recent_store);
+  // Refers to the shared stores it was built with; copying is refused so that no copy
+  // can be left referring to the stores of another container.
+  ProjectService(const ProjectService&) = delete;
+  ProjectService& operator=(const ProjectService&) = delete;
 
   // A new, unsaved project: a new identifier, the name, and one page "Page 1" of the given
   // size on a white background. Throws ValidationError for a size below 1.
@@ -55,7 +59,8 @@ class ProjectService {
   // "ok", else in the current or template folder "recoverable", else "missing". Without
   // one: in the current or template folder "ok", else "missing". Assets with a blank
   // stored file name are not listed.
-  AssetAuditReport audit_project_assets(const ProjectModel& project, const AssetAuditFolders& folders = {}) const;
+  AssetAuditReport audit_project_assets(const ProjectModel& project,
+                                        const AssetAuditFolders& folders = {}) const;
 
  private:
   void remember(const ProjectModel& project, const QString& project_dir) const;

@@ -46,7 +46,9 @@ ProjectModel ProjectStore::load_project(const QString& project_dir) const {
   return project_from_json_text(read_file_bytes(QDir(project_dir).filePath(kProjectFile)));
 }
 
-QString ProjectStore::project_folder_name(const QString& name) { return safe_folder_stem(name) + kFolderSuffix; }
+QString ProjectStore::project_folder_name(const QString& name) {
+  return safe_folder_stem(name) + kFolderSuffix;
+}
 
 QString ProjectStore::unused_project_dir(const QString& parent, const QString& name) {
   const QDir dir(parent);

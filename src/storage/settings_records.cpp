@@ -53,7 +53,8 @@ CampaignDefinition read_campaign_definition(const Json& value, const std::string
   return record;
 }
 
-ExportHistoryEntry read_export_history_entry(const Json& value, const std::string& path, FieldIssues& issues) {
+ExportHistoryEntry read_export_history_entry(const Json& value, const std::string& path,
+                                             FieldIssues& issues) {
   const RecordReader r(value, path, issues);
   ExportHistoryEntry record;
   record.project_name = r.text("project_name", record.project_name);
@@ -73,7 +74,8 @@ CampaignCloneHistoryEntry read_campaign_clone_history_entry(const Json& value, c
   return record;
 }
 
-TemplateTrendEntry read_template_trend_entry(const Json& value, const std::string& path, FieldIssues& issues) {
+TemplateTrendEntry read_template_trend_entry(const Json& value, const std::string& path,
+                                             FieldIssues& issues) {
   const RecordReader r(value, path, issues);
   TemplateTrendEntry record;
   record.template_id = r.text("template_id");
@@ -134,13 +136,11 @@ OnboardingProgress validate<OnboardingProgress>(const Json& value, const std::st
 }
 
 Json dump(const CampaignDefinition& record) {
-  return Json{{"campaign_id", to_json(record.campaign_id)},
-              {"name", to_json(record.name)},
-              {"template_id", to_json(record.template_id)},
-              {"template_name", to_json(record.template_name)},
-              {"pack_sizes", to_json(record.pack_sizes)},
-              {"use_case", to_json(record.use_case)},
-              {"business_types", to_json(record.business_types)}};
+  return Json{
+      {"campaign_id", to_json(record.campaign_id)},      {"name", to_json(record.name)},
+      {"template_id", to_json(record.template_id)},      {"template_name", to_json(record.template_name)},
+      {"pack_sizes", to_json(record.pack_sizes)},        {"use_case", to_json(record.use_case)},
+      {"business_types", to_json(record.business_types)}};
 }
 
 Json dump(const ExportHistoryEntry& record) {

@@ -17,8 +17,8 @@ namespace maquetra {
 // One export run.
 struct ExportHistoryEntry {
   QString project_name = "Project";
-  QString project_path;  // the project folder at the time of export
-  QStringList outputs;   // absolute paths of every output, in the order written
+  QString project_path;                   // the project folder at the time of export
+  QStringList outputs;                    // absolute paths of every output, in the order written
   Json export_settings = Json::object();  // what is needed to repeat the export
 
   // The distinct parent folders of the outputs, in first-seen order.
@@ -58,12 +58,12 @@ struct OnboardingProgress {
   bool first_export_completed = false;
   bool coachmarks_dismissed = false;
   int campaign_clone_count = 0;
-  OrderedMap<int> template_usage;          // starts per template id
-  OrderedMap<int> template_export_counts;  // exports per template id
-  std::vector<ExportHistoryEntry> export_history;               // oldest first
+  OrderedMap<int> template_usage;                                 // starts per template id
+  OrderedMap<int> template_export_counts;                         // exports per template id
+  std::vector<ExportHistoryEntry> export_history;                 // oldest first
   std::vector<CampaignCloneHistoryEntry> campaign_clone_history;  // oldest first
   std::vector<TemplateTrendEntry> template_trend_history;         // oldest first
-  QStringList favorite_template_ids;  // most recent first
+  QStringList favorite_template_ids;                              // most recent first
   OrderedMap<QString> favorite_template_notes;
   OrderedMap<QString> favorite_template_groups;
   QStringList last_export_outputs;

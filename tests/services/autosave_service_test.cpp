@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "../storage/write_failure.h"
 #include "document/document_json.h"
 #include "services/autosave_service.h"
 #include "test_support.h"
-#include "../storage/write_failure.h"
 
 namespace maquetra {
 namespace {

@@ -19,8 +19,8 @@ struct Fixture {
 };
 
 BrandProfile complete_profile() {
-  return {"Forge Athletics", "Train hard", "/logo.png", "fitness", "#0F172A", "#F97316", "#FFF7ED",
-          "bold_editorial"};
+  return {"Forge Athletics", "Train hard", "/logo.png", "fitness",
+          "#0F172A",         "#F97316",    "#FFF7ED",   "bold_editorial"};
 }
 
 TEST(BrandProfileService, EmptySettingsGiveTheDefaultProfile) {
@@ -31,7 +31,8 @@ TEST(BrandProfileService, EmptySettingsGiveTheDefaultProfile) {
   const BrandReadiness readiness = f.service.readiness_summary();
   EXPECT_EQ(readiness.score, 25);
   EXPECT_EQ(readiness.headline, "Brand setup is still incomplete for a confident branded-content workflow.");
-  EXPECT_EQ(readiness.blockers, QStringList{"Add a business name so templates can replace brand placeholders."});
+  EXPECT_EQ(readiness.blockers,
+            QStringList{"Add a business name so templates can replace brand placeholders."});
   EXPECT_EQ(readiness.warnings, (QStringList{"Add a logo to replace logo placeholders automatically.",
                                              "Add a tagline for templates that use brand support copy."}));
   EXPECT_EQ(readiness.strengths, QStringList{"Brand colors are ready for Apply Brand."});
@@ -56,8 +57,9 @@ TEST(BrandProfileService, SaveKeepsOtherKeysAndWritesEveryField) {
   f.service.save_profile(complete_profile());
   const Json settings = f.store.load();
   EXPECT_EQ(settings["custom"], 1);
-  EXPECT_EQ(settings["brand_profile"],
-            Json::parse(R"({"business_name": "Forge Athletics", "tagline": "Train hard", "logo_path": "/logo.png",
+  EXPECT_EQ(
+      settings["brand_profile"],
+      Json::parse(R"({"business_name": "Forge Athletics", "tagline": "Train hard", "logo_path": "/logo.png",
                             "business_type": "fitness", "primary_color": "#0F172A", "secondary_color": "#F97316",
                             "accent_color": "#FFF7ED", "style_preset_id": "bold_editorial"})"));
   EXPECT_EQ(f.service.load_profile(), complete_profile());
@@ -94,7 +96,8 @@ TEST(BrandProfileService, BusinessTypeDefaults) {
   EXPECT_EQ(profile.primary_color, "#881337");
   EXPECT_EQ(profile.style_preset_id, "warm_lifestyle");
   EXPECT_EQ(f.service.list_business_types().size(), 9);
-  EXPECT_EQ(f.service.list_business_types()[8], (QPair<QString, QString>{"professional_services", "Professional Services"}));
+  EXPECT_EQ(f.service.list_business_types()[8],
+            (QPair<QString, QString>{"professional_services", "Professional Services"}));
   EXPECT_EQ(f.service.sample_brand_profiles()[2].business_name, "Velvet Glow Studio");
 }
 
@@ -104,9 +107,10 @@ TEST(BrandProfileService, SummaryAndReadinessOfAConfiguredBrand) {
   profile.tagline = " ";
   profile.business_type = "unknown";
   f.service.save_profile(profile);
-  EXPECT_EQ(f.service.summary_text(),
-            "Brand: Forge Athletics | Type: General Business | Style: Bold Editorial | Focus: Clear, versatile "
-            "branded content");
+  EXPECT_EQ(
+      f.service.summary_text(),
+      "Brand: Forge Athletics | Type: General Business | Style: Bold Editorial | Focus: Clear, versatile "
+      "branded content");
   EXPECT_EQ(f.service.completeness_score(), 85);
   EXPECT_EQ(f.service.readiness_summary().headline, "Brand setup looks strong for branded template work.");
 
@@ -133,7 +137,8 @@ TEST(BrandProfileService, PreviewRolePaletteDerivesFromTheThreeColours) {
 
 // A picture with colour areas in the given proportions (of 100 columns) on a transparent
 // background row, saved as PNG.
-QString write_bands(const QString& path, const std::vector<std::pair<QColor, int>>& bands, QSize size = {100, 40}) {
+QString write_bands(const QString& path, const std::vector<std::pair<QColor, int>>& bands,
+                    QSize size = {100, 40}) {
   QImage image(size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -152,16 +157,16 @@ TEST(BrandProfileService, ExtractsTheMostDominantLogoColoursFirst) {
   Fixture f;
   EXPECT_TRUE(f.service.palette_extractor_available());
   // Three colours covering 20%, 50% and 30%; the transparent strip is no colour at all.
-  const QString logo = write_bands(f.dir.file("logo.png"), {{QColor("#2563EB"), 20}, {QColor("#DC2626"), 50},
-                                                            {QColor("#FACC15"), 30}});
+  const QString logo = write_bands(
+      f.dir.file("logo.png"), {{QColor("#2563EB"), 20}, {QColor("#DC2626"), 50}, {QColor("#FACC15"), 30}});
   EXPECT_EQ(f.service.extract_palette_from_logo(logo), (BrandColors{"#DC2626", "#FACC15", "#2563EB"}));
 
   // A large picture is reduced first and gives the same kind of answer. The near-equal
   // shades of teal are one colour: apart, the second shade would outrank the black.
-  const QString large = write_bands(f.dir.file("large.png"),
-                                    {{QColor("#0F766E"), 50}, {QColor("#0F786F"), 12}, {QColor("#F8FAFC"), 30},
-                                     {QColor("#111111"), 8}},
-                                    {1000, 500});
+  const QString large = write_bands(
+      f.dir.file("large.png"),
+      {{QColor("#0F766E"), 50}, {QColor("#0F786F"), 12}, {QColor("#F8FAFC"), 30}, {QColor("#111111"), 8}},
+      {1000, 500});
   const BrandColors colors = f.service.extract_palette_from_logo(large);
   const QColor primary = QColor::fromString(colors.primary);
   EXPECT_NEAR(primary.red(), 0x0F, 2);
@@ -222,7 +227,8 @@ TEST(BrandProfileService, EntriesWithoutAColourAreSkipped) {
     return QList<QColor>{QColor(), QColor(10, 20, 30), QColor(), QColor(255, 255, 255)};
   });
   test::write_all(f.dir.file("logo.png"), "x");
-  EXPECT_EQ(service.extract_palette_from_logo(f.dir.file("logo.png")), (BrandColors{"#0A141E", "#FFFFFF", "#F8FAFC"}));
+  EXPECT_EQ(service.extract_palette_from_logo(f.dir.file("logo.png")),
+            (BrandColors{"#0A141E", "#FFFFFF", "#F8FAFC"}));
 }
 
 }  // namespace

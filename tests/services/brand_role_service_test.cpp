@@ -12,7 +12,8 @@ TEST(BrandRoleService, DerivesRolesFromTheDefaultColours) {
   EXPECT_EQ(roles, (ColorRoles{"#F8FAFC", "#121B32", "#F97316", "#0F172A", "#10192E", "#FFFFFF", "#10192E"}));
   QStringList names;
   for (const auto& [name, color] : roles.items()) names.append(name);
-  EXPECT_EQ(names, (QStringList{"background", "surface", "cta", "headline", "body", "cta_text", "body_text"}));
+  EXPECT_EQ(names,
+            (QStringList{"background", "surface", "cta", "headline", "body", "cta_text", "body_text"}));
 }
 
 TEST(BrandRoleService, EmptyColoursTakeTheDefaults) {
@@ -50,9 +51,7 @@ TEST(BrandRoleService, ShadeUsesQtLighterAndDarker) {
   const std::vector<std::tuple<QString, double, QString>> cases = {
       {"#808080", 0.5, "#C0C0C0"},   // value 128 x 1.5
       {"#808080", -0.5, "#555555"},  // value 128 / 1.5
-      {"#808080", 0.0, "#808080"},
-      {"not a colour", 0.5, "#000000"},
-      {"#ff0000", -0.0, "#FF0000"},
+      {"#808080", 0.0, "#808080"},  {"not a colour", 0.5, "#000000"}, {"#ff0000", -0.0, "#FF0000"},
   };
   for (const auto& [color, amount, expected] : cases) {
     EXPECT_EQ(BrandRoleService::_shade(color, amount), expected) << color.toStdString() << " " << amount;

@@ -21,7 +21,8 @@ struct Fixture {
   void age_file() const {
     QFile file(store.file_path());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000), QFileDevice::FileModificationTime));
   }
   bool written_since_aged() const {
     return QFileInfo(store.file_path()).lastModified() != QDateTime::fromSecsSinceEpoch(1000000000);
@@ -62,7 +63,8 @@ TEST(CampaignStateService, SavedCampaignMapsAreValidated) {
 
 TEST(CampaignStateService, LoadOnboardingNormalisesTheStoredRecordAndKeepsOtherKeys) {
   Fixture f;
-  f.store.save(Json::parse(R"({"mine": {"x": 1}, "onboarding_progress": {"guided_export_count": "4", "old": 1}})"));
+  f.store.save(
+      Json::parse(R"({"mine": {"x": 1}, "onboarding_progress": {"guided_export_count": "4", "old": 1}})"));
   EXPECT_EQ(f.service.load_onboarding().guided_export_count, 4);
   const Json settings = f.store.load();
   EXPECT_EQ(settings["mine"], Json::parse(R"({"x": 1})"));
@@ -127,7 +129,8 @@ TEST(CampaignStateService, ExportsKeepTheLastTenRuns) {
 
 TEST(CampaignStateService, CampaignClonesCountPathsAndKeepTenRuns) {
   Fixture f;
-  OnboardingProgress p = f.service.record_campaign_clones("Social Launch", "Spring", {"/c/a", "/c/b"}, "social");
+  OnboardingProgress p =
+      f.service.record_campaign_clones("Social Launch", "Spring", {"/c/a", "/c/b"}, "social");
   EXPECT_EQ(p.campaign_clone_count, 2);
   EXPECT_EQ(p.last_campaign_definition_id, "social");
   EXPECT_EQ(p.last_campaign_name, "Social Launch");
@@ -146,8 +149,8 @@ TEST(CampaignStateService, PinsAreNewestFirstAndAtMostSix) {
   Fixture f;
   OnboardingProgress p;
   for (int i = 1; i <= 7; ++i) p = f.service.toggle_pinned_export_output(QString(" /out/%1.png ").arg(i));
-  EXPECT_EQ(p.pinned_export_outputs,
-            (QStringList{"/out/7.png", "/out/6.png", "/out/5.png", "/out/4.png", "/out/3.png", "/out/2.png"}));
+  EXPECT_EQ(p.pinned_export_outputs, (QStringList{"/out/7.png", "/out/6.png", "/out/5.png", "/out/4.png",
+                                                  "/out/3.png", "/out/2.png"}));
   p = f.service.toggle_pinned_export_output("/out/5.png");
   EXPECT_FALSE(p.pinned_export_outputs.contains("/out/5.png"));
 

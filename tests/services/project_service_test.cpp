@@ -57,12 +57,14 @@ TEST(ProjectService, ProjectFromJsonGetsAnIdOnlyWhenItHasNone) {
             "template-id");
   for (const Json& id : {Json(""), Json(nullptr)}) {
     document["project_id"] = id;
-    const ProjectModel project = f.service.create_project_from_json(QByteArray::fromStdString(document.dump()));
+    const ProjectModel project =
+        f.service.create_project_from_json(QByteArray::fromStdString(document.dump()));
     EXPECT_EQ(project.project_id.size(), 36);
     EXPECT_EQ(project.name, "Flash Sale");
   }
   document.erase("project_id");
-  EXPECT_EQ(f.service.create_project_from_json(QByteArray::fromStdString(document.dump())).project_id.size(), 36);
+  EXPECT_EQ(f.service.create_project_from_json(QByteArray::fromStdString(document.dump())).project_id.size(),
+            36);
   EXPECT_THROW(f.service.create_project_from_json("{\"name\": "), JSONDecodeError);
 }
 

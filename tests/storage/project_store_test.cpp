@@ -49,10 +49,14 @@ TEST(ProjectStore, LoadReportsMissingAndBrokenFiles) {
 
 TEST(ProjectStore, FolderNamesStayInsideTheirParent) {
   const std::vector<std::pair<QString, QString>> cases = {
-      {"Spring Sale", "Spring Sale.maquetra"},   {"Caf\u00e9 Menu", "Caf\u00e9 Menu.maquetra"},
-      {"Sale 1/2", "Sale 1-2.maquetra"},         {"../../etc", "..-..-etc.maquetra"},
-      {"a\\b", "a-b.maquetra"},                  {".", "-.maquetra"},
-      {"..", "--.maquetra"},                     {"...", "....maquetra"},
+      {"Spring Sale", "Spring Sale.maquetra"},
+      {"Caf\u00e9 Menu", "Caf\u00e9 Menu.maquetra"},
+      {"Sale 1/2", "Sale 1-2.maquetra"},
+      {"../../etc", "..-..-etc.maquetra"},
+      {"a\\b", "a-b.maquetra"},
+      {".", "-.maquetra"},
+      {"..", "--.maquetra"},
+      {"...", "....maquetra"},
   };
   for (const auto& [name, folder] : cases) {
     EXPECT_EQ(ProjectStore::project_folder_name(name), folder) << name.toStdString();

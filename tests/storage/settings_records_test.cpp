@@ -44,19 +44,35 @@ TEST(SettingsRecords, OnboardingProgressRoundTripsThroughItsDump) {
 }
 
 TEST(SettingsRecords, SparseProgressTakesDefaultsAndDumpsAll22Fields) {
-  const Json stored = Json::parse(R"({"guided_export_count": "7", "unknown": [1], "template_usage": {"x": "2"}})");
+  const Json stored =
+      Json::parse(R"({"guided_export_count": "7", "unknown": [1], "template_usage": {"x": "2"}})");
   const OnboardingProgress progress = validate<OnboardingProgress>(stored);
   OnboardingProgress expected;
   expected.guided_export_count = 7;
   expected.template_usage = {{"x", 2}};
   EXPECT_EQ(progress, expected);
-  const std::vector<std::string> fields = {
-      "guided_started", "last_brand_template_id", "last_brand_template_name", "last_campaign_definition_id",
-      "last_campaign_name", "last_guided_project_name", "last_guided_project_path", "guided_export_count",
-      "first_export_completed", "coachmarks_dismissed", "campaign_clone_count", "template_usage",
-      "template_export_counts", "export_history", "campaign_clone_history", "template_trend_history",
-      "favorite_template_ids", "favorite_template_notes", "favorite_template_groups", "last_export_outputs",
-      "last_campaign_clone_paths", "pinned_export_outputs"};
+  const std::vector<std::string> fields = {"guided_started",
+                                           "last_brand_template_id",
+                                           "last_brand_template_name",
+                                           "last_campaign_definition_id",
+                                           "last_campaign_name",
+                                           "last_guided_project_name",
+                                           "last_guided_project_path",
+                                           "guided_export_count",
+                                           "first_export_completed",
+                                           "coachmarks_dismissed",
+                                           "campaign_clone_count",
+                                           "template_usage",
+                                           "template_export_counts",
+                                           "export_history",
+                                           "campaign_clone_history",
+                                           "template_trend_history",
+                                           "favorite_template_ids",
+                                           "favorite_template_notes",
+                                           "favorite_template_groups",
+                                           "last_export_outputs",
+                                           "last_campaign_clone_paths",
+                                           "pinned_export_outputs"};
   EXPECT_EQ(keys_of(dump(progress)), fields);
 }
 
@@ -76,11 +92,13 @@ TEST(SettingsRecords, ErrorsNameTheField) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {R"({"guided_export_count": "many"})", "onboarding_progress.guided_export_count: must be a whole number"},
+      {R"({"guided_export_count": "many"})",
+       "onboarding_progress.guided_export_count: must be a whole number"},
       {R"({"export_history": {}})", "onboarding_progress.export_history: must be a list"},
       {R"({"template_trend_history": [{"exports": "x"}]})",
        "onboarding_progress.template_trend_history[0].exports: must be a whole number"},
-      {R"({"favorite_template_notes": {"a": 5}})", "onboarding_progress.favorite_template_notes.a: must be text"},
+      {R"({"favorite_template_notes": {"a": 5}})",
+       "onboarding_progress.favorite_template_notes.a: must be text"},
       {R"([])", "onboarding_progress: must be an object"},
   };
   for (const Case& c : cases) {
@@ -95,7 +113,8 @@ TEST(SettingsRecords, ErrorsNameTheField) {
 }
 
 TEST(SettingsRecords, CampaignDefinitionNeedsItsThreeIdentifiers) {
-  const Json full = Json::parse(R"({"campaign_id": "c", "name": "N", "template_id": "t", "pack_sizes": ["Poster"],
+  const Json full =
+      Json::parse(R"({"campaign_id": "c", "name": "N", "template_id": "t", "pack_sizes": ["Poster"],
                                     "note": "ignored"})");
   const CampaignDefinition campaign = validate<CampaignDefinition>(full);
   EXPECT_EQ(campaign, (CampaignDefinition{"c", "N", "t", "", {"Poster"}, "", {}}));

@@ -12,8 +12,8 @@ TEST(SettingsStore, MissingOrUnreadableFileReadsAsEmpty) {
   test::TempDir dir;
   const SettingsStore store(dir.file("data/settings.json"));
   EXPECT_EQ(store.load(), Json::object());
-  for (const QByteArray& content : {QByteArray("{not json"), QByteArray("[1, 2]"), QByteArray(""),
-                                   QByteArray("\"text\"")}) {
+  for (const QByteArray& content :
+       {QByteArray("{not json"), QByteArray("[1, 2]"), QByteArray(""), QByteArray("\"text\"")}) {
     SCOPED_TRACE(content.toStdString());
     test::write_all(store.file_path(), content);
     EXPECT_EQ(store.load(), Json::object());

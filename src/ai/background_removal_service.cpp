@@ -74,7 +74,8 @@ bool BackgroundRemovalService::facility_installed(const QString& models_dir) {
 
 QString BackgroundRemovalService::install_instructions(const QString& models_dir) {
   const QString model_step =
-      QStringLiteral("place a U2-Net salient-object segmentation model (.onnx, for example u2net or u2netp) at: %1")
+      QStringLiteral(
+          "place a U2-Net salient-object segmentation model (.onnx, for example u2net or u2netp) at: %1")
           .arg(background_removal_model_path(models_dir));
   if (onnx_runtime_available()) return QStringLiteral("To install it, %1").arg(model_step);
   return QStringLiteral("%1 Then %2").arg(onnx_runtime_unavailable_message(), model_step);

@@ -60,7 +60,8 @@ void copy_tree(const QString& source_dir, const QString& target_dir) {
 void remove_path(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return;
-  const bool removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+  const bool removed =
+      info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
   if (!removed) throw OSError(QStringLiteral("Could not remove %1").arg(path));
 }
 

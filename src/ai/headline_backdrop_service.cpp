@@ -102,7 +102,8 @@ QColor sample_zone_colour(const QString& image_path, const QRect& zone) {
     }
   }
   if (count == 0) return kMidGrey;
-  return QColor(static_cast<int>(red / count), static_cast<int>(green / count), static_cast<int>(blue / count));
+  return QColor(static_cast<int>(red / count), static_cast<int>(green / count),
+                static_cast<int>(blue / count));
 }
 
 QString choose_headline_colour(const QColor& backdrop_colour, const QStringList& brand_colours) {
@@ -119,7 +120,8 @@ QString choose_headline_colour(const QColor& backdrop_colour, const QStringList&
   }
   if (best != nullptr && best_ratio >= 3.0) return *best;
   const QColor white(Qt::white);
-  return contrast_ratio(white, backdrop_colour) >= contrast_ratio(QColor::fromString(kNearBlack), backdrop_colour)
+  return contrast_ratio(white, backdrop_colour) >=
+                 contrast_ratio(QColor::fromString(kNearBlack), backdrop_colour)
              ? QStringLiteral("#FFFFFF")
              : QString::fromLatin1(kNearBlack);
 }

@@ -62,7 +62,7 @@ struct HeadlinePlan {
   QString backdrop_colour;  // "#rrggbb", lower case
   QString headline_colour;
   bool needs_scrim = false;
-  QString scrim_colour;     // "#000000" behind white, "#FFFFFF" behind anything else
+  QString scrim_colour;         // "#000000" behind white, "#FFFFFF" behind anything else
   double contrast_ratio = 1.0;  // rounded to 2 decimals, halves to even
 };
 

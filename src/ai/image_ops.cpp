@@ -107,8 +107,7 @@ struct AvFree {
 // Separate, aligned sample planes as swscale's planar formats want them.
 class Planes {
  public:
-  Planes(int count, int width, int height, int sample_bytes)
-      : stride_(FFALIGN(width * sample_bytes, 64)) {
+  Planes(int count, int width, int height, int sample_bytes) : stride_(FFALIGN(width * sample_bytes, 64)) {
     for (int i = 0; i < count; ++i) {
       auto* data = static_cast<uint8_t*>(av_malloc(static_cast<size_t>(stride_) * height));
       if (data == nullptr) {
@@ -172,10 +171,9 @@ AVPixelFormat planar_format(const PlanarLayout& layout) {
 void scale_planes(const Planes& source, int width, int height, const Planes& target, int target_width,
                   int target_height, const PlanarLayout& layout) {
   const AVPixelFormat format = planar_format(layout);
-  SwsContext* context =
-      sws_getContext(width, height, format, target_width, target_height, format,
-                     SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr,
-                     nullptr, nullptr);
+  SwsContext* context = sws_getContext(
+      width, height, format, target_width, target_height, format,
+      SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
   if (context == nullptr) {
     throw ValueError(QStringLiteral("Cannot resize a %1 x %2 picture to %3 x %4.")
                          .arg(width)

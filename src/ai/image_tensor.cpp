@@ -38,8 +38,9 @@ QImage tensor_to_rgb_image(const FloatTensor& tensor) {
   const std::vector<int64_t>& shape = tensor.shape;
   if (shape.size() != 4 || shape[0] != 1 || shape[1] != 3 || shape[2] < 1 || shape[3] < 1 ||
       tensor.values.size() != static_cast<size_t>(3 * shape[2] * shape[3])) {
-    throw ModelError(QStringLiteral("The model returned a tensor of shape %1; expected 1 x 3 x height x width.")
-                         .arg(shape_text(shape)));
+    throw ModelError(
+        QStringLiteral("The model returned a tensor of shape %1; expected 1 x 3 x height x width.")
+            .arg(shape_text(shape)));
   }
   const size_t height = shape[2];
   const size_t width = shape[3];

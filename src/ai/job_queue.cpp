@@ -29,7 +29,8 @@ void JobQueue::cancel(const QString& job_id) {
   std::lock_guard lock(mutex_);
   cancelled_.insert(job_id);
   Job* job = find(job_id);
-  if (job != nullptr && (job->status == QLatin1String(JOB_QUEUED) || job->status == QLatin1String(JOB_RUNNING))) {
+  if (job != nullptr &&
+      (job->status == QLatin1String(JOB_QUEUED) || job->status == QLatin1String(JOB_RUNNING))) {
     job->status = QString::fromLatin1(JOB_CANCELED);
   }
 }

@@ -34,14 +34,15 @@ ModelManager::ModelManager(QString models_dir) : models_dir_(std::move(models_di
   make_dirs(models_dir_);
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
-      {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model", QStringLiteral("upscale/model.onnx"),
-       std::nullopt},
+      {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
+       QStringLiteral("upscale/model.onnx"), std::nullopt},
       {kDependency, "bg_remove_backend", "Background Removal Backend (U2-Net segmentation on ONNX Runtime)",
        "Remove Background", std::nullopt, BackgroundRemovalService::install_instructions(models_dir_)},
-      {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)", "Generate Image",
-       QStringLiteral("text_to_image"), std::nullopt},
-      {kDependency, "text_to_image_backend", QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()),
-       "Generate Image", std::nullopt, command_or_none(diffusion.install_command())},
+      {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
+       "Generate Image", QStringLiteral("text_to_image"), std::nullopt},
+      {kDependency, "text_to_image_backend",
+       QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()), "Generate Image", std::nullopt,
+       command_or_none(diffusion.install_command())},
   };
 }
 
@@ -104,7 +105,8 @@ QString ModelManager::install_from_directory(const QString& model_id, const QStr
   }
   const QString target = model_path(model_id);
   const QString source = QFileInfo(source_dir).canonicalFilePath();
-  const QString installed = QFileInfo::exists(target) ? QFileInfo(target).canonicalFilePath() : absolute(target);
+  const QString installed =
+      QFileInfo::exists(target) ? QFileInfo(target).canonicalFilePath() : absolute(target);
   if (source == installed) return target;  // already in place
   // Replacing the model folder deletes it first, and copying a folder into itself never ends:
   // refuse both instead of losing the user's files.

@@ -11,9 +11,9 @@ struct ModelSpec {
   QString kind;  // "file_model", "folder_model" or "dependency"
   QString model_id;
   QString label;
-  QString required_for;                   // the feature that needs it
-  std::optional<QString> rel_path;        // inside the models folder
-  std::optional<QString> install_command; // how a dependency is installed
+  QString required_for;                    // the feature that needs it
+  std::optional<QString> rel_path;         // inside the models folder
+  std::optional<QString> install_command;  // how a dependency is installed
 };
 
 struct ModelStatusRow {

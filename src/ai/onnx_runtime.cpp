@@ -101,9 +101,9 @@ FloatTensor OnnxSession::run(const FloatTensor& input) {
   try {
     const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     // ONNX Runtime only reads an input tensor; the API wants a mutable pointer all the same.
-    Ort::Value tensor = Ort::Value::CreateTensor<float>(
-        memory, const_cast<float*>(input.values.data()), input.values.size(), input.shape.data(),
-        input.shape.size());
+    Ort::Value tensor =
+        Ort::Value::CreateTensor<float>(memory, const_cast<float*>(input.values.data()), input.values.size(),
+                                        input.shape.data(), input.shape.size());
     const char* input_name = impl_->input_name.c_str();
     const char* output_name = impl_->output_name.c_str();
     std::vector<Ort::Value> outputs =
@@ -136,7 +136,9 @@ QString onnx_runtime_unavailable_message() {
 
 struct OnnxSession::Impl {};
 
-OnnxSession::OnnxSession(const QString&) { throw BackendUnavailableError(onnx_runtime_unavailable_message()); }
+OnnxSession::OnnxSession(const QString&) {
+  throw BackendUnavailableError(onnx_runtime_unavailable_message());
+}
 
 OnnxSession::~OnnxSession() = default;
 

@@ -89,7 +89,8 @@ QString TextToImageService::generate(const QString& prompt, const QString& outpu
   request.num_inference_steps = settings.num_inference_steps;
   request.guidance_scale = settings.guidance_scale;
   const QImage picture = loaded.generate(request);
-  if (picture.isNull()) throw ModelError(QStringLiteral("The image generation pipeline returned no picture."));
+  if (picture.isNull())
+    throw ModelError(QStringLiteral("The image generation pipeline returned no picture."));
   save_image(picture, output_image);
   return output_image;
 }

@@ -11,7 +11,9 @@
 
 namespace maquetra {
 
-UpscaleService::UpscaleService(QString cache_dir) : cache_dir_(std::move(cache_dir)) { make_dirs(cache_dir_); }
+UpscaleService::UpscaleService(QString cache_dir) : cache_dir_(std::move(cache_dir)) {
+  make_dirs(cache_dir_);
+}
 
 QString UpscaleService::upscale_2x(const QString& source_image, const QString& output_image) const {
   make_parent_dirs(output_image);
@@ -33,7 +35,8 @@ OnnxSession& UpscaleOnnxService::session() {
     const QString path = model_path();
     if (!QFileInfo::exists(path)) {
       throw FileNotFoundError(
-          QStringLiteral("Upscale model not found. Install it via Model Manager, or place it at: %1").arg(path));
+          QStringLiteral("Upscale model not found. Install it via Model Manager, or place it at: %1")
+              .arg(path));
     }
     session_ = std::make_unique<OnnxSession>(path);
   }

@@ -53,8 +53,8 @@ UpscaleWorker::UpscaleWorker(JobQueue& queue, QString job_id, UpscaleService& se
 
 void UpscaleWorker::call_service() { service_.upscale_2x(source_, destination_); }
 
-UpscaleOnnxWorker::UpscaleOnnxWorker(JobQueue& queue, QString job_id, UpscaleOnnxService& service, QString source,
-                                     QString destination, QString asset_name)
+UpscaleOnnxWorker::UpscaleOnnxWorker(JobQueue& queue, QString job_id, UpscaleOnnxService& service,
+                                     QString source, QString destination, QString asset_name)
     : JobWorker(queue, std::move(job_id), std::move(asset_name)),
       service_(service),
       source_(std::move(source)),
@@ -62,8 +62,9 @@ UpscaleOnnxWorker::UpscaleOnnxWorker(JobQueue& queue, QString job_id, UpscaleOnn
 
 void UpscaleOnnxWorker::call_service() { service_.upscale(source_, destination_); }
 
-TextToImageWorker::TextToImageWorker(JobQueue& queue, QString job_id, TextToImageService& service, QString prompt,
-                                     QString destination, QString asset_name, int width, int height)
+TextToImageWorker::TextToImageWorker(JobQueue& queue, QString job_id, TextToImageService& service,
+                                     QString prompt, QString destination, QString asset_name, int width,
+                                     int height)
     : JobWorker(queue, std::move(job_id), std::move(asset_name)),
       service_(service),
       prompt_(std::move(prompt)),
@@ -96,20 +97,21 @@ void CreatorStudioImageToVideoWorker::run() {
 namespace {
 
 template <typename W>
-StartedWorker<W> start_worker(W* worker, WorkerCallback on_finished, WorkerCallback on_failed, QObject* context) {
+StartedWorker<W> start_worker(W* worker, WorkerCallback on_finished, WorkerCallback on_failed,
+                              QObject* context) {
   QObject* receiver = context != nullptr ? context : QCoreApplication::instance();
   auto* thread = new QThread;
   worker->moveToThread(thread);
   QObject::connect(thread, &QThread::started, worker, &BackgroundWorker::run);
   // The receiver lives on the UI thread, so these are queued calls made there.
-  QObject::connect(worker, &BackgroundWorker::finished, receiver, [callback = std::move(on_finished)](
-                                                                      const QString& name) {
-    if (callback) callback(name);
-  });
-  QObject::connect(worker, &BackgroundWorker::failed, receiver, [callback = std::move(on_failed)](
-                                                                    const QString& message) {
-    if (callback) callback(message);
-  });
+  QObject::connect(worker, &BackgroundWorker::finished, receiver,
+                   [callback = std::move(on_finished)](const QString& name) {
+                     if (callback) callback(name);
+                   });
+  QObject::connect(worker, &BackgroundWorker::failed, receiver,
+                   [callback = std::move(on_failed)](const QString& message) {
+                     if (callback) callback(message);
+                   });
   // Ending the thread must not wait for the UI thread (which may itself be waiting for
   // this thread at shutdown): quit is called directly from the worker's thread.
   QObject::connect(worker, &BackgroundWorker::run_ended, thread, &QThread::quit, Qt::DirectConnection);

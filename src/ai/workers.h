@@ -152,6 +152,7 @@ StartedWorker<TextToImageWorker> start_text_to_image(JobQueue& queue, const QStr
                                                      WorkerCallback on_failed, QObject* context = nullptr);
 StartedWorker<CreatorStudioImageToVideoWorker> start_creator_studio_image_to_video(
     ClipGenerator& service, const QString& image_path, const QString& output_path, const QString& output_name,
-    double seconds, int fps, WorkerCallback on_finished, WorkerCallback on_failed, QObject* context = nullptr);
+    double seconds, int fps, WorkerCallback on_finished, WorkerCallback on_failed,
+    QObject* context = nullptr);
 
 }  // namespace maquetra

@@ -59,7 +59,8 @@ QList<AIFeatureRow> AIService::feature_rows() const {
   const AIStatus state = status();
   return {
       {QStringLiteral("Generate Image"), is_loaded(state.text_to_image),
-       QStringLiteral("Needs a local diffusion model folder at %1").arg(text_to_image_model_dir(models_dir_))},
+       QStringLiteral("Needs a local diffusion model folder at %1")
+           .arg(text_to_image_model_dir(models_dir_))},
       {QStringLiteral("Remove Background"), is_loaded(state.background_remove),
        QStringLiteral("Needs ONNX Runtime and a U2-Net segmentation model at %1")
            .arg(background_removal_model_path(models_dir_))},

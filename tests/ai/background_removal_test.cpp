@@ -75,7 +75,8 @@ TEST_F(BackgroundRemovalTest, WithoutTheModelSaysWhereToPutIt) {
     service.remove_background(save_photo(), dir.file("out/photo_nobg.png"));
     FAIL() << "expected the backend to be reported missing";
   } catch (const BackendUnavailableError& error) {
-    EXPECT_TRUE(error.message().startsWith(QStringLiteral("The background removal backend is not installed.")));
+    EXPECT_TRUE(
+        error.message().startsWith(QStringLiteral("The background removal backend is not installed.")));
     EXPECT_TRUE(error.message().contains(dir.file("models/bg_remove/model.onnx"))) << error.what();
   }
   EXPECT_TRUE(QFileInfo(dir.file("out")).isDir());

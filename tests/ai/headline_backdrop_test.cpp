@@ -18,20 +18,23 @@ BackdropRequest request(const QString& composition, const QString& style = QStri
 
 TEST(HeadlineBackdrop, PromptJoinsSubjectStyleHintAndNoTextClause) {
   EXPECT_EQ(build_prompt(request("upper_band", "flat_graphic")),
-            QStringLiteral("fresh bread, flat vector graphic, bold simple shapes, limited palette, clear uncluttered "
-                           "sky or plain space across the top third, no text, no lettering, no words, no watermark, "
-                           "no logo, no signage"));
+            QStringLiteral(
+                "fresh bread, flat vector graphic, bold simple shapes, limited palette, clear uncluttered "
+                "sky or plain space across the top third, no text, no lettering, no words, no watermark, "
+                "no logo, no signage"));
   // Unknown names fall back to the lower third and the photographic style.
   EXPECT_EQ(build_prompt(request("diagonal", "neon")),
-            QStringLiteral("fresh bread, photographic, natural light, shallow depth of field, editorial, clear "
-                           "uncluttered space across the lower third, no text, no lettering, no words, no watermark, "
-                           "no logo, no signage"));
+            QStringLiteral(
+                "fresh bread, photographic, natural light, shallow depth of field, editorial, clear "
+                "uncluttered space across the lower third, no text, no lettering, no words, no watermark, "
+                "no logo, no signage"));
 }
 
 TEST(HeadlineBackdrop, TextZoneIsCutTowardsZero) {
   EXPECT_EQ(text_zone_pixels(request("lower_third")), QRect(86, 626, 907, 367));
   EXPECT_EQ(text_zone_pixels(request("diagonal")), QRect(86, 626, 907, 367));
-  EXPECT_EQ(text_zone_pixels(BackdropRequest{"x", 1080, 1920, "left_column", "textured"}), QRect(75, 345, 475, 1228));
+  EXPECT_EQ(text_zone_pixels(BackdropRequest{"x", 1080, 1920, "left_column", "textured"}),
+            QRect(75, 345, 475, 1228));
 }
 
 TEST(HeadlineBackdrop, ContrastRatioFollowsWcag) {
@@ -48,12 +51,12 @@ TEST(HeadlineBackdrop, HeadlineColourPrefersALegibleBrandColour) {
     const char* expected;
   };
   const Case cases[] = {
-      {"#FFFFFF", {"#ffffcc", "#1f2a5c"}, "#1f2a5c"},   // navy, returned exactly as given
-      {"#808080", {}, "#12181D"},                       // 4.53 against 3.95 for white
-      {"#FFFFFF", {"#949494"}, "#949494"},              // 3.03: legible for large text
-      {"#FFFFFF", {"#959595"}, "#12181D"},              // 2.995: not
+      {"#FFFFFF", {"#ffffcc", "#1f2a5c"}, "#1f2a5c"},  // navy, returned exactly as given
+      {"#808080", {}, "#12181D"},                      // 4.53 against 3.95 for white
+      {"#FFFFFF", {"#949494"}, "#949494"},             // 3.03: legible for large text
+      {"#FFFFFF", {"#959595"}, "#12181D"},             // 2.995: not
       {"#FFFFFF", {"not a colour", "#ffffcc"}, "#12181D"},
-      {"#000000", {"#FFFFFF", "white"}, "white"},       // equal ratios: the text sorting last
+      {"#000000", {"#FFFFFF", "white"}, "white"},  // equal ratios: the text sorting last
       {"#101010", {}, "#FFFFFF"},
   };
   for (const Case& c : cases) {

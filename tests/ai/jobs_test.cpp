@@ -99,7 +99,8 @@ class WorkerTest : public ::testing::Test {
   StartedWorker<TextToImageWorker> start(const QString& job_id) {
     return start_text_to_image(
         queue, job_id, service, "a loaf", dir.file("assets/" + job_id + ".png"), job_id, 512, 512,
-        [this](const QString& name) { finished << name; }, [this](const QString& message) { failed << message; });
+        [this](const QString& name) { finished << name; },
+        [this](const QString& message) { failed << message; });
   }
 
   // Each generation then signals `entered` and waits for `release`, so that the test can act
@@ -228,8 +229,9 @@ TEST_F(WorkerTest, ManyConcurrentWorkersShareTheQueueSafely) {
     ids << id;
     if (i % 2) {
       threads.emplace_back(start_upscale(
-                               queue, id, upscaler, dir.file("source.png"), dir.file(QString("up%1.png").arg(i)),
-                               id, [this](const QString& name) { finished << name; },
+                               queue, id, upscaler, dir.file("source.png"),
+                               dir.file(QString("up%1.png").arg(i)), id,
+                               [this](const QString& name) { finished << name; },
                                [this](const QString& message) { failed << message; })
                                .first);
     } else {
@@ -253,7 +255,8 @@ TEST_F(WorkerTest, ManyConcurrentWorkersShareTheQueueSafely) {
 
 class FakeClips final : public ClipGenerator {
  public:
-  QString generate_clip(const QString& image_path, const QString& output_path, double seconds, int fps) override {
+  QString generate_clip(const QString& image_path, const QString& output_path, double seconds,
+                        int fps) override {
     if (seconds <= 0) throw ValueError("no frames");
     calls << QString("%1 -> %2 (%3 s at %4)").arg(image_path, output_path).arg(seconds).arg(fps);
     return output_path;
@@ -265,17 +268,18 @@ TEST(ImageToVideoWorker, ReportsTheOutputNameOrTheError) {
   FakeClips clips;
   QStringList finished, failed;
   auto [thread, worker] = start_creator_studio_image_to_video(
-      clips, "shot.png", "videos/clip.mp4", "clip.mp4", 2.0, 8, [&](const QString& name) { finished << name; },
-      [&](const QString& message) { failed << message; });
+      clips, "shot.png", "videos/clip.mp4", "clip.mp4", 2.0, 8,
+      [&](const QString& name) { finished << name; }, [&](const QString& message) { failed << message; });
   QSignalSpy ended(thread, &QObject::destroyed);
   ASSERT_TRUE(ended.wait(10000));
   EXPECT_EQ(finished, QStringList{"clip.mp4"});
   EXPECT_EQ(clips.calls, QStringList{"shot.png -> videos/clip.mp4 (2 s at 8)"});
 
-  QThread* second = start_creator_studio_image_to_video(
-                        clips, "shot.png", "videos/clip.mp4", "clip.mp4", 0.0, 8,
-                        [&](const QString& name) { finished << name; }, [&](const QString& m) { failed << m; })
-                        .first;
+  QThread* second =
+      start_creator_studio_image_to_video(
+          clips, "shot.png", "videos/clip.mp4", "clip.mp4", 0.0, 8,
+          [&](const QString& name) { finished << name; }, [&](const QString& m) { failed << m; })
+          .first;
   QSignalSpy second_ended(second, &QObject::destroyed);
   ASSERT_TRUE(second_ended.wait(10000));
   EXPECT_EQ(failed, QStringList{"no frames"});

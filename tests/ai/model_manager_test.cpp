@@ -69,7 +69,8 @@ TEST_F(ModelManagerTest, InstallInstructions) {
   EXPECT_EQ(manager.install_instructions("text_to_image_model"),
             "Install by selecting a model folder and copying to: " + models() + "/text_to_image");
   EXPECT_EQ(manager.install_instructions("bg_remove_backend"), manager.status()[1].install_command);
-  EXPECT_EQ(manager.install_instructions("text_to_image_backend"), QStringLiteral("No install instructions."));
+  EXPECT_EQ(manager.install_instructions("text_to_image_backend"),
+            QStringLiteral("No install instructions."));
 }
 
 TEST_F(ModelManagerTest, InstallsAFileOverAnEarlierOneKeepingTimeAndPermissions) {
@@ -137,7 +138,8 @@ TEST_F(ModelManagerTest, NeverDeletesTheFolderItIsCopyingFrom) {
   EXPECT_EQ(manager.install_from_directory("text_to_image_model", models() + "/text_to_image"),
             models() + "/text_to_image");
   // A folder inside it, or one containing it, would be lost or copied into itself.
-  EXPECT_THROW(manager.install_from_directory("text_to_image_model", models() + "/text_to_image/unet"), ValueError);
+  EXPECT_THROW(manager.install_from_directory("text_to_image_model", models() + "/text_to_image/unet"),
+               ValueError);
   EXPECT_THROW(manager.install_from_directory("text_to_image_model", models()), ValueError);
   EXPECT_EQ(test::read_all(models() + "/text_to_image/unet/weights.bin"), "weights");
 }

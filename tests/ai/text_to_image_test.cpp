@@ -57,7 +57,8 @@ TEST_F(TextToImageServiceTest, TheSettingsFileOverridesSizeStepsAndGuidance) {
   EXPECT_EQ(request.num_inference_steps, 30);
   EXPECT_DOUBLE_EQ(request.guidance_scale, 5.0);
   // Read again on every generation: a broken file now counts as empty.
-  test::write_all(dir.file("models/text_to_image/maquetra_model.json"), R"({"width": 1000, "height": "tall"})");
+  test::write_all(dir.file("models/text_to_image/maquetra_model.json"),
+                  R"({"width": 1000, "height": "tall"})");
   EXPECT_EQ(generate_once(1080, 1080).width, 1080);
   test::write_all(dir.file("models/text_to_image/maquetra_model.json"), "{ not json");
   EXPECT_EQ(generate_once(1080, 1080).num_inference_steps, 20);
@@ -104,7 +105,8 @@ TEST(TextToImageWithoutBackend, IsHonestlyUnavailableEvenWithAModelFolder) {
     service.generate(QStringLiteral("cake"), dir.file("out.png"), 512, 512);
     FAIL() << "expected the backend to be reported missing";
   } catch (const BackendUnavailableError& error) {
-    EXPECT_TRUE(error.message().startsWith(QStringLiteral("Local image generation backend is not installed.")))
+    EXPECT_TRUE(
+        error.message().startsWith(QStringLiteral("Local image generation backend is not installed.")))
         << error.what();
   }
   EXPECT_FALSE(QFileInfo::exists(dir.file("out.png")));

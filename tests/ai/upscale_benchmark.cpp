@@ -29,8 +29,8 @@ QImage noise(int side, QImage::Format format) {
 }
 
 void BM_Lanczos2x(benchmark::State& state) {
-  const QImage source = noise(static_cast<int>(state.range(0)), state.range(1) ? QImage::Format_ARGB32
-                                                                                : QImage::Format_RGB32);
+  const QImage source =
+      noise(static_cast<int>(state.range(0)), state.range(1) ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   for (auto _ : state) benchmark::DoNotOptimize(maquetra::upscale_image_2x(source));
 }
 BENCHMARK(BM_Lanczos2x)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMillisecond)->UseRealTime();

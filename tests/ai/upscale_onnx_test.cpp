@@ -40,14 +40,16 @@ TEST_F(UpscaleOnnxServiceTest, FeedsTheWholePictureChannelFirstAndReadsItBack) {
   // Every value distinct, so a swapped axis or channel cannot go unnoticed.
   QImage source(3, 2, QImage::Format_RGB888);
   for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 3; ++x) source.setPixelColor(x, y, QColor(10 + 40 * x, 100 + 70 * y, 5 + 30 * x + 90 * y));
+    for (int x = 0; x < 3; ++x)
+      source.setPixelColor(x, y, QColor(10 + 40 * x, 100 + 70 * y, 5 + 30 * x + 90 * y));
   }
   const QString out = dir.file("out/result.png");
   EXPECT_EQ(service.upscale(save_source(source), out), out);
   const QImage result(out);
   ASSERT_EQ(result.size(), QSize(6, 4));
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(result.pixelColor(x, y), source.pixelColor(x / 2, y / 2)) << x << "," << y;
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(result.pixelColor(x, y), source.pixelColor(x / 2, y / 2)) << x << "," << y;
   }
 }
 
@@ -118,7 +120,8 @@ TEST(OnnxRuntimeMissing, ModelUpscaleSaysHowToInstallTheRuntime) {
   if (onnx_runtime_available()) GTEST_SKIP() << "built with ONNX Runtime";
   test::TempDir dir;
   QDir().mkpath(dir.file("models/upscale"));
-  ASSERT_TRUE(QFile::copy(test_model(QStringLiteral("upscale_nearest2x.onnx")), dir.file("models/upscale/model.onnx")));
+  ASSERT_TRUE(QFile::copy(test_model(QStringLiteral("upscale_nearest2x.onnx")),
+                          dir.file("models/upscale/model.onnx")));
   UpscaleOnnxService service(dir.file("models"), dir.file("cache"));
   try {
     service.upscale(dir.file("any.png"), dir.file("out.png"));

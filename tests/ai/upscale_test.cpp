@@ -92,11 +92,10 @@ TEST(ResizeLanczos, KeepsThePictureModeAndExactlyDoublesTheSize) {
     QImage::Format format;
     bool alpha;
   };
-  const Case cases[] = {{QImage::Format_RGB32, false},        {QImage::Format_ARGB32, true},
-                        {QImage::Format_RGB888, false},       {QImage::Format_Grayscale8, false},
-                        {QImage::Format_Grayscale16, false},  {QImage::Format_RGBA64, true},
-                        {QImage::Format_RGB16, false},        {QImage::Format_Indexed8, false},
-                        {QImage::Format_Mono, false}};
+  const Case cases[] = {
+      {QImage::Format_RGB32, false},      {QImage::Format_ARGB32, true},       {QImage::Format_RGB888, false},
+      {QImage::Format_Grayscale8, false}, {QImage::Format_Grayscale16, false}, {QImage::Format_RGBA64, true},
+      {QImage::Format_RGB16, false},      {QImage::Format_Indexed8, false},    {QImage::Format_Mono, false}};
   for (const Case& c : cases) {
     QImage source(7, 5, c.format);
     if (c.format == QImage::Format_Indexed8 || c.format == QImage::Format_Mono) {
@@ -121,7 +120,8 @@ TEST(ResizeLanczos, FlatColoursStayExact) {
   flat.fill(qRgba(200, 30, 90, 128));
   const QImage result = upscale_image_2x(flat).convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < result.height(); ++y) {
-    for (int x = 0; x < result.width(); ++x) ASSERT_EQ(result.pixel(x, y), qRgba(200, 30, 90, 128)) << x << "," << y;
+    for (int x = 0; x < result.width(); ++x)
+      ASSERT_EQ(result.pixel(x, y), qRgba(200, 30, 90, 128)) << x << "," << y;
   }
 }
 

@@ -73,12 +73,12 @@ bool BackgroundRemovalService::facility_installed(const QString& models_dir) {
 }
 
 QString BackgroundRemovalService::install_instructions(const QString& models_dir) {
-  const QString model_step =
-      QStringLiteral(
-          "place a U2-Net salient-object segmentation model (.onnx, for example u2net or u2netp) at: %1")
-          .arg(background_removal_model_path(models_dir));
-  if (onnx_runtime_available()) return QStringLiteral("To install it, %1").arg(model_step);
-  return QStringLiteral("%1 Then %2").arg(onnx_runtime_unavailable_message(), model_step);
+  const QString model = QStringLiteral(
+                            "a U2-Net salient-object segmentation model (.onnx, for example u2net or "
+                            "u2netp) at: %1")
+                            .arg(background_removal_model_path(models_dir));
+  if (onnx_runtime_available()) return QStringLiteral("Place %1").arg(model);
+  return QStringLiteral("%1 Then place %2").arg(onnx_runtime_unavailable_message(), model);
 }
 
 QString BackgroundRemovalService::remove_background(const QString& source_image,

@@ -7,6 +7,7 @@
 #include "ai/ai_errors.h"
 #include "ai/background_removal_service.h"
 #include "ai/onnx_runtime.h"
+#include "services/ai_service.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -81,6 +82,15 @@ TEST_F(BackgroundRemovalTest, WithoutTheModelSaysWhereToPutIt) {
   }
   EXPECT_TRUE(QFileInfo(dir.file("out")).isDir());
   EXPECT_FALSE(QFileInfo::exists(dir.file("out/photo_nobg.png")));
+}
+
+TEST_F(BackgroundRemovalTest, TheStatusSummaryAgreesWithTheFacility) {
+  // The summary probes ONNX Runtime without depending on it; in this program, which links
+  // it when built with it, both must come to the same answer.
+  EXPECT_EQ(onnx_runtime_loaded(), onnx_runtime_available());
+  test::write_all(service.model_path(), "any model file");
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache")).status().background_remove == "loaded",
+            service.is_available());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <atomic>
 #include <semaphore>
+#include <thread>
 
 #include "ai/job_queue.h"
 #include "ai/text_to_image_service.h"
@@ -89,6 +90,37 @@ TEST(JobQueue, ClearFinishedKeepsQueuedAndRunningJobsInOrder) {
   // A cleared job counts as cancelled for its worker.
   EXPECT_FALSE(queue.finish_job(a));
   EXPECT_EQ(queue.jobs().size(), 2);
+}
+
+TEST(JobQueue, StaysConsistentUnderConcurrentWorkersAndUiCalls) {
+  // Plain threads play the workers while this thread plays the UI: every access goes
+  // through the queue's lock (run under ThreadSanitizer to check the discipline).
+  JobQueue queue;
+  QStringList ids;
+  for (int i = 0; i < 200; ++i) ids << queue.create("upscale_2x").job_id;
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 4; ++w) {
+    workers.emplace_back([&queue, &ids, w] {
+      for (int i = w; i < ids.size(); i += 4) {
+        if (!queue.start_job(ids[i])) continue;
+        if (i % 5 == 0) {
+          queue.fail_job(ids[i], "failed");
+        } else {
+          queue.finish_job(ids[i]);
+        }
+      }
+    });
+  }
+  for (int i = 0; i < ids.size(); i += 3) {
+    queue.cancel(ids[i]);
+    if (i % 30 == 0) queue.clear_finished();
+    queue.jobs();
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (const Job& job : queue.jobs()) {
+    EXPECT_TRUE(job.status == "done" || job.status == "failed" || job.status == "canceled") << job.status.toStdString();
+    EXPECT_EQ(job.error.has_value(), job.status == "failed");
+  }
 }
 
 // Runs workers against a fake text-to-image backend and records what reaches the UI thread.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <thread>
+#include <vector>
 
 #include "ai/ai_errors.h"
 #include "ai/onnx_runtime.h"
@@ -101,6 +103,29 @@ TEST_F(UpscaleOnnxServiceTest, MissingModelNamesThePathAndIsPickedUpOnceInstalle
   install(QStringLiteral("upscale_nearest2x.onnx"));
   service.upscale(src, dir.file("out.png"));
   EXPECT_EQ(QImage(dir.file("out.png")).size(), QSize(4, 4));
+}
+
+TEST_F(UpscaleOnnxServiceTest, JobsStartingTogetherShareTheSession) {
+  install(QStringLiteral("upscale_nearest2x.onnx"));
+  QImage source(5, 3, QImage::Format_RGB32);
+  source.fill(QColor(1, 2, 3));
+  const QString src = save_source(source);
+  std::vector<std::thread> jobs;
+  std::vector<QString> errors(6);
+  for (int i = 0; i < 6; ++i) {
+    jobs.emplace_back([&, i] {
+      try {
+        service.upscale(src, dir.file(QStringLiteral("out%1.png").arg(i)));
+      } catch (const std::exception& error) {
+        errors[i] = QString::fromUtf8(error.what());
+      }
+    });
+  }
+  for (std::thread& job : jobs) job.join();
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(errors[i].isEmpty()) << errors[i].toStdString();
+    EXPECT_EQ(QImage(dir.file(QStringLiteral("out%1.png").arg(i))).pixelColor(9, 5), QColor(1, 2, 3));
+  }
 }
 
 TEST_F(UpscaleOnnxServiceTest, DamagedModelFileIsAModelError) {

@@ -32,7 +32,7 @@ float largest_value(const QImage& rgb) {
 
 // The first channel of the model's output as an 8-bit grey mask, stretched so that its
 // lowest value is 0 and its highest 255.
-QImage mask_from_output(const FloatTensor& output) {
+QImage mask_from_output(const TensorView& output) {
   const std::vector<int64_t>& shape = output.shape;
   if (shape.size() < 2 || shape[shape.size() - 1] < 1 || shape[shape.size() - 2] < 1) {
     throw ModelError(QStringLiteral("The background-removal model did not return a mask."));
@@ -40,11 +40,10 @@ QImage mask_from_output(const FloatTensor& output) {
   const int64_t width = shape[shape.size() - 1];
   const int64_t height = shape[shape.size() - 2];
   const size_t count = static_cast<size_t>(width * height);
-  if (output.values.size() < count) {
+  if (output.count < count) {
     throw ModelError(QStringLiteral("The background-removal model returned a truncated mask."));
   }
-  const auto first = output.values.begin();
-  const auto [low, high] = std::minmax_element(first, first + static_cast<std::ptrdiff_t>(count));
+  const auto [low, high] = std::minmax_element(output.values, output.values + count);
   const float range = *high - *low;
   QImage mask(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);
   for (int64_t y = 0; y < height; ++y) {
@@ -102,8 +101,10 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture) {
   const QImage rgb = resize_lanczos(picture.convertToFormat(QImage::Format_RGB888),
                                     static_cast<int>(side_or_default(input_shape[3])),
                                     static_cast<int>(side_or_default(input_shape[2])));
-  const FloatTensor output = session.run(image_to_tensor(rgb, largest_value(rgb), kMean, kDeviation));
-  const QImage mask = resize_lanczos(mask_from_output(output), picture.width(), picture.height());
+  QImage mask;
+  session.run(image_to_tensor(rgb, largest_value(rgb), kMean, kDeviation),
+              [&](const TensorView& output) { mask = mask_from_output(output); });
+  mask = resize_lanczos(mask, picture.width(), picture.height());
 
   QImage result = picture.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < result.height(); ++y) {

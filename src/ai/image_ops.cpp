@@ -5,16 +5,16 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "document/errors.h"
 
 extern "C" {
-#include <libavutil/mem.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -24,22 +24,36 @@ namespace {
 
 // How a picture is laid out for resampling: the working QImage format, how many channels
 // are resampled and where each sits inside a pixel (in samples, in swscale's planar order
-// green, blue, red, alpha; grey uses the first only).
+// green, blue, red, alpha; grey uses the first only), whether the planes hold 16-bit
+// samples, and where an opaque format keeps its always-full alpha byte (-1: none).
+// Pictures with alpha are resampled premultiplied, in 16 bits: 8-bit premultiplication
+// would lose colour precision wherever alpha is low.
 struct PlanarLayout {
   QImage::Format work_format;
   int channels;
   int samples_per_pixel;
   std::array<int, 4> offsets;
-  bool sixteen_bit;
+  bool sixteen_bit_planes;
+  int opaque_offset;
+  // 8-bit straight alpha in the picture, premultiplied 16-bit samples in the planes.
+  bool premultiplies;
 };
 
-// RGB888 and RGBA64 keep their channels in memory order on every byte order. Pictures with
-// alpha are resampled premultiplied in 16 bits: 8-bit premultiplication would lose colour
-// precision wherever alpha is low.
-constexpr PlanarLayout kGrey8{QImage::Format_Grayscale8, 1, 1, {0, 0, 0, 0}, false};
-constexpr PlanarLayout kRgb8{QImage::Format_RGB888, 3, 3, {1, 2, 0, 0}, false};
-constexpr PlanarLayout kGrey16{QImage::Format_Grayscale16, 1, 1, {0, 0, 0, 0}, true};
-constexpr PlanarLayout kRgba16{QImage::Format_RGBA64_Premultiplied, 4, 4, {1, 2, 0, 3}, true};
+// (A)RGB32 pixels are 32-bit words, so their byte order follows the machine's; RGBA64 keeps
+// its 16-bit channels in memory order on every machine.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr std::array<int, 4> kArgb32Offsets{1, 0, 2, 3};
+constexpr int kArgb32AlphaByte = 3;
+#else
+constexpr std::array<int, 4> kArgb32Offsets{2, 3, 1, 0};
+constexpr int kArgb32AlphaByte = 0;
+#endif
+
+constexpr PlanarLayout kGrey8{QImage::Format_Grayscale8, 1, 1, {0, 0, 0, 0}, false, -1, false};
+constexpr PlanarLayout kGrey16{QImage::Format_Grayscale16, 1, 1, {0, 0, 0, 0}, true, -1, false};
+constexpr PlanarLayout kRgb32{QImage::Format_RGB32, 3, 4, kArgb32Offsets, false, kArgb32AlphaByte, false};
+constexpr PlanarLayout kArgb32{QImage::Format_ARGB32, 4, 4, kArgb32Offsets, true, -1, true};
+constexpr PlanarLayout kRgba64{QImage::Format_RGBA64_Premultiplied, 4, 4, {1, 2, 0, 3}, true, -1, false};
 
 bool is_palette_or_bitmap(QImage::Format format) {
   return format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
@@ -67,11 +81,12 @@ const PlanarLayout& layout_for(const QImage& image) {
   const QImage::Format format = image.format();
   if (format == QImage::Format_Grayscale8) return kGrey8;
   if (format == QImage::Format_Grayscale16) return kGrey16;
-  return is_deep_colour(format) || image.hasAlphaChannel() ? kRgba16 : kRgb8;
+  if (is_deep_colour(format)) return kRgba64;
+  return image.hasAlphaChannel() ? kArgb32 : kRgb32;
 }
 
 // The format handed back: the source's own when it is one of the common ones, so that
-// the mode survives, else the non-premultiplied form of the working format.
+// the mode survives, else the straight-alpha form of the working format.
 QImage::Format result_format(QImage::Format source, const PlanarLayout& layout) {
   switch (source) {
     case QImage::Format_RGB32:
@@ -85,10 +100,8 @@ QImage::Format result_format(QImage::Format source, const PlanarLayout& layout) 
     case QImage::Format_Grayscale16:
       return source;
     default:
-      if (layout.work_format == QImage::Format_RGBA64_Premultiplied) {
-        return is_deep_colour(source) ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
-      }
-      return layout.work_format;
+      return layout.work_format == QImage::Format_RGBA64_Premultiplied ? QImage::Format_RGBA64
+                                                                       : layout.work_format;
   }
 }
 
@@ -100,113 +113,155 @@ QImage new_image(int width, int height, QImage::Format format) {
   return image;
 }
 
-struct AvFree {
-  void operator()(uint8_t* data) const { av_free(data); }
-};
-
-// Separate, aligned sample planes as swscale's planar formats want them.
+// Separate, aligned sample planes in one frame of swscale's planar formats.
 class Planes {
  public:
-  Planes(int count, int width, int height, int sample_bytes) : stride_(FFALIGN(width * sample_bytes, 64)) {
-    for (int i = 0; i < count; ++i) {
-      auto* data = static_cast<uint8_t*>(av_malloc(static_cast<size_t>(stride_) * height));
-      if (data == nullptr) {
-        throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(width).arg(height));
-      }
-      planes_.emplace_back(data);
+  Planes(AVPixelFormat format, int width, int height) : frame_(av_frame_alloc()) {
+    if (frame_ != nullptr) {
+      frame_->format = format;
+      frame_->width = width;
+      frame_->height = height;
+    }
+    if (frame_ == nullptr || av_frame_get_buffer(frame_, 64) < 0) {
+      av_frame_free(&frame_);
+      throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(width).arg(height));
+    }
+  }
+  ~Planes() { av_frame_free(&frame_); }
+  Planes(const Planes&) = delete;
+  Planes& operator=(const Planes&) = delete;
+
+  AVFrame* frame() const { return frame_; }
+  template <typename T>
+  T* row(int index, int y) const {
+    return reinterpret_cast<T*>(frame_->data[index] + static_cast<size_t>(frame_->linesize[index]) * y);
+  }
+  // A grey picture is resampled as a GBR one whose three planes are the same.
+  void repeat_first_plane() {
+    for (int i : {1, 2}) {
+      frame_->data[i] = frame_->data[0];
+      frame_->linesize[i] = frame_->linesize[0];
     }
   }
 
-  int stride() const { return stride_; }
-  uint8_t* plane(int index) const { return planes_[index].get(); }
-  template <typename T>
-  T* row(int index, int y) const {
-    return reinterpret_cast<T*>(plane(index) + static_cast<size_t>(stride_) * y);
-  }
-
  private:
-  std::vector<std::unique_ptr<uint8_t, AvFree>> planes_;
-  int stride_;
+  AVFrame* frame_;
 };
 
-template <typename T>
+// Picture samples of type S into planes of type P.
+template <typename S, typename P>
 void split(const QImage& image, const PlanarLayout& layout, Planes& planes) {
+  const int width = image.width();
+  const int step = layout.samples_per_pixel;
   for (int y = 0; y < image.height(); ++y) {
-    const T* pixel = reinterpret_cast<const T*>(image.constScanLine(y));
+    const S* row = reinterpret_cast<const S*>(image.constScanLine(y));
+    if (layout.premultiplies) {
+      // 8-bit straight alpha to 16-bit premultiplied: c * 257 * a * 257 / 65535.
+      const S* alpha = row + layout.offsets[3];
+      for (int c = 0; c < 3; ++c) {
+        const S* in = row + layout.offsets[c];
+        P* out = planes.row<P>(c, y);
+        for (int x = 0; x < width; ++x)
+          out[x] = static_cast<P>((in[x * step] * alpha[x * step] * 257 + 127) / 255);
+      }
+      P* out = planes.row<P>(3, y);
+      for (int x = 0; x < width; ++x) out[x] = static_cast<P>(alpha[x * step] * 257);
+      continue;
+    }
     for (int c = 0; c < layout.channels; ++c) {
-      T* out = planes.row<T>(c, y);
-      const int offset = layout.offsets[c];
-      for (int x = 0; x < image.width(); ++x) out[x] = pixel[x * layout.samples_per_pixel + offset];
+      const S* in = row + layout.offsets[c];
+      P* out = planes.row<P>(c, y);
+      for (int x = 0; x < width; ++x) out[x] = in[x * step];
     }
   }
 }
 
-template <typename T>
+// Planes of type P back into picture samples of type S. Lanczos overshoot can push a
+// premultiplied colour above its alpha: it is kept at most the alpha.
+template <typename S, typename P>
 void merge(const Planes& planes, const PlanarLayout& layout, QImage& image) {
-  const int alpha = layout.channels == 4 ? 3 : -1;
+  const int width = image.width();
+  const int step = layout.samples_per_pixel;
   for (int y = 0; y < image.height(); ++y) {
-    T* pixel = reinterpret_cast<T*>(image.scanLine(y));
-    for (int c = 0; c < layout.channels; ++c) {
-      const T* in = planes.row<T>(c, y);
-      const int offset = layout.offsets[c];
-      for (int x = 0; x < image.width(); ++x) pixel[x * layout.samples_per_pixel + offset] = in[x];
+    S* row = reinterpret_cast<S*>(image.scanLine(y));
+    if (layout.channels < 4) {
+      for (int c = 0; c < layout.channels; ++c) {
+        const P* in = planes.row<P>(c, y);
+        S* out = row + layout.offsets[c];
+        for (int x = 0; x < width; ++x) out[x * step] = in[x];
+      }
+      if (layout.opaque_offset >= 0) {
+        S* out = row + layout.opaque_offset;
+        for (int x = 0; x < width; ++x) out[x * step] = static_cast<S>(~S(0));
+      }
+      continue;
     }
-    if (alpha < 0) continue;
-    // Lanczos overshoot can push a premultiplied colour above its alpha; keep it valid.
-    const int a = layout.offsets[alpha];
-    for (int x = 0; x < image.width(); ++x) {
-      T* p = pixel + x * layout.samples_per_pixel;
-      for (int c = 0; c < 3; ++c) p[layout.offsets[c]] = std::min(p[layout.offsets[c]], p[a]);
+    const P* alpha = planes.row<P>(3, y);
+    S* out_alpha = row + layout.offsets[3];
+    for (int c = 0; c < 3; ++c) {
+      const P* in = planes.row<P>(c, y);
+      S* out = row + layout.offsets[c];
+      if (layout.premultiplies) {
+        // Back to 8-bit straight alpha, rounded, from the full 16-bit precision.
+        for (int x = 0; x < width; ++x) {
+          const unsigned a = alpha[x];
+          out[x * step] = a == 0 ? 0 : static_cast<S>((std::min<unsigned>(in[x], a) * 255 + a / 2) / a);
+        }
+      } else {
+        for (int x = 0; x < width; ++x) out[x * step] = std::min(in[x], alpha[x]);
+      }
+    }
+    for (int x = 0; x < width; ++x) {
+      out_alpha[x * step] =
+          layout.premultiplies ? static_cast<S>((alpha[x] + 128) / 257) : static_cast<S>(alpha[x]);
     }
   }
 }
 
 AVPixelFormat planar_format(const PlanarLayout& layout) {
-  if (layout.sixteen_bit) return layout.channels == 4 ? AV_PIX_FMT_GBRAP16 : AV_PIX_FMT_GBRP16;
+  if (layout.sixteen_bit_planes) return layout.channels == 4 ? AV_PIX_FMT_GBRAP16 : AV_PIX_FMT_GBRP16;
   return layout.channels == 4 ? AV_PIX_FMT_GBRAP : AV_PIX_FMT_GBRP;
 }
 
-// Resamples every plane of `source` into `target`. A single grey plane is fed as all three
-// planes of a GBR picture: swscale's own grey path is less exact than its planar RGB one.
-void scale_planes(const Planes& source, int width, int height, const Planes& target, int target_width,
-                  int target_height, const PlanarLayout& layout) {
-  const AVPixelFormat format = planar_format(layout);
-  SwsContext* context = sws_getContext(
-      width, height, format, target_width, target_height, format,
-      SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
-  if (context == nullptr) {
-    throw ValueError(QStringLiteral("Cannot resize a %1 x %2 picture to %3 x %4.")
-                         .arg(width)
-                         .arg(height)
-                         .arg(target_width)
-                         .arg(target_height));
-  }
-  const int planes = std::max(layout.channels, 3);
-  const uint8_t* in[4] = {};
-  uint8_t* out[4] = {};
-  int in_stride[4] = {};
-  int out_stride[4] = {};
-  for (int i = 0; i < planes; ++i) {
-    const int from = layout.channels == 1 ? 0 : i;
-    in[i] = source.plane(from);
-    in_stride[i] = source.stride();
-    out[i] = target.plane(i);
-    out_stride[i] = target.stride();
-  }
-  const int rows = sws_scale(context, in, in_stride, 0, height, out, out_stride);
+// Resamples every plane of `source` into `target` with swscale's Lanczos filter, on a few
+// slice threads (large pictures are worth it; more threads gain little).
+void scale_planes(const Planes& source, const Planes& target) {
+  const AVFrame* in = source.frame();
+  const AVFrame* out = target.frame();
+  SwsContext* context = sws_alloc_context();
+  const bool configured =
+      context != nullptr && av_opt_set_int(context, "srcw", in->width, 0) >= 0 &&
+      av_opt_set_int(context, "srch", in->height, 0) >= 0 &&
+      av_opt_set_int(context, "dstw", out->width, 0) >= 0 &&
+      av_opt_set_int(context, "dsth", out->height, 0) >= 0 &&
+      av_opt_set_int(context, "src_format", in->format, 0) >= 0 &&
+      av_opt_set_int(context, "dst_format", out->format, 0) >= 0 &&
+      av_opt_set_int(context, "sws_flags",
+                     SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, 0) >= 0 &&
+      av_opt_set_int(context, "threads", std::clamp(QThread::idealThreadCount(), 1, 4), 0) >= 0 &&
+      sws_init_context(context, nullptr, nullptr) >= 0;
+  const bool scaled = configured && sws_scale_frame(context, target.frame(), source.frame()) >= 0;
   sws_freeContext(context);
-  if (rows <= 0) throw ValueError(QStringLiteral("The picture could not be resized."));
+  if (!scaled) {
+    throw ValueError(QStringLiteral("Cannot resize a %1 x %2 picture to %3 x %4.")
+                         .arg(in->width)
+                         .arg(in->height)
+                         .arg(out->width)
+                         .arg(out->height));
+  }
 }
 
-template <typename T>
+template <typename S, typename P>
 QImage resize_planar(const QImage& source, const PlanarLayout& layout, int width, int height) {
   const QImage work = source.convertToFormat(layout.work_format);
-  Planes in(layout.channels, work.width(), work.height(), sizeof(T));
-  split<T>(work, layout, in);
-  Planes out(std::max(layout.channels, 3), width, height, sizeof(T));
-  scale_planes(in, work.width(), work.height(), out, width, height, layout);
+  const AVPixelFormat format = planar_format(layout);
+  Planes in(format, work.width(), work.height());
+  split<S, P>(work, layout, in);
+  if (layout.channels == 1) in.repeat_first_plane();
+  Planes out(format, width, height);
+  scale_planes(in, out);
   QImage result = new_image(width, height, layout.work_format);
-  merge<T>(out, layout, result);
+  merge<S, P>(out, layout, result);
   return result.convertToFormat(result_format(source.format(), layout));
 }
 
@@ -286,8 +341,9 @@ QImage resize_lanczos(const QImage& image, int width, int height) {
   }
   if (is_palette_or_bitmap(image.format())) return resize_nearest(image, width, height);
   const PlanarLayout& layout = layout_for(image);
-  return layout.sixteen_bit ? resize_planar<uint16_t>(image, layout, width, height)
-                            : resize_planar<uint8_t>(image, layout, width, height);
+  if (layout.premultiplies) return resize_planar<uint8_t, uint16_t>(image, layout, width, height);
+  return layout.sixteen_bit_planes ? resize_planar<uint16_t, uint16_t>(image, layout, width, height)
+                                   : resize_planar<uint8_t, uint8_t>(image, layout, width, height);
 }
 
 QImage upscale_image_2x(const QImage& image) {

@@ -34,10 +34,10 @@ FloatTensor image_to_tensor(const QImage& image, float divisor, const std::array
   return tensor;
 }
 
-QImage tensor_to_rgb_image(const FloatTensor& tensor) {
+QImage tensor_to_rgb_image(const TensorView& tensor) {
   const std::vector<int64_t>& shape = tensor.shape;
   if (shape.size() != 4 || shape[0] != 1 || shape[1] != 3 || shape[2] < 1 || shape[3] < 1 ||
-      tensor.values.size() != static_cast<size_t>(3 * shape[2] * shape[3])) {
+      tensor.count != static_cast<size_t>(3 * shape[2] * shape[3])) {
     throw ModelError(
         QStringLiteral("The model returned a tensor of shape %1; expected 1 x 3 x height x width.")
             .arg(shape_text(shape)));
@@ -51,7 +51,7 @@ QImage tensor_to_rgb_image(const FloatTensor& tensor) {
   for (size_t y = 0; y < height; ++y) {
     uchar* pixel = image.scanLine(static_cast<int>(y));
     for (size_t c = 0; c < 3; ++c) {
-      const float* in = tensor.values.data() + (c * height + y) * width;
+      const float* in = tensor.values + (c * height + y) * width;
       for (size_t x = 0; x < width; ++x) {
         // Clipped first (NaN counts as 0), then truncated, not rounded: 0.999 gives 254.
         const float value = in[x] > 0.0f ? std::min(in[x], 1.0f) : 0.0f;

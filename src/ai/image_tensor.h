@@ -16,6 +16,6 @@ FloatTensor image_to_tensor(const QImage& image, float divisor, const std::array
 // A 1 x 3 x H x W tensor of values meant to lie in 0..1 as an 8-bit RGB picture: each value
 // is clipped to 0..1, multiplied by 255 and truncated towards zero. Throws ModelError for
 // any other shape.
-QImage tensor_to_rgb_image(const FloatTensor& tensor);
+QImage tensor_to_rgb_image(const TensorView& tensor);
 
 }  // namespace maquetra

@@ -97,7 +97,7 @@ std::vector<int64_t> OnnxSession::input_shape() const {
   }
 }
 
-FloatTensor OnnxSession::run(const FloatTensor& input) {
+void OnnxSession::run(const FloatTensor& input, const OutputReader& read) {
   try {
     const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     // ONNX Runtime only reads an input tensor; the API wants a mutable pointer all the same.
@@ -115,11 +115,7 @@ FloatTensor OnnxSession::run(const FloatTensor& input) {
     if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
       throw ModelError(QStringLiteral("The model's first output does not hold float32 values."));
     }
-    FloatTensor result;
-    result.shape = info.GetShape();
-    const float* values = outputs.front().GetTensorData<float>();
-    result.values.assign(values, values + info.GetElementCount());
-    return result;
+    read(TensorView{info.GetShape(), outputs.front().GetTensorData<float>(), info.GetElementCount()});
   } catch (const Ort::Exception& error) {
     throw ModelError(QStringLiteral("The model could not process the picture: %1").arg(error.what()));
   }
@@ -144,7 +140,7 @@ OnnxSession::~OnnxSession() = default;
 
 std::vector<int64_t> OnnxSession::input_shape() const { return {}; }
 
-FloatTensor OnnxSession::run(const FloatTensor&) {
+void OnnxSession::run(const FloatTensor&, const OutputReader&) {
   throw BackendUnavailableError(onnx_runtime_unavailable_message());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,15 @@ struct FloatTensor {
   std::vector<int64_t> shape;
   std::vector<float> values;
 };
+
+// A float32 tensor held elsewhere, read in place.
+struct TensorView {
+  std::vector<int64_t> shape;
+  const float* values = nullptr;
+  size_t count = 0;
+};
+
+using OutputReader = std::function<void(const TensorView&)>;
 
 // Whether ONNX Runtime can be used: this build includes it and the loaded library offers
 // the API version the program was written against.
@@ -32,9 +42,10 @@ class OnnxSession {
 
   // The first input's shape as the model declares it (-1 for a free dimension).
   std::vector<int64_t> input_shape() const;
-  // Feeds `input` to the model's first input and returns its first output, which must be
-  // a float tensor. Throws ModelError when the model rejects the input.
-  FloatTensor run(const FloatTensor& input);
+  // Feeds `input` to the model's first input and hands its first output, which must be a
+  // float tensor, to `read` while ONNX Runtime still holds it (large outputs are not
+  // copied). Throws ModelError when the model rejects the input.
+  void run(const FloatTensor& input, const OutputReader& read);
 
  private:
   struct Impl;

@@ -50,13 +50,13 @@ QString UpscaleOnnxService::upscale(const QString& source_image, const QString& 
   }
   make_parent_dirs(output_image);
   const FloatTensor input = image_to_tensor(open_image(source_image), 255.0f);
-  FloatTensor output;
+  QImage result;
   {
     // The session exists from here on and is never replaced.
     std::lock_guard lock(mutex_);
-    output = session_->run(input);
+    session_->run(input, [&](const TensorView& output) { result = tensor_to_rgb_image(output); });
   }
-  save_image(tensor_to_rgb_image(output), output_image);
+  save_image(result, output_image);
   return output_image;
 }
 

@@ -118,7 +118,8 @@ TEST(JobQueue, StaysConsistentUnderConcurrentWorkersAndUiCalls) {
   }
   for (std::thread& worker : workers) worker.join();
   for (const Job& job : queue.jobs()) {
-    EXPECT_TRUE(job.status == "done" || job.status == "failed" || job.status == "canceled") << job.status.toStdString();
+    EXPECT_TRUE(job.status == "done" || job.status == "failed" || job.status == "canceled")
+        << job.status.toStdString();
     EXPECT_EQ(job.error.has_value(), job.status == "failed");
   }
 }

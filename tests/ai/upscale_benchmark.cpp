@@ -43,8 +43,9 @@ void BM_ModelUpscale(benchmark::State& state) {
   maquetra::OnnxSession session(QStringLiteral(MAQUETRA_TEST_DATA_DIR "/ai/upscale_nearest2x.onnx"));
   const QImage source = noise(static_cast<int>(state.range(0)), QImage::Format_RGB32);
   for (auto _ : state) {
-    const maquetra::FloatTensor output = session.run(maquetra::image_to_tensor(source, 255.0f));
-    benchmark::DoNotOptimize(maquetra::tensor_to_rgb_image(output));
+    session.run(maquetra::image_to_tensor(source, 255.0f), [](const maquetra::TensorView& output) {
+      benchmark::DoNotOptimize(maquetra::tensor_to_rgb_image(output));
+    });
   }
 }
 BENCHMARK(BM_ModelUpscale)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

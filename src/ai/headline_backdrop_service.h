@@ -74,6 +74,8 @@ class HeadlineBackdropService {
   HeadlineBackdropService(TextToImageService* text_to_image, QString cache_dir);
 
   bool is_available() const;
+  // The generation service it asks (shared with the rest of the program).
+  TextToImageService* text_to_image_service() const { return text_to_image_; }
   // Generates the backdrop into `output_image` and returns that path. Blocking.
   QString generate(const BackdropRequest& request, const QString& output_image);
   HeadlinePlan plan_headline(const QString& image_path, const BackdropRequest& request,

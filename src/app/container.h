@@ -2,7 +2,14 @@
 
 #include <memory>
 
+#include "ai/background_removal_service.h"
+#include "ai/headline_backdrop_service.h"
+#include "ai/job_queue.h"
+#include "ai/model_manager.h"
+#include "ai/text_to_image_service.h"
+#include "ai/upscale_service.h"
 #include "config/app_paths.h"
+#include "services/ai_service.h"
 #include "services/autosave_service.h"
 #include "services/brand_profile_service.h"
 #include "services/brand_role_service.h"
@@ -26,7 +33,15 @@ struct Container {
   std::unique_ptr<BrandProfileService> brand_profile_service;
   std::unique_ptr<BrandRoleService> brand_role_service;
   std::unique_ptr<CampaignStateService> campaign_state_service;
+  std::unique_ptr<AIService> ai_service;
   std::unique_ptr<AutosaveService> autosave_service;
+  std::unique_ptr<BackgroundRemovalService> bg_remove_service;
+  std::unique_ptr<JobQueue> job_queue;
+  std::unique_ptr<UpscaleService> upscale_service;
+  std::unique_ptr<UpscaleOnnxService> upscale_onnx_service;
+  std::unique_ptr<TextToImageService> text_to_image_service;
+  std::unique_ptr<HeadlineBackdropService> headline_backdrop_service;
+  std::unique_ptr<ModelManager> model_manager;
 };
 
 // Works out and creates the folders, then builds the services in field order.

@@ -23,6 +23,11 @@ TEST(Container, ConstructorsCreateTheirFoldersAndNoFiles) {
   const auto container = build_container(paths);
   EXPECT_EQ(container->paths, paths);
   EXPECT_TRUE(QFileInfo(paths.data_dir + "/recovery").isDir());
+  EXPECT_EQ(QDir(paths.cache_dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            (QStringList{"backdrops", "bg_remove", "text_to_image", "upscale", "upscale_onnx"}));
+  EXPECT_TRUE(QFileInfo(paths.models_dir).isDir());
+  EXPECT_EQ(container->headline_backdrop_service->text_to_image_service(),
+            container->text_to_image_service.get());
   EXPECT_FALSE(QFileInfo::exists(paths.settings_file));
   EXPECT_FALSE(QFileInfo::exists(paths.recent_projects_file));
 }

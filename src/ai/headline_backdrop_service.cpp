@@ -12,6 +12,8 @@
 
 namespace maquetra {
 
+namespace backdrop {
+
 const std::array<Composition, 4> COMPOSITIONS{{
     {"lower_third", "Lower third", 0.08, 0.58, 0.84, 0.34, "clear uncluttered space across the lower third"},
     {"upper_band", "Upper band", 0.08, 0.08, 0.84, 0.32,
@@ -27,6 +29,8 @@ const std::array<BackdropStyle, 4> STYLE_PRESETS{{
     {"textured", "subtle paper texture, soft grain, muted tones"},
     {"gradient_abstract", "smooth abstract gradient, soft light, minimal"},
 }};
+
+}  // namespace backdrop
 
 namespace {
 
@@ -59,14 +63,14 @@ const T& find_or_first(const std::array<T, N>& items, const QString& key) {
 
 }  // namespace
 
-const Composition& find_composition(const QString& key) { return find_or_first(COMPOSITIONS, key); }
+const Composition& find_composition(const QString& key) { return find_or_first(backdrop::COMPOSITIONS, key); }
 
-const BackdropStyle& find_style(const QString& key) { return find_or_first(STYLE_PRESETS, key); }
+const BackdropStyle& find_style(const QString& key) { return find_or_first(backdrop::STYLE_PRESETS, key); }
 
 QString build_prompt(const BackdropRequest& request) {
   return QStringList{request.subject.trimmed(), QString::fromUtf8(find_style(request.style).prompt_text),
                      QString::fromUtf8(find_composition(request.composition).prompt_hint),
-                     QString::fromUtf8(NO_TEXT_CLAUSE)}
+                     QString::fromUtf8(backdrop::NO_TEXT_CLAUSE)}
       .join(QStringLiteral(", "));
 }
 

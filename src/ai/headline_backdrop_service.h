@@ -33,9 +33,13 @@ struct BackdropStyle {
   const char* prompt_text;
 };
 
+// The backdrop tables live in their own namespace: the brand kit has image-style presets
+// of the same name.
+namespace backdrop {
 extern const std::array<Composition, 4> COMPOSITIONS;
 extern const std::array<BackdropStyle, 4> STYLE_PRESETS;
 inline constexpr char NO_TEXT_CLAUSE[] = "no text, no lettering, no words, no watermark, no logo, no signage";
+}  // namespace backdrop
 
 // The composition or style of a name; unknown names give "lower_third" and "photographic".
 const Composition& find_composition(const QString& key);

@@ -4,6 +4,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 #include <algorithm>
 #include <utility>
@@ -32,6 +33,9 @@ enum DesignItemType {
 };
 
 QString layer_id_of(const QGraphicsItem* item);
+// The item's design box in item coordinates: a shape's rectangle without its outline, the
+// shown picture, the laid-out text. Snapping measures items by it.
+QRectF design_rect(const QGraphicsItem* item);
 // Stores the layer id and sets the flags of every design item: selectable, movable and
 // sending geometry changes (so position changes reach the snapping hook).
 void init_design_item(QGraphicsItem* item, const QString& layer_id);
@@ -59,11 +63,22 @@ class ResizableMixin : public Base {
   }
   bool resizing() const { return resizing_; }
 
+  // A selected item's handle can be grabbed even where it lies outside the item's own shape
+  // (the corner of an ellipse or a rounded card).
+  QPainterPath shape() const override { return with_handle(Base::shape()); }
+
  protected:
   // The rectangle the handle is measured on, in item coordinates.
   virtual QRectF handle_frame() const = 0;
   virtual void resize_to(qreal width, qreal height) = 0;
 
+  QPainterPath with_handle(QPainterPath path) const {
+    if (this->isSelected()) {
+      path.setFillRule(Qt::WindingFill);
+      path.addRect(handle_rect(handle_frame()));
+    }
+    return path;
+  }
   void paint_resize_handle(QPainter* painter) const {
     if (draws_selection(this)) paint_handle(painter, handle_frame());
   }

@@ -52,12 +52,14 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   void setPicture(const QString& image_path, const PictureFraming& framing, qreal w, qreal h);
   // The size of the picture shown (the target box when the file cannot be read).
   QSizeF displayedSize() const;
+  // The picture shown, in item coordinates (without the toolkit's selection margin).
+  QRectF pictureRect() const { return QRectF(offset(), pixmap().deviceIndependentSize()); }
 
   int type() const override { return Type; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
-  QRectF handle_frame() const override { return boundingRect(); }
+  QRectF handle_frame() const override { return pictureRect(); }
   void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
 
  private:

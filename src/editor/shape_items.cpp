@@ -34,11 +34,11 @@ qreal RectGraphicsItem::effectiveCornerRadius() const {
 }
 
 QPainterPath RectGraphicsItem::shape() const {
-  if (corner_radius_ <= 0) return QGraphicsRectItem::shape();
+  if (corner_radius_ <= 0) return ResizableMixin::shape();
   QPainterPath path;
   const qreal r = effectiveCornerRadius();
   path.addRoundedRect(rect(), r, r);
-  return path;
+  return with_handle(path);
 }
 
 void RectGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {

@@ -39,7 +39,7 @@ std::array<double, 3> _edges(double start, double size) { return {start, start +
 SnapResult snap_position(QGraphicsScene* scene, QGraphicsItem* moving_item, QPointF new_pos, double threshold) {
   auto* design = dynamic_cast<DesignScene*>(scene);
   if (design == nullptr) throw ValueError("Snapping needs a design scene");
-  const QRectF own = moving_item->boundingRect();
+  const QRectF own = design_rect(moving_item);
   const CanvasModel& canvas = design->project().canvas();
 
   std::vector<double> vertical = {0.0, canvas.width / 2.0, static_cast<double>(canvas.width)};
@@ -49,7 +49,7 @@ SnapResult snap_position(QGraphicsScene* scene, QGraphicsItem* moving_item, QPoi
   horizontal.reserve(vertical.capacity());
   for (const QGraphicsItem* item : items) {
     if (item == moving_item || layer_id_of(item).isEmpty()) continue;
-    const QRectF r = item->sceneBoundingRect();
+    const QRectF r = item->mapRectToScene(design_rect(item));
     for (const double x : _edges(r.left(), r.width())) vertical.push_back(x);
     for (const double y : _edges(r.top(), r.height())) horizontal.push_back(y);
   }

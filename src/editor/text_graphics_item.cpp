@@ -12,6 +12,20 @@
 
 namespace maquetra {
 
+namespace {
+
+// Runs a change of the document's formatting outside its editing history: formatting set by
+// the program is not something Ctrl+Z inside the text should take back.
+template <class Change>
+void outside_history(QTextDocument* doc, Change change) {
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  change();
+  doc->setUndoRedoEnabled(undo);
+}
+
+}  // namespace
+
 TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y) {
   init_design_item(this, layer_id);
   setPlainText(text);
@@ -32,14 +46,11 @@ void TextGraphicsItem::setTextAlignment(const QString& alignment) {
 }
 
 void TextGraphicsItem::merge_into_every_block(const QTextBlockFormat& format) {
-  // Formatting set by the program is not part of the in-place editing history.
-  QTextDocument* doc = document();
-  const bool undo = doc->isUndoRedoEnabled();
-  doc->setUndoRedoEnabled(false);
-  QTextCursor cursor(doc);
-  cursor.select(QTextCursor::Document);
-  cursor.mergeBlockFormat(format);
-  doc->setUndoRedoEnabled(undo);
+  outside_history(document(), [&] {
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
+  });
 }
 
 void TextGraphicsItem::setLineHeightPercent(int percent) {
@@ -48,7 +59,9 @@ void TextGraphicsItem::setLineHeightPercent(int percent) {
   merge_into_every_block(format);
 }
 
-void TextGraphicsItem::setTextPadding(int padding) { document()->setDocumentMargin(std::max(0, padding)); }
+void TextGraphicsItem::setTextPadding(int padding) {
+  outside_history(document(), [&] { document()->setDocumentMargin(std::max(0, padding)); });
+}
 
 void TextGraphicsItem::setParagraphSpacing(int spacing) {
   QTextBlockFormat format;
@@ -136,6 +149,12 @@ void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
 }
 
 void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  // A click into the text places the cursor there, and selects the layer as a click on any
+  // other item does (Ctrl adds it to the selection).
+  if (event->button() == Qt::LeftButton && (flags() & ItemIsSelectable) && !isSelected()) {
+    if (!(event->modifiers() & Qt::ControlModifier) && scene() != nullptr) scene()->clearSelection();
+    setSelected(true);
+  }
   QGraphicsTextItem::mousePressEvent(event);
 }
 

@@ -1,11 +1,10 @@
 #include "editor/canvas_item.h"
 
-#include <QGraphicsEllipseItem>
-#include <QGraphicsRectItem>
 #include <QPainter>
 
 #include "editor/design_scene.h"
 #include "editor/image_graphics_item.h"
+#include "editor/shape_items.h"
 
 namespace maquetra {
 
@@ -13,10 +12,16 @@ QString layer_id_of(const QGraphicsItem* item) { return item->data(ITEM_DATA_KEY
 
 QRectF design_rect(const QGraphicsItem* item) {
   // Outlines are left out, so that boxes line up exactly whatever their stroke width.
-  if (const auto* rect = dynamic_cast<const QGraphicsRectItem*>(item)) return rect->rect();
-  if (const auto* ellipse = dynamic_cast<const QGraphicsEllipseItem*>(item)) return ellipse->rect();
-  if (const auto* image = dynamic_cast<const ImageGraphicsItem*>(item)) return image->pictureRect();
-  return item->boundingRect();
+  switch (item->type()) {
+    case RectItemType:
+      return static_cast<const RectGraphicsItem*>(item)->rect();
+    case EllipseItemType:
+      return static_cast<const EllipseGraphicsItem*>(item)->rect();
+    case ImageItemType:
+      return static_cast<const ImageGraphicsItem*>(item)->pictureRect();
+    default:
+      return item->boundingRect();
+  }
 }
 
 void init_design_item(QGraphicsItem* item, const QString& layer_id) {

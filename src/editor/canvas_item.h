@@ -114,7 +114,9 @@ class ResizableMixin : public Base {
   }
 
  private:
-  bool on_handle(QPointF pos) const { return this->isSelected() && handle_rect(handle_frame()).contains(pos); }
+  bool on_handle(QPointF pos) const {
+    return this->isSelected() && handle_rect(handle_frame()).contains(pos);
+  }
 
   bool resizing_ = false;
   QPointF press_scene_pos_;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSet>
+#include <algorithm>
 
 #include "document/ids.h"
 #include "editor/icon_graphics_item.h"
@@ -50,8 +51,8 @@ void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
 
 PictureFraming framing_of(const ImageObjectModel& obj) {
   return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
-                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus, obj.crop_offset_x,
-                        obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
+                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
+                        obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
 }
 
 template <class Object>
@@ -72,10 +73,25 @@ LayerModel new_layer(const QString& layer_name, const QString& object_name, doub
 
 }  // namespace
 
+// The editor's own items (the page, the guides): they carry no layer id and report their end.
+template <class Base>
+class Furniture : public Base {
+ public:
+  template <class... Args>
+  explicit Furniture(DesignScene* owner, Args&&... args) : Base(std::forward<Args>(args)...), owner_(owner) {}
+  ~Furniture() override { owner_->forget_furniture(this); }
+  Furniture(const Furniture&) = delete;
+  Furniture& operator=(const Furniture&) = delete;
+
+ private:
+  DesignScene* owner_;
+};
+
 // The scene restyled for output for as long as it lives.
 class DesignScene::OutputScope {
  public:
-  OutputScope(DesignScene& scene, const ExportLook& look) : scene_(scene), background_(scene.backgroundBrush()) {
+  OutputScope(DesignScene& scene, const ExportLook& look)
+      : scene_(scene), background_(scene.backgroundBrush()) {
     scene_.painting_for_output_ = true;
     scene_.setBackgroundBrush(look.outside);
     if (QGraphicsRectItem* page = scene_.page_item_) {
@@ -118,15 +134,21 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
                          QObject* parent)
     : QGraphicsScene(parent), project_(&project) {
   project_dir = project_dir_;
-  asset_dir = !asset_dir_.isEmpty()       ? asset_dir_
-              : !project_dir_.isEmpty()   ? QDir(project_dir_).filePath(QStringLiteral("assets"))
-                                          : QString();
+  asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
+              : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
+                                        : QString();
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   _build_page();
   _rebuild_from_project();
 }
 
-DesignScene::~DesignScene() = default;
+// Items go while the scene's own fields still exist: the furniture reports to them.
+DesignScene::~DesignScene() { clear(); }
+
+void DesignScene::forget_furniture(const QGraphicsItem* item) {
+  if (item == page_item_) page_item_ = nullptr;
+  std::erase(guides_, item);
+}
 
 const CanvasModel& DesignScene::page_canvas() const {
   for (const PageModel& page : project_->pages) {
@@ -136,18 +158,17 @@ const CanvasModel& DesignScene::page_canvas() const {
 }
 
 void DesignScene::_build_page() {
-  if (page_item_ != nullptr && items().contains(page_item_)) {
-    removeItem(page_item_);
-    delete page_item_;
-  }
-  page_item_ = nullptr;
+  delete page_item_;  // forgets itself
   const PageModel& page = project_->active_page();
   page_id_ = page.page_id;
   const double w = page.canvas.width;
   const double h = page.canvas.height;
   setSceneRect(-WORKSPACE_MARGIN, -WORKSPACE_MARGIN, w + 2 * WORKSPACE_MARGIN, h + 2 * WORKSPACE_MARGIN);
-  page_item_ = addRect(0, 0, w, h, QPen(QColor(PAGE_OUTLINE_COLOR)), background_brush(page.canvas.background, w, h));
+  page_item_ = new Furniture<QGraphicsRectItem>(this, 0, 0, w, h);
+  page_item_->setPen(QPen(QColor(PAGE_OUTLINE_COLOR)));
+  page_item_->setBrush(background_brush(page.canvas.background, w, h));
   page_item_->setZValue(PAGE_Z);
+  addItem(page_item_);
 }
 
 void DesignScene::refresh_page_background() {
@@ -304,15 +325,16 @@ LayerModel DesignScene::add_text() {
 }
 
 LayerModel DesignScene::add_rect() {
-  return append_layer(
-      new_layer(QStringLiteral("Rectangle"), QStringLiteral("Rectangle"), 100, 100, 220, 120, ShapeObjectModel{}));
+  return append_layer(new_layer(QStringLiteral("Rectangle"), QStringLiteral("Rectangle"), 100, 100, 220, 120,
+                                ShapeObjectModel{}));
 }
 
 LayerModel DesignScene::add_ellipse() {
   ShapeObjectModel obj;
   obj.shape_type = QStringLiteral("ellipse");
   obj.fill = QStringLiteral("#D9E8FF");
-  return append_layer(new_layer(QStringLiteral("Ellipse"), QStringLiteral("Ellipse"), 120, 120, 180, 180, obj));
+  return append_layer(
+      new_layer(QStringLiteral("Ellipse"), QStringLiteral("Ellipse"), 120, 120, 180, 180, obj));
 }
 
 LayerModel DesignScene::add_rounded_card() {
@@ -380,33 +402,38 @@ bool DesignScene::extend_selection_to_groups() {
 }
 
 void DesignScene::clear_snap_guides() {
-  const QList<QGraphicsItem*> present = items();
-  for (QGraphicsLineItem* guide : guides_) {
-    if (present.contains(guide)) {
-      removeItem(guide);
-      delete guide;
-    }
-  }
-  guides_.clear();
+  const std::vector<QGraphicsLineItem*> guides = guides_;
+  for (QGraphicsLineItem* guide : guides) delete guide;  // each forgets itself
 }
 
 void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double> y) {
-  clear_snap_guides();
   const CanvasModel& canvas = project_->canvas();
-  QPen pen(QColor(SNAP_GUIDE_COLOR), 1, Qt::DashLine);
-  const auto add_guide = [&](const QLineF& line) {
-    QGraphicsLineItem* guide = addLine(line, pen);
+  std::vector<QLineF> lines;
+  if (x) lines.emplace_back(*x, 0, *x, canvas.height);
+  if (y) lines.emplace_back(0, *y, canvas.width, *y);
+  // While a drag keeps snapping to the same lines, the guides shown are those already.
+  const bool same =
+      lines.size() == guides_.size() &&
+      std::equal(lines.begin(), lines.end(), guides_.begin(),
+                 [](const QLineF& line, const QGraphicsLineItem* guide) { return guide->line() == line; });
+  if (same) return;
+  clear_snap_guides();
+  const QPen pen(QColor(SNAP_GUIDE_COLOR), 1, Qt::DashLine);
+  for (const QLineF& line : lines) {
+    auto* guide = new Furniture<QGraphicsLineItem>(this, line);
+    guide->setPen(pen);
     guide->setZValue(GUIDE_Z);
+    guide->setVisible(!painting_for_output_);
+    addItem(guide);
     guides_.push_back(guide);
-  };
-  if (x) add_guide(QLineF(*x, 0, *x, canvas.height));
-  if (y) add_guide(QLineF(0, *y, canvas.width, *y));
+  }
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   const QString& id = *asset_id;
-  if (id == "." || id == ".." || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\'))) return QString();
+  if (id == "." || id == ".." || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')))
+    return QString();
   const QString path = QDir(asset_dir).filePath(id);
   return QFileInfo(path).isFile() ? path : QString();
 }

@@ -96,6 +96,11 @@ class DesignScene : public QGraphicsScene {
 
  private:
   class OutputScope;
+  template <class Base>
+  friend class Furniture;
+  // Called by the page rectangle and the guides when they are deleted, by the scene or by
+  // anyone else, so that the scene never touches one that is gone.
+  void forget_furniture(const QGraphicsItem* item);
   void apply_layer_to(QGraphicsItem* item, const LayerModel& layer);
   LayerModel append_layer(LayerModel layer);
 

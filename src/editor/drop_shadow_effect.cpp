@@ -49,7 +49,8 @@ QImage colourise(const QImage& coverage, const QColor& color) {
 bool same_pixels(const QImage& a, const QImage& b) {
   if (a.size() != b.size() || a.format() != b.format()) return false;
   for (int y = 0; y < a.height(); ++y) {
-    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.width())) != 0) return false;
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.width())) != 0)
+      return false;
   }
   return true;
 }
@@ -99,7 +100,15 @@ QImage DropShadowEffect::coverage(const QRectF& item_rect, double scale, int pad
     p.translate(-item_rect.topLeft());
     drawSource(&p);
   }
-  return pixels.convertToFormat(QImage::Format_Alpha8);
+  // By hand rather than through the toolkit's conversion, which hands images this small to a
+  // thread pool and costs more in handing over than in converting.
+  QImage alpha(size, QImage::Format_Alpha8);
+  for (int y = 0; y < size.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    uchar* out = alpha.scanLine(y);
+    for (int x = 0; x < size.width(); ++x) out[x] = static_cast<uchar>(qAlpha(in[x]));
+  }
+  return alpha;
 }
 
 void DropShadowEffect::draw(QPainter* painter) {
@@ -119,15 +128,17 @@ void DropShadowEffect::draw(QPainter* painter) {
   if (shadow_.isNull() || !same_pixels(current, coverage_)) {
     ++render_count_;
     coverage_ = current;
-    // Large radii are blurred at half resolution and drawn back scaled up: the result is
-    // indistinguishable and four times cheaper.
+    // Large radii are blurred at half resolution and scaled back once: the result is
+    // indistinguishable, four times cheaper to blur, and drawn as a plain copy.
+    const QSize full = current.size();
     double r = radius;
-    if (r >= 4 && current.width() >= 2 && current.height() >= 2) {
-      current = current.scaled(current.width() / 2, current.height() / 2, Qt::IgnoreAspectRatio,
-                               Qt::SmoothTransformation);
+    const bool halved = r >= 4 && full.width() >= 2 && full.height() >= 2;
+    if (halved) {
+      current = current.scaled(full / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       r /= 2;
     }
     blur_alpha(current, r);
+    if (halved) current = current.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     shadow_ = colourise(current, color_);
   }
 
@@ -137,8 +148,18 @@ void DropShadowEffect::draw(QPainter* painter) {
   const QRectF place(item_rect.topLeft() + offset_ - QPointF(pad * unit, pad * unit),
                      QSizeF(coverage_.width() * unit, coverage_.height() * unit));
   painter->save();
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawImage(place, shadow_);
+  if (scale < device || world.type() > QTransform::TxScale) {
+    // A capped density, or a rotated device, is drawn transformed.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(place, shadow_);
+  } else {
+    // Placed on whole device pixels, it is a plain copy rather than a resampling (with
+    // smooth transformation asked for, the painter resamples even a plain copy, slowly).
+    const QPoint at = world.map(place.topLeft()).toPoint();
+    painter->setWorldTransform(QTransform());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(at, shadow_);
+  }
   painter->restore();
   drawSource(painter);
 }

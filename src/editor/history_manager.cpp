@@ -9,7 +9,8 @@ namespace maquetra {
 namespace {
 
 ProjectModel read_snapshot(const std::string& snapshot) {
-  return project_from_json_text(QByteArray::fromRawData(snapshot.data(), static_cast<qsizetype>(snapshot.size())));
+  return project_from_json_text(
+      QByteArray::fromRawData(snapshot.data(), static_cast<qsizetype>(snapshot.size())));
 }
 
 }  // namespace

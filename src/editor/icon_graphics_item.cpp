@@ -19,8 +19,8 @@ constexpr double MAX_SURFACE_SIDE = 8192;
 
 }  // namespace
 
-IconGraphicsItem::IconGraphicsItem(const QString& layer_id, const QString& svg_path, qreal x, qreal y, qreal w,
-                                   qreal h) {
+IconGraphicsItem::IconGraphicsItem(const QString& layer_id, const QString& svg_path, qreal x, qreal y,
+                                   qreal w, qreal h) {
   init_design_item(this, layer_id);
   setRect(0, 0, w, h);
   setSourcePath(svg_path);
@@ -43,6 +43,7 @@ void IconGraphicsItem::setSourcePath(const QString& svg_path) {
   source_path_ = svg_path;
   source_modified_ = modified;
   renderer_.reset();
+  tinted_ = QImage();
   if (!svg_path.isEmpty()) {
     auto renderer = std::make_unique<QSvgRenderer>(svg_path);
     if (renderer->isValid()) renderer_ = std::move(renderer);
@@ -51,12 +52,17 @@ void IconGraphicsItem::setSourcePath(const QString& svg_path) {
 }
 
 void IconGraphicsItem::setTintColor(const std::optional<QString>& color) {
-  tint_ = color && !color->isEmpty() ? color : std::nullopt;
+  const std::optional<QString> next = color && !color->isEmpty() ? color : std::nullopt;
+  if (next == tint_) return;
+  tint_ = next;
+  tinted_ = QImage();
   update();
 }
 
 void IconGraphicsItem::setPreserveAspect(bool preserve) {
+  if (preserve == preserve_aspect_) return;
   preserve_aspect_ = preserve;
+  tinted_ = QImage();
   update();
 }
 
@@ -87,7 +93,7 @@ void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   paint_resize_handle(painter);
 }
 
-void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) const {
+void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
   // The artwork on a surface of its own, recoloured there with "source in" (colour
   // replaced, the artwork's alpha kept): done on the canvas, it would colour the whole box.
   // Twice the target size at least, more when the device is denser (zoom, print).
@@ -95,17 +101,17 @@ void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) con
   factor = std::min(factor, MAX_SURFACE_SIDE / std::max(target.width(), target.height()));
   const QSize size(std::max(1, static_cast<int>(std::ceil(target.width() * factor))),
                    std::max(1, static_cast<int>(std::ceil(target.height() * factor))));
-  QImage surface(size, QImage::Format_ARGB32_Premultiplied);
-  surface.fill(Qt::transparent);
-  {
-    QPainter p(&surface);
+  if (tinted_.size() != size) {
+    tinted_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    tinted_.fill(Qt::transparent);
+    QPainter p(&tinted_);
     p.setRenderHint(QPainter::Antialiasing);
     renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(surface.rect(), QColor(*tint_));
+    p.fillRect(tinted_.rect(), QColor(*tint_));
   }
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  painter->drawImage(target, surface);
+  painter->drawImage(target, tinted_);
 }
 
 void IconGraphicsItem::paint_placeholder(QPainter* painter) const {

@@ -42,7 +42,7 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
   void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
 
  private:
-  void paint_tinted(QPainter* painter, const QRectF& target) const;
+  void paint_tinted(QPainter* painter, const QRectF& target);
   void paint_placeholder(QPainter* painter) const;
 
   QRectF rect_{0, 0, 160, 160};
@@ -51,6 +51,7 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
   std::unique_ptr<QSvgRenderer> renderer_;
   QString source_path_;
   QDateTime source_modified_;
+  QImage tinted_;  // the last tinted surface, until the artwork, tint or its size change
 };
 
 }  // namespace maquetra

@@ -31,7 +31,8 @@ int floor_of(double value) { return static_cast<int>(std::floor(value + 1e-9)); 
 
 }  // namespace
 
-PictureWindow picture_window(QSize source, int target_width, int target_height, const PictureFraming& framing) {
+PictureWindow picture_window(QSize source, int target_width, int target_height,
+                             const PictureFraming& framing) {
   const int tw = std::max(1, target_width);
   const int th = std::max(1, target_height);
   if (framing.scale_mode != "fill") {
@@ -57,11 +58,14 @@ ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& ima
                                      qreal w, qreal h)
     : source_path_(image_path), target_width_(w), target_height_(h) {
   init_design_item(this, layer_id);
-  setTransformationMode(Qt::SmoothTransformation);
   source_ = PictureCache::shared().load(source_path_);
   _update_pixmap();
   setPos(x, y);
 }
+
+ImageGraphicsItem::~ImageGraphicsItem() = default;
+
+QSize ImageGraphicsItem::source_size() const { return source_ ? source_->size() : QSize(); }
 
 PictureFraming ImageGraphicsItem::clamped(PictureFraming framing) {
   framing.scale_mode = framing.scale_mode == "fill" ? QStringLiteral("fill") : QStringLiteral("fit");
@@ -114,7 +118,8 @@ void ImageGraphicsItem::setFraming(const PictureFraming& framing) {
   _update_pixmap();
 }
 
-void ImageGraphicsItem::setPicture(const QString& image_path, const PictureFraming& framing, qreal w, qreal h) {
+void ImageGraphicsItem::setPicture(const QString& image_path, const PictureFraming& framing, qreal w,
+                                   qreal h) {
   if (!image_path.isEmpty()) {
     source_path_ = image_path;
     source_ = PictureCache::shared().load(source_path_);
@@ -132,51 +137,59 @@ QSizeF ImageGraphicsItem::displayedSize() const {
 
 void ImageGraphicsItem::_update_pixmap() {
   dense_ = QImage();
-  if (source_.isNull()) {
+  if (!source_) {
     setPixmap(QPixmap());
+    shown_source_.reset();
     return;
   }
-  const PictureWindow w = picture_window(source_.size(), static_cast<int>(target_width_),
+  const PictureWindow w = picture_window(source_->size(), static_cast<int>(target_width_),
                                          static_cast<int>(target_height_), framing_);
   // The same picture again (a setter that changed nothing visible) is not scaled again.
-  if (!pixmap().isNull() && shown_ == w && shown_source_key_ == source_.cacheKey()) return;
-  const QImage scaled = source_.scaled(w.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  setPixmap(QPixmap::fromImage(scaled.copy(w.window)));
+  if (!pixmap().isNull() && shown_ == w && shown_source_ == source_) return;
+  setPixmap(QPixmap::fromImage(source_->scaled(w.scaled).copy(w.window)));
   shown_ = w;
-  shown_source_key_ = source_.cacheKey();
+  shown_source_ = source_;
 }
 
 const QImage& ImageGraphicsItem::dense_picture(double scale) {
   if (dense_.isNull() || std::abs(dense_scale_ - scale) > 1e-6) {
-    const PictureWindow w = picture_window(source_.size(), static_cast<int>(std::round(target_width_ * scale)),
-                                           static_cast<int>(std::round(target_height_ * scale)), framing_);
-    dense_ = source_.scaled(w.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(w.window);
+    const PictureWindow w =
+        picture_window(source_->size(), static_cast<int>(std::round(target_width_ * scale)),
+                       static_cast<int>(std::round(target_height_ * scale)), framing_);
+    dense_ = source_->scaled(w.scaled).copy(w.window);
     dense_scale_ = scale;
   }
   return dense_;
 }
 
-void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QTransform t = painter->worldTransform();
+  painter->save();
   // Output denser than the shown picture (print at 300 dpi, a large export) draws a copy
   // derived from the decoded file at that density, so photos stay sharp in print. The
   // interactive canvas keeps the shown picture, so that zooming stays instant.
-  const QTransform t = painter->worldTransform();
   const double device = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
   const bool on_screen = painter->device() != nullptr && painter->device()->devType() == QInternal::Widget;
   const QSize shown = pixmap().size();
+  const QSize source = source_size();
   const double available = shown.isEmpty() ? 1.0
-                           : std::min(static_cast<double>(source_.width()) / shown.width(),
-                                      static_cast<double>(source_.height()) / shown.height());
+                                           : std::min(static_cast<double>(source.width()) / shown.width(),
+                                                      static_cast<double>(source.height()) / shown.height());
   const double scale = std::min(device, std::max(1.0, available));
-  if (!on_screen && !source_.isNull() && scale > 1.05) {
-    painter->save();
+  if (!on_screen && source_ && scale > 1.05) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(QPointF(0, 0), QSizeF(shown)), dense_picture(scale));
-    painter->restore();
+    painter->drawImage(pictureRect(), dense_picture(scale));
   } else {
-    const QStyleOptionGraphicsItem toolkit = toolkit_option(this, option);
-    QGraphicsPixmapItem::paint(painter, &toolkit, widget);
+    // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, t.type() > QTransform::TxTranslate);
+    painter->drawPixmap(offset(), pixmap());
   }
+  if (draws_selection(this)) {
+    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(pictureRect());
+  }
+  painter->restore();
   paint_resize_handle(painter);
 }
 

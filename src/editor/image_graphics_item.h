@@ -2,6 +2,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <memory>
 
 #include "editor/canvas_item.h"
 
@@ -16,24 +17,28 @@ struct PictureWindow {
 };
 
 struct PictureFraming {
-  QString scale_mode = QStringLiteral("fit");     // "fit" or "fill"
+  QString scale_mode = QStringLiteral("fit");  // "fit" or "fill"
   QString crop_focus = QStringLiteral("center");
-  int crop_offset_x = 0;                          // -100 .. 100
-  int crop_offset_y = 0;                          // -100 .. 100
-  int crop_zoom = 100;                            // 100 .. 220
+  int crop_offset_x = 0;  // -100 .. 100
+  int crop_offset_y = 0;  // -100 .. 100
+  int crop_zoom = 100;    // 100 .. 220
   bool operator==(const PictureFraming&) const = default;
 };
 
 // Fit: the whole picture inside the box, proportions kept. Fill: the box covered (times the
 // zoom), the overflow cropped around the focus, shifted by the offsets.
-PictureWindow picture_window(QSize source, int target_width, int target_height, const PictureFraming& framing);
+PictureWindow picture_window(QSize source, int target_width, int target_height,
+                             const PictureFraming& framing);
 
 // A picture fitted into, or cropped to, its target box.
+class DecodedPicture;
+
 class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> {
  public:
   enum { Type = ImageItemType };
   ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y, qreal w = 300,
                     qreal h = 300);
+  ~ImageGraphicsItem() override;
 
   // The target box (origin (0, 0)); the picture shown may be smaller in fit mode.
   QRectF rect() const { return QRectF(0, 0, target_width_, target_height_); }
@@ -72,9 +77,11 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   PictureFraming framing_;
   qreal target_width_ = 300;
   qreal target_height_ = 300;
-  QImage source_;  // shared with the picture cache
+  QSize source_size() const;
+
+  std::shared_ptr<const DecodedPicture> source_;  // shared with the picture cache
   PictureWindow shown_;
-  qint64 shown_source_key_ = 0;
+  std::shared_ptr<const DecodedPicture> shown_source_;
   QImage dense_;
   double dense_scale_ = 0;
 };

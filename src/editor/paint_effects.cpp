@@ -37,7 +37,8 @@ Qt::PenStyle _pen_style(const QString& stroke_style) {
   return Qt::SolidLine;
 }
 
-std::optional<QBrush> gradient_brush(const std::optional<GradientModel>& gradient, double width, double height) {
+std::optional<QBrush> gradient_brush(const std::optional<GradientModel>& gradient, double width,
+                                     double height) {
   if (!gradient) return std::nullopt;
   const std::vector<GradientStopModel> stops = gradient->sorted_stops();
   if (stops.empty()) return std::nullopt;

@@ -22,7 +22,8 @@ inline const QString DEFAULT_BACKGROUND = QStringLiteral("#FFFFFF");
 Qt::PenStyle _pen_style(const QString& stroke_style);
 
 // None when there is no gradient or it has no stops.
-std::optional<QBrush> gradient_brush(const std::optional<GradientModel>& gradient, double width, double height);
+std::optional<QBrush> gradient_brush(const std::optional<GradientModel>& gradient, double width,
+                                     double height);
 // The shape's gradient when it has one, else its solid fill.
 QBrush fill_brush(const ShapeObjectModel& obj, double width, double height);
 // The outline pen, or an empty pen (Qt::NoPen) when nothing is to be drawn.

@@ -6,6 +6,44 @@
 
 namespace maquetra {
 
+namespace {
+
+// Halvings stop before the picture gets this small: below it, scaling costs nothing.
+constexpr int MIN_HALVING_SIDE = 64;
+
+}  // namespace
+
+DecodedPicture::DecodedPicture(QImage full) : full_(std::move(full)) {}
+
+QImage DecodedPicture::source_for(QSize size) const {
+  QMutexLocker lock(&mutex_);
+  const QImage* best = &full_;
+  for (size_t i = 0;; ++i) {
+    const QSize half = best->size() / 2;
+    if (half.width() < size.width() || half.height() < size.height() || half.width() < MIN_HALVING_SIDE ||
+        half.height() < MIN_HALVING_SIDE) {
+      return *best;
+    }
+    if (i == halvings_.size()) {
+      halvings_.push_back(best->scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    best = &halvings_[i];
+  }
+}
+
+QImage DecodedPicture::scaled(QSize size) const {
+  const QImage source = source_for(size);
+  if (source.size() == size) return source;
+  return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+qint64 DecodedPicture::bytes() const {
+  QMutexLocker lock(&mutex_);
+  qint64 total = full_.sizeInBytes();
+  for (const QImage& image : halvings_) total += image.sizeInBytes();
+  return total;
+}
+
 PictureCache::PictureCache(qint64 byte_limit) : byte_limit_(byte_limit) {}
 
 PictureCache& PictureCache::shared() {
@@ -13,9 +51,9 @@ PictureCache& PictureCache::shared() {
   return cache;
 }
 
-QImage PictureCache::load(const QString& path) {
+std::shared_ptr<const DecodedPicture> PictureCache::load(const QString& path) {
   const QFileInfo info(path);
-  if (!info.isFile()) return QImage();
+  if (!info.isFile()) return nullptr;
   const QString key = info.absoluteFilePath();
   const QDateTime modified = info.lastModified();
   const qint64 size = info.size();
@@ -25,7 +63,7 @@ QImage PictureCache::load(const QString& path) {
       if (it->path != key) continue;
       if (it->modified == modified && it->file_size == size) {
         entries_.splice(entries_.begin(), entries_, it);
-        return entries_.front().image;
+        return entries_.front().picture;
       }
       entries_.erase(it);
       break;
@@ -33,13 +71,14 @@ QImage PictureCache::load(const QString& path) {
   }
   QImageReader reader(key);
   reader.setAutoTransform(true);
-  const QImage image = reader.read();
+  QImage image = reader.read();
   QMutexLocker lock(&mutex_);
   ++decode_count_;
-  if (image.isNull()) return image;
-  entries_.push_front(Entry{key, modified, size, image});
+  if (image.isNull()) return nullptr;
+  auto picture = std::make_shared<const DecodedPicture>(std::move(image));
+  entries_.push_front(Entry{key, modified, size, picture});
   trim();
-  return image;
+  return picture;
 }
 
 void PictureCache::clear() {
@@ -55,7 +94,7 @@ int PictureCache::decode_count() const {
 void PictureCache::trim() {
   qint64 total = 0;
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    total += it->image.sizeInBytes();
+    total += it->picture->bytes();
     // The newest picture is always kept, however large.
     if (total > byte_limit_ && it != entries_.begin()) {
       entries_.erase(it, entries_.end());

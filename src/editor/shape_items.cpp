@@ -8,8 +8,8 @@ namespace maquetra {
 namespace {
 
 template <class ShapeItem>
-void init_shape(ShapeItem* item, const QString& layer_id, qreal x, qreal y, qreal w, qreal h, const QString& fill,
-                const char* outline) {
+void init_shape(ShapeItem* item, const QString& layer_id, qreal x, qreal y, qreal w, qreal h,
+                const QString& fill, const char* outline) {
   init_design_item(item, layer_id);
   item->setRect(0, 0, w, h);
   item->setPos(x, y);

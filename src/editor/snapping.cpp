@@ -36,7 +36,8 @@ Match closest(const std::vector<double>& lines, const std::array<double, 3>& pro
 
 std::array<double, 3> _edges(double start, double size) { return {start, start + size / 2, start + size}; }
 
-SnapResult snap_position(QGraphicsScene* scene, QGraphicsItem* moving_item, QPointF new_pos, double threshold) {
+SnapResult snap_position(QGraphicsScene* scene, QGraphicsItem* moving_item, QPointF new_pos,
+                         double threshold) {
   auto* design = dynamic_cast<DesignScene*>(scene);
   if (design == nullptr) throw ValueError("Snapping needs a design scene");
   const QRectF own = design_rect(moving_item);

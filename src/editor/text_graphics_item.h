@@ -33,8 +33,9 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   bool hasTextSelection() const;
   // Merges the given attributes (none, empty or 0 leave one alone) into the selected
   // text. False, and nothing changes, when no text is selected.
-  bool applyFormatToSelection(std::optional<bool> bold, std::optional<bool> italic, std::optional<bool> underline,
-                              const QString& color, int font_size, const QString& font_family);
+  bool applyFormatToSelection(std::optional<bool> bold, std::optional<bool> italic,
+                              std::optional<bool> underline, const QString& color, int font_size,
+                              const QString& font_family);
   // Gives the selected text the object's own style, so that it reads back without overrides.
   bool clearSelectionFormatting(const TextObjectModel& obj);
 

@@ -151,14 +151,7 @@ TEST_F(IconItemTest, ATintRecoloursTheArtworkOnlyNotTheBox) {
   EXPECT_EQ(image.pixelColor(80, 80), GREEN);
   EXPECT_EQ(image.pixelColor(80, 20).alpha(), 0);
   // Drawn at print density the tinted edge stays sharp: one device pixel in, fully green.
-  QImage dense(480, 480, QImage::Format_ARGB32);
-  dense.fill(Qt::transparent);
-  {
-    QPainter painter(&dense);
-    ExportLook look;
-    look.page_background = false;
-    s.scene->render_for_export(&painter, QRectF(0, 0, 480, 480), QRectF(0, 0, 160, 160), look);
-  }
+  const QImage dense = test::render_for_output(*s.scene, QRectF(0, 0, 160, 160), false, 3);
   EXPECT_EQ(dense.pixelColor(240, 121), GREEN);
   EXPECT_EQ(dense.pixelColor(240, 118).alpha(), 0);
 }
@@ -199,7 +192,13 @@ TEST(PictureWindow, FitsOrCropsAsTheFramingSays) {
       {"fill centre, offset 50", {400, 200}, 100, 100, fill("center", 50), {200, 100}, {75, 0, 100, 100}},
       {"fill tall, top", {200, 400}, 100, 100, fill("top"), {100, 200}, {0, 0, 100, 100}},
       {"fill tall, bottom", {200, 400}, 100, 100, fill("bottom"), {100, 200}, {0, 100, 100, 100}},
-      {"fill tall, centre offset -30", {200, 400}, 100, 100, fill("center", 0, -30), {100, 200}, {0, 35, 100, 100}},
+      {"fill tall, centre offset -30",
+       {200, 400},
+       100,
+       100,
+       fill("center", 0, -30),
+       {100, 200},
+       {0, 35, 100, 100}},
       {"fill zoom 200", {400, 200}, 100, 100, fill("center", 0, 0, 200), {400, 200}, {150, 50, 100, 100}},
       {"fill, a third", {300, 300}, 100, 100, fill("center"), {100, 100}, {0, 0, 100, 100}},
   };
@@ -212,7 +211,9 @@ TEST(PictureWindow, FitsOrCropsAsTheFramingSays) {
 
 class ImageItemTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::write_band_picture(dir.file("bands.png"), 400, 200, {RED, GREEN, BLUE, YELLOW}); }
+  void SetUp() override {
+    test::write_band_picture(dir.file("bands.png"), 400, 200, {RED, GREEN, BLUE, YELLOW});
+  }
   // The colours at x = 25 and x = 75 of what the item shows.
   std::pair<QColor, QColor> shown(ImageGraphicsItem* item) const {
     const QImage image = item->pixmap().toImage();
@@ -295,12 +296,7 @@ TEST_F(ImageItemTest, DenseOutputDrawsThePictureAtItsOwnDensity) {
   }
   stripes.save(dir.file("stripes.png"));
   ItemScene s({test::image_layer("i", "stripes.png", 0, 0, 100, 50)}, dir.path());
-  QImage dense(400, 200, QImage::Format_ARGB32);
-  dense.fill(Qt::transparent);
-  {
-    QPainter painter(&dense);
-    s.scene->render_for_export(&painter, QRectF(0, 0, 400, 200), QRectF(0, 0, 100, 50));
-  }
+  const QImage dense = test::render_for_output(*s.scene, QRectF(0, 0, 100, 50), true, 4);
   const int a = qGray(dense.pixel(200, 100));
   const int b = qGray(dense.pixel(201, 100));
   EXPECT_GT(std::abs(a - b), 150);
@@ -308,7 +304,8 @@ TEST_F(ImageItemTest, DenseOutputDrawsThePictureAtItsOwnDensity) {
 
 // A text item with the given runs in a scene, as the scene applies a text layer.
 struct TextScene {
-  explicit TextScene(const QString& text = QStringLiteral("Hello big world"), std::vector<TextRunModel> runs = {}) {
+  explicit TextScene(const QString& text = QStringLiteral("Hello big world"),
+                     std::vector<TextRunModel> runs = {}) {
     LayerModel layer = test::text_layer("t", text, 50, 50);
     layer.as<TextObjectModel>()->runs = std::move(runs);
     s = std::make_unique<ItemScene>(std::vector<LayerModel>{layer});
@@ -369,11 +366,12 @@ TEST(TextItem, RichContentRoundTripsThroughTheLiveItem) {
   t.s->scene->sync_back_to_project();
   EXPECT_EQ(t.obj().text, text);
   // Read back in document form: the line break is a run of its own, colours in lower case.
-  const std::vector<TextRunModel> expected = {{"Save ", {}, {}, {}, {}, {}, {}},
-                                              {"50%", true, {}, {}, QStringLiteral("#c81e1e"), 40, {}},
-                                              {" now", {}, true, {}, {}, {}, {}},
-                                              {"\n", {}, {}, {}, {}, {}, {}},
-                                              {"Today", {}, {}, true, {}, {}, QStringLiteral("DejaVu Serif")}};
+  const std::vector<TextRunModel> expected = {
+      {"Save ", {}, {}, {}, {}, {}, {}},
+      {"50%", true, {}, {}, QStringLiteral("#c81e1e"), 40, {}},
+      {" now", {}, true, {}, {}, {}, {}},
+      {"\n", {}, {}, {}, {}, {}, {}},
+      {"Today", {}, {}, true, {}, {}, QStringLiteral("DejaVu Serif")}};
   EXPECT_EQ(t.obj().runs, expected);
 
   // Without runs the plain text is loaded and reads back without runs.

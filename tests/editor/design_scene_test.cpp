@@ -107,7 +107,8 @@ TEST(DesignScene, AssetIdsResolveOnlyAsPlainFileNamesInTheAssetFolder) {
   ProjectModel project = test::make_project(400, 400);
   DesignScene scene(project, dir.path());
   EXPECT_EQ(scene.asset_path(QStringLiteral("ok.png")), dir.file("assets/ok.png"));
-  const QStringList unsafe = {"../secret.png", "sub/x.png", "sub\\x.png", ".", "..", "", dir.file("secret.png")};
+  const QStringList unsafe = {"../secret.png",       "sub/x.png", "sub\\x.png", ".", "..", "",
+                              dir.file("secret.png")};
   for (const QString& id : unsafe) {
     EXPECT_TRUE(scene.asset_path(id).isEmpty()) << id.toStdString();
     project.set_layers({test::image_layer("i", id, 0, 0, 10, 10), test::icon_layer("c", id, 0, 0, 10, 10)});
@@ -265,7 +266,8 @@ TEST(DesignScene, AFitPictureWritesBackThePicturesShape) {
 
 TEST(DesignScene, DeletingAGroupMemberDissolvesTheGroup) {
   ProjectModel project = test::make_project(
-      400, 400, {shape_layer("a", 0, 0, 10, 10), shape_layer("b", 0, 0, 10, 10), shape_layer("c", 0, 0, 10, 10)});
+      400, 400,
+      {shape_layer("a", 0, 0, 10, 10), shape_layer("b", 0, 0, 10, 10), shape_layer("c", 0, 0, 10, 10)});
   const auto group = project.group_layers({"a", "b"});
   ASSERT_TRUE(group);
   DesignScene scene(project);
@@ -284,7 +286,8 @@ TEST(DesignScene, DeletingAGroupMemberDissolvesTheGroup) {
 
 TEST(DesignScene, SelectionExtendsToWholeGroupsWithoutANotification) {
   ProjectModel project = test::make_project(
-      400, 400, {shape_layer("a", 0, 0, 10, 10), shape_layer("b", 0, 0, 10, 10), shape_layer("c", 0, 0, 10, 10)});
+      400, 400,
+      {shape_layer("a", 0, 0, 10, 10), shape_layer("b", 0, 0, 10, 10), shape_layer("c", 0, 0, 10, 10)});
   project.group_layers({"a", "c"});
   DesignScene scene(project);
   EXPECT_FALSE(scene.extend_selection_to_groups());
@@ -371,6 +374,18 @@ TEST(DesignScene, ClearingDesignItemsLeavesThePageAndGuides) {
   EXPECT_EQ(scene.items().size(), 3);
   scene.clear_snap_guides();
   scene.clear_snap_guides();
+  EXPECT_EQ(scene.items().size(), 1);
+
+  // Items removed behind the scene's back are not touched again.
+  scene.show_snap_guides(10.0, std::nullopt);
+  scene.clear();
+  EXPECT_EQ(scene.page_item(), nullptr);
+  EXPECT_TRUE(scene.snap_guides().empty());
+  scene.refresh_page_background();  // builds a new page
+  ASSERT_NE(scene.page_item(), nullptr);
+  scene.clear_snap_guides();
+  test::render_for_output(scene, QRectF(0, 0, 100, 100));
+  scene._build_page();
   EXPECT_EQ(scene.items().size(), 1);
 }
 

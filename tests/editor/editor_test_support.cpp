@@ -71,13 +71,14 @@ QImage render_scene(QGraphicsScene& scene, const QRectF& source) {
   return image;
 }
 
-QImage render_for_output(DesignScene& scene, const QRectF& source, bool page) {
-  QImage image(source.size().toSize(), QImage::Format_ARGB32);
+QImage render_for_output(DesignScene& scene, const QRectF& source, bool page, double scale) {
+  const QSizeF size = source.size() * scale;
+  QImage image(size.toSize(), QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   ExportLook look;
   look.page_background = page;
-  scene.render_for_export(&painter, QRectF(QPointF(0, 0), source.size()), source, look);
+  scene.render_for_export(&painter, QRectF(QPointF(0, 0), size), source, look);
   return image;
 }
 
@@ -125,7 +126,9 @@ void ViewHarness::press(QPointF scene_pos, Qt::KeyboardModifiers modifiers) {
   send(QEvent::MouseButtonPress, scene_pos, Qt::LeftButton, modifiers);
 }
 void ViewHarness::move_to(QPointF scene_pos) { send(QEvent::MouseMove, scene_pos, Qt::LeftButton, {}); }
-void ViewHarness::release(QPointF scene_pos) { send(QEvent::MouseButtonRelease, scene_pos, Qt::NoButton, {}); }
+void ViewHarness::release(QPointF scene_pos) {
+  send(QEvent::MouseButtonRelease, scene_pos, Qt::NoButton, {});
+}
 void ViewHarness::hover(QPointF scene_pos) { send(QEvent::MouseMove, scene_pos, Qt::NoButton, {}); }
 
 void ViewHarness::drag(QPointF from, QPointF to) {

@@ -27,13 +27,15 @@ LayerModel icon_layer(const QString& id, const QString& asset_id, double x, doub
 
 // Renders the scene's rectangle at one pixel per unit onto a transparent image.
 QImage render_scene(QGraphicsScene& scene, const QRectF& source);
-// The same through the scene's output path (no decorations; page background as `page`).
-QImage render_for_output(DesignScene& scene, const QRectF& source, bool page = true);
+// The same through the scene's output path (no decorations; page background as `page`), at
+// `scale` pixels per unit.
+QImage render_for_output(DesignScene& scene, const QRectF& source, bool page = true, double scale = 1);
 
 // A picture of vertical colour bands of equal width, written as PNG.
 void write_band_picture(const QString& path, int width, int height, const std::vector<QColor>& bands);
 // An SVG whose artwork is one rectangle filling its natural size.
-void write_svg_rect(const QString& path, int width, int height, const QString& fill = QStringLiteral("#FF0000"));
+void write_svg_rect(const QString& path, int width, int height,
+                    const QString& fill = QStringLiteral("#FF0000"));
 
 // An offscreen view showing the scene at 1:1, driven with real mouse and key events.
 class ViewHarness {

@@ -23,8 +23,9 @@ std::string text_of(const ProjectModel& project) { return project_to_compact_tex
   size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
   const size_t from = at < 60 ? 0 : at - 60;
-  return ::testing::AssertionFailure() << "snapshots differ at " << at << ":\n  actual   ..."
-                                       << actual.substr(from, 140) << "\n  expected ..." << expected.substr(from, 140);
+  return ::testing::AssertionFailure()
+         << "snapshots differ at " << at << ":\n  actual   ..." << actual.substr(from, 140)
+         << "\n  expected ..." << expected.substr(from, 140);
 }
 
 TEST(HistoryManager, TheOpeningSnapshotIsNeverUndone) {
@@ -121,11 +122,11 @@ class HistoryRoundTrip : public ::testing::Test {
     card.as<ShapeObjectModel>()->gradient = GradientModel{};
     card.as<ShapeObjectModel>()->corner_radius = 24;
     card.base().shadow = ShadowModel{};
-    ProjectModel project = test::make_project(
-        1080, 1080,
-        {card, test::image_layer("photo", "photo.png", 500, 100, 320, 320),
-         test::icon_layer("logo", "logo.svg", 800, 800, 160, 160), headline,
-         test::shape_layer("badge", 700, 600, 120, 120, "ellipse")});
+    ProjectModel project =
+        test::make_project(1080, 1080,
+                           {card, test::image_layer("photo", "photo.png", 500, 100, 320, 320),
+                            test::icon_layer("logo", "logo.svg", 800, 800, 160, 160), headline,
+                            test::shape_layer("badge", 700, 600, 120, 120, "ellipse")});
     project.group_layers({"card", "badge"}, QStringLiteral("Offer"));
     session = std::make_unique<Session>(std::move(project), dir.path());
   }
@@ -144,7 +145,10 @@ TEST_F(HistoryRoundTrip, EveryCommandUndoesToTheOriginalAndRedoesToTheChangedDoc
       {"add text", [&] { session->scene().add_text(); }},
       {"add card", [&] { session->scene().add_rounded_card(); }},
       {"add picture", [&] { session->scene().add_image_asset("photo.png"); }},
-      {"drag", [&] { session->view().drag({150, 450}, {230, 497}); }},
+      {"drag",
+       [&] {
+         session->view().drag({150, 450}, {230, 497});
+       }},
       {"resize by the handle",
        [&] {
          item("badge")->setSelected(true);
@@ -178,7 +182,8 @@ TEST_F(HistoryRoundTrip, EveryCommandUndoesToTheOriginalAndRedoesToTheChangedDoc
          card.base().shadow->opacity = 70;
          session->scene().apply_layer_to_item(card);
        }},
-      {"add a page", [&] {
+      {"add a page",
+       [&] {
          session->project().add_page(QStringLiteral("Back"));
          session->scene()._build_page();
          session->scene()._rebuild_from_project();

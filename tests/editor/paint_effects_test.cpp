@@ -29,8 +29,8 @@ TEST(GradientBrush, LinearLineEndsOnTheCornerPerpendiculars) {
     QPointF start, end;
   };
   const std::vector<Case> cases = {
-      {0, 200, 100, {0, 50}, {200, 50}},       {90, 200, 100, {100, 0}, {100, 100}},
-      {45, 200, 100, {25, -25}, {175, 125}},   {180, 200, 100, {200, 50}, {0, 50}},
+      {0, 200, 100, {0, 50}, {200, 50}},     {90, 200, 100, {100, 0}, {100, 100}},
+      {45, 200, 100, {25, -25}, {175, 125}}, {180, 200, 100, {200, 50}, {0, 50}},
       {0, 0, 100, {0, 50}, {1, 50}},  // a zero width counts as 1
   };
   for (const Case& c : cases) {
@@ -48,7 +48,8 @@ TEST(GradientBrush, LinearLineEndsOnTheCornerPerpendiculars) {
 
 // The largest channel difference between two colours.
 int distance(const QColor& a, const QColor& b) {
-  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  return std::max(
+      {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 TEST(GradientBrush, EndColoursLandInTheCornersAtAnyAngle) {
@@ -89,8 +90,8 @@ TEST(GradientBrush, RadialIsCentredWithHalfTheLongerSide) {
 }
 
 TEST(GradientBrush, StopsAreClampedAndALaterStopOfEqualPositionWins) {
-  const auto brush =
-      gradient_brush(linear(0, {{1.0, "#00FF00"}, {0.5, "#FF0000"}, {0.5, "#0000FF"}, {1.0, "#FFFFFF"}}), 10, 10);
+  const auto brush = gradient_brush(
+      linear(0, {{1.0, "#00FF00"}, {0.5, "#FF0000"}, {0.5, "#0000FF"}, {1.0, "#FFFFFF"}}), 10, 10);
   const QGradientStops stops = brush->gradient()->stops();
   ASSERT_EQ(stops.size(), 2);
   EXPECT_EQ(stops[0], QGradientStop(0.5, QColor("#0000FF")));
@@ -128,9 +129,9 @@ TEST(StrokePen, StyleAndWidthDecideWhetherAnOutlineIsDrawn) {
     int width;
     Qt::PenStyle expected;
   };
-  const std::vector<Case> cases = {{"none", 4, Qt::NoPen},    {"solid", 0, Qt::NoPen},
-                                   {"solid", -2, Qt::NoPen},  {"solid", 3, Qt::SolidLine},
-                                   {"dash", 2, Qt::DashLine}, {"dot", 2, Qt::DotLine},
+  const std::vector<Case> cases = {{"none", 4, Qt::NoPen},          {"solid", 0, Qt::NoPen},
+                                   {"solid", -2, Qt::NoPen},        {"solid", 3, Qt::SolidLine},
+                                   {"dash", 2, Qt::DashLine},       {"dot", 2, Qt::DotLine},
                                    {"dashdot", 2, Qt::DashDotLine}, {"wavy", 2, Qt::SolidLine}};
   for (const Case& c : cases) {
     ShapeObjectModel shape;
@@ -147,8 +148,8 @@ TEST(StrokePen, StyleAndWidthDecideWhetherAnOutlineIsDrawn) {
 }
 
 TEST(ShadowAlpha, RoundsHalvesToEvenAndClampsTheOpacity) {
-  const std::vector<std::pair<int, int>> cases = {{30, 76}, {50, 128}, {70, 178}, {35, 89},
-                                                  {100, 255}, {150, 255}, {0, 0}, {-5, 0}};
+  const std::vector<std::pair<int, int>> cases = {{30, 76},   {50, 128},  {70, 178}, {35, 89},
+                                                  {100, 255}, {150, 255}, {0, 0},    {-5, 0}};
   for (const auto& [opacity, alpha] : cases) EXPECT_EQ(shadow_alpha(opacity), alpha) << opacity;
 }
 
@@ -219,14 +220,7 @@ TEST(DropShadow, ThirtyPercentIsAlpha76AndTheItemItselfIsPaintedOnTop) {
 
 TEST(DropShadow, ScalesWithTheDeviceSoPrintMatchesTheScreen) {
   ShadowScene s(sharp_shadow(20, 0, 100));
-  QImage image(1200, 1200, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    ExportLook look;
-    look.page_background = false;
-    s.scene->render_for_export(&painter, QRectF(0, 0, 1200, 1200), QRectF(0, 0, 400, 400), look);
-  }
+  const QImage image = test::render_for_output(*s.scene, QRectF(0, 0, 400, 400), false, 3);
   // At 3× the shadow reaches 3 × (200 + 20) = 660 device pixels.
   EXPECT_EQ(image.pixelColor(650, 450), QColor(0, 0, 0));
   EXPECT_EQ(image.pixelColor(670, 450).alpha(), 0);
@@ -248,7 +242,8 @@ TEST(DropShadow, BlurLooksLikeTheToolkitsDropShadow) {
 
   int worst = 0;
   for (int y = 60; y < 260; ++y) {
-    for (int x = 60; x < 240; ++x) worst = std::max(worst, std::abs(mine.pixelColor(x, y).alpha() - theirs.pixelColor(x, y).alpha()));
+    for (int x = 60; x < 240; ++x)
+      worst = std::max(worst, std::abs(mine.pixelColor(x, y).alpha() - theirs.pixelColor(x, y).alpha()));
   }
   EXPECT_LE(worst, 4);
   EXPECT_GT(mine.pixelColor(150, 207).alpha(), 20);  // a soft edge below the item

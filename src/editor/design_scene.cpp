@@ -101,7 +101,6 @@ class DesignScene::OutputScope {
       if (!look.page_background) page->setBrush(Qt::NoBrush);
     }
     for (QGraphicsLineItem* guide : scene_.guides_) guide->setVisible(false);
-    refresh_decorated_items();
   }
   ~OutputScope() {
     scene_.painting_for_output_ = false;
@@ -111,19 +110,11 @@ class DesignScene::OutputScope {
       page->setBrush(brush_);
     }
     for (QGraphicsLineItem* guide : scene_.guides_) guide->setVisible(true);
-    refresh_decorated_items();
   }
   OutputScope(const OutputScope&) = delete;
   OutputScope& operator=(const OutputScope&) = delete;
 
  private:
-  // Items that look different without their decorations are repainted (this also renews
-  // their shadows, which were rendered with the decorations).
-  void refresh_decorated_items() {
-    for (QGraphicsItem* item : scene_.selectedItems()) item->update();
-    if (QGraphicsItem* focus = scene_.focusItem()) focus->update();
-  }
-
   DesignScene& scene_;
   QBrush background_;
   QPen pen_;

@@ -163,7 +163,6 @@ def living_room():
         c.fill(box(x - 9, 200, x + 9, 880), "#FBFAF7")
     c.fill(box(180, 530, 1020, 546), "#FBFAF7")
     # sunlight falling on the floor
-    c.fill(polygon([(260, 1150), (980, 1150), (1150, 1600), (60, 1600)]), "#FFF3DC", opacity=0.0)
     # floor
     c.fill(box(0, 1150, w, h), linear(0, 1150, 0, h, (0, "#C9A27A"), (1, "#A57B52")))
     for i in range(1, 9):
@@ -284,7 +283,6 @@ def latte_top():
     w, h = 1400, 1400
     c = Canvas(w, h)
     _wood(c)
-    c.paint_all(radial(700, 600, 900, (0, "#FFFFFF"), (1, "#000000")), opacity=0.0)
     c.fill(circle(620, 620, 700), "#FFE2B8", opacity=0.12, soft=500)
     # saucer and cup
     c.shadow(circle(760, 600, 340), blur=50, dx=24, dy=30, opacity=0.45)
@@ -297,7 +295,6 @@ def latte_top():
     c.fill(_heart(760, 612, 118), "#F6E7D2", soft=6)
     c.fill(_heart(760, 622, 62), "#C48A58", soft=5)
     c.fill(_heart(760, 628, 30), "#F6E7D2", soft=4)
-    c.fill(circle(760, 600, 214), radial(700, 520, 260, (0, "#FFFFFF"), (1, "#FFFFFF")), opacity=0.0)
     # spoon
     c.shadow(ellipse(1010, 860, 40, 26), blur=10, dy=8, opacity=0.3)
     c.fill(segment(1040, 870, 1200, 960, 9), "#C9CCD1")
@@ -621,7 +618,6 @@ def _person(c, cx, cy, r, skin, hair, style, top, outfit="plain", accent=None, s
         c.fill(ellipse(cx + side * 0.86 * r, cy + 0.05 * r, 0.16 * r, 0.24 * r), shade)
     c.fill(ellipse(cx, cy, 0.86 * r, r), radial(cx - 0.3 * r, cy - 0.3 * r, 1.5 * r, (0, mix(skin, "#FFFFFF", 0.1)),
                                                (1, mix(skin, "#5A2E1A", 0.08))))
-    c.fill(ellipse(cx, cy + 0.72 * r, 0.5 * r, 0.22 * r), shade, opacity=0.0)
     for side in (-1, 1):
         c.fill(circle(cx + side * 0.42 * r, cy + 0.3 * r, 0.16 * r), "#E07A6A", opacity=0.18, soft=0.12 * r)
     # hair in front
@@ -656,7 +652,6 @@ def salon_portrait():
     c.fill(circle(600, 640, 470), "#F5C9C1", soft=4)
     c.fill(circle(600, 640, 470), radial(470, 470, 700, (0, "#FFFFFF"), (1, "#F5C9C1")), opacity=0.35)
     _person(c, 600, 620, 230, "#E9B899", "#6B4226", "long", "#F3E7DF", seed=3)
-    rng = np.random.default_rng(4)
     for x, y, r in [(170, 260, 20), (250, 420, 12), (1010, 210, 22), (1060, 400, 14), (960, 560, 10), (140, 640, 12)]:
         c.fill(union(box(x - r, y - r * 0.18, x + r, y + r * 0.18, r * 0.18),
                      box(x - r * 0.18, y - r, x + r * 0.18, y + r, r * 0.18)), "#FFFFFF", opacity=0.8)
@@ -752,7 +747,6 @@ def house_van():
     c.fill(polygon([(vx + 478, vy + 108), (vx + 548, vy + 108), (vx + 596, vy + 186), (vx + 478, vy + 186)]), "#3B5670")
     c.fill(box(vx, vy + 190, vx + 620, vy + 240), "#1E6FD9")
     c.fill(box(vx, vy + 240, vx + 620, vy + 252), "#F2B705")
-    c.fill(box(vx + 40, vy + 70, vx + 420, vy + 170, 10), "#FFFFFF", opacity=0.0)
     c.fill(circle(vx + 140, vy + 200, 52), "#1E6FD9")
     c.fill(circle(vx + 140, vy + 200, 40), "#FFFFFF")
     c.fill(segment(vx + 118, vy + 222, vx + 162, vy + 178, 8), "#1E6FD9")

@@ -1,6 +1,6 @@
 """Professional-services templates: authority card and consult invitation banner."""
 
-from template_kit import Design, shadow
+from template_kit import Design
 
 
 def professional_services_authority_card():

@@ -1,6 +1,6 @@
 """Real-estate templates: open-house poster and listing story."""
 
-from template_kit import Design, linear, shadow
+from template_kit import Design, shadow
 
 
 def real_estate_open_house_poster():

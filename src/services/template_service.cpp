@@ -1,0 +1,295 @@
+#include "services/template_service.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+#include "config/app_paths.h"
+#include "document/errors.h"
+#include "document/file_io.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kManifestFile = QStringLiteral("manifest.json");
+const QString kProjectFile = QStringLiteral("project.json");
+const QString kPreviewFile = QStringLiteral("preview.png");
+const QStringList kBrandLayerNames = {"Brand Logo", "Brand Name", "Brand Tagline"};
+const QStringList kBrandLayerTokens = {"brand logo", "brand name", "brand tagline"};
+
+bool code_point_less(const QString& left, const QString& right) { return left.toUcs4() < right.toUcs4(); }
+
+// Folder names in the order the platform sorts paths: case-insensitively on Windows,
+// by code point elsewhere.
+bool path_name_less(const QString& left, const QString& right) {
+#ifdef Q_OS_WIN
+  const int folded = left.compare(right, Qt::CaseInsensitive);
+  if (folded != 0) return folded < 0;
+#endif
+  return code_point_less(left, right);
+}
+
+// Each entry trimmed, empty ones removed, order kept.
+QStringList cleaned(const QStringList& values) {
+  QStringList result;
+  for (const QString& value : values) {
+    const QString trimmed = value.trimmed();
+    if (!trimmed.isEmpty()) result.append(trimmed);
+  }
+  return result;
+}
+
+QStringList sorted_distinct(const QStringList& values) {
+  QStringList result = cleaned(values);
+  std::sort(result.begin(), result.end(), code_point_less);
+  result.erase(std::unique(result.begin(), result.end()), result.end());
+  return result;
+}
+
+bool is_file(const QString& path) { return QFileInfo(path).isFile(); }
+
+// Re-raises a reading error with the file it came from, keeping its kind.
+[[noreturn]] void rethrow_for_file(const QString& label) {
+  try {
+    throw;
+  } catch (const ValidationError& error) {
+    std::vector<FieldIssue> issues;
+    for (const FieldIssue& issue : error.issues()) {
+      const std::string where = label.toStdString() + (issue.path.empty() ? "" : ": " + issue.path);
+      issues.push_back({where, issue.reason});
+    }
+    throw ValidationError(std::move(issues));
+  } catch (const JSONDecodeError& error) {
+    throw JSONDecodeError(QStringLiteral("%1: %2").arg(label, error.message()));
+  }
+}
+
+TemplateManifest read_manifest_file(const QString& path, const QString& label) {
+  const QByteArray bytes = read_file_bytes(path);
+  try {
+    return read_record(parse_json(bytes), read_template_manifest);
+  } catch (const Error&) {
+    rethrow_for_file(label);
+  }
+}
+
+QString json_text(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? from_json_text(*it) : QString();
+}
+
+// What the listing needs of a design: the top-level layers (the page-1 copy every saved
+// document carries). Layers of an unexpected shape are passed over rather than failing
+// the whole library.
+struct DesignSummary {
+  QStringList layer_names;
+  QStringList section_names;
+  bool has_image = false;
+};
+
+DesignSummary read_design_summary(const QString& path, const QString& label) {
+  const QByteArray bytes = read_file_bytes(path);
+  Json document;
+  try {
+    document = parse_json(bytes);
+  } catch (const Error&) {
+    rethrow_for_file(label);
+  }
+  DesignSummary summary;
+  if (!document.is_object()) return summary;
+  const auto layers = document.find("layers");
+  if (layers == document.end() || !layers->is_array()) return summary;
+  for (const Json& layer : *layers) {
+    if (!layer.is_object()) continue;
+    summary.layer_names.append(json_text(layer, "name"));
+    summary.section_names.append(json_text(layer, "section_name"));
+    const auto object = layer.find("object");
+    if (object != layer.end() && object->is_object() && json_text(*object, "type") == "image") {
+      summary.has_image = true;
+    }
+  }
+  return summary;
+}
+
+bool names_mention_brand(const QStringList& layer_names) {
+  const QString joined = layer_names.join(QLatin1Char(' ')).toLower();
+  return std::any_of(kBrandLayerTokens.begin(), kBrandLayerTokens.end(),
+                     [&](const QString& token) { return joined.contains(token); });
+}
+
+struct ScannedTemplate {
+  TemplateInfo info;
+  QStringList layer_names;
+};
+
+ScannedTemplate scan_template(const QString& folder, const QString& template_id) {
+  const QDir dir(folder);
+  const TemplateManifest manifest =
+      read_manifest_file(dir.filePath(kManifestFile), template_id + "/" + kManifestFile);
+  const DesignSummary design =
+      read_design_summary(dir.filePath(kProjectFile), template_id + "/" + kProjectFile);
+
+  TemplateInfo info;
+  info.template_id = template_id;
+  info.name = manifest.name.trimmed().isEmpty() ? template_id : manifest.name.trimmed();
+  info.folder = folder;
+  if (is_file(dir.filePath(kPreviewFile))) info.preview_path = dir.filePath(kPreviewFile);
+  info.category =
+      manifest.category.trimmed().isEmpty() ? QStringLiteral("General") : manifest.category.trimmed();
+  info.tags = cleaned(manifest.tags);
+  info.target_use = manifest.target_use.trimmed();
+  info.recommended_sizes = cleaned(manifest.recommended_sizes);
+  info.brand_friendly = manifest.brand_friendly;
+  info.description = manifest.description.trimmed();
+  info.sections = cleaned(manifest.sections);
+  if (info.sections.isEmpty()) info.sections = sorted_distinct(design.section_names);
+  info.business_types = cleaned(manifest.business_types);
+  info.objectives = cleaned(manifest.objectives);
+
+  if (info.preview_path) info.quality_flags.append(QStringLiteral("Preview"));
+  if (info.brand_friendly && names_mention_brand(design.layer_names)) {
+    info.quality_flags.append(QStringLiteral("Brand Ready"));
+  }
+  if (design.has_image) info.quality_flags.append(QStringLiteral("Image Ready"));
+  if (!info.sections.isEmpty()) info.quality_flags.append(QStringLiteral("Sectioned"));
+  if (!info.business_types.isEmpty()) info.quality_flags.append(QStringLiteral("Business Fit"));
+  return {info, design.layer_names};
+}
+
+QList<ScannedTemplate> scan_library(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  if (!dir.exists())
+    throw FileNotFoundError(QStringLiteral("Templates folder not found: %1").arg(templates_dir));
+  QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+  std::sort(names.begin(), names.end(), path_name_less);
+
+  QList<ScannedTemplate> templates;
+  for (const QString& name : names) {
+    const QString folder = dir.filePath(name);
+    if (!is_file(QDir(folder).filePath(kManifestFile)) || !is_file(QDir(folder).filePath(kProjectFile)))
+      continue;
+    templates.append(scan_template(folder, name));
+  }
+  return templates;
+}
+
+template <typename Field>
+QStringList distinct_values(const QList<TemplateInfo>& templates, Field field) {
+  QStringList values;
+  for (const TemplateInfo& info : templates) values.append(field(info));
+  return sorted_distinct(values);
+}
+
+}  // namespace
+
+TemplateManifest read_template_manifest(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  TemplateManifest manifest;
+  manifest.name = r.text("name");
+  manifest.category = r.text("category", manifest.category);
+  manifest.tags = r.text_list("tags");
+  manifest.target_use = r.text("target_use");
+  manifest.recommended_sizes = r.text_list("recommended_sizes");
+  manifest.brand_friendly = r.boolean("brand_friendly", false);
+  manifest.description = r.text("description");
+  manifest.sections = r.text_list("sections");
+  manifest.business_types = r.text_list("business_types");
+  manifest.objectives = r.text_list("objectives");
+  return manifest;
+}
+
+Json to_json(const TemplateManifest& manifest) {
+  return Json{
+      {"name", to_json(manifest.name)},
+      {"category", to_json(manifest.category)},
+      {"tags", to_json(manifest.tags)},
+      {"target_use", to_json(manifest.target_use)},
+      {"recommended_sizes", to_json(manifest.recommended_sizes)},
+      {"brand_friendly", manifest.brand_friendly},
+      {"description", to_json(manifest.description)},
+      {"sections", to_json(manifest.sections)},
+      {"business_types", to_json(manifest.business_types)},
+      {"objectives", to_json(manifest.objectives)},
+  };
+}
+
+TemplateService::TemplateService(QString templates_dir) : templates_dir_(std::move(templates_dir)) {
+  make_dirs(templates_dir_);
+}
+
+QList<TemplateInfo> TemplateService::list_templates() const {
+  QList<TemplateInfo> infos;
+  for (const ScannedTemplate& scanned : scan_library(templates_dir_)) infos.append(scanned.info);
+  return infos;
+}
+
+QStringList TemplateService::categories() const {
+  return distinct_values(list_templates(), [](const TemplateInfo& t) { return QStringList{t.category}; });
+}
+
+QStringList TemplateService::sections() const {
+  return distinct_values(list_templates(), [](const TemplateInfo& t) { return t.sections; });
+}
+
+QStringList TemplateService::business_types() const {
+  return distinct_values(list_templates(), [](const TemplateInfo& t) { return t.business_types; });
+}
+
+QStringList TemplateService::objectives() const {
+  return distinct_values(list_templates(), [](const TemplateInfo& t) { return t.objectives; });
+}
+
+QList<TemplateInfo> TemplateService::brand_ready_templates() const {
+  QList<TemplateInfo> result;
+  for (const TemplateInfo& info : list_templates()) {
+    if (info.brand_friendly) result.append(info);
+  }
+  return result;
+}
+
+QStringList TemplateService::built_in_brand_ready_audit() const {
+  QStringList lines;
+  for (const ScannedTemplate& scanned : scan_library(templates_dir_)) {
+    if (!scanned.info.brand_friendly) continue;
+    const QStringList present = cleaned(scanned.layer_names);
+    QStringList missing;
+    for (const QString& name : kBrandLayerNames) {
+      if (!present.contains(name)) missing.append(name);
+    }
+    if (missing.isEmpty()) continue;
+    std::sort(missing.begin(), missing.end(), code_point_less);
+    lines.append(QStringLiteral("%1: missing %2").arg(scanned.info.template_id, missing.join(", ")));
+  }
+  return lines;
+}
+
+QString TemplateService::load_template_project_json(const QString& template_id) const {
+  const QString path = QDir(template_folder(template_id)).filePath(kProjectFile);
+  if (!is_file(path)) throw FileNotFoundError(QStringLiteral("Template file not found: %1").arg(path));
+  return QString::fromUtf8(read_file_bytes(path));
+}
+
+void TemplateService::save_template_sections(const QString& template_id, const QStringList& sections) const {
+  const QString path = QDir(template_folder(template_id)).filePath(kManifestFile);
+  if (!is_file(path)) throw FileNotFoundError(QStringLiteral("Template file not found: %1").arg(path));
+  TemplateManifest manifest = read_manifest_file(path, template_id + "/" + kManifestFile);
+  manifest.sections.clear();
+  for (const QString& section : cleaned(sections)) {
+    if (!manifest.sections.contains(section)) manifest.sections.append(section);
+  }
+  write_file_text(path, dump_indented(to_json(manifest), NonAscii::Escaped));
+}
+
+// Template ids are folder names and may come from hand-edited files: anything that
+// would leave the templates folder is refused.
+QString TemplateService::template_folder(const QString& template_id) const {
+  const bool is_folder_name = !template_id.isEmpty() && template_id != "." && template_id != ".." &&
+                              !template_id.contains('/') && !template_id.contains('\\') &&
+                              !template_id.contains(QChar(0));
+  if (!is_folder_name) throw ValueError(QStringLiteral("Not a template id: '%1'").arg(template_id));
+  return QDir(templates_dir_).filePath(template_id);
+}
+
+}  // namespace maquetra

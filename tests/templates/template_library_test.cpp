@@ -1,0 +1,242 @@
+// Integrity of the built-in template library shipped in templates/: every template must
+// open, show its pictures, fit the catalogues and survive brand application.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "config/catalogues.h"
+#include "document/document_json.h"
+#include "document/file_io.h"
+#include "services/template_service.h"
+
+namespace maquetra {
+namespace {
+
+const QString kTemplatesDir = QStringLiteral(MAQUETRA_TEMPLATES_DIR);
+
+const QSet<QString> kBusinessTypes = {"general",      "retail",        "food",
+                                      "services",     "real_estate",   "fitness",
+                                      "beauty_salon", "home_services", "professional_services"};
+// The sample objectives plus "product highlight", which the recommendation tables use.
+const QSet<QString> kObjectives = {"sale promo",    "menu special",   "event promo",     "trust builder",
+                                   "service offer", "product launch", "lead generation", "product highlight"};
+// The system fonts the setup script installs ("Arial" and "Helvetica" resolve to Liberation Sans).
+const QSet<QString> kFonts = {"DejaVu Sans",     "DejaVu Serif", "Liberation Sans", "Liberation Serif",
+                              "Liberation Mono", "Arial",        "Helvetica"};
+
+struct Template {
+  QString id;
+  QString folder;
+  TemplateManifest manifest;
+  QByteArray project_text;
+  ProjectModel project;
+};
+
+QList<Template> load_library() {
+  QList<Template> templates;
+  for (const QString& id : QDir(kTemplatesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    Template t;
+    t.id = id;
+    t.folder = QDir(kTemplatesDir).filePath(id);
+    t.manifest =
+        read_record(parse_json(read_file_bytes(t.folder + "/manifest.json")), read_template_manifest);
+    t.project_text = read_file_bytes(t.folder + "/project.json");
+    t.project = project_from_json_text(t.project_text);
+    templates.append(t);
+  }
+  return templates;
+}
+
+const QList<Template>& library() {
+  static const QList<Template> templates = load_library();
+  return templates;
+}
+
+const Template* find(const QString& id) {
+  for (const Template& t : library()) {
+    if (t.id == id) return &t;
+  }
+  return nullptr;
+}
+
+// Every image and icon asset id of every page.
+QSet<QString> referenced_assets(const ProjectModel& project) {
+  QSet<QString> ids;
+  for (const auto& [page, layer] : project.all_layers()) {
+    if (const auto* image = layer->as<ImageObjectModel>(); image && image->asset_id)
+      ids.insert(*image->asset_id);
+    if (const auto* icon = layer->as<IconObjectModel>(); icon && icon->asset_id) ids.insert(*icon->asset_id);
+  }
+  return ids;
+}
+
+TEST(TemplateLibraryTest, TheLibraryListsEveryFolderWithoutError) {
+  const TemplateService service(kTemplatesDir);
+  const QList<TemplateInfo> listed = service.list_templates();
+  EXPECT_GE(listed.size(), 24);
+  EXPECT_EQ(listed.size(), library().size()) << "a folder lacks manifest.json or project.json";
+  EXPECT_EQ(service.built_in_brand_ready_audit(), QStringList());
+  for (const TemplateInfo& info : listed) {
+    EXPECT_TRUE(info.quality_flags.contains("Sectioned")) << info.template_id.toStdString();
+    EXPECT_TRUE(info.quality_flags.contains("Business Fit")) << info.template_id.toStdString();
+    if (info.brand_friendly) {
+      EXPECT_TRUE(info.quality_flags.contains("Brand Ready")) << info.template_id.toStdString();
+    }
+  }
+}
+
+TEST(TemplateLibraryTest, ManifestsUseTheCataloguesVocabulary) {
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    const TemplateManifest& m = t.manifest;
+    EXPECT_FALSE(m.name.trimmed().isEmpty());
+    EXPECT_FALSE(m.category.trimmed().isEmpty());
+    EXPECT_FALSE(m.target_use.trimmed().isEmpty());
+    EXPECT_GE(m.description.trimmed().size(), 40);
+    EXPECT_GE(m.tags.size(), 3);
+    EXPECT_FALSE(m.sections.isEmpty());
+    ASSERT_FALSE(m.recommended_sizes.isEmpty());
+    for (const QString& size : m.recommended_sizes) {
+      EXPECT_NE(find_canvas_preset(size), nullptr) << size.toStdString();
+    }
+    ASSERT_FALSE(m.business_types.isEmpty());
+    for (const QString& type : m.business_types) {
+      EXPECT_TRUE(kBusinessTypes.contains(type)) << type.toStdString();
+    }
+    ASSERT_FALSE(m.objectives.isEmpty());
+    for (const QString& objective : m.objectives) {
+      EXPECT_TRUE(kObjectives.contains(objective)) << objective.toStdString();
+    }
+    // The form the template service writes back when sections are saved.
+    EXPECT_EQ(dump_indented(to_json(m), NonAscii::Escaped),
+              read_file_bytes(t.folder + "/manifest.json").toStdString());
+  }
+}
+
+TEST(TemplateLibraryTest, DesignsAreInTheCurrentFileFormAndSizedForTheirFirstPreset) {
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    EXPECT_EQ(project_to_file_text(t.project), t.project_text.toStdString())
+        << "not in the program's file form";
+    EXPECT_TRUE(t.project.project_id.isEmpty()) << "projects made from a template get their own id";
+    ASSERT_FALSE(t.project.pages.empty());
+    const CanvasPreset* first = find_canvas_preset(t.manifest.recommended_sizes.value(0));
+    ASSERT_NE(first, nullptr);
+    for (const PageModel& page : t.project.pages) {
+      EXPECT_EQ(page.canvas.width, first->width) << page.name.toStdString();
+      EXPECT_EQ(page.canvas.height, first->height) << page.name.toStdString();
+      EXPECT_FALSE(page.layers.empty()) << page.name.toStdString();
+    }
+  }
+}
+
+TEST(TemplateLibraryTest, LayersAreNamedSectionedAndUseInstalledFonts) {
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    const QSet<QString> sections(t.manifest.sections.begin(), t.manifest.sections.end());
+    QStringList used;
+    for (const auto& [page, layer] : t.project.all_layers()) {
+      const std::string where = layer->name.toStdString();
+      EXPECT_FALSE(layer->name.trimmed().isEmpty());
+      EXPECT_EQ(layer->base().name, layer->name) << where;
+      EXPECT_TRUE(sections.contains(layer->section_name))
+          << where << ": section " << layer->section_name.toStdString();
+      if (!used.contains(layer->section_name)) used.append(layer->section_name);
+      if (const auto* text = layer->as<TextObjectModel>()) {
+        EXPECT_TRUE(kFonts.contains(text->font_family)) << where << ": " << text->font_family.toStdString();
+        for (const TextRunModel& run : text->runs) {
+          EXPECT_TRUE(kFonts.contains(run.font_family.value_or(text->font_family))) << where;
+        }
+      }
+    }
+    used.sort();
+    QStringList declared = t.manifest.sections;
+    declared.sort();
+    EXPECT_EQ(used.join(", ").toStdString(), declared.join(", ").toStdString())
+        << "every manifest section names some layers";
+  }
+}
+
+TEST(TemplateLibraryTest, EveryPictureAndIconIsShippedUnderItsStoredName) {
+  static const QRegularExpression stored_name("^[0-9a-f]{32}\\.(png|jpg|svg)$");
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    const QDir assets(t.folder + "/assets");
+    QSet<QString> listed;
+    for (const AssetModel& asset : t.project.assets) {
+      listed.insert(asset.asset_id);
+      EXPECT_EQ(asset.stored_filename, asset.asset_id);
+      const QString extension = QFileInfo(asset.stored_filename).suffix();
+      EXPECT_EQ(asset.mime_type, "image/" + extension);
+      EXPECT_TRUE(stored_name.match(asset.stored_filename).hasMatch() ||
+                  asset.stored_filename == "brand_logo_placeholder.png")
+          << asset.stored_filename.toStdString();
+      const QString path = assets.filePath(asset.stored_filename);
+      ASSERT_TRUE(QFileInfo(path).isFile()) << "missing asset " << path.toStdString();
+      if (extension != "svg") {
+        EXPECT_FALSE(QImage(path).isNull()) << "unreadable picture " << path.toStdString();
+      }
+    }
+    EXPECT_TRUE(referenced_assets(t.project) == listed) << "asset list and layers disagree";
+    const QStringList files = assets.entryList(QDir::Files);
+    EXPECT_TRUE(QSet<QString>(files.begin(), files.end()) == listed) << "files in assets/ that no layer uses";
+  }
+}
+
+TEST(TemplateLibraryTest, BrandFriendlyDesignsCarryThePlaceholderLayers) {
+  for (const Template& t : library()) {
+    if (!t.manifest.brand_friendly) continue;
+    SCOPED_TRACE(t.id.toStdString());
+    QSet<QString> names;
+    for (const LayerModel& layer : t.project.pages.front().layers) {
+      names.insert(layer.name);
+      if (layer.name == "Brand Logo") {
+        const auto* image = layer.as<ImageObjectModel>();
+        ASSERT_NE(image, nullptr) << "the logo placeholder is a picture";
+        EXPECT_TRUE(image->asset_id.value_or("").contains("brand_logo_placeholder"));
+      }
+      if (layer.name == "Brand Name" || layer.name == "Brand Tagline") {
+        EXPECT_NE(layer.as<TextObjectModel>(), nullptr) << layer.name.toStdString();
+      }
+    }
+    for (const QString& name : QStringList{"Brand Logo", "Brand Name", "Brand Tagline"}) {
+      EXPECT_TRUE(names.contains(name)) << name.toStdString();
+    }
+  }
+}
+
+TEST(TemplateLibraryTest, EveryCatalogueTemplateExists) {
+  for (const CampaignDefinition& campaign : CAMPAIGN_DEFINITIONS) {
+    const Template* t = find(campaign.template_id);
+    ASSERT_NE(t, nullptr) << campaign.template_id.toStdString();
+    EXPECT_EQ(t->manifest.name, campaign.template_name) << campaign.template_id.toStdString();
+    EXPECT_TRUE(t->manifest.brand_friendly)
+        << "campaign runs apply the brand: " << campaign.template_id.toStdString();
+  }
+  for (const SampleStarter& starter : SAMPLE_STARTERS) {
+    const Template* t = find(starter.template_id);
+    ASSERT_NE(t, nullptr) << starter.template_id.toStdString();
+    EXPECT_TRUE(t->manifest.objectives.contains(starter.objective)) << starter.starter_id.toStdString();
+  }
+}
+
+TEST(TemplateLibraryTest, SampleProjectTemplatesHaveTheTextLayersTheSamplesFill) {
+  for (const SampleProject& sample : SAMPLE_PROJECTS) {
+    const Template* t = find(sample.template_id);
+    ASSERT_NE(t, nullptr) << sample.template_id.toStdString();
+    for (const auto& [layer_name, text] : sample.text_overrides) {
+      int matches = 0;
+      for (const LayerModel& layer : t->project.pages.front().layers) {
+        if (layer.name == layer_name && layer.as<TextObjectModel>()) ++matches;
+      }
+      EXPECT_EQ(matches, 1) << sample.template_id.toStdString() << ": " << layer_name.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace maquetra

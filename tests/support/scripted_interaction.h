@@ -27,7 +27,7 @@ class ScriptedInteraction final : public UserInteraction {
   std::deque<QStringList> files_answers;    // open_files
   std::deque<bool> ask_answers;             // default: no
   std::deque<int> choose_answers;           // default: -1
-  std::deque<std::optional<QString>> text_answers;
+  std::deque<QString> text_answers;  // a null QString() answers as Cancel
   // Runs for each executed dialog, in order; returns the result code. Default: reject.
   std::deque<std::function<int(QDialog&)>> dialog_answers;
 
@@ -70,9 +70,8 @@ class ScriptedInteraction final : public UserInteraction {
   }
   std::optional<QString> get_text(QWidget*, const QString& title, const QString&, const QString&) override {
     dialog_titles.append(title);
-    if (text_answers.empty()) return std::nullopt;
-    std::optional<QString> answer = std::move(text_answers.front());
-    text_answers.pop_front();
+    const QString answer = pop_or(text_answers, QString());
+    if (answer.isNull()) return std::nullopt;
     return answer;
   }
   int exec(QDialog& dialog) override {

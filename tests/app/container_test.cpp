@@ -26,6 +26,9 @@ TEST(Container, ConstructorsCreateTheirFoldersAndNoFiles) {
   EXPECT_EQ(QDir(paths.cache_dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             (QStringList{"backdrops", "bg_remove", "text_to_image", "upscale", "upscale_onnx"}));
   EXPECT_TRUE(QFileInfo(paths.models_dir).isDir());
+  // The template library of a packaged run is made by its service when it is missing.
+  EXPECT_EQ(container->template_service->templates_dir(), paths.templates_dir);
+  EXPECT_TRUE(QFileInfo(paths.templates_dir).isDir());
   EXPECT_EQ(container->headline_backdrop_service->text_to_image_service(),
             container->text_to_image_service.get());
   EXPECT_FALSE(QFileInfo::exists(paths.settings_file));

@@ -4,7 +4,8 @@ namespace maquetra {
 
 std::unique_ptr<Container> build_container(const AppPaths& paths) {
   // The one text-to-image service is made first: the headline-backdrop service uses it too.
-  auto text_to_image = std::make_unique<TextToImageService>(paths.models_dir, paths.cache_dir + "/text_to_image");
+  auto text_to_image =
+      std::make_unique<TextToImageService>(paths.models_dir, paths.cache_dir + "/text_to_image");
   auto c = std::make_unique<Container>();
   c->paths = paths;
   c->settings_store = std::make_unique<SettingsStore>(paths.settings_file);
@@ -17,13 +18,15 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);
   c->ai_service = std::make_unique<AIService>(paths.models_dir, paths.cache_dir);
   c->autosave_service = std::make_unique<AutosaveService>(paths.data_dir + "/recovery");
-  c->bg_remove_service = std::make_unique<BackgroundRemovalService>(paths.models_dir, paths.cache_dir + "/bg_remove");
+  c->bg_remove_service =
+      std::make_unique<BackgroundRemovalService>(paths.models_dir, paths.cache_dir + "/bg_remove");
   c->job_queue = std::make_unique<JobQueue>();
   c->upscale_service = std::make_unique<UpscaleService>(paths.cache_dir + "/upscale");
-  c->upscale_onnx_service = std::make_unique<UpscaleOnnxService>(paths.models_dir, paths.cache_dir + "/upscale_onnx");
+  c->upscale_onnx_service =
+      std::make_unique<UpscaleOnnxService>(paths.models_dir, paths.cache_dir + "/upscale_onnx");
   c->text_to_image_service = std::move(text_to_image);
-  c->headline_backdrop_service =
-      std::make_unique<HeadlineBackdropService>(c->text_to_image_service.get(), paths.cache_dir + "/backdrops");
+  c->headline_backdrop_service = std::make_unique<HeadlineBackdropService>(c->text_to_image_service.get(),
+                                                                           paths.cache_dir + "/backdrops");
   c->model_manager = std::make_unique<ModelManager>(paths.models_dir);
   return c;
 }

@@ -1,10 +1,13 @@
 #include "app/entry.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "ui/windows/home_window.h"
 
 namespace maquetra {
 
@@ -12,13 +15,29 @@ bool wants_self_test(const QStringList& arguments) {
   return arguments.contains(QStringLiteral("--self-test"));
 }
 
+QIcon application_icon() {
+  QSvgRenderer artwork(QStringLiteral(":/maquetra/maquetra.svg"));
+  QIcon icon;
+  if (!artwork.isValid()) return icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    artwork.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
 int run_app(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
+  QApplication::setDesktopFileName(QStringLiteral("maquetra"));
+  QApplication::setWindowIcon(application_icon());
   const std::unique_ptr<Container> container = build_container();
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Maquetra"));
-  window.resize(1100, 700);
+  HomeWindow window(*container);
   window.show();
   return QApplication::exec();
 }

@@ -1,0 +1,31 @@
+#include "ui/utils/template_labels.h"
+
+namespace maquetra {
+
+QString chip_line(const QStringList& values, int limit) {
+  QStringList chips;
+  for (const QString& value : values) {
+    if (chips.size() >= limit) break;
+    const QString trimmed = value.trimmed();
+    if (!trimmed.isEmpty()) chips.append(QLatin1Char('[') + trimmed + QLatin1Char(']'));
+  }
+  return chips.join(QLatin1Char(' '));
+}
+
+QStringList performance_badges(int starts, int exports) {
+  QStringList badges;
+  if (starts >= 3) badges.append(QStringLiteral("Hot"));
+  if (starts >= 2 && exports == starts) {
+    badges.append(QStringLiteral("Top Converter"));
+  } else if (starts >= 3 && static_cast<double>(exports) / starts >= 0.7) {
+    badges.append(QStringLiteral("High Conversion"));
+  }
+  return badges;
+}
+
+int conversion_percent(int starts, int exports) {
+  if (starts <= 0) return 0;
+  return static_cast<int>(static_cast<double>(exports) / starts * 100.0);
+}
+
+}  // namespace maquetra

@@ -1,0 +1,307 @@
+#include "ui/windows/home_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "config/catalogues.h"
+#include "ui/container.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/widgets/flow_layout.h"
+#include "ui/widgets/tile_button.h"
+#include "ui/windows/home_export_section.h"
+#include "ui/windows/model_manager_dialog.h"
+#include "ui/windows/new_project_dialog.h"
+#include "ui/windows/qa_checklist_dialog.h"
+#include "ui/windows/template_browser_dialog.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kSummaryStyle = QStringLiteral("color: #475569; font-size: 12px;");
+constexpr int kRecentRole = Qt::UserRole;
+constexpr int kRecentNameRole = Qt::UserRole + 1;
+
+QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// A row of plain buttons that wraps onto further lines when the window is narrow.
+FlowLayout* add_button_row(QVBoxLayout& column) {
+  auto* row = new QWidget;
+  auto* layout = new FlowLayout(row, 6);
+  column.addWidget(row);
+  return layout;
+}
+
+}  // namespace
+
+HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent), container_(container) {
+  setWindowTitle(QStringLiteral("Maquetra"));
+  resize(1100, 700);
+
+  // The column is far taller than the window: it scrolls as a whole.
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(24, 16, 24, 16);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+
+  build_header(*column);
+  build_action_bar(*column);
+  export_section_ =
+      std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
+                                             RecentExportsSection::Actions{
+                                                 [](const QString& path) { open_in_file_explorer(path); },
+                                                 {},
+                                                 [this] { _refresh_export_folders(); },
+                                             });
+  build_quick_formats(*column);
+  build_recent_projects(*column);
+
+  _refresh_export_folders();
+  _load_recents();
+  _maybe_show_first_run_note();
+}
+
+HomeWindow::~HomeWindow() = default;
+
+void HomeWindow::build_header(QVBoxLayout& column) {
+  column.addWidget(
+      make_label(QStringLiteral("Maquetra"), QStringLiteral("font-size: 28px; font-weight: 700;")));
+  column.addWidget(make_label(QStringLiteral("Local-first studio for small-business promos, socials, flyers, "
+                                             "menu specials, and campaign graphics."),
+                              QStringLiteral("color: #666;")));
+  column.addWidget(
+      make_label(QStringLiteral("Create small-business promos and multi-size content packs from one "
+                                "guided brand-first workflow."),
+                 QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 600;")));
+  brand_summary_ = make_label(brand_summary(), QStringLiteral("color: #4b5563; font-size: 12px;"));
+  brand_summary_->setObjectName(QStringLiteral("brandSummaryLabel"));
+  column.addWidget(brand_summary_);
+  column.addWidget(make_label(QStringLiteral("Best v1 path: save your brand, choose a Brand Ready template, "
+                                             "replace placeholders, then export a campaign pack."),
+                              QStringLiteral("color: #7c3aed; font-size: 12px;")));
+  column.addWidget(make_label(QStringLiteral("Milestones: 1) Brand ready  2) Template chosen  3) Content "
+                                             "customized  4) Export pack ready"),
+                              kSummaryStyle));
+}
+
+void HomeWindow::build_action_bar(QVBoxLayout& column) {
+  struct Action {
+    const char* caption;
+    void (HomeWindow::*run)();
+  };
+  static const Action kActions[] = {
+      {"Open Latest Export Folder", &HomeWindow::_open_latest_export_folder},
+      {"New Project", &HomeWindow::_new_project},
+      {"New from Template", &HomeWindow::_new_from_template},
+      {"Browse Templates", &HomeWindow::_show_templates},
+      {"AI Status", &HomeWindow::_show_ai_status},
+      {"Model Manager", &HomeWindow::_open_model_manager},
+      {"Open Projects Folder", &HomeWindow::_open_projects_folder},
+      {"QA Checklist", &HomeWindow::_open_qa},
+  };
+  column.addSpacing(8);
+  FlowLayout* bar = add_button_row(column);
+  bar->parentWidget()->setObjectName(QStringLiteral("actionBar"));
+  for (const Action& action : kActions) {
+    auto* button = new QPushButton(QString::fromLatin1(action.caption));
+    connect(button, &QPushButton::clicked, this, action.run);
+    bar->addWidget(button);
+  }
+}
+
+void HomeWindow::build_quick_formats(QVBoxLayout& column) {
+  column.addWidget(make_section_heading(QStringLiteral("Quick Formats")));
+  FlowLayout* row = add_button_row(column);
+  row->parentWidget()->setObjectName(QStringLiteral("quickFormats"));
+  for (const CanvasSize& preset : DEFAULT_CANVAS_PRESETS) {
+    auto* button = new QPushButton(
+        QStringLiteral("%1\n%2\u00D7%3").arg(preset.name).arg(preset.width).arg(preset.height));
+    connect(button, &QPushButton::clicked, this,
+            [this, preset] { _launch_editor(preset.name, preset.width, preset.height); });
+    row->addWidget(button);
+  }
+}
+
+void HomeWindow::build_recent_projects(QVBoxLayout& column) {
+  column.addWidget(make_section_heading(QStringLiteral("Recent Projects")));
+  recent_list_ = new QListWidget;
+  recent_list_->setMinimumHeight(220);
+  connect(recent_list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    _open_recent({item->data(kRecentNameRole).toString(), item->data(kRecentRole).toString()});
+  });
+  column.addWidget(recent_list_, 1);
+}
+
+QString HomeWindow::brand_summary() const {
+  try {
+    return container_.brand_profile_service->summary_text();
+  } catch (const std::exception&) {
+    // A stored brand kit that cannot be read leaves the summary empty rather than the window.
+    return QString();
+  }
+}
+
+QList<QWidget*> HomeWindow::editor_windows() const {
+  QList<QWidget*> windows;
+  for (const auto& window : editor_windows_) windows.append(window.get());
+  return windows;
+}
+
+void HomeWindow::_new_project() {
+  NewProjectDialog dialog(this);
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  const NewProjectValues values = dialog.values();
+  _launch_editor(values.name, values.width, values.height);
+}
+
+void HomeWindow::_launch_editor(const QString& name, int width, int height) {
+  try {
+    open_editor(container_.project_service->new_project(name, width, height), std::nullopt, std::nullopt);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::_load_recents() {
+  recent_list_->clear();
+  for (const RecentProject& record : container_.recent_store->existing()) {
+    const QString name = record.name.isEmpty() ? QStringLiteral("Untitled") : record.name;
+    auto* item = new QListWidgetItem(QStringLiteral("%1 - %2").arg(name, record.path), recent_list_);
+    item->setData(kRecentRole, record.path);
+    item->setData(kRecentNameRole, record.name);
+    item->setToolTip(record.path);
+  }
+  _refresh_export_folders();
+}
+
+void HomeWindow::_open_recent(const RecentProject& record) {
+  try {
+    ProjectModel project = container_.project_service->load_project(record.path);
+    open_editor(std::move(project), record.path, std::nullopt);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Open Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::_show_templates() {
+  TemplateBrowserDialog dialog(container_, this);
+  user_interaction().exec(dialog);
+}
+
+void HomeWindow::_new_from_template() {
+  TemplateBrowserDialog dialog(container_, this);
+  if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  try {
+    _create_editor_from_template(*dialog.selected_template_id);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Template Open Failed"), error_text(error));
+  }
+}
+
+EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_id) {
+  const TemplateService& templates = *container_.template_service;
+  ProjectModel project = container_.project_service->create_project_from_json(
+      templates.load_template_project_json(template_id).toUtf8());
+  const QString assets = QDir(templates.templates_dir()).filePath(template_id + QStringLiteral("/assets"));
+  return open_editor(std::move(project), std::nullopt,
+                     QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt);
+}
+
+void HomeWindow::_open_latest_export_folder() {
+  QStringList outputs;
+  try {
+    outputs = container_.campaign_state_service->load_onboarding().last_export_outputs;
+  } catch (const std::exception&) {
+    // An unreadable progress record counts as no exports.
+  }
+  if (outputs.isEmpty()) {
+    user_interaction().inform(this, QStringLiteral("Open Latest Export Folder"),
+                              QStringLiteral("No exports are available yet."));
+    return;
+  }
+  open_in_file_explorer(QFileInfo(outputs.first()).path());
+}
+
+void HomeWindow::_open_projects_folder() { open_in_file_explorer(container_.paths.projects_dir); }
+
+void HomeWindow::_show_ai_status() {
+  QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,
+                    QStringLiteral("Models folder: ") + container_.paths.models_dir, QString()};
+  for (const AIFeatureRow& row : container_.ai_service->feature_rows()) {
+    lines.append(QStringLiteral("%1: %2").arg(
+        row.available ? QStringLiteral("Ready") : QStringLiteral("Needs setup"), row.feature));
+    lines.append(QStringLiteral("  ") + row.detail);
+  }
+  user_interaction().inform(this, QStringLiteral("AI Status"), lines.join(QLatin1Char('\n')));
+}
+
+void HomeWindow::_open_model_manager() {
+  ModelManagerDialog dialog(*container_.model_manager, this);
+  user_interaction().exec(dialog);
+}
+
+void HomeWindow::_open_qa() {
+  QAChecklistDialog dialog(this);
+  user_interaction().exec(dialog);
+}
+
+void HomeWindow::_refresh_export_folders() { export_section_->refresh(); }
+
+void HomeWindow::_maybe_show_first_run_note() {
+  const SettingsStore& settings = *container_.settings_store;
+  Json data = settings.load();
+  const auto seen = data.find("first_run_note_seen");
+  if (seen != data.end() && seen->is_boolean() && seen->get<bool>()) return;
+  const QStringList lines{
+      QStringLiteral("Projects are saved in:"),
+      container_.paths.projects_dir,
+      QString(),
+      QStringLiteral("AI models are stored in:"),
+      container_.paths.models_dir,
+      QString(),
+      QStringLiteral("Best first step:"),
+      QStringLiteral("- Set your Brand Profile"),
+      QStringLiteral("- Choose a Brand Ready template"),
+      QStringLiteral("- Use Quick Start Brand Project to auto-apply your branding"),
+      QStringLiteral("- Export once to finish your first-project checklist"),
+      QString(),
+      QStringLiteral("Works immediately:"),
+      QStringLiteral("- Upscale 2x"),
+      QString(),
+      QStringLiteral("Needs extra setup:"),
+      QStringLiteral("- Remove Background: install the background-removal component and ONNX Runtime"),
+      QStringLiteral("- Upscale Model: install an ONNX model in Model Manager"),
+  };
+  user_interaction().inform(this, QStringLiteral("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
+  // Reloaded so that nothing written while the note was open is lost.
+  data = settings.load();
+  data["first_run_note_seen"] = true;
+  try {
+    settings.save(data);
+  } catch (const std::exception&) {
+    // A settings file that cannot be written only means the note comes again next time.
+  }
+}
+
+EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
+                                      const std::optional<QString>& asset_dir) {
+  (void)project;
+  (void)project_dir;
+  (void)asset_dir;
+  return nullptr;
+}
+
+}  // namespace maquetra

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "document/project_model.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace maquetra {
+
+struct Container;
+struct RecentProject;
+class EditorWindow;
+class RecentExportsSection;
+
+// The first window: brand and progress summaries, the action bar, the rows of tiles, the
+// quick formats and the recent projects, all in one scrolling column. It opens every editor
+// window and keeps each window it opened alive for its own lifetime.
+class HomeWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds and fills the column, loads the recent projects and, on the very first start,
+  // shows the welcome note (before the window itself is shown).
+  explicit HomeWindow(Container& container, QWidget* parent = nullptr);
+  ~HomeWindow() override;
+
+  // The editor windows this window opened, in opening order.
+  QList<QWidget*> editor_windows() const;
+
+  // "New Project": asks for a name and a size, then opens an editor on a blank project.
+  void _new_project();
+  // Opens an editor on a new blank project with no folder yet.
+  void _launch_editor(const QString& name, int width, int height);
+  // Refills the recent-projects list with the entries whose folder still exists.
+  void _load_recents();
+  // Loads a recent project and opens an editor on its folder; "Open Failed" on an error.
+  void _open_recent(const RecentProject& record);
+  void _show_templates();
+  // Lets the user pick a template, then opens an editor on a new project made from it.
+  void _new_from_template();
+  // A new project from the template's design, opened in an editor with the template's
+  // assets folder as asset source and no project folder. Throws when the template cannot
+  // be read.
+  EditorWindow* _create_editor_from_template(const QString& template_id);
+  void _open_latest_export_folder();
+  void _open_projects_folder();
+  void _show_ai_status();
+  void _open_model_manager();
+  void _open_qa();
+  void _refresh_export_folders();
+  // Shows the welcome note unless the settings file says it was seen, then records it.
+  void _maybe_show_first_run_note();
+
+  QListWidget* recent_list() const { return recent_list_; }
+  const RecentExportsSection& export_section() const { return *export_section_; }
+
+ private:
+  void build_header(QVBoxLayout& column);
+  void build_action_bar(QVBoxLayout& column);
+  void build_quick_formats(QVBoxLayout& column);
+  void build_recent_projects(QVBoxLayout& column);
+  QString brand_summary() const;
+  // Constructs an editor on the project, shows it and keeps it.
+  EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
+                            const std::optional<QString>& asset_dir);
+
+  Container& container_;
+  std::vector<std::unique_ptr<QWidget>> editor_windows_;
+  QLabel* brand_summary_ = nullptr;
+  std::unique_ptr<RecentExportsSection> export_section_;
+  QListWidget* recent_list_ = nullptr;
+};
+
+}  // namespace maquetra

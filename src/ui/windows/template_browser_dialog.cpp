@@ -1,0 +1,446 @@
+#include "ui/windows/template_browser_dialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <tuple>
+
+#include "ui/container.h"
+#include "ui/utils/template_labels.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/widgets/thumbnail.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kAllCategories = QStringLiteral("All");
+const QString kAllSections = QStringLiteral("All Sections");
+const QString kAllBusinesses = QStringLiteral("All Businesses");
+const QString kAllObjectives = QStringLiteral("All Objectives");
+const QString kAllGroups = QStringLiteral("All Groups");
+const QString kBrandReady = QStringLiteral("Brand Ready");
+const QString kAllPerformance = QStringLiteral("All Performance");
+const QString kFavorites = QStringLiteral("Favorites");
+const QString kFavoritesBrandReady = QStringLiteral("Favorites + Brand Ready");
+const QString kMostExported = QStringLiteral("Most Exported");
+const QString kBestConversion = QStringLiteral("Best Conversion");
+const QSize kTileIcon(240, 135);
+
+QStringList sorted_distinct(QStringList values) {
+  values.removeIf([](const QString& value) { return value.isEmpty(); });
+  std::sort(values.begin(), values.end(),
+            [](const QString& left, const QString& right) { return left.toUcs4() < right.toUcs4(); });
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  return values;
+}
+
+template <typename Field>
+QStringList listing_values(const QList<TemplateInfo>& templates, Field field) {
+  QStringList values;
+  for (const TemplateInfo& info : templates) values += info.*field;
+  return sorted_distinct(values);
+}
+
+// Replaces the entries without notifying, keeping the previous choice when it is still
+// offered and falling back to the first entry otherwise.
+void fill_choices(QComboBox* box, const QString& first, const QStringList& values) {
+  const QString previous = box->currentText();
+  const QSignalBlocker block(box);
+  box->clear();
+  box->addItem(first);
+  box->addItems(values);
+  box->setCurrentIndex(std::max(0, box->findText(previous)));
+}
+
+QComboBox* choice_list(const QStringList& entries) {
+  auto* box = new QComboBox;
+  box->addItems(entries);
+  // Lists share the width; a long entry is elided rather than widening the dialog.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(8);
+  return box;
+}
+
+// A template with the usage figures and favourite details the grid shows.
+struct Tile {
+  const TemplateInfo* info = nullptr;
+  int starts = 0;
+  int exports = 0;
+  bool favorite = false;
+  QString note;
+  QString group;
+  QStringList badges;
+
+  double conversion() const { return starts > 0 ? static_cast<double>(exports) / starts : 0.0; }
+};
+
+Tile tile_for(const TemplateInfo& info, const OnboardingProgress& progress) {
+  Tile tile;
+  tile.info = &info;
+  tile.starts = value_or(progress.template_usage, info.template_id, 0);
+  tile.exports = value_or(progress.template_export_counts, info.template_id, 0);
+  tile.favorite = progress.favorite_template_ids.contains(info.template_id);
+  tile.note = value_or(progress.favorite_template_notes, info.template_id, QString());
+  tile.group = value_or(progress.favorite_template_groups, info.template_id, QString());
+  tile.badges = performance_badges(tile.starts, tile.exports);
+  return tile;
+}
+
+// The choices of the filter row at one moment.
+struct Filters {
+  QString category;
+  QString section;
+  QString business_type;
+  QString objective;
+  bool brand_ready = false;
+  QString group;
+  QString performance;
+  QString search;  // trimmed, lower case
+};
+
+bool matches_performance(const Tile& tile, const QString& performance) {
+  if (performance == kAllPerformance) return true;
+  if (performance == kFavorites) return tile.favorite;
+  if (performance == kFavoritesBrandReady) return tile.favorite && tile.info->brand_friendly;
+  return tile.badges.contains(performance);
+}
+
+bool matches_search(const TemplateInfo& info, const QString& search) {
+  if (search.isEmpty()) return true;
+  const QStringList parts = QStringList{info.name, info.category, info.description, info.target_use} +
+                            info.tags + info.recommended_sizes + info.sections;
+  return parts.join(QLatin1Char(' ')).toLower().contains(search);
+}
+
+bool keeps(const Tile& tile, const Filters& filters) {
+  const TemplateInfo& info = *tile.info;
+  return (filters.category == kAllCategories || filters.category == info.category) &&
+         (filters.section == kAllSections || info.sections.contains(filters.section)) &&
+         (filters.business_type == kAllBusinesses || info.business_types.contains(filters.business_type)) &&
+         (filters.objective == kAllObjectives || info.objectives.contains(filters.objective)) &&
+         (filters.group == kAllGroups || filters.group == tile.group) &&
+         (!filters.brand_ready || info.brand_friendly) && matches_performance(tile, filters.performance) &&
+         matches_search(info, filters.search);
+}
+
+void sort_tiles(QList<Tile>& tiles, const QString& sort) {
+  const auto name = [](const Tile& tile) { return tile.info->name.toLower(); };
+  std::stable_sort(tiles.begin(), tiles.end(), [&](const Tile& a, const Tile& b) {
+    // Larger figures first: each pair is compared with its sides swapped.
+    if (sort == kBestConversion) {
+      return std::tuple(b.conversion(), b.exports, b.starts, name(a)) <
+             std::tuple(a.conversion(), a.exports, a.starts, name(b));
+    }
+    const bool a_plain = !a.info->brand_friendly;
+    const bool b_plain = !b.info->brand_friendly;
+    if (sort == kMostExported) {
+      return std::tuple(b.exports, b.starts, a_plain, name(a)) <
+             std::tuple(a.exports, a.starts, b_plain, name(b));
+    }
+    return std::tuple(b.starts, b.exports, a_plain, name(a)) <
+           std::tuple(a.starts, a.exports, b_plain, name(b));
+  });
+}
+
+QString tile_text(const Tile& tile) {
+  const TemplateInfo& info = *tile.info;
+  QString title = info.name;
+  if (info.brand_friendly) title += QStringLiteral(" [Brand Ready]");
+  if (tile.favorite) title += QStringLiteral(" [Favorite]");
+  QStringList flags = info.quality_flags;
+  flags.removeAll(QStringLiteral("Preview"));
+  QStringList lines{title,
+                    chip_line(info.sections, 3),
+                    chip_line(info.business_types, 2),
+                    chip_line(info.objectives, 2),
+                    chip_line(flags, 2),
+                    chip_line(tile.badges, 2)};
+  if (!tile.note.isEmpty()) lines.append(QStringLiteral("Note: ") + tile.note.left(32));
+  if (!tile.group.isEmpty()) lines.append(QStringLiteral("Group: ") + tile.group);
+  if (tile.starts > 0 || tile.exports > 0) {
+    lines.append(QStringLiteral("Starts %1 | Exports %2").arg(tile.starts).arg(tile.exports));
+  }
+  lines.removeAll(QString());
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString tile_tooltip(const Tile& tile) {
+  const TemplateInfo& info = *tile.info;
+  const QString comma = QStringLiteral(", ");
+  QStringList lines;
+  const auto add = [&](const QString& label, const QString& value) {
+    if (!value.isEmpty()) lines.append(label + value);
+  };
+  add(QStringLiteral("Category: "), info.category);
+  add(QStringLiteral("Use case: "), info.target_use);
+  add(QStringLiteral("Sizes: "), info.recommended_sizes.join(comma));
+  add(QStringLiteral("Sections: "), info.sections.join(comma));
+  add(QStringLiteral("Business types: "), info.business_types.join(comma));
+  add(QStringLiteral("Objectives: "), info.objectives.join(comma));
+  add(QStringLiteral("Tags: "), info.tags.join(comma));
+  add(QStringLiteral("Quality: "), info.quality_flags.join(comma));
+  add(QStringLiteral("Performance: "), tile.badges.join(comma));
+  add(QStringLiteral("Favorite note: "), tile.note);
+  add(QStringLiteral("Favorite group: "), tile.group);
+  if (tile.starts > 0) lines.append(QStringLiteral("Starts: %1").arg(tile.starts));
+  if (tile.exports > 0) lines.append(QStringLiteral("Exports: %1").arg(tile.exports));
+  if (tile.starts > 0) {
+    lines.append(QStringLiteral("Conversion: %1%").arg(conversion_percent(tile.starts, tile.exports)));
+  }
+  if (info.brand_friendly) lines.append(QStringLiteral("Brand-friendly"));
+  add(QString(), info.description);
+  return lines.join(QLatin1Char('\n'));
+}
+
+const TemplateInfo* find_template(const QList<TemplateInfo>& templates, const QString& template_id) {
+  for (const TemplateInfo& info : templates) {
+    if (info.template_id == template_id) return &info;
+  }
+  return nullptr;
+}
+
+// No button is a default one: Enter in a field saves that field (see field_button) and
+// never closes the dialog by surprise.
+QPushButton* add_button(QHBoxLayout* row, const QString& text) {
+  auto* button = new QPushButton(text);
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  return button;
+}
+
+// A field followed by the button that saves it; Enter in the field clicks the button.
+QPushButton* field_button(QHBoxLayout* row, QLineEdit* field, int stretch, const QString& text) {
+  row->addWidget(field, stretch);
+  QPushButton* button = add_button(row, text);
+  QObject::connect(field, &QLineEdit::returnPressed, button, &QPushButton::click);
+  return button;
+}
+
+}  // namespace
+
+TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* parent, bool brand_ready_only,
+                                             const QString& title)
+    : QDialog(parent),
+      container_(container),
+      search_(new QLineEdit),
+      category_(choice_list({kAllCategories})),
+      section_(choice_list({kAllSections})),
+      business_type_(choice_list({kAllBusinesses})),
+      objective_(choice_list({kAllObjectives})),
+      brand_(choice_list({QStringLiteral("All Templates"), kBrandReady})),
+      group_(choice_list({kAllGroups})),
+      performance_(
+          choice_list({kAllPerformance, kFavorites, kFavoritesBrandReady, QStringLiteral("Top Converter"),
+                       QStringLiteral("Hot"), QStringLiteral("High Conversion")})),
+      sort_(choice_list(
+          {QStringLiteral("Recommended"), QStringLiteral("Most Started"), kMostExported, kBestConversion})),
+      grid_(new QListWidget),
+      sections_field_(new QLineEdit),
+      note_field_(new QLineEdit),
+      group_field_(new QLineEdit),
+      favorite_button_(nullptr) {
+  setWindowTitle(title);
+  resize(860, 520);
+  if (brand_ready_only) brand_->setCurrentText(kBrandReady);
+
+  grid_->setViewMode(QListView::IconMode);
+  grid_->setIconSize(kTileIcon);
+  grid_->setResizeMode(QListView::Adjust);
+  grid_->setMovement(QListView::Static);
+  grid_->setSpacing(14);
+  grid_->setWordWrap(true);
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* intro = new QLabel(QStringLiteral(
+      "Choose a polished starter for your promo, flyer, menu special, launch graphic, or testimonial."));
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  build_filter_row();
+  layout->addWidget(grid_, 1);
+  build_bottom_row();
+
+  connect(grid_, &QListWidget::currentItemChanged, this, [this] { update_bottom_row_from_fresh_listing(); });
+  connect(grid_, &QListWidget::itemDoubleClicked, this, [this] { use_template(); });
+  refresh();
+}
+
+void TemplateBrowserDialog::build_filter_row() {
+  // The search field takes a line of its own and the eight lists share the two lines under
+  // it equally, so that every choice stays readable at the dialog's size.
+  search_->setPlaceholderText(QStringLiteral("Search by template name, use case, section, or tag"));
+  search_->setClearButtonEnabled(true);
+  connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
+  auto* filters = new QGridLayout;
+  filters->addWidget(search_, 0, 0, 1, 4);
+  const QList<QComboBox*> lists{category_, section_, business_type_, objective_,
+                                brand_,    group_,   performance_,   sort_};
+  for (int i = 0; i < lists.size(); ++i) {
+    filters->addWidget(lists[i], 1 + i / 4, i % 4);
+    connect(lists[i], &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  }
+  for (int column = 0; column < 4; ++column) filters->setColumnStretch(column, 1);
+  static_cast<QBoxLayout*>(layout())->addLayout(filters);
+}
+
+void TemplateBrowserDialog::build_bottom_row() {
+  // The favourite and section fields of the current tile on one line, the dialog's own
+  // buttons on the line below.
+  auto* fields = new QHBoxLayout;
+  sections_field_->setPlaceholderText(QStringLiteral("Sections for selected template, comma separated"));
+  connect(field_button(fields, sections_field_, 3, QStringLiteral("Save Sections")), &QPushButton::clicked,
+          this, [this] {
+            change_current(QStringLiteral("Save Sections Failed"), [this](const QString& id) {
+              QStringList sections = sections_field_->text().split(QLatin1Char(','));
+              for (QString& section : sections) section = section.trimmed();
+              container_.template_service->save_template_sections(id, sections);
+            });
+          });
+  note_field_->setPlaceholderText(QStringLiteral("Favorite note for selected template"));
+  connect(
+      field_button(fields, note_field_, 3, QStringLiteral("Save Note")), &QPushButton::clicked, this, [this] {
+        change_current(QStringLiteral("Save Note Failed"), [this](const QString& id) {
+          container_.campaign_state_service->save_favorite_template_note(id, note_field_->text().trimmed());
+        });
+      });
+  group_field_->setPlaceholderText(QStringLiteral("Favorite group, for example Launches"));
+  connect(field_button(fields, group_field_, 2, QStringLiteral("Save Group")), &QPushButton::clicked, this,
+          [this] {
+            change_current(QStringLiteral("Save Group Failed"), [this](const QString& id) {
+              container_.campaign_state_service->save_favorite_template_group(id,
+                                                                              group_field_->text().trimmed());
+            });
+          });
+
+  auto* buttons = new QHBoxLayout;
+  connect(add_button(buttons, QStringLiteral("Refresh")), &QPushButton::clicked, this, [this] { refresh(); });
+  buttons->addStretch();
+  favorite_button_ = add_button(buttons, QStringLiteral("Favorite"));
+  connect(favorite_button_, &QPushButton::clicked, this, [this] {
+    change_current(QStringLiteral("Favorite Failed"), [this](const QString& id) {
+      container_.campaign_state_service->toggle_favorite_template(id);
+    });
+  });
+  connect(add_button(buttons, QStringLiteral("Use Template")), &QPushButton::clicked, this,
+          [this] { use_template(); });
+  connect(add_button(buttons, QStringLiteral("Cancel")), &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* column = static_cast<QBoxLayout*>(layout());
+  column->addLayout(fields);
+  column->addLayout(buttons);
+}
+
+void TemplateBrowserDialog::refresh() {
+  const std::optional<QString> remembered = current_template_id();
+  {
+    const QSignalBlocker block(grid_);
+    grid_->clear();
+  }
+  QList<TemplateInfo> templates;
+  OnboardingProgress progress;
+  try {
+    templates = container_.template_service->list_templates();
+    progress = container_.campaign_state_service->load_onboarding();
+  } catch (const std::exception& error) {
+    update_bottom_row({}, {});
+    user_interaction().critical(this, QStringLiteral("Templates"), QString::fromUtf8(error.what()));
+    return;
+  }
+
+  fill_choices(category_, kAllCategories, listing_values(templates, &TemplateInfo::category));
+  fill_choices(section_, kAllSections, listing_values(templates, &TemplateInfo::sections));
+  fill_choices(business_type_, kAllBusinesses, listing_values(templates, &TemplateInfo::business_types));
+  fill_choices(objective_, kAllObjectives, listing_values(templates, &TemplateInfo::objectives));
+  QStringList groups;
+  for (const auto& [id, group] : progress.favorite_template_groups) groups.append(group.trimmed());
+  fill_choices(group_, kAllGroups, sorted_distinct(groups));
+
+  const Filters filters{category_->currentText(),
+                        section_->currentText(),
+                        business_type_->currentText(),
+                        objective_->currentText(),
+                        brand_->currentText() == kBrandReady,
+                        group_->currentText(),
+                        performance_->currentText(),
+                        search_->text().trimmed().toLower()};
+  QList<Tile> tiles;
+  for (const TemplateInfo& info : templates) {
+    Tile tile = tile_for(info, progress);
+    if (keeps(tile, filters)) tiles.append(tile);
+  }
+  sort_tiles(tiles, sort_->currentText());
+
+  const QSignalBlocker block(grid_);
+  QListWidgetItem* current = nullptr;
+  for (const Tile& tile : tiles) {
+    auto* item = new QListWidgetItem(tile_text(tile), grid_);
+    item->setData(Qt::UserRole, tile.info->template_id);
+    item->setToolTip(tile_tooltip(tile));
+    if (tile.info->preview_path) item->setIcon(thumbnail_icon(*tile.info->preview_path, kTileIcon));
+    if (remembered == tile.info->template_id) current = item;
+  }
+  if (current == nullptr && grid_->count() > 0) current = grid_->item(0);
+  grid_->setCurrentItem(current);
+  update_bottom_row(templates, progress);
+}
+
+std::optional<QString> TemplateBrowserDialog::current_template_id() const {
+  const QListWidgetItem* item = grid_->currentItem();
+  if (item == nullptr) return std::nullopt;
+  return item->data(Qt::UserRole).toString();
+}
+
+void TemplateBrowserDialog::update_bottom_row(const QList<TemplateInfo>& templates,
+                                              const OnboardingProgress& progress) {
+  const std::optional<QString> id = current_template_id();
+  const TemplateInfo* info = id ? find_template(templates, *id) : nullptr;
+  const QString key = id.value_or(QString());
+  sections_field_->setText(info != nullptr ? info->sections.join(QStringLiteral(", ")) : QString());
+  note_field_->setText(id ? value_or(progress.favorite_template_notes, key, QString()) : QString());
+  group_field_->setText(id ? value_or(progress.favorite_template_groups, key, QString()) : QString());
+  const bool favorite = id && progress.favorite_template_ids.contains(key);
+  favorite_button_->setText(favorite ? QStringLiteral("Unfavorite") : QStringLiteral("Favorite"));
+}
+
+void TemplateBrowserDialog::update_bottom_row_from_fresh_listing() {
+  // What cannot be read shows as empty fields; refresh reports the error itself.
+  QList<TemplateInfo> templates;
+  OnboardingProgress progress;
+  try {
+    templates = container_.template_service->list_templates();
+    progress = container_.campaign_state_service->load_onboarding();
+  } catch (const std::exception&) {
+  }
+  update_bottom_row(templates, progress);
+}
+
+void TemplateBrowserDialog::change_current(const QString& failure_title,
+                                           const std::function<void(const QString&)>& change) {
+  const std::optional<QString> id = current_template_id();
+  if (!id) return;
+  try {
+    change(*id);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, failure_title, QString::fromUtf8(error.what()));
+    return;
+  }
+  refresh();
+}
+
+void TemplateBrowserDialog::use_template() {
+  const std::optional<QString> id = current_template_id();
+  if (!id) return;
+  selected_template_id = id;
+  accept();
+}
+
+}  // namespace maquetra

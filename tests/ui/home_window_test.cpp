@@ -1,0 +1,250 @@
+#include "ui/windows/home_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "config/catalogues.h"
+#include "ui/windows/home_export_section.h"
+#include "ui/windows/template_browser_dialog.h"
+#include "ui_test_support.h"
+
+namespace maquetra {
+namespace {
+
+using test::find_button;
+using test::item_texts;
+
+class HomeWindowTest : public ::testing::Test {
+ protected:
+  HomeWindowTest() {
+    // Every test but the first-run one starts after the welcome note was seen.
+    Json settings = Json::object();
+    settings["first_run_note_seen"] = true;
+    fixture.container().settings_store->save(settings);
+  }
+
+  QString exports_dir() const { return QDir(fixture.paths().projects_dir).filePath("Menu.maquetra/exports"); }
+  QString output(const QString& name) const { return QDir(exports_dir()).filePath(name); }
+  // Flushes the deferred deletion of replaced tiles.
+  static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  static QPushButton* card_button(QWidget* card, const char* object_name) {
+    return card->findChild<QPushButton*>(QString::fromLatin1(object_name));
+  }
+  QStringList card_labels(const HomeWindow& window) const {
+    QStringList labels;
+    for (QWidget* card : window.export_section().card_row().tiles()) {
+      labels << card_button(card, "exportPreviewButton")->text();
+    }
+    return labels;
+  }
+
+  test::UiFixture fixture;
+};
+
+TEST(HomeWindowFirstRun, ShowsTheWelcomeNoteOnceDuringConstruction) {
+  test::UiFixture fixture;
+  {
+    HomeWindow window(fixture.container());
+    // The note is shown inside construction, hence before the window is shown.
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(fixture.interaction.messages.size(), 1);
+    const test::ShownMessage note = fixture.interaction.messages.first();
+    EXPECT_EQ(note.kind, "inform");
+    EXPECT_EQ(note.title, "Welcome to Maquetra");
+    const QStringList lines = note.text.split('\n');
+    EXPECT_EQ(lines.mid(0, 7),
+              (QStringList{"Projects are saved in:", fixture.paths().projects_dir, "",
+                           "AI models are stored in:", fixture.paths().models_dir, "", "Best first step:"}));
+    EXPECT_EQ(lines.last(), "- Upscale Model: install an ONNX model in Model Manager");
+  }
+  EXPECT_EQ(fixture.container().settings_store->load().value("first_run_note_seen", false), true);
+  HomeWindow second(fixture.container());
+  EXPECT_EQ(fixture.interaction.messages.size(), 1);
+}
+
+TEST_F(HomeWindowTest, FrameAndQuickFormats) {
+  HomeWindow window(fixture.container());
+  EXPECT_EQ(window.windowTitle(), "Maquetra");
+  EXPECT_EQ(window.size(), QSize(1100, 700));
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+
+  const QList<QPushButton*> actions = window.findChild<QWidget*>("actionBar")->findChildren<QPushButton*>();
+  QStringList captions;
+  for (const QPushButton* button : actions) captions << button->text();
+  EXPECT_EQ(captions,
+            (QStringList{"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
+                         "AI Status", "Model Manager", "Open Projects Folder", "QA Checklist"}));
+
+  const QList<QPushButton*> formats =
+      window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();
+  ASSERT_EQ(formats.size(), DEFAULT_CANVAS_PRESETS.size());
+  EXPECT_EQ(formats.first()->text(), QString::fromUtf8("Instagram Post\n1080\u00D71080"));
+  for (int i = 0; i < formats.size(); ++i) {
+    const CanvasSize& preset = DEFAULT_CANVAS_PRESETS[i];
+    EXPECT_EQ(formats[i]->text(),
+              QStringLiteral("%1\n%2\u00D7%3").arg(preset.name).arg(preset.width).arg(preset.height));
+  }
+}
+
+TEST_F(HomeWindowTest, EmptyHistoryShowsTheEmptyStates) {
+  HomeWindow window(fixture.container());
+  const RecentExportsSection& section = window.export_section();
+  EXPECT_EQ(section.dashboard_label()->text(),
+            "Export dashboard: 0 files | PNG 0 | JPG 0 | PDF 0 | latest previews 0");
+  EXPECT_EQ(section.card_row().empty_label()->text(),
+            "Recent exported files with previews will appear here after the first export.");
+  EXPECT_EQ(section.folder_row().empty_label()->text(),
+            "Your recent export folders will show up here after the first export.");
+}
+
+TEST_F(HomeWindowTest, OneRunOfThreePngsGivesThreeCardsOneFolderAndTheDashboardLine) {
+  fixture.container().campaign_state_service->record_export(
+      "menu", "Menu", {output("post.png"), output("story.png"), output("banner.PNG")});
+  HomeWindow window(fixture.container());
+  const RecentExportsSection& section = window.export_section();
+
+  EXPECT_EQ(card_labels(window), (QStringList{"banner\nPNG", "story\nPNG", "post\nPNG"}));
+  EXPECT_EQ(section.card_row().empty_label()->text(), "");
+  const QList<QWidget*> folders = section.folder_row().tiles();
+  ASSERT_EQ(folders.size(), 1);
+  EXPECT_EQ(static_cast<QPushButton*>(folders[0])->text(), "exports\n3 export(s)");
+  EXPECT_EQ(folders[0]->toolTip(), exports_dir());
+  EXPECT_EQ(section.dashboard_label()->text(),
+            "Export dashboard: 3 files | PNG 3 | JPG 0 | PDF 0 | latest previews 3");
+
+  // A missing output opens its folder; the folder tile opens the folder.
+  card_button(section.card_row().tiles()[0], "openFileButton")->click();
+  static_cast<QPushButton*>(folders[0])->click();
+  EXPECT_EQ(fixture.interaction.opened_folders, (QStringList{exports_dir(), exports_dir()}));
+}
+
+TEST_F(HomeWindowTest, OutputsOfSeveralRunsCountBySuffix) {
+  CampaignStateService& state = *fixture.container().campaign_state_service;
+  const QString other = QDir(fixture.paths().projects_dir).filePath("Other");
+  state.record_export("a", "A", {output("one.jpg"), output("two.pdf")});
+  state.record_export("b", "B", {other + "/three.jpeg", other + "/four.png", other + "/notes"});
+  test::write_all(other + "/four.png", "not a picture");
+  HomeWindow window(fixture.container());
+  const RecentExportsSection& section = window.export_section();
+  // Newest run first, its last output first; four cards at most.
+  EXPECT_EQ(card_labels(window), (QStringList{"notes\nFILE", "four\nPNG", "three\nJPEG", "two\nPDF"}));
+  EXPECT_EQ(section.dashboard_label()->text(),
+            "Export dashboard: 3 files | PNG 1 | JPG 1 | PDF 1 | latest previews 4");
+  QStringList folders;
+  for (QWidget* tile : section.folder_row().tiles()) folders << static_cast<QPushButton*>(tile)->text();
+  EXPECT_EQ(folders, (QStringList{"Other\n3 export(s)", "exports\n2 export(s)"}));
+  // An existing file opens itself.
+  card_button(section.card_row().tiles()[1], "openFileButton")->click();
+  EXPECT_EQ(fixture.interaction.opened_folders, QStringList{other + "/four.png"});
+}
+
+TEST_F(HomeWindowTest, PinsComeFirstAndMoveWithTheArrows) {
+  CampaignStateService& state = *fixture.container().campaign_state_service;
+  state.record_export("menu", "Menu", {output("a.png"), output("b.png"), output("c.png")});
+  state.toggle_pinned_export_output(output("a.png"));
+  state.toggle_pinned_export_output(output("b.png"));  // the newest pin goes first
+  HomeWindow window(fixture.container());
+
+  EXPECT_EQ(card_labels(window), (QStringList{"b\nPNG", "a\nPNG", "c\nPNG"}));
+  QList<QWidget*> cards = window.export_section().card_row().tiles();
+  struct Expected {
+    QString pin_text;
+    bool left;
+    bool right;
+  };
+  const QList<Expected> expected = {{"Unpin", false, true}, {"Unpin", true, false}, {"Pin", false, false}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(card_button(cards[i], "pinExportButton")->text(), expected[i].pin_text) << i;
+    EXPECT_EQ(card_button(cards[i], "movePinnedLeftButton")->isEnabled(), expected[i].left) << i;
+    EXPECT_EQ(card_button(cards[i], "movePinnedRightButton")->isEnabled(), expected[i].right) << i;
+  }
+
+  card_button(cards[0], "movePinnedRightButton")->click();
+  settle();
+  EXPECT_EQ(card_labels(window), (QStringList{"a\nPNG", "b\nPNG", "c\nPNG"}));
+  cards = window.export_section().card_row().tiles();
+  card_button(cards[2], "pinExportButton")->click();
+  settle();
+  EXPECT_EQ(state.load_onboarding().pinned_export_outputs,
+            (QStringList{output("c.png"), output("a.png"), output("b.png")}));
+  EXPECT_EQ(card_labels(window), (QStringList{"c\nPNG", "a\nPNG", "b\nPNG"}));
+}
+
+TEST_F(HomeWindowTest, RecentProjectsListExistingFoldersAndReportADamagedOne) {
+  ProjectService& projects = *fixture.container().project_service;
+  ProjectModel good = projects.new_project("Good", 100, 100);
+  const QString good_dir = QDir(fixture.paths().projects_dir).filePath("Good.maquetra");
+  projects.save_project(good, good_dir);
+  const QString broken_dir = QDir(fixture.paths().projects_dir).filePath("Broken.maquetra");
+  test::write_all(broken_dir + "/project.json", "{ damaged");
+  RecentProjectsStore& recent = *fixture.container().recent_store;
+  recent.add("", broken_dir);
+  recent.add("Gone", QDir(fixture.paths().projects_dir).filePath("Gone.maquetra"));
+
+  HomeWindow window(fixture.container());
+  EXPECT_EQ(item_texts(*window.recent_list()),
+            (QStringList{"Untitled - " + broken_dir, "Good - " + good_dir}));
+
+  const auto before = recent.load();
+  QListWidget& list = *window.recent_list();
+  emit list.itemDoubleClicked(list.item(0));
+  ASSERT_EQ(fixture.interaction.messages.size(), 1);
+  EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
+  EXPECT_EQ(fixture.interaction.last_message().title, "Open Failed");
+  EXPECT_FALSE(fixture.interaction.last_message().text.isEmpty());
+  EXPECT_EQ(recent.load(), before);
+  EXPECT_EQ(list.count(), 2);
+}
+
+TEST_F(HomeWindowTest, LatestExportAndProjectsFolders) {
+  HomeWindow window(fixture.container());
+  find_button(window, "Open Latest Export Folder")->click();
+  EXPECT_EQ(fixture.interaction.last_message().title, "Open Latest Export Folder");
+  EXPECT_EQ(fixture.interaction.last_message().text, "No exports are available yet.");
+  EXPECT_TRUE(fixture.interaction.opened_folders.isEmpty());
+
+  fixture.container().campaign_state_service->record_export("menu", "Menu",
+                                                            {output("a.png"), "/elsewhere/b.png"});
+  find_button(window, "Open Latest Export Folder")->click();
+  find_button(window, "Open Projects Folder")->click();
+  EXPECT_EQ(fixture.interaction.opened_folders, (QStringList{exports_dir(), fixture.paths().projects_dir}));
+}
+
+TEST_F(HomeWindowTest, AiStatusListsTheFoldersAndEveryFeature) {
+  HomeWindow window(fixture.container());
+  find_button(window, "AI Status")->click();
+  const test::ShownMessage box = fixture.interaction.last_message();
+  EXPECT_EQ(box.title, "AI Status");
+  QStringList expected{"Projects folder: " + fixture.paths().projects_dir,
+                       "Models folder: " + fixture.paths().models_dir, ""};
+  for (const AIFeatureRow& row : fixture.container().ai_service->feature_rows()) {
+    expected << (row.available ? "Ready: " : "Needs setup: ") + row.feature << "  " + row.detail;
+  }
+  EXPECT_EQ(box.text.split('\n'), expected);
+  EXPECT_TRUE(box.text.contains("Ready: Upscale 2x"));
+}
+
+TEST_F(HomeWindowTest, ADamagedTemplateDesignIsReportedAsTemplateOpenFailed) {
+  fixture.add_template("menu", {{"name", "Menu"}});
+  test::write_all(QDir(fixture.paths().templates_dir).filePath("menu/project.json"), "{\"pages\": 3}");
+  fixture.interaction.dialog_answers.push_back([](QDialog& dialog) {
+    auto& browser = static_cast<TemplateBrowserDialog&>(dialog);
+    EXPECT_EQ(browser.windowTitle(), "Template Browser");
+    find_button(browser, "Use Template")->click();
+    return browser.result();
+  });
+  HomeWindow window(fixture.container());
+  find_button(window, "New from Template")->click();
+  EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
+  EXPECT_EQ(fixture.interaction.last_message().title, "Template Open Failed");
+  EXPECT_TRUE(window.editor_windows().isEmpty());
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,83 @@
+#include "ui/panels/template_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "ui_test_support.h"
+
+namespace maquetra {
+namespace {
+
+using test::find_button;
+using test::item_texts;
+
+TEST(TemplatePanel, EntriesShowNameCategoryUseAndChips) {
+  test::UiFixture fixture;
+  fixture.add_template("a_menu", {{"name", "Menu"},
+                                  {"category", "Food"},
+                                  {"target_use", "Daily special"},
+                                  {"brand_friendly", true},
+                                  {"sections", {"Header", "Menu", "Offer", "Footer"}},
+                                  {"tags", {"cafe"}},
+                                  {"recommended_sizes", {"A4 Portrait", "Menu A4"}},
+                                  {"description", "A menu."}});
+  // Not brand-friendly, no image layer, with a preview, sections and business types.
+  fixture.add_template("b_card", {{"name", "Card"}, {"sections", {"Hero"}}, {"business_types", {"retail"}}},
+                       true);
+
+  TemplatePanel panel(&fixture.container());
+  const QListWidget& list = *panel.list();
+  EXPECT_EQ(item_texts(list), (QStringList{"Menu [Food] - Daily special [Brand Ready]\n"
+                                           "[Header] [Menu] [Offer]\n"
+                                           "[Sectioned]",
+                                           "Card [General]\n[Hero]\n[Preview] [Sectioned]"}));
+  EXPECT_EQ(list.item(0)->toolTip(),
+            "Category: Food\nSections: Header, Menu, Offer, Footer\nTags: cafe\nSizes: A4 Portrait, Menu A4\n"
+            "Brand-friendly\nA menu.");
+  EXPECT_EQ(list.item(1)->data(Qt::UserRole).toString(), "b_card");
+  EXPECT_TRUE(list.item(0)->icon().isNull());
+  EXPECT_FALSE(list.item(1)->icon().isNull());
+  EXPECT_EQ(list.iconSize(), QSize(96, 54));
+  EXPECT_GE(list.sizeHintForRow(0), 58);
+}
+
+TEST(TemplatePanel, StaysEmptyWithoutAContainerAndAppliesOnlyAChosenEntry) {
+  test::UiFixture fixture;
+  fixture.add_template("flyer", {{"name", "Flyer"}});
+  TemplatePanel panel;
+  EXPECT_EQ(panel.list()->count(), 0);
+  QSignalSpy applied(&panel, &TemplatePanel::apply_template_requested);
+  find_button(panel, "Apply Template")->click();
+  EXPECT_EQ(applied.count(), 0);
+
+  panel.set_container(&fixture.container());
+  ASSERT_EQ(panel.list()->count(), 1);
+  panel.list()->setCurrentRow(-1);
+  find_button(panel, "Apply Template")->click();
+  EXPECT_EQ(applied.count(), 0);
+  panel.list()->setCurrentRow(0);
+  find_button(panel, "Apply Template")->click();
+  ASSERT_EQ(applied.count(), 1);
+  EXPECT_EQ(applied.first().first().toString(), "flyer");
+
+  // A template added on disk shows after "Refresh Templates".
+  fixture.add_template("poster", {{"name", "Poster"}});
+  find_button(panel, "Refresh Templates")->click();
+  EXPECT_EQ(panel.list()->count(), 2);
+}
+
+TEST(TemplatePanel, AListingErrorIsShownAndLeavesTheListEmpty) {
+  test::UiFixture fixture;
+  fixture.add_template("flyer", {{"name", "Flyer"}});
+  test::write_all(QDir(fixture.paths().templates_dir).filePath("flyer/manifest.json"), "[1,");
+  TemplatePanel panel(&fixture.container());
+  EXPECT_EQ(panel.list()->count(), 0);
+  EXPECT_EQ(fixture.interaction.last_message().title, "Templates");
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,68 @@
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/container.h"
+#include "document/document_json.h"
+
+namespace maquetra::test {
+
+namespace {
+
+AppPaths fixture_paths(const TempDir& dir) {
+  PathEnvironment env;
+  env.kind = RunKind::Packaged;
+  env.executable_dir = dir.file("app");
+  env.local_app_data = dir.file("user");
+  return AppPaths::ensure_for(env);
+}
+
+}  // namespace
+
+UiFixture::UiFixture() : container_(build_container(fixture_paths(dir_))) {}
+
+void UiFixture::add_template(const QString& template_id, const Json& manifest, bool with_preview) const {
+  const QDir folder(QDir(paths().templates_dir).filePath(template_id));
+  write_all(folder.filePath("manifest.json"),
+            QByteArray::fromStdString(dump_indented(manifest, NonAscii::Escaped)));
+  write_all(folder.filePath("project.json"), project_file_text(manifest.value("name", "Design").c_str()));
+  if (with_preview) {
+    QImage preview(48, 27, QImage::Format_RGB32);
+    preview.fill(QColor("#0F766E"));
+    preview.save(folder.filePath("preview.png"));
+  }
+}
+
+void UiFixture::set_usage(const QString& template_id, int starts, int exports) const {
+  OnboardingProgress progress = container_->campaign_state_service->load_onboarding();
+  set_value(progress.template_usage, template_id, starts);
+  set_value(progress.template_export_counts, template_id, exports);
+  container_->campaign_state_service->save_onboarding(progress);
+}
+
+QByteArray project_file_text(const QString& name) {
+  ProjectModel project = ProjectModel::make(QStringLiteral("template-project"), name);
+  return QByteArray::fromStdString(project_to_file_text(project));
+}
+
+QPushButton* find_button(const QWidget& parent, const QString& text) {
+  for (QPushButton* candidate : parent.findChildren<QPushButton*>()) {
+    if (candidate->text() == text) return candidate;
+  }
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+QStringList item_texts(const QListWidget& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  return texts;
+}
+
+}  // namespace maquetra::test

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the window tests share: a real container on a fresh folder with its own template
+// library, scripted dialogs and message boxes, and small widget look-ups.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <ostream>
+
+#include "document/json.h"
+#include "scripted_interaction.h"
+#include "test_support.h"
+#include "ui/container.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace maquetra::test {
+
+class UiFixture {
+ public:
+  // A packaged run's folders under a fresh folder: the library in "app/templates" (empty),
+  // user data under "user".
+  UiFixture();
+
+  Container& container() { return *container_; }
+  const AppPaths& paths() const { return container_->paths; }
+
+  // Writes a template folder: `manifest` as manifest.json, a one-page design as
+  // project.json and, when asked, a small preview picture.
+  void add_template(const QString& template_id, const Json& manifest, bool with_preview = false) const;
+  // Counters and favourites as the campaign state would have stored them.
+  void set_usage(const QString& template_id, int starts, int exports) const;
+
+  ScriptedInteraction interaction;
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<Container> container_;
+  ScopedUserInteraction scope_{interaction};
+};
+
+// A valid one-page project document named `name`.
+QByteArray project_file_text(const QString& name);
+
+QPushButton* find_button(const QWidget& parent, const QString& text);
+QStringList item_texts(const QListWidget& list);
+
+}  // namespace maquetra::test

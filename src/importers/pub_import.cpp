@@ -237,6 +237,10 @@ double measure_text_height(const QString& body, double width, int font_size, boo
     const double height = document.size().height();
     if (height > 0) return std::max(kMinimumTextHeight, height * kLineHeightFactor);
   }
+  return estimate_text_height(body, width, font_size);
+}
+
+double estimate_text_height(const QString& body, double width, int font_size) {
   const double average_width = std::max(1.0, font_size * 0.55);
   const double per_line = std::max(1.0, std::floor(width / average_width));
   double lines = 0;

@@ -121,5 +121,8 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
 // The height a text block needs when it wraps at `width`: laid out by Qt when a GUI
 // application exists, else estimated from the character count.
 double measure_text_height(const QString& body, double width, int font_size, bool bold);
+// The estimate used without a GUI application: characters of 0.55 of the font size, lines
+// of 1.45 times it, every paragraph at least one line, the whole at least 48.
+double estimate_text_height(const QString& body, double width, int font_size);
 
 }  // namespace maquetra

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <optional>
+#include <unordered_set>
 
 #include "importers/little_endian.h"
 #include "importers/unicode_text.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr double kUtf16Margin = 0.05;
 constexpr qsizetype kStoryTableOffset = 12;  // STRS: count, two header words, then the lengths
+constexpr qsizetype kFirstBlockOffset = 24;  // the chunk directory's first block header
+constexpr qsizetype kBlockHeaderSize = 8;
+constexpr uint16_t kBlockMarker = 504;  // the first word of every directory block header
 
 enum class Encoding { Utf16, Windows1252 };
 
@@ -76,6 +80,44 @@ bool is_plausible_font_name(const QString& name) {
   return characters >= 3 && characters <= 64 && letters >= 3 && allowed * 10 >= characters * 9;
 }
 
+// The names of a FONT chunk read by its own structure: a u32 name count at 4, from 20 one
+// u32 offset per name (counted from byte 20), and at each offset a u16 length and that many
+// UTF-16LE characters. None when any part of that does not fit; the caller then falls back
+// to runs of printable characters.
+std::optional<QStringList> font_records(QByteArrayView chunk) {
+  constexpr qsizetype kOffsetsAt = 20;
+  if (chunk.size() < kOffsetsAt) return std::nullopt;
+  const uint32_t count = le::u32(chunk, 4);
+  if (count == 0 || count > static_cast<uint64_t>((chunk.size() - kOffsetsAt) / 4)) return std::nullopt;
+  QStringList names;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t record = kOffsetsAt + uint64_t{le::u32(chunk, kOffsetsAt + 4 * qsizetype{i})};
+    if (record + 2 > static_cast<uint64_t>(chunk.size())) return std::nullopt;
+    const qsizetype length = le::u16(chunk, static_cast<qsizetype>(record));
+    if (length == 0 || record + 2 + 2 * uint64_t(length) > static_cast<uint64_t>(chunk.size()))
+      return std::nullopt;
+    names << unicode::decode_utf16le(chunk.sliced(static_cast<qsizetype>(record) + 2, 2 * length),
+                                     unicode::Undecodable::Drop);
+  }
+  return names;
+}
+
+// Runs of consecutive printable characters of a FONT chunk read as UTF-16LE.
+QStringList printable_runs(QByteArrayView chunk) {
+  QStringList runs;
+  QString run;
+  for_each_code_point(unicode::decode_utf16le(chunk, unicode::Undecodable::Drop), [&](char32_t c) {
+    if (unicode::is_printable(c)) {
+      run.append(QChar::fromUcs4(c));
+    } else {
+      runs << run;
+      run.clear();
+    }
+  });
+  runs << run;
+  return runs;
+}
+
 // The chunks of one tag whose data, added up in directory order, fits in the stream. In a
 // sound stream chunks never overlap, so all of them fit; a damaged directory that points
 // many entries at the same bytes cannot multiply the work.
@@ -129,22 +171,12 @@ std::optional<std::vector<QString>> split_stories(QByteArrayView data,
   return stories;
 }
 
-}  // namespace
-
-QString QuillChunk::debug_text() const {
-  return QStringLiteral("%1#%2 @%3 len=%4").arg(tag).arg(index).arg(offset).arg(length);
-}
-
-bool is_quill_stream(QByteArrayView data) { return data.startsWith(QUILL_MAGIC); }
-
-std::vector<QuillChunk> read_chunk_index(QByteArrayView data) {
-  std::vector<QuillChunk> chunks;
-  if (!is_quill_stream(data)) return chunks;
-  const int declared = data.size() > CHUNK_COUNT_OFFSET + 2 ? le::u16(data, CHUNK_COUNT_OFFSET) : 0;
-  const int to_examine = declared >= 1 && declared <= MAX_CHUNKS ? declared : MAX_CHUNKS;
-  for (int examined = 0; examined < to_examine; ++examined) {
-    const qsizetype at = ENTRY_TABLE_OFFSET + qsizetype{examined} * ENTRY_SIZE;
-    if (at + ENTRY_SIZE > data.size()) break;
+// Examines up to `count` entries from `at`, while whole entries fit; every examined entry
+// counts, kept or not.
+void read_entries(QByteArrayView data, qsizetype at, int count, int& examined,
+                  std::vector<QuillChunk>& chunks) {
+  for (int i = 0; i < count && at + ENTRY_SIZE <= data.size(); ++i, at += ENTRY_SIZE) {
+    ++examined;
     const QByteArrayView entry = data.sliced(at, ENTRY_SIZE);
     const QByteArrayView tag = entry.sliced(2, 4);
     const bool printable_tag =
@@ -158,6 +190,40 @@ std::vector<QuillChunk> read_chunk_index(QByteArrayView data) {
     chunk.offset = offset;
     chunk.length = static_cast<uint32_t>(std::min<qsizetype>(length, data.size() - offset));
     chunks.push_back(chunk);
+  }
+}
+
+bool is_directory_block(QByteArrayView data, qsizetype at) {
+  return at >= kFirstBlockOffset && at + kBlockHeaderSize <= data.size() && le::u16(data, at) == kBlockMarker;
+}
+
+}  // namespace
+
+QString QuillChunk::debug_text() const {
+  return QStringLiteral("%1#%2 @%3 len=%4").arg(tag).arg(index).arg(offset).arg(length);
+}
+
+bool is_quill_stream(QByteArrayView data) { return data.startsWith(QUILL_MAGIC); }
+
+std::vector<QuillChunk> read_chunk_index(QByteArrayView data) {
+  std::vector<QuillChunk> chunks;
+  if (!is_quill_stream(data)) return chunks;
+  const int declared = data.size() > CHUNK_COUNT_OFFSET + 2 ? le::u16(data, CHUNK_COUNT_OFFSET) : 0;
+  int examined = 0;
+  read_entries(data, ENTRY_TABLE_OFFSET, declared >= 1 && declared <= MAX_CHUNKS ? declared : MAX_CHUNKS,
+               examined, chunks);
+  // Larger directories continue in further blocks, each with the same 8-byte header as the
+  // first one (at offset 24): a block-size word of 504, the block's entry count, and the
+  // offset of the next block. Only blocks that carry that header are followed, each once,
+  // and MAX_CHUNKS bounds both the blocks and the entries examined over all of them.
+  std::unordered_set<qsizetype> visited{kFirstBlockOffset};
+  qsizetype block = kFirstBlockOffset;
+  while (examined < MAX_CHUNKS && visited.size() <= MAX_CHUNKS && is_directory_block(data, block)) {
+    const uint32_t next = le::u32(data, block + 4);
+    if (!is_directory_block(data, next) || !visited.insert(next).second) break;
+    block = next;
+    read_entries(data, block + kBlockHeaderSize,
+                 std::min<int>(le::u16(data, block + 2), MAX_CHUNKS - examined), examined, chunks);
   }
   return chunks;
 }
@@ -212,24 +278,13 @@ QStringList extract_text_blocks(QByteArrayView data) {
 QStringList extract_fonts(QByteArrayView data) {
   QStringList names;
   QSet<QString> accepted;
-  auto consider = [&](const QString& run) {
-    const QString name = unicode::strip_whitespace(run);
-    if (accepted.contains(name) || !is_plausible_font_name(name)) return;
-    accepted.insert(name);
-    names.append(name);
-  };
   for (const QByteArrayView chunk : tagged_chunks(data, QStringLiteral("FONT"))) {
-    const QString text = unicode::decode_utf16le(chunk, unicode::Undecodable::Drop);
-    QString run;
-    for_each_code_point(text, [&](char32_t c) {
-      if (unicode::is_printable(c)) {
-        run.append(QString::fromUcs4(&c, 1));
-      } else {
-        consider(run);
-        run.clear();
-      }
-    });
-    consider(run);
+    for (const QString& candidate : font_records(chunk).value_or(printable_runs(chunk))) {
+      const QString name = unicode::strip_whitespace(candidate);
+      if (accepted.contains(name) || !is_plausible_font_name(name)) continue;
+      accepted.insert(name);
+      names.append(name);
+    }
   }
   return names;
 }

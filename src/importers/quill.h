@@ -44,7 +44,9 @@ QString clean_paragraphs(const QString& text);
 // out. A TEXT chunk is cut into its stories by the lengths of the STRS chunk when those
 // add up to exactly the chunk's characters; otherwise the whole chunk is one block.
 QStringList extract_text_blocks(QByteArrayView data);
-// The distinct plausible font names of the FONT chunks, in order of first appearance.
+// The distinct plausible font names of the FONT chunks, in order of first appearance. A
+// chunk is read by its own table of names when that is sound, else as runs of printable
+// characters (the style data between names ends a run).
 QStringList extract_fonts(QByteArrayView data);
 
 }  // namespace maquetra::quill

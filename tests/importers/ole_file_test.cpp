@@ -5,6 +5,7 @@
 #include "cfb_writer.h"
 #include "document/json.h"
 #include "importers/ole_file.h"
+#include "qt_printers.h"
 #include "test_support.h"
 
 namespace maquetra {

@@ -27,6 +27,11 @@ constexpr int kPictureHeight = 240;
 // Pictures are kept while their bytes add up to at most this many times the file's size.
 // Real pictures are stored once each; only overlapping, damaged records can exceed it.
 constexpr qsizetype kPictureBytesPerFileByte = 2;
+// Qt lays out a line without break opportunities in time quadratic in its length; longer
+// blocks are measured by the estimate instead (a whole brochure holds some 10,000).
+constexpr qsizetype kLayoutLimit = 20000;
+// Pages created at most, whatever the drawing records state.
+constexpr int kMaxPages = 10000;
 
 const QString kTextColor = QStringLiteral("#111111");
 const QString kPageColor = QStringLiteral("#FFFFFF");
@@ -225,7 +230,8 @@ void report_damage(PubDocument& document, size_t pictures_found, PubImportReport
 }  // namespace
 
 double measure_text_height(const QString& body, double width, int font_size, bool bold) {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+      body.size() <= kLayoutLimit) {
     QTextDocument document;
     QFont font(kFontFamily);
     font.setPointSize(font_size);
@@ -273,8 +279,13 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   report.fonts = document.fonts();
   report.shapes_seen = document.shape_count();
   const int stated_pages = document.page_count();
-  report.pages = std::max(1, stated_pages);
+  report.pages = std::clamp(stated_pages, 1, kMaxPages);
   report.pages_known = stated_pages > 0;
+  if (stated_pages > kMaxPages) {
+    report.warnings << QStringLiteral("The file states %1 pages; only the first %2 were created")
+                           .arg(stated_pages)
+                           .arg(kMaxPages);
+  }
 
   const QString name = project_name && !project_name->isEmpty() ? *project_name : source.completeBaseName();
   PubImportResult result{ProjectModel::make(new_uuid(), name), {}};

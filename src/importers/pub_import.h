@@ -119,7 +119,8 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
                            const std::optional<QString>& project_name = std::nullopt);
 
 // The height a text block needs when it wraps at `width`: laid out by Qt when a GUI
-// application exists, else estimated from the character count.
+// application exists (for blocks of up to 20,000 characters), else estimated from the
+// character count.
 double measure_text_height(const QString& body, double width, int font_size, bool bold);
 // The estimate used without a GUI application: characters of 0.55 of the font size, lines
 // of 1.45 times it, every paragraph at least one line, the whole at least 48.

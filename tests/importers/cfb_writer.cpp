@@ -1,6 +1,7 @@
 #include "cfb_writer.h"
 
 #include <QtEndian>
+#include <stdexcept>
 
 namespace maquetra::test {
 
@@ -94,6 +95,9 @@ CfbFile CfbWriter::build() const {
   for (const Run& run : runs) other += sectors_for(run.data.size(), size);
   uint32_t fat_count = 1;
   while (fat_count * per < other + fat_count) ++fat_count;
+  // Only the header's 109 DIFAT entries are written: enough for 7 MB of 512-byte sectors or
+  // 436 MB of 4096-byte ones.
+  if (fat_count > 109) throw std::length_error("CfbWriter: too large for a header-only DIFAT");
 
   std::vector<uint32_t> fat(fat_count * per, kFree);
   for (uint32_t k = 0; k < fat_count; ++k) {

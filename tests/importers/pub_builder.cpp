@@ -86,8 +86,8 @@ QByteArray story_table(const std::vector<uint32_t>& lengths) {
   return table;
 }
 
-QByteArray publisher_file(const PubParts& parts) {
-  CfbWriter writer;
+QByteArray publisher_file(const PubParts& parts, int sector_shift) {
+  CfbWriter writer(sector_shift);
   writer.add_stream("Contents", parts.contents);
   const uint32_t escher = writer.add_storage("Escher");
   if (!parts.escher_stm.isNull()) writer.add_stream("EscherStm", parts.escher_stm, escher);

@@ -38,6 +38,6 @@ struct PubParts {
   QByteArray escher_delay = {};
   QByteArray contents = QByteArray("\xE8\xAC\x2C\x00", 4);
 };
-QByteArray publisher_file(const PubParts& parts);
+QByteArray publisher_file(const PubParts& parts, int sector_shift = 9);
 
 }  // namespace maquetra::test

@@ -192,6 +192,9 @@ TEST(TextHeightTest, MeasuresWithQtAndEstimatesWithoutIt) {
   EXPECT_GE(one_line, 48);
   EXPECT_GT(wrapped, 3 * 18);
   EXPECT_DOUBLE_EQ(measure_text_height("", 696, 18, false), 48);
+  // Qt's layout of one very long unbroken line takes quadratic time: such blocks are estimated.
+  const QString unbroken(30000, QLatin1Char('x'));
+  EXPECT_DOUBLE_EQ(measure_text_height(unbroken, 696, 18, false), estimate_text_height(unbroken, 696, 18));
 }
 
 TEST_F(PubImportTest, PicturesAreWrittenNumberedAndPlaced) {

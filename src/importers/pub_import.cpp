@@ -97,13 +97,29 @@ std::vector<PageModel> layout_pages(const QStringList& blocks, int pages) {
   return result;
 }
 
-bool can_open_picture(QByteArrayView payload) {
-  QByteArray bytes = QByteArray::fromRawData(payload.data(), payload.size());
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  return !reader.read().isNull();
-}
+// Whether pictures can be opened: each must have a readable header with a size, and is
+// decoded in full while the pixels decoded in one import stay within a budget. A few bytes
+// of compressed data can claim a huge picture; past the budget the header decides.
+class PictureCheck {
+ public:
+  bool can_open(QByteArrayView payload) {
+    QByteArray bytes = QByteArray::fromRawData(payload.data(), payload.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return false;
+    const qint64 pixels = qint64{size.width()} * size.height();
+    if (pixels > pixel_budget_) return true;
+    pixel_budget_ -= pixels;
+    return !reader.read().isNull();
+  }
+
+ private:
+  static constexpr int kAllocationLimitMb = 128;
+  qint64 pixel_budget_ = 256'000'000;
+};
 
 // Writes in place; the error is the system's reason, for the report's warning.
 std::optional<QString> write_picture(const QString& path, QByteArrayView payload) {
@@ -149,6 +165,7 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
   int over_budget = 0;
   int placed = 0;
   int number = 0;
+  PictureCheck check;
   for (const escher::EscherImage& picture : pictures) {
     ++number;
     if (escher::is_metafile_extension(picture.extension)) {
@@ -161,7 +178,7 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
       ++report.images_failed;
       continue;
     }
-    if (!can_open_picture(picture.payload())) {
+    if (!check.can_open(picture.payload())) {
       ++report.images_failed;
       report.warnings << QStringLiteral("Picture %1 (%2) is damaged and could not be opened")
                              .arg(number)

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
+#include "cfb_writer.h"
 #include "document/document_json.h"
 #include "importers/escher.h"
 #include "importers/pub_import.h"
@@ -144,6 +146,14 @@ TEST_F(PubImportTest, WithoutDrawingContainersEverythingLandsOnOnePage) {
   EXPECT_EQ(sparse.pages[3].canvas.height, 1056);
 }
 
+TEST_F(PubImportTest, AStatedPageCountBeyondTenThousandIsCut) {
+  const auto [project, report] = import_pub(write({text_stream({"Menu"}), drawings(10001)}));
+  EXPECT_EQ(project.page_count(), 10000);
+  EXPECT_EQ(report.pages, 10000);
+  EXPECT_TRUE(report.pages_known);
+  EXPECT_EQ(report.warnings, QStringList{"The file states 10001 pages; only the first 10000 were created"});
+}
+
 TEST_F(PubImportTest, HeadingsAreShortUnpunctuatedLines) {
   struct Case {
     QString block;
@@ -282,6 +292,54 @@ TEST_F(PubImportTest, AnEmptyPublicationStillImports) {
   const auto [unnamed, unnamed_report] =
       import_pub(write({QByteArray()}, "a.b.pub"), std::nullopt, QString());
   EXPECT_EQ(unnamed.name, QStringLiteral("a.b"));
+}
+
+QByteArray picture_store_entry(uint32_t uses) {
+  QByteArray body(36, '\0');
+  qToLittleEndian(uses, body.data() + 24);
+  return test::escher_record(escher::BSE, body, 2);
+}
+
+TEST_F(PubImportTest, ReportsWhatTheDamagedFileLost) {
+  // The picture store lists three pictures in use (and one unused entry); one is there.
+  const QByteArray store = escher_container(
+      escher::DGG_CONTAINER,
+      escher_container(escher::BSTORE_CONTAINER, picture_store_entry(1) + picture_store_entry(2) +
+                                                     picture_store_entry(0) + picture_store_entry(1)));
+  const QByteArray delay = blip(0xF01E, encoded_image("PNG", Qt::red));
+  const auto [project, report] = import_pub(write({text_stream({"Menu"}), store, delay}));
+  EXPECT_EQ(report.warnings,
+            QStringList{
+                "The file lists 3 picture(s), but only 1 could be found; the others are damaged or missing"});
+
+  // A stream whose sector chain loops is read as empty and named in a warning; the text
+  // of the other streams still arrives.
+  test::CfbWriter writer;
+  writer.add_stream("Contents", QByteArray(10, 'c'));
+  const uint32_t escher = writer.add_storage("Escher");
+  const uint32_t broken = writer.add_stream("EscherDelayStm", delay + QByteArray(5000, '\0'), escher);
+  const uint32_t quill = writer.add_storage("Quill");
+  writer.add_stream("CONTENTS", text_stream({"Still here"}), writer.add_storage("QuillSub", quill));
+  test::CfbFile file = writer.build();
+  file.set_fat(file.start_sectors[broken] + 3, file.start_sectors[broken]);
+  const QString path = dir_.file("looping.pub");
+  test::write_all(path, file.bytes);
+  const auto [kept, kept_report] = import_pub(path);
+  EXPECT_EQ(kept_report.text_blocks, 1);
+  EXPECT_EQ(kept_report.images_recovered, 0);
+  EXPECT_EQ(
+      kept_report.warnings,
+      QStringList{"Part of the file could not be read (Escher/EscherDelayStm: sector chain loops); whatever "
+                  "it holds is missing"});
+}
+
+TEST_F(PubImportTest, EachStreamIsReadOnce) {
+  PubDocument document(write({text_stream({"Menu"})}));
+  const QByteArray first = document.stream("Quill/QuillSub/CONTENTS");
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_EQ(document.stream("Quill/QuillSub/CONTENTS").constData(), first.constData());
+  EXPECT_TRUE(document.stream("Nothing/Here").isEmpty());
+  EXPECT_TRUE(document.unreadable_streams().empty());
 }
 
 TEST(PubImportReportTest, SummaryAndDetailTexts) {

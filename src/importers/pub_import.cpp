@@ -28,7 +28,7 @@ constexpr int kPictureHeight = 240;
 // Real pictures are stored once each; only overlapping, damaged records can exceed it.
 constexpr qsizetype kPictureBytesPerFileByte = 2;
 // Qt lays out a line without break opportunities in time quadratic in its length; longer
-// blocks are measured by the estimate instead (a whole brochure holds some 10,000).
+// blocks are measured by the estimate instead (real stories run to a few thousand).
 constexpr qsizetype kLayoutLimit = 20000;
 // Pages created at most, whatever the drawing records state.
 constexpr int kMaxPages = 10000;
@@ -226,9 +226,8 @@ void report_damage(PubDocument& document, size_t pictures_found, PubImportReport
   const QByteArray text = document.stream(quill::QUILL_STREAM);
   if (!text.isEmpty() && !quill::is_quill_stream(text)) {
     report.warnings << QStringLiteral(
-        "The text part of the file is damaged (it does not begin as a text stream should), so no text could "
-        "be "
-        "recovered");
+        "The text part of the file is damaged (it does not begin as a text stream should), "
+        "so no text could be recovered");
   }
   const int listed = document.pictures_listed();
   if (static_cast<size_t>(listed) > pictures_found) {
@@ -317,9 +316,8 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   report.limitations << QStringLiteral("Tables, WordArt and mail-merge fields");
   if (!report.pages_known) {
     report.limitations << QStringLiteral(
-        "Page breaks - this file keeps its page layout in a part of the format that cannot be read, so "
-        "everything "
-        "arrives on one page in reading order");
+        "Page breaks - this file keeps its page layout in a part of the format that cannot be read, "
+        "so everything arrives on one page in reading order");
   }
   if (report.shapes_seen > 0) {
     report.limitations << QStringLiteral(
@@ -328,9 +326,8 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   }
   if (!report.recovered_anything()) {
     report.warnings << QStringLiteral(
-        "No text or pictures were found. The file may be empty, or written by a Publisher version this "
-        "importer "
-        "does not understand.");
+        "No text or pictures were found. The file may be empty, "
+        "or written by a Publisher version this importer does not understand.");
   }
   result.report = std::move(report);
   return result;

@@ -160,9 +160,8 @@ TEST(PubFixturesTest, DamagedFilesAreRejectedClearlyOrImportedAsFarAsTheyGo) {
       {"corrupt/escher-delay-zeroed.pub", "", 19, 0,
        "The file lists 8 picture(s), but none could be found; they are damaged or missing"},
       {"corrupt/quill-garbage.pub", "", 0, 3,
-       "The text part of the file is damaged (it does not begin as a text stream should), so no text could "
-       "be "
-       "recovered"},
+       "The text part of the file is damaged (it does not begin as a text stream should), "
+       "so no text could be recovered"},
   };
   size_t covered = 0;
   for (const Outcome& outcome : outcomes) {

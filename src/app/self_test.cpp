@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "ai/headline_backdrop_service.h"
@@ -11,7 +12,10 @@
 #include "config/app_paths.h"
 #include "document/errors.h"
 #include "document/project_model.h"
+#include "document/file_io.h"
 #include "document/rich_text.h"
+#include "importers/ole_file.h"
+#include "importers/pub_import.h"
 
 namespace maquetra {
 
@@ -76,6 +80,21 @@ Json check_multipage() {
   return project.page_count() == 2 && project.canvas().width > 0;
 }
 
+// A file that is not a compound document must be turned away by the signature test and
+// by the Publisher reader's own error.
+Json check_pub_importer() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("not.pub");
+  write_file_bytes(path, QByteArrayLiteral("definitely not a compound document"));
+  if (is_ole_file(path)) return false;
+  try {
+    PubDocument document(path);
+    return false;
+  } catch (const PubImportError&) {
+    return true;
+  }
+}
+
 Json check_svg_icons() {
   [[maybe_unused]] const QSvgRenderer renderer;
   return true;
@@ -114,6 +133,7 @@ std::vector<SelfTestCheck> self_test_checks(const AppPaths& paths) {
       {"template_previews", [=] { return check_template_previews(templates_dir); }},
       {"rich_text", check_rich_text},
       {"multipage", check_multipage},
+      {"pub_importer", check_pub_importer},
       {"svg_icons", check_svg_icons},
       {"optional_ai_honest", [=] { return check_optional_ai_honest(paths); }},
   };

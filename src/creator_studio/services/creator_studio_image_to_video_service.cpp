@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "config/app_paths.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
 
@@ -14,9 +15,6 @@ namespace {
 // Ten minutes at 60 fps: far beyond what an image-to-video model makes in one run.
 constexpr double kMaxClipFrames = 36000.0;
 
-void make_folder(const QString& path) {
-  if (!QDir().mkpath(path)) throw OSError(QStringLiteral("Could not create the folder %1").arg(path));
-}
 
 }  // namespace
 
@@ -37,7 +35,7 @@ CreatorStudioImageToVideoService::CreatorStudioImageToVideoService(QString model
       cache_dir_(std::move(cache_dir)),
       backend_(std::move(backend)),
       mp4_settings_(std::move(mp4_settings)) {
-  make_folder(cache_dir_);
+  make_dirs(cache_dir_);
 }
 
 QString CreatorStudioImageToVideoService::model_dir() const {
@@ -81,7 +79,7 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
     throw DependencyMissingError(
         missing_mp4_writer_message(QStringLiteral("Local image-to-video export"), writer.missing_component));
   }
-  make_folder(QFileInfo(output_path).absolutePath());
+  make_dirs(QFileInfo(output_path).absolutePath());
   const int frame_count = clip_frame_count(seconds, fps);
   const QImage picture =
       lanczos_resize(load_rgb_picture(image_path), QSize(CONDITIONING_WIDTH, CONDITIONING_HEIGHT));

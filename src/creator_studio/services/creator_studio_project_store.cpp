@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "config/app_paths.h"
 #include "document/errors.h"
 #include "document/file_io.h"
 
@@ -15,9 +16,6 @@ QString without_separators(QString text) {
   return text;
 }
 
-void make_folder(const QString& path) {
-  if (!QDir().mkpath(path)) throw OSError(QStringLiteral("Could not create the folder %1").arg(path));
-}
 
 }  // namespace
 
@@ -28,7 +26,7 @@ QString safe_project_folder_name(const QString& name) {
 
 CreatorStudioProjectStore::CreatorStudioProjectStore(QString projects_root)
     : projects_root_(std::move(projects_root)) {
-  make_folder(projects_root_);
+  make_dirs(projects_root_);
 }
 
 QString CreatorStudioProjectStore::default_project_dir(const CreatorStudioProject& project) const {
@@ -39,7 +37,7 @@ QString CreatorStudioProjectStore::default_project_dir(const CreatorStudioProjec
 }
 
 QString CreatorStudioProjectStore::save_project(CreatorStudioProject& project, const QString& project_dir) const {
-  make_folder(QDir(project_dir).filePath(QStringLiteral("renders")));
+  make_dirs(QDir(project_dir).filePath(QStringLiteral("renders")));
   project.updated_at = utc_now_iso();
   const QString path = QDir(project_dir).filePath(FILE_NAME);
   write_file_text(path, dump_indented(project.to_dict(), NonAscii::Escaped));

@@ -1,11 +1,11 @@
 #include "creator_studio/services/creator_studio_video_service.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <memory>
 
+#include "config/app_paths.h"
 #include "creator_studio/services/gif_writer.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
@@ -52,8 +52,7 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
   if (slides.isEmpty()) throw ValueError("Add at least one generated image before exporting a video.");
   const QList<SlideshowSlide> kept = existing_slides(slides);
   if (kept.isEmpty()) throw FileNotFoundError("No generated image files were found for export.");
-  const QString folder = QFileInfo(output_path).absolutePath();
-  if (!QDir().mkpath(folder)) throw OSError(QStringLiteral("Could not create the folder %1").arg(folder));
+  make_dirs(QFileInfo(output_path).absolutePath());
   const SlideshowTiming timing =
       slideshow_timing(seconds_per_image, title_card_seconds, transition, static_cast<int>(kept.size()));
   // Every picture is checked before the file is started, so that a bad picture fails the

@@ -27,7 +27,7 @@ QFont video_text_font() {
   QFont font(bundled_family());
   font.setPixelSize(kPixelSize);
   // Same glyph shapes whatever the machine's font settings say.
-  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setHintingPreference(QFont::PreferFullHinting);
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
   font.setKerning(true);
   return font;

@@ -6,8 +6,8 @@
 
 #include "creator_studio/services/creator_studio_image_to_video_service.h"
 #include "creator_studio/services/video_errors.h"
-#include "test_support.h"
 #include "studio_test_support.h"
+#include "test_support.h"
 
 namespace maquetra {
 namespace {
@@ -95,7 +95,8 @@ TEST_F(ImageToVideoTest, TheDeliveredInstallationHasNoBackend) {
   EXPECT_TRUE(status.model_present);
   EXPECT_FALSE(status.backend_ready);
   EXPECT_FALSE(status.ready);
-  const QString message = error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
+  const QString message =
+      error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
   EXPECT_TRUE(message.contains("backend is not installed")) << message.toStdString();
   EXPECT_FALSE(QFileInfo::exists(temp.file("c.mp4")));
 }
@@ -140,7 +141,8 @@ TEST_F(ImageToVideoTest, FrameCountsAndAMissingWriter) {
                                            Mp4WriterSettings{"no_such_h264", 25, "fast"});
   EXPECT_FALSE(service.runtime_status().writer_available);
   EXPECT_FALSE(service.runtime_status().ready);
-  const QString message = error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
+  const QString message =
+      error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
   EXPECT_TRUE(message.startsWith("Local image-to-video export needs")) << message.toStdString();
   EXPECT_TRUE(message.contains("no_such_h264"));
   EXPECT_TRUE(record.frame_counts.isEmpty());

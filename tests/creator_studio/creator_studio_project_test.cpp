@@ -77,7 +77,8 @@ TEST(CreatorStudioProject, ReadingFillsDefaultsAndRejectsUnknownKeys) {
     const char* named;
   } unknown[] = {
       {R"({"name": "Cafe", "colour": "red"})", "colour"},
-      {R"({"video_shots": [{"image_name": "a.png"}, {"image_name": "b.png", "zoom": 2}]})", "video_shots[1].zoom"},
+      {R"({"video_shots": [{"image_name": "a.png"}, {"image_name": "b.png", "zoom": 2}]})",
+       "video_shots[1].zoom"},
   };
   for (const auto& item : unknown) {
     try {

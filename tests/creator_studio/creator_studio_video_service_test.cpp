@@ -6,8 +6,8 @@
 
 #include "creator_studio/services/creator_studio_video_service.h"
 #include "creator_studio/services/video_errors.h"
-#include "test_support.h"
 #include "studio_test_support.h"
+#include "test_support.h"
 
 namespace maquetra {
 namespace {
@@ -26,7 +26,8 @@ QString save_picture(const test::TempDir& temp, const QString& name, QSize size,
 
 // The k-th of six cross-fade frames between the two test colours.
 QColor blend_of(int k) {
-  return QColor((kFirst.red() * (7 - k) + kSecond.red() * k) / 7, (kFirst.green() * (7 - k) + kSecond.green() * k) / 7,
+  return QColor((kFirst.red() * (7 - k) + kSecond.red() * k) / 7,
+                (kFirst.green() * (7 - k) + kSecond.green() * k) / 7,
                 (kFirst.blue() * (7 - k) + kSecond.blue() * k) / 7);
 }
 
@@ -138,7 +139,8 @@ TEST_F(VideoServiceTest, Mp4SidesAreScaledUpToMultiplesOfSixteen) {
 
 TEST_F(VideoServiceTest, GifFramesCarryExactColoursLoopForeverAndAreStoredWhole) {
   const QString output = temp.file("show.gif");
-  service.export_slideshow({{first, "", ""}, {second, "", ""}, {first, "", "Menu"}}, output, 2.0, false, "fade");
+  service.export_slideshow({{first, "", ""}, {second, "", ""}, {first, "", "Menu"}}, output, 2.0, false,
+                           "fade");
   const DecodedVideo video = decode_video(output);
   EXPECT_EQ(video.codec, "gif");
   ASSERT_EQ(video.frames.size(), 34 + 10 + 20);
@@ -181,10 +183,13 @@ TEST_F(VideoServiceTest, CaptionsAreLeftOffSmallVideos) {
 TEST_F(VideoServiceTest, PicturesAreCheckedBeforeTheFormat) {
   EXPECT_EQ(error_of<ValueError>([&] { service.export_slideshow({}, temp.file("x.mp4"), 2.0); }),
             "Add at least one generated image before exporting a video.");
-  EXPECT_EQ(error_of<FileNotFoundError>(
-                [&] { service.export_slideshow({{temp.file("gone.png"), "", ""}}, temp.file("x.mp4"), 2.0); }),
+  EXPECT_EQ(error_of<FileNotFoundError>([&] {
+              service.export_slideshow({{temp.file("gone.png"), "", ""}}, temp.file("x.mp4"), 2.0);
+            }),
             "No generated image files were found for export.");
-  EXPECT_EQ(error_of<ValueError>([&] { service.export_slideshow({{first, "", ""}}, temp.file("clip.avi"), 2.0); }),
+  EXPECT_EQ(error_of<ValueError>([&] {
+              service.export_slideshow({{first, "", ""}}, temp.file("clip.avi"), 2.0);
+            }),
             "Unsupported video format: .avi");
   EXPECT_FALSE(QFileInfo::exists(temp.file("clip.avi")));
 
@@ -196,13 +201,15 @@ TEST_F(VideoServiceTest, PicturesAreCheckedBeforeTheFormat) {
   test::write_all(temp.file("damaged.png"), damaged);
   for (const char* name : {"late.avi", "late.mp4"}) {
     const QString output = temp.file(name);
-    const QString message = error_of<ImageReadError>(
-        [&] { service.export_slideshow({{first, "", ""}, {temp.file("damaged.png"), "", ""}}, output, 2.0); });
+    const QString message = error_of<ImageReadError>([&] {
+      service.export_slideshow({{first, "", ""}, {temp.file("damaged.png"), "", ""}}, output, 2.0);
+    });
     EXPECT_TRUE(message.contains("damaged.png")) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(output)) << name;
   }
   test::write_all(temp.file("text.png"), "not a picture");
-  EXPECT_THROW(service.export_slideshow({{temp.file("text.png"), "", ""}}, temp.file("y.gif"), 2.0), ImageReadError);
+  EXPECT_THROW(service.export_slideshow({{temp.file("text.png"), "", ""}}, temp.file("y.gif"), 2.0),
+               ImageReadError);
   EXPECT_FALSE(QFileInfo::exists(temp.file("y.gif")));
 
   // Missing pictures are skipped.
@@ -223,8 +230,9 @@ TEST(VideoServiceRuntime, ReportsTheMp4WriterHonestly) {
 
   test::TempDir temp;
   const QString picture = save_picture(temp, "p.png", {32, 32}, Qt::red);
-  const QString message = error_of<DependencyMissingError>(
-      [&] { without_h264.export_slideshow({{picture, "", ""}}, temp.file("v.mp4"), 1.0); });
+  const QString message = error_of<DependencyMissingError>([&] {
+    without_h264.export_slideshow({{picture, "", ""}}, temp.file("v.mp4"), 1.0);
+  });
   EXPECT_TRUE(message.startsWith("MP4 export needs")) << message.toStdString();
   EXPECT_TRUE(message.contains("no_such_h264"));
   EXPECT_FALSE(QFileInfo::exists(temp.file("v.mp4")));

@@ -3,8 +3,8 @@
 #include <QProcess>
 
 #include "creator_studio/cli/slideshow_command.h"
-#include "test_support.h"
 #include "studio_test_support.h"
+#include "test_support.h"
 
 namespace maquetra {
 namespace {
@@ -40,9 +40,9 @@ class SlideshowCommandTest : public ::testing::Test {
 
 TEST_F(SlideshowCommandTest, WritesTheShowWithTheGivenSettings) {
   const QString output = temp.file("out/show.gif");
-  const CliResult result = run_cli({"slideshow", first, second, "--out", output, "--seconds", "1", "--no-motion",
-                          "--transition", "cut", "--title-seconds", "0.5", "--caption", "Fresh", "--title", "",
-                          "--title", "Menu"});
+  const CliResult result =
+      run_cli({"slideshow", first, second, "--out", output, "--seconds", "1", "--no-motion", "--transition",
+               "cut", "--title-seconds", "0.5", "--caption", "Fresh", "--title", "", "--title", "Menu"});
   EXPECT_EQ(result.status, 0) << result.err.toStdString();
   EXPECT_EQ(result.out.trimmed(), output);
   const test::DecodedVideo video = test::decode_video(output);
@@ -90,8 +90,8 @@ TEST_F(SlideshowCommandTest, TheToolRunsWithoutADisplay) {
   environment.remove("DISPLAY");
   process.setProcessEnvironment(environment);
   const QString output = temp.file("cli.mp4");
-  process.start(MAQUETRA_CLI_PATH, {"slideshow", first, second, "--out", output, "--seconds", "0.5", "--title",
-                                    "Opening"});
+  process.start(MAQUETRA_CLI_PATH,
+                {"slideshow", first, second, "--out", output, "--seconds", "0.5", "--title", "Opening"});
   ASSERT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), output);

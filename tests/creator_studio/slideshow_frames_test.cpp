@@ -38,11 +38,11 @@ TEST(SlideshowTiming, FrameRatesAndCounts) {
     const char* transition;
     int pictures, fps, hold, title, crossfade;
   } cases[] = {
-      {1.0, 1.0, "fade", 2, 12, 12, 12, 4},  {1.25, 0.75, "fade", 2, 10, 12, 8, 4},
-      {2.0, 0.25, "fade", 2, 10, 20, 2, 6},  {2.25, 1.0, "fade", 3, 8, 18, 8, 6},
-      {0.25, 1.0, "fade", 2, 12, 3, 12, 1},  {0.01, 0.01, "fade", 2, 12, 1, 1, 1},
-      {2.0, 1.0, "cut", 2, 10, 20, 10, 0},   {2.0, 1.0, "Fade", 2, 10, 20, 10, 0},
-      {2.0, 1.0, "fade", 1, 10, 20, 10, 0},  {0.625, 1.0, "fade", 2, 12, 8, 12, 2},
+      {1.0, 1.0, "fade", 2, 12, 12, 12, 4}, {1.25, 0.75, "fade", 2, 10, 12, 8, 4},
+      {2.0, 0.25, "fade", 2, 10, 20, 2, 6}, {2.25, 1.0, "fade", 3, 8, 18, 8, 6},
+      {0.25, 1.0, "fade", 2, 12, 3, 12, 1}, {0.01, 0.01, "fade", 2, 12, 1, 1, 1},
+      {2.0, 1.0, "cut", 2, 10, 20, 10, 0},  {2.0, 1.0, "Fade", 2, 10, 20, 10, 0},
+      {2.0, 1.0, "fade", 1, 10, 20, 10, 0}, {0.625, 1.0, "fade", 2, 12, 8, 12, 2},
   };
   for (const auto& c : cases) {
     const SlideshowTiming timing = slideshow_timing(c.seconds, c.title_seconds, c.transition, c.pictures);
@@ -148,9 +148,7 @@ TEST(SlideshowFrames, PushInEndsOnTheLowerRightMagnified) {
   const PictureFrames frames(picture, 5, true, QString());
   EXPECT_EQ(frames.frame(0), picture);
   // Last frame: zoom 1.12, a 228 × 228 window from (28, 28); halfway: zoom 1.06, 241 from (7, 7).
-  const struct {
-    int index, window, offset;
-  } steps[] = {{4, 228, 28}, {2, 241, 7}};
+  const struct { int index, window, offset; } steps[] = {{4, 228, 28}, {2, 241, 7}};
   for (const auto& step : steps) {
     const QImage frame = frames.frame(step.index);
     for (const int p : {8, 128, 240}) {
@@ -196,7 +194,8 @@ TEST(SlideshowFrameStream, CrossFadeReplacesTheLastFramesAndCutsFollow) {
 
   // A title card cuts in after the first picture's 20 frames, and cuts to its picture.
   CaptureSink titled;
-  render_slideshow_frames({{a, "", ""}, {b, "", " Menu "}}, slideshow_timing(2.0, 0.5, "fade", 2), false, titled);
+  render_slideshow_frames({{a, "", ""}, {b, "", " Menu "}}, slideshow_timing(2.0, 0.5, "fade", 2), false,
+                          titled);
   ASSERT_EQ(titled.frames.size(), 20 + 5 + 20);
   EXPECT_TRUE(is_solid(titled.frames[19], pa));
   for (int i = 20; i < 25; ++i) EXPECT_EQ(titled.frames[i], title_card_frame({64, 48}, "Menu")) << i;
@@ -204,7 +203,8 @@ TEST(SlideshowFrameStream, CrossFadeReplacesTheLastFramesAndCutsFollow) {
 
   // Three pictures: 20 + 14 + 14.
   CaptureSink three;
-  render_slideshow_frames({{a, "", ""}, {b, "", ""}, {a, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 3), true, three);
+  render_slideshow_frames({{a, "", ""}, {b, "", ""}, {a, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 3),
+                          true, three);
   EXPECT_EQ(three.frames.size(), 48);
 }
 
@@ -222,7 +222,8 @@ TEST(StillPictures, TransparencyIsDroppedAndOtherSizesAreStretched) {
   EXPECT_EQ(wide.size(), QSize(256, 32));
   EXPECT_EQ(wide.pixel(10, 16), qRgb(255, 0, 0));
   EXPECT_EQ(wide.pixel(245, 16), qRgb(0, 0, 255));
-  EXPECT_TRUE(is_solid(lanczos_resize(solid_picture({50, 30}, QColor(9, 99, 199)), {13, 77}), qRgb(9, 99, 199)));
+  EXPECT_TRUE(
+      is_solid(lanczos_resize(solid_picture({50, 30}, QColor(9, 99, 199)), {13, 77}), qRgb(9, 99, 199)));
   EXPECT_EQ(lanczos_resize(solid_picture({3, 3}, Qt::green), {1, 1}).size(), QSize(1, 1));
 
   test::write_all(temp.file("not_a_picture.png"), "hello");

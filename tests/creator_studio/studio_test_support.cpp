@@ -15,12 +15,13 @@ namespace {
 
 QImage to_rgb(const AVFrame* frame) {
   QImage image(frame->width, frame->height, QImage::Format_RGB32);
-  SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                   frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_POINT | SWS_ACCURATE_RND,
-                                   nullptr, nullptr, nullptr);
+  SwsContext* sws =
+      sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format), frame->width,
+                     frame->height, AV_PIX_FMT_BGRA, SWS_POINT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
   if (frame->colorspace == AVCOL_SPC_BT709) {
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(sws, bt709, frame->color_range == AVCOL_RANGE_JPEG, bt709, 1, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(sws, bt709, frame->color_range == AVCOL_RANGE_JPEG, bt709, 1, 0, 1 << 16,
+                             1 << 16);
   }
   uint8_t* planes[] = {image.bits()};
   const int strides[] = {static_cast<int>(image.bytesPerLine())};
@@ -62,7 +63,8 @@ DecodedVideo decode_video(const QString& path) {
   AVFrame* frame = av_frame_alloc();
   auto drain = [&] {
     while (avcodec_receive_frame(context, frame) == 0) {
-      video.start_times_ms.append(av_rescale_q(frame->best_effort_timestamp, stream->time_base, AVRational{1, 1000}));
+      video.start_times_ms.append(
+          av_rescale_q(frame->best_effort_timestamp, stream->time_base, AVRational{1, 1000}));
       video.frames.append(to_rgb(frame));
       av_frame_unref(frame);
     }

@@ -16,7 +16,7 @@ struct DecodedVideo {
   QString pixel_format;  // of the stream, as FFmpeg names it ("yuv420p")
   int width = 0;
   int height = 0;
-  double frame_rate = 0;           // the stream's r_frame_rate
+  double frame_rate = 0;            // the stream's r_frame_rate
   QList<long long> start_times_ms;  // of each decoded frame
   QList<QImage> frames;
 };

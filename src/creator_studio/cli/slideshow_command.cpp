@@ -61,8 +61,8 @@ int run_slideshow(const QCommandLineParser& parser, const QStringList& images, Q
   const double title_seconds = positive_seconds(parser, QStringLiteral("title-seconds"), 1.0);
   const QList<SlideshowSlide> slides = slides_from(parser, images);
   const CreatorStudioVideoService service;
-  out << service.export_slideshow(slides, output, seconds, !parser.isSet(QStringLiteral("no-motion")), transition,
-                                  title_seconds)
+  out << service.export_slideshow(slides, output, seconds, !parser.isSet(QStringLiteral("no-motion")),
+                                  transition, title_seconds)
       << '\n';
   return 0;
 }

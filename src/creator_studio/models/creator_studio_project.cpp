@@ -97,7 +97,9 @@ Json CreatorStudioProject::to_dict() const {
   return json;
 }
 
-CreatorStudioProject CreatorStudioProject::from_dict(const Json& map) { return read_record(map, read_project); }
+CreatorStudioProject CreatorStudioProject::from_dict(const Json& map) {
+  return read_record(map, read_project);
+}
 
 CreatorStudioVideoShot& CreatorStudioProject::ensure_video_shot_for_image(const QString& image_name) {
   for (CreatorStudioVideoShot& shot : video_shots) {

@@ -15,7 +15,6 @@ namespace {
 // Ten minutes at 60 fps: far beyond what an image-to-video model makes in one run.
 constexpr double kMaxClipFrames = 36000.0;
 
-
 }  // namespace
 
 std::shared_ptr<ImageToVideoBackend> installed_image_to_video_backend() { return nullptr; }
@@ -23,14 +22,15 @@ std::shared_ptr<ImageToVideoBackend> installed_image_to_video_backend() { return
 int clip_frame_count(double seconds, int fps) {
   const double frames = std::trunc(seconds * fps);
   if (fps <= 0 || !std::isfinite(frames) || frames > kMaxClipFrames) {
-    throw ValueError(QStringLiteral("A clip of %1 seconds at %2 frames per second is not usable.").arg(seconds).arg(fps));
+    throw ValueError(
+        QStringLiteral("A clip of %1 seconds at %2 frames per second is not usable.").arg(seconds).arg(fps));
   }
   return std::max(CreatorStudioImageToVideoService::MIN_FRAMES, static_cast<int>(frames));
 }
 
-CreatorStudioImageToVideoService::CreatorStudioImageToVideoService(QString models_dir, QString cache_dir,
-                                                                   std::shared_ptr<ImageToVideoBackend> backend,
-                                                                   Mp4WriterSettings mp4_settings)
+CreatorStudioImageToVideoService::CreatorStudioImageToVideoService(
+    QString models_dir, QString cache_dir, std::shared_ptr<ImageToVideoBackend> backend,
+    Mp4WriterSettings mp4_settings)
     : models_dir_(std::move(models_dir)),
       cache_dir_(std::move(cache_dir)),
       backend_(std::move(backend)),
@@ -57,11 +57,13 @@ ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
   if (pipeline_) return *pipeline_;
   if (!is_available()) {
     throw FileNotFoundError(
-        QStringLiteral("Local image-to-video model not found. Install a local model folder at: %1").arg(model_dir()));
+        QStringLiteral("Local image-to-video model not found. Install a local model folder at: %1")
+            .arg(model_dir()));
   }
   if (!backend_) {
     throw DependencyMissingError(
-        "The local image-to-video backend is not installed: this installation has no image-to-video diffusion "
+        "The local image-to-video backend is not installed: this installation has no image-to-video "
+        "diffusion "
         "pipeline and tensor runtime to run the model. Install a Maquetra build that includes the local "
         "image-to-video backend, then generate the clip again.");
   }

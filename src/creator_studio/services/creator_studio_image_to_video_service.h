@@ -27,9 +27,10 @@ class CreatorStudioImageToVideoService {
   static constexpr int MIN_FRAMES = 8;
 
   // `models_dir` holds the "image_to_video" model folder; `cache_dir` is created.
-  CreatorStudioImageToVideoService(QString models_dir, QString cache_dir,
-                                   std::shared_ptr<ImageToVideoBackend> backend = installed_image_to_video_backend(),
-                                   Mp4WriterSettings mp4_settings = {});
+  CreatorStudioImageToVideoService(
+      QString models_dir, QString cache_dir,
+      std::shared_ptr<ImageToVideoBackend> backend = installed_image_to_video_backend(),
+      Mp4WriterSettings mp4_settings = {});
 
   // `models_dir`/"image_to_video".
   QString model_dir() const;
@@ -38,7 +39,8 @@ class CreatorStudioImageToVideoService {
   ImageToVideoRuntimeStatus runtime_status() const;
   // Writes a clip of max(8, seconds × fps) frames made from `image_path` to `output_path`
   // at `fps` and returns the path. Blocking (minutes); run it on a worker thread.
-  QString generate_clip(const QString& image_path, const QString& output_path, double seconds = 2.0, int fps = 8);
+  QString generate_clip(const QString& image_path, const QString& output_path, double seconds = 2.0,
+                        int fps = 8);
 
  private:
   ImageToVideoPipeline& loaded_pipeline();

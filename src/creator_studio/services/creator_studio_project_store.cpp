@@ -16,7 +16,6 @@ QString without_separators(QString text) {
   return text;
 }
 
-
 }  // namespace
 
 QString safe_project_folder_name(const QString& name) {
@@ -36,7 +35,8 @@ QString CreatorStudioProjectStore::default_project_dir(const CreatorStudioProjec
   return QDir(projects_root_).filePath(folder);
 }
 
-QString CreatorStudioProjectStore::save_project(CreatorStudioProject& project, const QString& project_dir) const {
+QString CreatorStudioProjectStore::save_project(CreatorStudioProject& project,
+                                                const QString& project_dir) const {
   make_dirs(QDir(project_dir).filePath(QStringLiteral("renders")));
   project.updated_at = utc_now_iso();
   const QString path = QDir(project_dir).filePath(FILE_NAME);

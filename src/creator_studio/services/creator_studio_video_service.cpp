@@ -28,10 +28,12 @@ QString extension_of(const QString& path) {
 }
 
 // The writer the output's extension asks for; throws when there is none.
-std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps, const Mp4WriterSettings& mp4) {
+std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps,
+                                            const Mp4WriterSettings& mp4) {
   const QString extension = extension_of(output_path);
   const QString format = extension.toLower();
-  if (format == QLatin1String(".gif")) return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
+  if (format == QLatin1String(".gif"))
+    return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
   if (format == QLatin1String(".mp4")) return std::make_unique<Mp4Writer>(output_path, fps, mp4);
   throw ValueError(QStringLiteral("Unsupported video format: %1").arg(extension));
 }
@@ -46,9 +48,10 @@ VideoRuntimeStatus CreatorStudioVideoService::runtime_status() const {
   return {true, mp4.available, mp4.missing_component};
 }
 
-QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>& slides, const QString& output_path,
-                                                    double seconds_per_image, bool motion_enabled,
-                                                    const QString& transition, double title_card_seconds) const {
+QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>& slides,
+                                                    const QString& output_path, double seconds_per_image,
+                                                    bool motion_enabled, const QString& transition,
+                                                    double title_card_seconds) const {
   if (slides.isEmpty()) throw ValueError("Add at least one generated image before exporting a video.");
   const QList<SlideshowSlide> kept = existing_slides(slides);
   if (kept.isEmpty()) throw FileNotFoundError("No generated image files were found for export.");

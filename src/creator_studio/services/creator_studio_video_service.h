@@ -24,8 +24,9 @@ class CreatorStudioVideoService {
 
   // Writes the slideshow to `output_path` (".mp4" or ".gif" in any case) and returns
   // the path. Slides whose picture file does not exist are skipped. Blocking.
-  QString export_slideshow(const QList<SlideshowSlide>& slides, const QString& output_path, double seconds_per_image,
-                           bool motion_enabled = true, const QString& transition = QStringLiteral("fade"),
+  QString export_slideshow(const QList<SlideshowSlide>& slides, const QString& output_path,
+                           double seconds_per_image, bool motion_enabled = true,
+                           const QString& transition = QStringLiteral("fade"),
                            double title_card_seconds = 1.0) const;
   VideoRuntimeStatus runtime_status() const;
 

@@ -48,7 +48,8 @@ EncodedVideoOutput::EncodedVideoOutput(QString path, const char* muxer, const ch
     : path_(std::move(path)) {
   silence_ffmpeg_log();
   const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
-  if (codec == nullptr) throw DependencyMissingError(QStringLiteral("The %1 encoder is not available.").arg(encoder));
+  if (codec == nullptr)
+    throw DependencyMissingError(QStringLiteral("The %1 encoder is not available.").arg(encoder));
   const QByteArray file = path_.toUtf8();
   const int status = avformat_alloc_output_context2(&format_, nullptr, muxer, file.constData());
   if (status < 0 || format_ == nullptr) {

@@ -27,7 +27,8 @@ constexpr char kPaletteGraph[] =
 
 }  // namespace
 
-GifWriter::GifWriter(QString path, int frame_time_ms) : path_(std::move(path)), frame_time_ms_(frame_time_ms) {}
+GifWriter::GifWriter(QString path, int frame_time_ms)
+    : path_(std::move(path)), frame_time_ms_(frame_time_ms) {}
 
 GifWriter::~GifWriter() {
   avfilter_graph_free(&graph_);
@@ -52,15 +53,17 @@ void GifWriter::open_for(QSize size) {
   input_ = av_frame_alloc();
   filtered_ = av_frame_alloc();
   if (graph_ == nullptr || input_ == nullptr || filtered_ == nullptr) throw std::bad_alloc();
-  const QByteArray source_args = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=1/100:pixel_aspect=1/1")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(static_cast<int>(AV_PIX_FMT_BGRA))
-                                     .toLatin1();
-  int status = avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in", source_args.constData(),
-                                            nullptr, graph_);
+  const QByteArray source_args =
+      QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=1/100:pixel_aspect=1/1")
+          .arg(size.width())
+          .arg(size.height())
+          .arg(static_cast<int>(AV_PIX_FMT_BGRA))
+          .toLatin1();
+  int status = avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in",
+                                            source_args.constData(), nullptr, graph_);
   if (status >= 0) {
-    status = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr, graph_);
+    status = avfilter_graph_create_filter(&sink_, avfilter_get_by_name("buffersink"), "out", nullptr, nullptr,
+                                          graph_);
   }
   if (status >= 0) {
     const AVPixelFormat formats[] = {AV_PIX_FMT_PAL8, AV_PIX_FMT_NONE};
@@ -84,8 +87,8 @@ void GifWriter::open_for(QSize size) {
   }
   if (status >= 0) status = avfilter_graph_config(graph_, nullptr);
   if (status < 0) {
-    throw DependencyMissingError(
-        QStringLiteral("GIF export could not set up FFmpeg's palette filters: %1").arg(ffmpeg_error_text(status)));
+    throw DependencyMissingError(QStringLiteral("GIF export could not set up FFmpeg's palette filters: %1")
+                                     .arg(ffmpeg_error_text(status)));
   }
   input_->format = AV_PIX_FMT_BGRA;
   input_->width = size.width();
@@ -101,11 +104,13 @@ void GifWriter::write_frame(const QImage& frame) {
   if (av_frame_make_writable(input_) < 0) throw std::bad_alloc();
   const size_t row_bytes = static_cast<size_t>(size_.width()) * 4;
   for (int y = 0; y < size_.height(); ++y) {
-    std::memcpy(input_->data[0] + static_cast<ptrdiff_t>(y) * input_->linesize[0], rgb.constScanLine(y), row_bytes);
+    std::memcpy(input_->data[0] + static_cast<ptrdiff_t>(y) * input_->linesize[0], rgb.constScanLine(y),
+                row_bytes);
   }
   input_->pts = start_centiseconds(frames_in_++);
   const int status = av_buffersrc_add_frame_flags(source_, input_, AV_BUFFERSRC_FLAG_KEEP_REF);
-  if (status < 0) throw OSError(QStringLiteral("Could not prepare a GIF frame: %1").arg(ffmpeg_error_text(status)));
+  if (status < 0)
+    throw OSError(QStringLiteral("Could not prepare a GIF frame: %1").arg(ffmpeg_error_text(status)));
   encode_filtered_frames();
 }
 
@@ -113,7 +118,8 @@ void GifWriter::encode_filtered_frames() {
   while (true) {
     const int status = av_buffersink_get_frame(sink_, filtered_);
     if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return;
-    if (status < 0) throw OSError(QStringLiteral("Could not prepare a GIF frame: %1").arg(ffmpeg_error_text(status)));
+    if (status < 0)
+      throw OSError(QStringLiteral("Could not prepare a GIF frame: %1").arg(ffmpeg_error_text(status)));
     filtered_->pts = start_centiseconds(frames_out_++);
     filtered_->pict_type = AV_PICTURE_TYPE_NONE;
     output_->encode(filtered_);
@@ -124,10 +130,12 @@ void GifWriter::encode_filtered_frames() {
 void GifWriter::finish() {
   if (!output_) return;
   const int status = av_buffersrc_add_frame_flags(source_, nullptr, 0);
-  if (status < 0) throw OSError(QStringLiteral("Could not prepare a GIF frame: %1").arg(ffmpeg_error_text(status)));
+  if (status < 0)
+    throw OSError(QStringLiteral("Could not prepare a GIF frame: %1").arg(ffmpeg_error_text(status)));
   encode_filtered_frames();
   // The muxer takes each delay from the next frame's start; the last one is set here.
-  output_->set_muxer_option("final_delay", start_centiseconds(frames_out_) - start_centiseconds(frames_out_ - 1));
+  output_->set_muxer_option("final_delay",
+                            start_centiseconds(frames_out_) - start_centiseconds(frames_out_ - 1));
   output_->close();
 }
 

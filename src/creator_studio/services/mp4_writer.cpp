@@ -41,7 +41,8 @@ Mp4Writer::Mp4Writer(QString path, int fps, Mp4WriterSettings settings)
     : path_(std::move(path)), fps_(fps), settings_(std::move(settings)) {
   const Mp4WriterStatus status = probe_mp4_writer(settings_);
   if (!status.available) {
-    throw DependencyMissingError(missing_mp4_writer_message(QStringLiteral("MP4 export"), status.missing_component));
+    throw DependencyMissingError(
+        missing_mp4_writer_message(QStringLiteral("MP4 export"), status.missing_component));
   }
 }
 
@@ -74,10 +75,11 @@ void Mp4Writer::open_for(QSize size) {
 }
 
 void Mp4Writer::write_frame(const QImage& frame) {
-  const QImage rgb = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb =
+      frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
   if (!output_) open_for(rgb.size());
-  to_yuv_ = sws_getCachedContext(to_yuv_, rgb.width(), rgb.height(), AV_PIX_FMT_BGRA, yuv_->width, yuv_->height,
-                                 AV_PIX_FMT_YUV420P, kScaleFlags, nullptr, nullptr, nullptr);
+  to_yuv_ = sws_getCachedContext(to_yuv_, rgb.width(), rgb.height(), AV_PIX_FMT_BGRA, yuv_->width,
+                                 yuv_->height, AV_PIX_FMT_YUV420P, kScaleFlags, nullptr, nullptr, nullptr);
   if (to_yuv_ == nullptr) throw OSError(QStringLiteral("Could not convert a frame for %1").arg(path_));
   // RGB in full range, BT.709 limited-range YUV out, matching the stream's colour tags.
   const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);

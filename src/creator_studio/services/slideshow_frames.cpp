@@ -48,8 +48,8 @@ int frame_count_for(double seconds, int fps) {
   return std::max(1, round_half_even(frames));
 }
 
-SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_seconds, const QString& transition,
-                                 int picture_count) {
+SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_seconds,
+                                 const QString& transition, int picture_count) {
   SlideshowTiming timing;
   timing.fps = slideshow_fps(seconds_per_image);
   timing.hold_frames = frame_count_for(seconds_per_image, timing.fps);
@@ -68,13 +68,15 @@ QImage title_card_frame(QSize size, const QString& title) {
   const VideoTextBlock block(title, kTitleLineSpacing);
   const QSize text = block.measure();
   QPainter painter(&card);
-  block.draw(painter, QPoint(floor_half(size.width() - text.width()), floor_half(size.height() - text.height())),
+  block.draw(painter,
+             QPoint(floor_half(size.width() - text.width()), floor_half(size.height() - text.height())),
              Qt::white, true);
   return card;
 }
 
 void draw_caption(QImage& frame, const QString& caption) {
-  if (caption.isEmpty() || frame.width() < kLeastCaptionFrameSide || frame.height() < kLeastCaptionFrameSide) return;
+  if (caption.isEmpty() || frame.width() < kLeastCaptionFrameSide || frame.height() < kLeastCaptionFrameSide)
+    return;
   const VideoTextBlock block(caption, kCaptionLineSpacing);
   const QSize text = block.measure();
   const int box_width = std::min(frame.width() - 40, text.width() + 2 * kCaptionPadding);
@@ -124,7 +126,8 @@ QImage PictureFrames::frame(int index) const {
   return frame;
 }
 
-SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade) : sink_(sink), crossfade_(crossfade) {}
+SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade)
+    : sink_(sink), crossfade_(crossfade) {}
 
 void SlideshowFrameStream::push(QImage frame) {
   tail_.push_back(std::move(frame));
@@ -161,8 +164,8 @@ void SlideshowFrameStream::flush() {
   }
 }
 
-void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing, bool motion_enabled,
-                             VideoFrameSink& sink) {
+void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing,
+                             bool motion_enabled, VideoFrameSink& sink) {
   SlideshowFrameStream stream(sink, timing.crossfade_frames);
   QSize frame_size;
   for (const SlideshowSlide& slide : slides) {
@@ -174,8 +177,9 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
     }
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
-    stream.append_picture(PictureFrames(std::move(picture), timing.hold_frames, motion_enabled, slide.caption.trimmed()),
-                          title.isEmpty());
+    stream.append_picture(
+        PictureFrames(std::move(picture), timing.hold_frames, motion_enabled, slide.caption.trimmed()),
+        title.isEmpty());
   }
   stream.flush();
 }

@@ -30,8 +30,8 @@ int slideshow_fps(double seconds_per_image);
 // seconds × fps rounded to the nearest whole frame (halves to even), at least 1.
 // Throws ValueError when the time is not a number or too long for a video.
 int frame_count_for(double seconds, int fps);
-SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_seconds, const QString& transition,
-                                 int picture_count);
+SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_seconds,
+                                 const QString& transition, int picture_count);
 // How long a GIF shows each frame: 1000 / fps milliseconds (whole part), at least 80.
 int gif_frame_time_ms(int fps);
 
@@ -84,7 +84,7 @@ class SlideshowFrameStream {
 // Builds every frame of a slideshow into `sink` (not finishing it), opening each picture
 // once, when its turn comes. The first picture's size is the frame size; later pictures
 // of another size are stretched to it.
-void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing, bool motion_enabled,
-                             VideoFrameSink& sink);
+void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing,
+                             bool motion_enabled, VideoFrameSink& sink);
 
 }  // namespace maquetra

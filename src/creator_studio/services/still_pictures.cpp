@@ -47,15 +47,16 @@ QImage lanczos_resize(const QImage& source, QSize size, QRect crop) {
   if (crop.isEmpty()) crop = source.rect();
   if (crop.size() == size) return source.copy(crop);
   silence_ffmpeg_log();
-  SwsContext* context = sws_getContext(crop.width(), crop.height(), AV_PIX_FMT_BGRA, size.width(), size.height(),
-                                       AV_PIX_FMT_BGRA, SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT |
-                                       SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
+  SwsContext* context = sws_getContext(
+      crop.width(), crop.height(), AV_PIX_FMT_BGRA, size.width(), size.height(), AV_PIX_FMT_BGRA,
+      SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, nullptr, nullptr, nullptr);
   if (context == nullptr) {
     // swscale refuses some degenerate sizes; Qt's smooth scaling serves for those.
     return source.copy(crop).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QImage result(size, QImage::Format_RGB32);
-  const uint8_t* source_planes[] = {source.constBits() + crop.top() * source.bytesPerLine() + crop.left() * 4};
+  const uint8_t* source_planes[] = {source.constBits() + crop.top() * source.bytesPerLine() +
+                                    crop.left() * 4};
   const int source_strides[] = {static_cast<int>(source.bytesPerLine())};
   uint8_t* result_planes[] = {result.bits()};
   const int result_strides[] = {static_cast<int>(result.bytesPerLine())};

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "config/app_paths.h"
+#include "creator_studio/services/background_frame_sink.h"
 #include "creator_studio/services/gif_writer.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
@@ -34,7 +35,9 @@ std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps,
   const QString format = extension.toLower();
   if (format == QLatin1String(".gif"))
     return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
-  if (format == QLatin1String(".mp4")) return std::make_unique<Mp4Writer>(output_path, fps, mp4);
+  if (format == QLatin1String(".mp4")) {
+    return std::make_unique<BackgroundFrameSink>(std::make_unique<Mp4Writer>(output_path, fps, mp4));
+  }
   throw ValueError(QStringLiteral("Unsupported video format: %1").arg(extension));
 }
 

@@ -20,7 +20,7 @@ class EncodedVideoOutput;
 struct Mp4WriterSettings {
   QString h264_encoder = QStringLiteral("libx264");
   int crf = 25;
-  QString preset = QStringLiteral("fast");
+  QString preset = QStringLiteral("veryfast");
 };
 
 // Whether MP4 files can be written in this installation, and if not, what is missing.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_text.h"
 #include "document/errors.h"
 
@@ -107,21 +106,22 @@ QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
 }
 
 PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption)
-    : picture_(std::move(picture)), still_(picture_), count_(count), motion_(motion), caption_(caption) {
+    : still_(picture), count_(count), motion_(motion && count > 1), caption_(caption) {
+  if (motion_) moving_.emplace(picture);
   draw_caption(still_, caption_);
 }
 
 QImage PictureFrames::frame(int index) const {
-  if (count_ <= 1 || !motion_) return still_;
-  const int width = picture_.width();
-  const int height = picture_.height();
+  if (!motion_ || index == 0) return still_;
+  const int width = moving_->size().width();
+  const int height = moving_->size().height();
   const double t = static_cast<double>(index) / (count_ - 1);
   const double zoom = 1.0 + kPushInZoom * t;
   const int crop_width = std::max(1, static_cast<int>(width / zoom));
   const int crop_height = std::max(1, static_cast<int>(height / zoom));
   const int left = static_cast<int>((width - crop_width) * t);
   const int top = static_cast<int>((height - crop_height) * t);
-  QImage frame = lanczos_resize(picture_, picture_.size(), QRect(left, top, crop_width, crop_height));
+  QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height));
   draw_caption(frame, caption_);
   return frame;
 }

@@ -5,7 +5,9 @@
 #include <QSize>
 #include <QString>
 #include <deque>
+#include <optional>
 
+#include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_frame_sink.h"
 
 namespace maquetra {
@@ -52,8 +54,8 @@ class PictureFrames {
   QImage frame(int index) const;
 
  private:
-  QImage picture_;
-  QImage still_;  // the picture with its caption
+  QImage still_;                         // the picture with its caption
+  std::optional<PlanarPicture> moving_;  // the picture to push into, with motion
   int count_;
   bool motion_;
   QString caption_;

@@ -136,6 +136,7 @@ TEST(SlideshowFrames, TitleCardCentresItsLines) {
   EXPECT_NEAR(ink.center().x(), 100, 3);
   EXPECT_NEAR(ink.center().y(), 60, 4);
   EXPECT_GT(ink.height(), 2 * 8);  // two lines
+  EXPECT_EQ(title_card_frame({200, 120}, "Grand opening\r\nSaturday"), card);
 }
 
 TEST(SlideshowFrames, PushInEndsOnTheLowerRightMagnified) {

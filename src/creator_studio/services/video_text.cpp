@@ -33,8 +33,12 @@ QFont video_text_font() {
   return font;
 }
 
-VideoTextBlock::VideoTextBlock(const QString& text, int spacing)
-    : lines(text.split(QLatin1Char('\n'))), line_spacing(spacing) {}
+VideoTextBlock::VideoTextBlock(const QString& text, int spacing) : line_spacing(spacing) {
+  // Text typed or pasted on Windows ends its lines with "\r\n".
+  QString normalised = text;
+  normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  lines = normalised.split(QLatin1Char('\n'));
+}
 
 QSize VideoTextBlock::measure() const {
   const QFontMetrics metrics(video_text_font());

@@ -212,10 +212,11 @@ TEST_F(VideoServiceTest, PicturesAreCheckedBeforeTheFormat) {
                ImageReadError);
   EXPECT_FALSE(QFileInfo::exists(temp.file("y.gif")));
 
-  // Missing pictures are skipped.
-  const QString output = temp.file("skip.gif");
+  // Missing pictures are skipped; a colon in the name is part of the file name.
+  const QString output = temp.file("pipe:skip.gif");
   service.export_slideshow({{temp.file("gone.png"), "", ""}, {second, "", ""}}, output, 1.0, false);
-  EXPECT_EQ(decode_video(output).frames.size(), 12);
+  EXPECT_TRUE(QFileInfo(output).isFile());
+  EXPECT_EQ(decode_video("file:" + output).frames.size(), 12);
 }
 
 TEST(VideoServiceRuntime, ReportsTheMp4WriterHonestly) {

@@ -1,5 +1,7 @@
 #include "creator_studio/services/ffmpeg_output.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <mutex>
 
 #include "creator_studio/services/video_errors.h"
@@ -88,7 +90,10 @@ void EncodedVideoOutput::open(const FfmpegOptions& encoder_options, const Ffmpeg
   if (status < 0) fail("setting up the stream", status);
   stream->time_base = codec_->time_base;
   stream->avg_frame_rate = codec_->framerate;
-  status = avio_open(&format_->pb, path_.toUtf8().constData(), AVIO_FLAG_WRITE);
+  // Always the local file of that name: a path such as "http://host/x" or "pipe:1"
+  // must not reach another of FFmpeg's protocols.
+  const QByteArray url = "file:" + QFile::encodeName(QFileInfo(path_).absoluteFilePath());
+  status = avio_open(&format_->pb, url.constData(), AVIO_FLAG_WRITE);
   if (status < 0) fail("opening the file", status);
   Dictionary muxer_dict(muxer_options);
   status = avformat_write_header(format_, muxer_dict.get());

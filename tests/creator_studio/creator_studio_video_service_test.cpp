@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -212,11 +213,14 @@ TEST_F(VideoServiceTest, PicturesAreCheckedBeforeTheFormat) {
                ImageReadError);
   EXPECT_FALSE(QFileInfo::exists(temp.file("y.gif")));
 
-  // Missing pictures are skipped; a colon in the name is part of the file name.
-  const QString output = temp.file("pipe:skip.gif");
-  service.export_slideshow({{temp.file("gone.png"), "", ""}, {second, "", ""}}, output, 1.0, false);
-  EXPECT_TRUE(QFileInfo(output).isFile());
-  EXPECT_EQ(decode_video("file:" + output).frames.size(), 12);
+  // Missing pictures are skipped. A name that looks like one of FFmpeg's protocols
+  // ("pipe:") is a file of the current folder like any other.
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(temp.path());
+  service.export_slideshow({{temp.file("gone.png"), "", ""}, {second, "", ""}}, "pipe:skip.gif", 1.0, false);
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(QFileInfo(temp.file("pipe:skip.gif")).isFile());
+  EXPECT_EQ(decode_video(temp.file("pipe:skip.gif")).frames.size(), 12);
 }
 
 TEST(VideoServiceRuntime, ReportsTheMp4WriterHonestly) {

@@ -36,7 +36,8 @@ QFont video_text_font() {
 VideoTextBlock::VideoTextBlock(const QString& text, int spacing) : line_spacing(spacing) {
   // Text typed or pasted on Windows ends its lines with "\r\n".
   QString normalised = text;
-  normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lines = normalised.split(QLatin1Char('\n'));
 }
 

@@ -56,6 +56,8 @@ TEST(SlideshowTiming, FrameRatesAndCounts) {
   EXPECT_EQ(gif_frame_time_ms(8), 125);
   EXPECT_THROW(frame_count_for(std::nan(""), 10), ValueError);
   EXPECT_THROW(frame_count_for(1e12, 10), ValueError);
+  EXPECT_THROW(frame_count_for(-1e12, 10), ValueError);
+  EXPECT_EQ(frame_count_for(-2.0, 10), 1);
 }
 
 TEST(SlideshowFrames, BlendWeightsAreTruncatedPerChannel) {
@@ -65,6 +67,29 @@ TEST(SlideshowFrames, BlendWeightsAreTruncatedPerChannel) {
     const QImage blended = blend_frames(from, to, k, 6);
     const QRgb expected = qRgb((200 * (7 - k) + 10 * k) / 7, (100 * (7 - k) + 250 * k) / 7, (77 * k) / 7);
     EXPECT_TRUE(is_solid(blended, expected)) << "k=" << k;
+  }
+  // Every pair of channel values, for every cross-fade length up to 20.
+  QImage all_a(256, 256, QImage::Format_RGB32), all_b(256, 256, QImage::Format_RGB32);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      all_a.setPixel(x, y, qRgb(x, y, x ^ y));
+      all_b.setPixel(x, y, qRgb(y, x, 255 - x));
+    }
+  }
+  for (int overlap = 1; overlap <= 20; ++overlap) {
+    for (int k = 1; k <= overlap; ++k) {
+      const QImage blended = blend_frames(all_a, all_b, k, overlap);
+      int wrong = 0;
+      for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+          const int n = overlap + 1;
+          const QRgb expected = qRgb(((n - k) * x + k * y) / n, ((n - k) * y + k * x) / n,
+                                     ((n - k) * (x ^ y) + k * (255 - x)) / n);
+          wrong += blended.pixel(x, y) != expected;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << "k=" << k << " overlap=" << overlap;
+    }
   }
   // Equal channels stay equal, whatever the weight.
   const QImage same = solid_picture({3, 3}, QColor(255, 7, 129));

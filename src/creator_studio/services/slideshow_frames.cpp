@@ -29,6 +29,19 @@ int round_half_even(double value) {
   return static_cast<int>(rounded);
 }
 
+QImage blend_by_division(const QImage& from, const QImage& to, int k, int overlap) {
+  const int total = overlap + 1;
+  QImage result(from.size(), QImage::Format_RGB32);
+  for (int y = 0; y < from.height(); ++y) {
+    const uchar* a = from.constScanLine(y);
+    const uchar* b = to.constScanLine(y);
+    uchar* out = result.scanLine(y);
+    for (int i = 0; i < from.width() * 4; ++i)
+      out[i] = static_cast<uchar>(((total - k) * a[i] + k * b[i]) / total);
+  }
+  return result;
+}
+
 int floor_half(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 }  // namespace
@@ -41,7 +54,7 @@ int slideshow_fps(double seconds_per_image) {
 
 int frame_count_for(double seconds, int fps) {
   const double frames = seconds * fps;
-  if (!std::isfinite(frames) || frames > kMaxFrames) {
+  if (!std::isfinite(frames) || std::fabs(frames) > kMaxFrames) {
     throw ValueError(QStringLiteral("A slideshow time of %1 seconds is not usable.").arg(seconds));
   }
   return std::max(1, round_half_even(frames));
@@ -92,15 +105,23 @@ void draw_caption(QImage& frame, const QString& caption) {
 }
 
 QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
-  const int total = overlap + 1;
-  const int from_weight = total - k;
+  const uint32_t total = static_cast<uint32_t>(overlap) + 1;
+  const uint32_t from_weight = total - static_cast<uint32_t>(k);
+  const uint32_t to_weight = static_cast<uint32_t>(k);
+  // sum / total as (sum × reciprocal) >> 16: for sums up to 255 × total and totals up
+  // to 15 the rounding error of the reciprocal stays under 1 / total, so the quotient is
+  // exact (and the loop vectorises, which a division does not).
+  if (total > 15) return blend_by_division(from, to, k, overlap);
+  const uint32_t reciprocal = (65536 + total - 1) / total;
   QImage result(from.size(), QImage::Format_RGB32);
   const int row_bytes = from.width() * 4;
   for (int y = 0; y < from.height(); ++y) {
     const uchar* a = from.constScanLine(y);
     const uchar* b = to.constScanLine(y);
     uchar* out = result.scanLine(y);
-    for (int i = 0; i < row_bytes; ++i) out[i] = static_cast<uchar>((from_weight * a[i] + k * b[i]) / total);
+    for (int i = 0; i < row_bytes; ++i) {
+      out[i] = static_cast<uchar>(((from_weight * a[i] + to_weight * b[i]) * reciprocal) >> 16);
+    }
   }
   return result;
 }

@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include "creator_studio/cli/slideshow_command.h"
+#include "creator_studio/commands/slideshow_command.h"
 #include "studio_test_support.h"
 #include "test_support.h"
 
@@ -18,7 +18,7 @@ struct CliResult {
 CliResult run_cli(const QStringList& arguments) {
   QString out, err;
   QTextStream out_stream(&out), err_stream(&err);
-  const int status = run_maquetra_cli(QStringList{"maquetra-cli"} + arguments, out_stream, err_stream);
+  const int status = run_slideshow_command(QStringList{"maquetra-cli"} + arguments, out_stream, err_stream);
   out_stream.flush();
   err_stream.flush();
   return {status, out, err};

@@ -1,4 +1,4 @@
-#include "creator_studio/cli/slideshow_command.h"
+#include "creator_studio/commands/slideshow_command.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -69,7 +69,7 @@ int run_slideshow(const QCommandLineParser& parser, const QStringList& images, Q
 
 }  // namespace
 
-int run_maquetra_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int run_slideshow_command(const QStringList& arguments, QTextStream& out, QTextStream& err) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({

@@ -10,6 +10,6 @@ namespace maquetra {
 // The n-th --caption and --title belong to the n-th picture. `arguments` starts with the
 // program name. Prints the written file on success; returns 0, 1 when the export fails
 // and 2 for a malformed command line.
-int run_maquetra_cli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int run_slideshow_command(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace maquetra

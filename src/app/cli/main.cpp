@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
   // Rendering, text layout and the graphics scene need an application object; the
   // offscreen platform gives one without a display.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The commands report their own errors; the toolkit's notices (a missing runtime folder,
+  // decoder chatter about damaged pictures) would only clutter a script's error stream.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) QTextStream(stderr) << message << '\n';
+    if (type == QtCriticalMsg || type == QtFatalMsg) QTextStream(stderr) << message << '\n';
   });
   QApplication app(argc, argv);
   return command->run(QApplication::arguments(), out, err);

@@ -62,7 +62,10 @@ TemplatePanel::TemplatePanel(Container* container, QWidget* parent)
     : QWidget(parent), container_(container), list_(new QListWidget) {
   list_->setIconSize(kIconSize);
   list_->setItemDelegate(new EntryDelegate(list_));
-  list_->setTextElideMode(Qt::ElideRight);
+  // The column is narrow: long lines wrap under the name instead of scrolling sideways.
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setWordWrap(true);
+  list_->setSpacing(2);
 
   auto* apply = new QPushButton(QStringLiteral("Apply Template"));
   connect(apply, &QPushButton::clicked, this, &TemplatePanel::request_apply);

@@ -1,22 +1,51 @@
 #include "ui/widgets/thumbnail.h"
 
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
 namespace maquetra {
 
-QIcon thumbnail_icon(const QString& path, QSize box) {
+namespace {
+
+// Recently made icons, keyed by file, modification time and box: the home window and the
+// template browser rebuild their tiles often (every pin change, every keystroke of a search)
+// and would otherwise decode the same pictures again each time. GUI thread only.
+QCache<QString, QIcon>& recent_icons() {
+  static QCache<QString, QIcon> cache(128);
+  return cache;
+}
+
+QIcon decode(const QString& path, QSize box) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
   const QSize bound = box * 2;
-  QSize size = reader.size();
+  const QSize size = reader.size();
   if (size.isValid() && (size.width() > bound.width() || size.height() > bound.height())) {
     reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
   }
   const QImage image = reader.read();
   if (image.isNull()) return {};
   return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+QIcon thumbnail_icon(const QString& path, QSize box) {
+  const QFileInfo file(path);
+  if (!file.isFile()) return {};
+  const QString key = QStringLiteral("%1|%2|%3x%4")
+                          .arg(file.absoluteFilePath())
+                          .arg(file.lastModified().toMSecsSinceEpoch())
+                          .arg(box.width())
+                          .arg(box.height());
+  if (const QIcon* cached = recent_icons().object(key)) return *cached;
+  QIcon icon = decode(path, box);
+  recent_icons().insert(key, new QIcon(icon));
+  return icon;
 }
 
 }  // namespace maquetra

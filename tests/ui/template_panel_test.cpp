@@ -29,7 +29,7 @@ TEST(TemplatePanel, EntriesShowNameCategoryUseAndChips) {
   fixture.add_template("b_card", {{"name", "Card"}, {"sections", {"Hero"}}, {"business_types", {"retail"}}},
                        true);
 
-  TemplatePanel panel(&fixture.container());
+  TemplatePanel panel(fixture.container().template_service.get());
   const QListWidget& list = *panel.list();
   EXPECT_EQ(item_texts(list), (QStringList{"Menu [Food] - Daily special [Brand Ready]\n"
                                            "[Header] [Menu] [Offer]\n"
@@ -45,7 +45,7 @@ TEST(TemplatePanel, EntriesShowNameCategoryUseAndChips) {
   EXPECT_GE(list.sizeHintForRow(0), 58);
 }
 
-TEST(TemplatePanel, StaysEmptyWithoutAContainerAndAppliesOnlyAChosenEntry) {
+TEST(TemplatePanel, StaysEmptyWithoutALibraryAndAppliesOnlyAChosenEntry) {
   test::UiFixture fixture;
   fixture.add_template("flyer", {{"name", "Flyer"}});
   TemplatePanel panel;
@@ -54,7 +54,7 @@ TEST(TemplatePanel, StaysEmptyWithoutAContainerAndAppliesOnlyAChosenEntry) {
   find_button(panel, "Apply Template")->click();
   EXPECT_EQ(applied.count(), 0);
 
-  panel.set_container(&fixture.container());
+  panel.set_template_service(fixture.container().template_service.get());
   ASSERT_EQ(panel.list()->count(), 1);
   panel.list()->setCurrentRow(-1);
   find_button(panel, "Apply Template")->click();
@@ -74,7 +74,7 @@ TEST(TemplatePanel, AListingErrorIsShownAndLeavesTheListEmpty) {
   test::UiFixture fixture;
   fixture.add_template("flyer", {{"name", "Flyer"}});
   test::write_all(QDir(fixture.paths().templates_dir).filePath("flyer/manifest.json"), "[1,");
-  TemplatePanel panel(&fixture.container());
+  TemplatePanel panel(fixture.container().template_service.get());
   EXPECT_EQ(panel.list()->count(), 0);
   EXPECT_EQ(fixture.interaction.last_message().title, "Templates");
 }

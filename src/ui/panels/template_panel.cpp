@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "ui/container.h"
+#include "services/template_service.h"
 #include "ui/utils/template_labels.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/thumbnail.h"
@@ -58,8 +58,8 @@ QString entry_tooltip(const TemplateInfo& info) {
 
 }  // namespace
 
-TemplatePanel::TemplatePanel(Container* container, QWidget* parent)
-    : QWidget(parent), container_(container), list_(new QListWidget) {
+TemplatePanel::TemplatePanel(const TemplateService* template_service, QWidget* parent)
+    : QWidget(parent), template_service_(template_service), list_(new QListWidget) {
   list_->setIconSize(kIconSize);
   list_->setItemDelegate(new EntryDelegate(list_));
   // The column is narrow: long lines wrap under the name instead of scrolling sideways.
@@ -81,17 +81,17 @@ TemplatePanel::TemplatePanel(Container* container, QWidget* parent)
   refresh();
 }
 
-void TemplatePanel::set_container(Container* container) {
-  container_ = container;
+void TemplatePanel::set_template_service(const TemplateService* template_service) {
+  template_service_ = template_service;
   refresh();
 }
 
 void TemplatePanel::refresh() {
   list_->clear();
-  if (container_ == nullptr) return;
+  if (template_service_ == nullptr) return;
   QList<TemplateInfo> templates;
   try {
-    templates = container_->template_service->list_templates();
+    templates = template_service_->list_templates();
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Templates"), QString::fromUtf8(error.what()));
     return;

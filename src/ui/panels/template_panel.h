@@ -7,7 +7,7 @@ class QListWidget;
 
 namespace maquetra {
 
-struct Container;
+class TemplateService;
 
 // The editor's compact template list: every template of the library in library order with
 // a small preview and a few chips. It asks the window to apply the chosen template to the
@@ -16,10 +16,11 @@ class TemplatePanel : public QWidget {
   Q_OBJECT
 
  public:
-  // Without a container the list stays empty until set_container.
-  explicit TemplatePanel(Container* container = nullptr, QWidget* parent = nullptr);
+  // Lists the library of `template_service`, which the window lends for the panel's
+  // lifetime; without one the list stays empty until set_template_service.
+  explicit TemplatePanel(const TemplateService* template_service = nullptr, QWidget* parent = nullptr);
 
-  void set_container(Container* container);
+  void set_template_service(const TemplateService* template_service);
   // Refills the list from a fresh listing.
   void refresh();
 
@@ -31,7 +32,7 @@ class TemplatePanel : public QWidget {
  private:
   void request_apply();
 
-  Container* container_;
+  const TemplateService* template_service_;
   QListWidget* list_;
 };
 

@@ -11,7 +11,7 @@ namespace maquetra {
 namespace {
 
 constexpr char UPSCALE_HELP[] = R"(
-Upscales a picture twice: plain Lanczos, or the installed ONNX model with --model.
+Upscales a picture to twice its size: plain Lanczos, or the installed ONNX model with --model.
 
   --model            use the model in the models folder (upscale/model.onnx)
   --models-dir DIR   the models folder to use instead of the user's

@@ -449,8 +449,8 @@ def stage_lights():
         c.fill(box(x - 60, top + 30, x + 60, h + 40, 50), "#07030F", bbox=(x - 70, top, x + 70, h))
         if i % 3 == 0:
             hx = x + rng.uniform(-30, 30)
-            c.fill(segment(x + 24, top + 60, hx, top - 90, 13), "#07030F")
-            c.fill(ellipse(hx, top - 104, 15, 24), "#07030F")
+            c.fill(segment(x + 24, top + 60, hx, top - 80, 17), "#07030F")
+            c.fill(ellipse(hx, top - 100, 20, 30), "#07030F")
     c.fill(box(0, 820, w, 900), "#FF4FB8", opacity=0.12, soft=60, mode="screen")
     c.grain(0.018, seed=16)
     return c
@@ -467,10 +467,13 @@ def kettlebell_gym():
     # kettlebell
     kx, ky = 600, 820
     c.shadow(ellipse(kx, 1110, 260, 40), blur=40, dy=0, opacity=0.7)
-    handle = subtract(ring(kx, ky - 260, 170, 62), box(kx - 300, ky - 240, kx + 300, ky + 200))
-    c.fill(handle, linear(kx - 230, 0, kx + 230, 0, (0, "#1C1E23"), (0.35, "#4B505B"), (0.5, "#2B2E35"), (1, "#121317")))
-    c.fill(box(kx - 190, ky - 270, kx - 112, ky - 120), linear(kx - 190, 0, kx - 112, 0, (0, "#1C1E23"), (1, "#3C414B")))
-    c.fill(box(kx + 112, ky - 270, kx + 190, ky - 120), linear(kx + 112, 0, kx + 190, 0, (0, "#2B2E35"), (1, "#121317")))
+    # handle: one arch whose legs run down into the bell, painted as a single piece
+    arch = subtract(ring(kx, ky - 250, 160, 64), box(kx - 300, ky - 250, kx + 300, ky + 300))
+    legs = union(box(kx - 192, ky - 252, kx - 128, ky - 60, 10), box(kx + 128, ky - 252, kx + 192, ky - 60, 10))
+    c.fill(union(arch, legs), linear(kx - 200, 0, kx + 200, 0, (0, "#17191D"), (0.3, "#474C57"), (0.55, "#2A2D34"),
+                                     (1, "#101114")))
+    c.fill(subtract(ring(kx, ky - 250, 160, 64), box(kx - 300, ky - 250, kx + 300, ky + 300)), "#FFFFFF",
+           opacity=0.06, soft=20)
     body = union(circle(kx, ky + 40, 270), box(kx - 200, ky + 200, kx + 200, ky + 290, 30))
     c.fill(body, radial(kx - 90, ky - 60, 420, (0, "#5A606C"), (0.45, "#2A2D34"), (1, "#0E0F12")))
     c.fill(intersect(ring(kx, ky + 40, 262, 10), box(kx + 60, ky - 200, kx + 400, ky + 260)), "#FF7A1A",

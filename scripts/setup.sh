@@ -32,6 +32,12 @@ if [ "${#missing[@]}" -gt 0 ]; then
     -o DPkg::Lock::Timeout=300 "${missing[@]}" >/dev/null
 fi
 
+# npm normally comes with the machine's Node.js; Debian's own package is the fallback.
+if ! command -v npm >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=300 npm >/dev/null || echo "setup: npm is not available" >&2
+fi
+
 # ONNX Runtime is optional: the build reports ONNX features as unavailable without it.
 if ! bash scripts/fetch-onnxruntime.sh third_party/onnxruntime; then
   echo "setup: ONNX Runtime could not be fetched; model upscaling and background removal will report themselves unavailable" >&2

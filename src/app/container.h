@@ -1,16 +1,52 @@
 #pragma once
 
+#include <memory>
+
+#include "ai/background_removal_service.h"
+#include "ai/headline_backdrop_service.h"
+#include "ai/job_queue.h"
+#include "ai/model_manager.h"
+#include "ai/text_to_image_service.h"
+#include "ai/upscale_service.h"
 #include "config/app_paths.h"
+#include "services/ai_service.h"
+#include "services/autosave_service.h"
+#include "services/brand_profile_service.h"
+#include "services/brand_role_service.h"
+#include "services/campaign_state_service.h"
+#include "services/project_service.h"
+#include "storage/project_store.h"
+#include "storage/recent_projects_store.h"
+#include "storage/settings_store.h"
 
 namespace maquetra {
 
 // The record of every long-lived shared service, built once at start-up and lent to
-// every window. Services join it as their subsystems are built.
+// every window. The container owns each instance; services that work on a store hold
+// the very store instance kept here.
 struct Container {
   AppPaths paths;
+  std::unique_ptr<SettingsStore> settings_store;
+  std::unique_ptr<RecentProjectsStore> recent_store;
+  std::unique_ptr<ProjectStore> project_store;
+  std::unique_ptr<ProjectService> project_service;
+  std::unique_ptr<BrandProfileService> brand_profile_service;
+  std::unique_ptr<BrandRoleService> brand_role_service;
+  std::unique_ptr<CampaignStateService> campaign_state_service;
+  std::unique_ptr<AIService> ai_service;
+  std::unique_ptr<AutosaveService> autosave_service;
+  std::unique_ptr<BackgroundRemovalService> bg_remove_service;
+  std::unique_ptr<JobQueue> job_queue;
+  std::unique_ptr<UpscaleService> upscale_service;
+  std::unique_ptr<UpscaleOnnxService> upscale_onnx_service;
+  std::unique_ptr<TextToImageService> text_to_image_service;
+  std::unique_ptr<HeadlineBackdropService> headline_backdrop_service;
+  std::unique_ptr<ModelManager> model_manager;
 };
 
 // Works out and creates the folders, then builds the services in field order.
-Container build_container();
+std::unique_ptr<Container> build_container();
+// The same on given folders (used by build_container and by tests).
+std::unique_ptr<Container> build_container(const AppPaths& paths);
 
 }  // namespace maquetra

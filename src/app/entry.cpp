@@ -15,7 +15,7 @@ bool wants_self_test(const QStringList& arguments) {
 int run_app(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
-  Container container = build_container();
+  const std::unique_ptr<Container> container = build_container();
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Maquetra"));
   window.resize(1100, 700);

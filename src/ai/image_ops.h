@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace maquetra {
+
+// Reads a picture; throws FileNotFoundError when the file is missing and ValueError when it
+// is not a picture Qt can read.
+QImage open_image(const QString& path);
+
+// Writes a picture in the format its extension names (JPEG at quality 75), creating the
+// folder. Formats without transparency get a picture with alpha flattened onto white.
+// Throws ValueError for an unknown extension and OSError when writing fails.
+void save_image(const QImage& image, const QString& path);
+// Writes a picture as PNG whatever the path's extension.
+void save_png(const QImage& image, const QString& path);
+
+// Creates the folder that will hold `file_path`; throws OSError when it cannot.
+void make_parent_dirs(const QString& file_path);
+
+// Resizes with Lanczos resampling (swscale). The pixel mode is kept: grey stays grey,
+// 16-bit stays 16-bit, transparency survives (resampled premultiplied, so transparent
+// pixels do not bleed their hidden colour into edges). Palette and 1-bit pictures are not
+// resampled but scaled nearest-neighbour with their palette unchanged.
+QImage resize_lanczos(const QImage& image, int width, int height);
+
+// Exactly twice the width and height, by resize_lanczos.
+QImage upscale_image_2x(const QImage& image);
+
+}  // namespace maquetra

@@ -1,0 +1,139 @@
+#include "ai/model_manager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "ai/background_removal_service.h"
+#include "ai/diffusion_backend.h"
+#include "ai/file_copy.h"
+#include "ai/text_to_image_service.h"
+#include "config/app_paths.h"
+#include "document/errors.h"
+
+namespace maquetra {
+
+namespace {
+
+const char* const kFileModel = "file_model";
+const char* const kFolderModel = "folder_model";
+const char* const kDependency = "dependency";
+
+std::optional<QString> command_or_none(const QString& command) {
+  return command.isEmpty() ? std::nullopt : std::optional<QString>(command);
+}
+
+QString absolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool is_within(const QString& path, const QString& folder) {
+  return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+}  // namespace
+
+ModelManager::ModelManager(QString models_dir) : models_dir_(std::move(models_dir)) {
+  make_dirs(models_dir_);
+  const DiffusionBackend& diffusion = installed_diffusion_backend();
+  registry_ = {
+      {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
+       QStringLiteral("upscale/model.onnx"), std::nullopt},
+      {kDependency, "bg_remove_backend", "Background Removal Backend (U2-Net segmentation on ONNX Runtime)",
+       "Remove Background", std::nullopt, BackgroundRemovalService::install_instructions(models_dir_)},
+      {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
+       "Generate Image", QStringLiteral("text_to_image"), std::nullopt},
+      {kDependency, "text_to_image_backend",
+       QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()), "Generate Image", std::nullopt,
+       command_or_none(diffusion.install_command())},
+  };
+}
+
+const ModelSpec& ModelManager::get_spec(const QString& model_id) const {
+  for (const ModelSpec& spec : registry_) {
+    if (spec.model_id == model_id) return spec;
+  }
+  throw ValueError(QStringLiteral("Unknown model id: %1").arg(model_id));
+}
+
+QString ModelManager::model_path(const QString& model_id) const {
+  const ModelSpec& spec = get_spec(model_id);
+  if ((spec.kind != kFileModel && spec.kind != kFolderModel) || !spec.rel_path) {
+    throw ValueError(QStringLiteral("%1 is not a file model.").arg(model_id));
+  }
+  return QDir::cleanPath(models_dir_ + QLatin1Char('/') + *spec.rel_path);
+}
+
+bool ModelManager::is_installed(const QString& model_id) const {
+  const ModelSpec& spec = get_spec(model_id);
+  if (spec.kind == kFileModel || spec.kind == kFolderModel) return QFileInfo::exists(model_path(model_id));
+  if (model_id == QLatin1String("bg_remove_backend")) {
+    return BackgroundRemovalService::facility_installed(models_dir_);
+  }
+  if (model_id == QLatin1String("text_to_image_backend")) return TextToImageService::backend_installed();
+  return false;
+}
+
+QList<ModelStatusRow> ModelManager::status() const {
+  QList<ModelStatusRow> rows;
+  for (const ModelSpec& spec : registry_) {
+    const bool has_path = spec.kind != kDependency && spec.rel_path;
+    rows.append({spec.model_id, spec.kind, spec.label, spec.required_for, is_installed(spec.model_id),
+                 has_path ? model_path(spec.model_id) : QString(), spec.install_command.value_or(QString())});
+  }
+  return rows;
+}
+
+QString ModelManager::install_from_file(const QString& model_id, const QString& source_file) {
+  if (get_spec(model_id).kind != kFileModel) {
+    throw ValueError(QStringLiteral("This entry is not installed from a file."));
+  }
+  if (!QFileInfo(source_file).isFile()) {
+    throw FileNotFoundError(QStringLiteral("File not found: %1").arg(source_file));
+  }
+  const QString target = model_path(model_id);
+  if (absolute(source_file) == absolute(target)) return target;  // already in place
+  const QString folder = QFileInfo(target).absolutePath();
+  if (!QDir().mkpath(folder)) throw OSError(QStringLiteral("Could not create folder %1").arg(folder));
+  copy_file_with_metadata(source_file, target);
+  return target;
+}
+
+QString ModelManager::install_from_directory(const QString& model_id, const QString& source_dir) {
+  if (get_spec(model_id).kind != kFolderModel) {
+    throw ValueError(QStringLiteral("This entry is not installed from a directory."));
+  }
+  if (!QFileInfo(source_dir).isDir()) {
+    throw FileNotFoundError(QStringLiteral("Folder not found: %1").arg(source_dir));
+  }
+  const QString target = model_path(model_id);
+  const QString source = QFileInfo(source_dir).canonicalFilePath();
+  const QString installed =
+      QFileInfo::exists(target) ? QFileInfo(target).canonicalFilePath() : absolute(target);
+  if (source == installed) return target;  // already in place
+  // Replacing the model folder deletes it first, and copying a folder into itself never ends:
+  // refuse both instead of losing the user's files.
+  if (is_within(source, installed) || is_within(installed, source)) {
+    throw ValueError(QStringLiteral("Choose a model folder outside %1 and not containing it.").arg(target));
+  }
+  remove_path(target);
+  copy_tree(source, target);
+  return target;
+}
+
+void ModelManager::remove(const QString& model_id) {
+  const ModelSpec& spec = get_spec(model_id);
+  if (spec.kind == kDependency) return;
+  remove_path(model_path(model_id));
+}
+
+QString ModelManager::install_instructions(const QString& model_id) const {
+  const ModelSpec& spec = get_spec(model_id);
+  if (spec.kind == kDependency && spec.install_command) return *spec.install_command;
+  if (spec.kind == kFileModel) {
+    return QStringLiteral("Install by selecting a file and copying to: %1").arg(model_path(model_id));
+  }
+  if (spec.kind == kFolderModel) {
+    return QStringLiteral("Install by selecting a model folder and copying to: %1").arg(model_path(model_id));
+  }
+  return QStringLiteral("No install instructions.");
+}
+
+}  // namespace maquetra

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace maquetra {
+
+// One thing the AI tools need: a model file, a model folder or a runtime dependency.
+struct ModelSpec {
+  QString kind;  // "file_model", "folder_model" or "dependency"
+  QString model_id;
+  QString label;
+  QString required_for;                    // the feature that needs it
+  std::optional<QString> rel_path;         // inside the models folder
+  std::optional<QString> install_command;  // how a dependency is installed
+};
+
+struct ModelStatusRow {
+  QString model_id;
+  QString kind;
+  QString label;
+  QString required_for;
+  bool installed = false;
+  QString path;             // full path of file and folder models, else ""
+  QString install_command;  // "" when there is none
+};
+
+// Knows the models and backends of the AI tools, where each lives in the user-writable
+// models folder, whether each is present, and installs or removes the two the program can
+// install itself. Whether a model is installed is decided by its path existing.
+class ModelManager {
+ public:
+  // Creates the models folder.
+  explicit ModelManager(QString models_dir);
+
+  const QString& models_dir() const { return models_dir_; }
+  // "upscale_onnx", "bg_remove_backend", "text_to_image_model", "text_to_image_backend".
+  const QList<ModelSpec>& registry() const { return registry_; }
+
+  // Throws ValueError "Unknown model id: {model_id}".
+  const ModelSpec& get_spec(const QString& model_id) const;
+  // Throws ValueError "{model_id} is not a file model." for entries without a path.
+  QString model_path(const QString& model_id) const;
+  bool is_installed(const QString& model_id) const;
+  QList<ModelStatusRow> status() const;
+
+  // Copies a model file into place (replacing an earlier one) and returns the path.
+  QString install_from_file(const QString& model_id, const QString& source_file);
+  // Replaces the model folder by a copy of `source_dir` and returns the path.
+  QString install_from_directory(const QString& model_id, const QString& source_dir);
+  // Deletes a file or folder model when present; dependencies are left alone.
+  void remove(const QString& model_id);
+  QString install_instructions(const QString& model_id) const;
+
+ private:
+  QString models_dir_;
+  QList<ModelSpec> registry_;
+};
+
+}  // namespace maquetra

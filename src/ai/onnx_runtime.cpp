@@ -1,0 +1,149 @@
+#include "ai/onnx_runtime.h"
+
+#include "ai/ai_errors.h"
+
+#if MAQUETRA_HAVE_ONNXRUNTIME
+// The API table is fetched and checked here instead of being assumed at start-up, so that
+// a library of the wrong version is reported, not dereferenced.
+#define ORT_API_MANUAL_INIT
+#include <onnxruntime_cxx_api.h>
+#endif
+
+namespace maquetra {
+
+namespace {
+
+const char* const kSetupHint =
+    "Run \"bash scripts/setup.sh\" in the Maquetra source folder to install it, then rebuild Maquetra.";
+
+}  // namespace
+
+#if MAQUETRA_HAVE_ONNXRUNTIME
+
+namespace {
+
+const OrtApi* runtime_api() {
+  static const OrtApi* const api = [] {
+    const OrtApiBase* base = OrtGetApiBase();
+    const OrtApi* table = base != nullptr ? base->GetApi(ORT_API_VERSION) : nullptr;
+    if (table != nullptr) Ort::InitApi(table);
+    return table;
+  }();
+  return api;
+}
+
+// One environment for the process. Its log level keeps ONNX Runtime quiet (the program has
+// no log), including the error line it prints when the CUDA provider cannot be loaded.
+Ort::Env& runtime_env() {
+  static Ort::Env env(ORT_LOGGING_LEVEL_FATAL, "maquetra");
+  return env;
+}
+
+#ifdef _WIN32
+std::wstring native_path(const QString& path) { return path.toStdWString(); }
+#else
+std::string native_path(const QString& path) { return path.toStdString(); }
+#endif
+
+}  // namespace
+
+bool onnx_runtime_available() { return runtime_api() != nullptr; }
+
+QString onnx_runtime_unavailable_message() {
+  return QStringLiteral(
+             "ONNX Runtime could not be loaded: the installed library does not offer the API version "
+             "%1 this build of Maquetra needs. %2")
+      .arg(ORT_API_VERSION)
+      .arg(QString::fromUtf8(kSetupHint));
+}
+
+struct OnnxSession::Impl {
+  Ort::Session session{nullptr};
+  std::string input_name;
+  std::string output_name;
+};
+
+OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Impl>()) {
+  if (!onnx_runtime_available()) throw BackendUnavailableError(onnx_runtime_unavailable_message());
+  try {
+    Ort::SessionOptions options;
+    try {
+      // The GPU when this ONNX Runtime has a usable CUDA provider; otherwise the session
+      // falls back to the processor with the same options.
+      OrtCUDAProviderOptions cuda{};
+      options.AppendExecutionProvider_CUDA(cuda);
+    } catch (const Ort::Exception&) {
+    }
+    impl_->session = Ort::Session(runtime_env(), native_path(model_path).c_str(), options);
+    if (impl_->session.GetInputCount() == 0 || impl_->session.GetOutputCount() == 0) {
+      throw ModelError(QStringLiteral("The model %1 has no input or no output.").arg(model_path));
+    }
+    Ort::AllocatorWithDefaultOptions allocator;
+    impl_->input_name = impl_->session.GetInputNameAllocated(0, allocator).get();
+    impl_->output_name = impl_->session.GetOutputNameAllocated(0, allocator).get();
+  } catch (const Ort::Exception& error) {
+    throw ModelError(QStringLiteral("The model %1 could not be loaded: %2")
+                         .arg(model_path, QString::fromUtf8(error.what())));
+  }
+}
+
+OnnxSession::~OnnxSession() = default;
+
+std::vector<int64_t> OnnxSession::input_shape() const {
+  try {
+    return impl_->session.GetInputTypeInfo(0).GetTensorTypeAndShapeInfo().GetShape();
+  } catch (const Ort::Exception& error) {
+    throw ModelError(QStringLiteral("The model's input is not a tensor: %1").arg(error.what()));
+  }
+}
+
+void OnnxSession::run(const FloatTensor& input, const OutputReader& read) {
+  try {
+    const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
+    // ONNX Runtime only reads an input tensor; the API wants a mutable pointer all the same.
+    Ort::Value tensor =
+        Ort::Value::CreateTensor<float>(memory, const_cast<float*>(input.values.data()), input.values.size(),
+                                        input.shape.data(), input.shape.size());
+    const char* input_name = impl_->input_name.c_str();
+    const char* output_name = impl_->output_name.c_str();
+    std::vector<Ort::Value> outputs =
+        impl_->session.Run(Ort::RunOptions{nullptr}, &input_name, &tensor, 1, &output_name, 1);
+    if (outputs.empty() || !outputs.front().IsTensor()) {
+      throw ModelError(QStringLiteral("The model's first output is not a tensor."));
+    }
+    const Ort::TensorTypeAndShapeInfo info = outputs.front().GetTensorTypeAndShapeInfo();
+    if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
+      throw ModelError(QStringLiteral("The model's first output does not hold float32 values."));
+    }
+    read(TensorView{info.GetShape(), outputs.front().GetTensorData<float>(), info.GetElementCount()});
+  } catch (const Ort::Exception& error) {
+    throw ModelError(QStringLiteral("The model could not process the picture: %1").arg(error.what()));
+  }
+}
+
+#else  // Built without ONNX Runtime: every model feature reports itself unavailable.
+
+bool onnx_runtime_available() { return false; }
+
+QString onnx_runtime_unavailable_message() {
+  return QStringLiteral("ONNX Runtime is not installed: this build of Maquetra was made without it. %1")
+      .arg(QString::fromUtf8(kSetupHint));
+}
+
+struct OnnxSession::Impl {};
+
+OnnxSession::OnnxSession(const QString&) {
+  throw BackendUnavailableError(onnx_runtime_unavailable_message());
+}
+
+OnnxSession::~OnnxSession() = default;
+
+std::vector<int64_t> OnnxSession::input_shape() const { return {}; }
+
+void OnnxSession::run(const FloatTensor&, const OutputReader&) {
+  throw BackendUnavailableError(onnx_runtime_unavailable_message());
+}
+
+#endif
+
+}  // namespace maquetra

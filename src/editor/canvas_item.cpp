@@ -1,0 +1,63 @@
+#include "editor/canvas_item.h"
+
+#include <QPainter>
+
+#include "editor/design_scene.h"
+#include "editor/image_graphics_item.h"
+#include "editor/shape_items.h"
+
+namespace maquetra {
+
+QString layer_id_of(const QGraphicsItem* item) { return item->data(ITEM_DATA_KEY).toString(); }
+
+QRectF design_rect(const QGraphicsItem* item) {
+  // Outlines are left out, so that boxes line up exactly whatever their stroke width.
+  switch (item->type()) {
+    case RectItemType:
+      return static_cast<const RectGraphicsItem*>(item)->rect();
+    case EllipseItemType:
+      return static_cast<const EllipseGraphicsItem*>(item)->rect();
+    case ImageItemType:
+      return static_cast<const ImageGraphicsItem*>(item)->pictureRect();
+    default:
+      return item->boundingRect();
+  }
+}
+
+void init_design_item(QGraphicsItem* item, const QString& layer_id) {
+  item->setData(ITEM_DATA_KEY, layer_id);
+  item->setFlag(QGraphicsItem::ItemIsSelectable);
+  item->setFlag(QGraphicsItem::ItemIsMovable);
+  item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+}
+
+bool editor_furniture_shown(const QGraphicsItem* item) {
+  const auto* scene = dynamic_cast<const DesignScene*>(item->scene());
+  return scene == nullptr || !scene->painting_for_output();
+}
+
+bool draws_selection(const QGraphicsItem* item) { return item->isSelected() && editor_furniture_shown(item); }
+
+QStyleOptionGraphicsItem toolkit_option(const QGraphicsItem* item, const QStyleOptionGraphicsItem* option) {
+  QStyleOptionGraphicsItem copy(*option);
+  if (!editor_furniture_shown(item)) copy.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  return copy;
+}
+
+void clear_scene_snap_guides(const QGraphicsItem* item) {
+  if (auto* scene = dynamic_cast<DesignScene*>(item->scene())) scene->clear_snap_guides();
+}
+
+QRectF handle_rect(const QRectF& frame) {
+  return QRectF(frame.right() - HANDLE_SIZE, frame.bottom() - HANDLE_SIZE, HANDLE_SIZE, HANDLE_SIZE);
+}
+
+void paint_handle(QPainter* painter, const QRectF& frame) {
+  painter->save();
+  painter->setPen(QPen(Qt::white, 1));
+  painter->setBrush(QColor(SELECTION_BLUE));
+  painter->drawRect(handle_rect(frame));
+  painter->restore();
+}
+
+}  // namespace maquetra

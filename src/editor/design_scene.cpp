@@ -1,0 +1,438 @@
+#include "editor/design_scene.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QHash>
+#include <QPainter>
+#include <QSet>
+#include <algorithm>
+
+#include "document/ids.h"
+#include "editor/icon_graphics_item.h"
+#include "editor/image_graphics_item.h"
+#include "editor/paint_effects.h"
+#include "editor/shape_items.h"
+#include "editor/text_graphics_item.h"
+
+namespace maquetra {
+
+namespace {
+
+// An object's layer-level and object-level flags together.
+bool shown(const LayerModel& layer) { return layer.visible && layer.base().visible; }
+bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
+
+void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
+  item.setRichContent(obj);
+  QFont font(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family);
+  font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
+  font.setBold(obj.bold);
+  font.setItalic(obj.italic);
+  item.setFont(font);
+  item.setTextAlignment(obj.text_align);
+  item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+  item.setTextPadding(obj.text_padding);
+  item.setParagraphSpacing(obj.paragraph_spacing);
+  item.setLetterSpacingPercent(obj.letter_spacing);
+  item.setUnderlineEnabled(obj.underline);
+  const QColor color(obj.color);
+  item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
+  item.setTextWidth(obj.width > 0 ? obj.width : -1);
+}
+
+template <class ShapeItem>
+void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
+  item.setRect(0, 0, obj.width, obj.height);
+  item.setBrush(fill_brush(obj, obj.width, obj.height));
+  item.setPen(stroke_pen(obj));
+}
+
+PictureFraming framing_of(const ImageObjectModel& obj) {
+  return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
+                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
+                        obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
+}
+
+template <class Object>
+LayerModel new_layer(const QString& layer_name, const QString& object_name, double x, double y, double w,
+                     double h, Object obj) {
+  obj.id = new_uuid();
+  obj.name = object_name;
+  obj.x = x;
+  obj.y = y;
+  obj.width = w;
+  obj.height = h;
+  LayerModel layer;
+  layer.id = new_uuid();
+  layer.name = layer_name;
+  layer.object = std::move(obj);
+  return layer;
+}
+
+}  // namespace
+
+// The editor's own items (the page, the guides): they carry no layer id and report their end.
+template <class Base>
+class Furniture : public Base {
+ public:
+  template <class... Args>
+  explicit Furniture(DesignScene* owner, Args&&... args) : Base(std::forward<Args>(args)...), owner_(owner) {}
+  ~Furniture() override { owner_->forget_furniture(this); }
+  Furniture(const Furniture&) = delete;
+  Furniture& operator=(const Furniture&) = delete;
+
+ private:
+  DesignScene* owner_;
+};
+
+// The scene restyled for output for as long as it lives.
+class DesignScene::OutputScope {
+ public:
+  OutputScope(DesignScene& scene, const ExportLook& look)
+      : scene_(scene), background_(scene.backgroundBrush()) {
+    scene_.painting_for_output_ = true;
+    scene_.setBackgroundBrush(look.outside);
+    if (QGraphicsRectItem* page = scene_.page_item_) {
+      pen_ = page->pen();
+      brush_ = page->brush();
+      if (!look.page_outline) page->setPen(Qt::NoPen);
+      if (!look.page_background) page->setBrush(Qt::NoBrush);
+    }
+    for (QGraphicsLineItem* guide : scene_.guides_) guide->setVisible(false);
+  }
+  ~OutputScope() {
+    scene_.painting_for_output_ = false;
+    scene_.setBackgroundBrush(background_);
+    if (QGraphicsRectItem* page = scene_.page_item_) {
+      page->setPen(pen_);
+      page->setBrush(brush_);
+    }
+    for (QGraphicsLineItem* guide : scene_.guides_) guide->setVisible(true);
+  }
+  OutputScope(const OutputScope&) = delete;
+  OutputScope& operator=(const OutputScope&) = delete;
+
+ private:
+  DesignScene& scene_;
+  QBrush background_;
+  QPen pen_;
+  QBrush brush_;
+};
+
+DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, const QString& asset_dir_,
+                         QObject* parent)
+    : QGraphicsScene(parent), project_(&project) {
+  project_dir = project_dir_;
+  asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
+              : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
+                                        : QString();
+  setBackgroundBrush(QColor(WORKSPACE_COLOR));
+  _build_page();
+  _rebuild_from_project();
+}
+
+// Items go while the scene's own fields still exist: the furniture reports to them.
+DesignScene::~DesignScene() { clear(); }
+
+void DesignScene::forget_furniture(const QGraphicsItem* item) {
+  if (item == page_item_) page_item_ = nullptr;
+  std::erase(guides_, item);
+}
+
+const CanvasModel& DesignScene::page_canvas() const {
+  for (const PageModel& page : project_->pages) {
+    if (page.page_id == page_id_) return page.canvas;
+  }
+  return project_->canvas();
+}
+
+void DesignScene::_build_page() {
+  delete page_item_;  // forgets itself
+  const PageModel& page = project_->active_page();
+  page_id_ = page.page_id;
+  const double w = page.canvas.width;
+  const double h = page.canvas.height;
+  setSceneRect(-WORKSPACE_MARGIN, -WORKSPACE_MARGIN, w + 2 * WORKSPACE_MARGIN, h + 2 * WORKSPACE_MARGIN);
+  page_item_ = new Furniture<QGraphicsRectItem>(this, 0, 0, w, h);
+  page_item_->setPen(QPen(QColor(PAGE_OUTLINE_COLOR)));
+  page_item_->setBrush(background_brush(page.canvas.background, w, h));
+  page_item_->setZValue(PAGE_Z);
+  addItem(page_item_);
+}
+
+void DesignScene::refresh_page_background() {
+  if (page_item_ == nullptr) {
+    _build_page();
+    return;
+  }
+  const QRectF r = page_item_->rect();
+  page_item_->setBrush(background_brush(project_->canvas().background, r.width(), r.height()));
+}
+
+void DesignScene::clear_design_items() {
+  for (QGraphicsItem* item : items()) {
+    if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
+      removeItem(item);
+      delete item;
+    }
+  }
+}
+
+void DesignScene::_rebuild_from_project() {
+  clear_design_items();
+  for (const LayerModel& layer : project_->layers()) add_item_for_layer(layer);
+}
+
+QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
+  const BaseObjectModel& b = layer.base();
+  QGraphicsItem* item = nullptr;
+  if (const auto* text = layer.as<TextObjectModel>()) {
+    item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
+  } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
+    if (shape->shape_type == "ellipse") {
+      item = new EllipseGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
+    } else {
+      item = new RectGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
+    }
+  } else if (const auto* image = layer.as<ImageObjectModel>()) {
+    const QString path = asset_path(image->asset_id);
+    if (path.isEmpty()) return nullptr;  // the layer stays in the document, unseen
+    item = new ImageGraphicsItem(layer.id, path, b.x, b.y, b.width, b.height);
+  } else if (const auto* icon = layer.as<IconObjectModel>()) {
+    item = new IconGraphicsItem(layer.id, asset_path(icon->asset_id), b.x, b.y, b.width, b.height);
+  }
+  item->setFlag(QGraphicsItem::ItemIsSelectable);
+  addItem(item);
+  apply_layer_to(item, layer);
+  return item;
+}
+
+QGraphicsItem* DesignScene::get_item_by_layer_id(const QString& layer_id) const {
+  for (QGraphicsItem* item : items()) {
+    if (layer_id_of(item) == layer_id) return item;
+  }
+  return nullptr;
+}
+
+void DesignScene::apply_layer_to_item(const LayerModel& layer) {
+  if (QGraphicsItem* item = get_item_by_layer_id(layer.id)) apply_layer_to(item, layer);
+}
+
+void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
+  const BaseObjectModel& b = layer.base();
+  item->setPos(b.x, b.y);
+  item->setZValue(b.z_order);
+  item->setVisible(shown(layer));
+  item->setEnabled(!locked(layer));
+  item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
+  apply_shadow(item, b.shadow);
+
+  if (const auto* text = layer.as<TextObjectModel>()) {
+    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
+  } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
+    if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
+      apply_shape(*r, *shape);
+      r->setCornerRadius(shape->corner_radius);
+    } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
+      apply_shape(*e, *shape);
+    }
+  } else if (const auto* icon = layer.as<IconObjectModel>()) {
+    if (auto* i = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
+      i->setSourcePath(asset_path(icon->asset_id));
+      i->setTintColor(icon->color);
+      i->setPreserveAspect(icon->preserve_aspect);
+      i->setRect(0, 0, b.width, b.height);
+    }
+  } else if (const auto* image = layer.as<ImageObjectModel>()) {
+    // A missing file keeps the picture shown so far.
+    if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
+      i->setPicture(asset_path(image->asset_id), framing_of(*image), b.width, b.height);
+    }
+  }
+}
+
+void DesignScene::sync_back_to_project() {
+  QHash<QString, QGraphicsItem*> by_id;
+  for (QGraphicsItem* item : items()) {
+    const QString id = layer_id_of(item);
+    if (!id.isEmpty() && !by_id.contains(id)) by_id.insert(id, item);
+  }
+  std::vector<LayerModel>& layers = project_->layers();
+  for (size_t i = 0; i < layers.size(); ++i) {
+    LayerModel& layer = layers[i];
+    BaseObjectModel& b = layer.base();
+    b.z_order = static_cast<int>(i);
+    QGraphicsItem* item = by_id.value(layer.id);
+    if (item == nullptr) continue;
+    b.x = item->pos().x();
+    b.y = item->pos().y();
+    QSizeF size(b.width, b.height);
+    if (auto* text = layer.as<TextObjectModel>()) {
+      if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
+        text->text = t->toPlainText();
+        try {
+          text->runs = t->richTextRuns(*text);
+        } catch (...) {
+          text->runs.clear();
+        }
+        size = t->boundingRect().size();
+      }
+    } else if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
+      size = r->rect().size();
+    } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
+      size = e->rect().size();
+    } else if (auto* icon = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
+      size = icon->rect().size();
+    } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
+      size = image->displayedSize();
+    }
+    b.width = size.width();
+    b.height = size.height();
+  }
+}
+
+LayerModel DesignScene::append_layer(LayerModel layer) {
+  std::vector<LayerModel>& layers = project_->layers();
+  layer.base().z_order = static_cast<int>(layers.size());
+  layers.push_back(std::move(layer));
+  add_item_for_layer(layers.back());
+  return layers.back();
+}
+
+LayerModel DesignScene::add_text() {
+  TextObjectModel obj;
+  obj.text = QStringLiteral("Add your message");
+  obj.font_family = QStringLiteral("Helvetica");
+  obj.font_size = 40;
+  obj.text_align = QStringLiteral("left");
+  obj.line_height = 105;
+  obj.text_padding = 8;
+  obj.paragraph_spacing = 0;
+  obj.color = QStringLiteral("#111111");
+  obj.bold = true;
+  return append_layer(new_layer(QStringLiteral("Text"), QStringLiteral("Headline"), 80, 80, 320, 76, obj));
+}
+
+LayerModel DesignScene::add_rect() {
+  return append_layer(new_layer(QStringLiteral("Rectangle"), QStringLiteral("Rectangle"), 100, 100, 220, 120,
+                                ShapeObjectModel{}));
+}
+
+LayerModel DesignScene::add_ellipse() {
+  ShapeObjectModel obj;
+  obj.shape_type = QStringLiteral("ellipse");
+  obj.fill = QStringLiteral("#D9E8FF");
+  return append_layer(
+      new_layer(QStringLiteral("Ellipse"), QStringLiteral("Ellipse"), 120, 120, 180, 180, obj));
+}
+
+LayerModel DesignScene::add_rounded_card() {
+  ShapeObjectModel obj;
+  obj.shape_type = QStringLiteral("rect");
+  obj.corner_radius = 24;
+  obj.stroke_style = StrokeStyle::None;
+  obj.gradient = GradientModel{QStringLiteral("linear"), 90, {{0.0, "#2D7FF9"}, {1.0, "#12233B"}}};
+  ShadowModel shadow;
+  shadow.blur = 28;
+  shadow.offset_y = 10;
+  shadow.opacity = 30;
+  obj.shadow = shadow;
+  return append_layer(new_layer(QStringLiteral("Card"), QStringLiteral("Card"), 110, 110, 320, 180, obj));
+}
+
+LayerModel DesignScene::add_icon_asset(const QString& asset_filename) {
+  IconObjectModel obj;
+  obj.asset_id = asset_filename;
+  return append_layer(new_layer(QStringLiteral("Icon"), QStringLiteral("Icon"), 160, 160, 160, 160, obj));
+}
+
+LayerModel DesignScene::add_image_asset(const QString& asset_filename) {
+  ImageObjectModel obj;
+  obj.asset_id = asset_filename;
+  return append_layer(new_layer(QStringLiteral("Image"), QStringLiteral("Image"), 140, 140, 320, 320, obj));
+}
+
+std::vector<QString> DesignScene::selected_layer_ids() const {
+  QSet<QString> selected;
+  for (const QGraphicsItem* item : selectedItems()) {
+    const QString id = layer_id_of(item);
+    if (!id.isEmpty()) selected.insert(id);
+  }
+  std::vector<QString> ids;
+  for (const LayerModel& layer : project_->layers()) {
+    if (selected.remove(layer.id)) ids.push_back(layer.id);
+  }
+  return ids;
+}
+
+bool DesignScene::delete_selected() {
+  const std::vector<QString> ids = selected_layer_ids();
+  if (ids.empty()) return false;
+  const QSet<QString> doomed(ids.begin(), ids.end());
+  PageModel& page = project_->active_page();
+  std::erase_if(page.layers, [&](const LayerModel& layer) { return doomed.contains(layer.id); });
+  page.prune_groups();
+  _rebuild_from_project();
+  return true;
+}
+
+bool DesignScene::extend_selection_to_groups() {
+  const std::vector<QString> ids = selected_layer_ids();
+  if (ids.empty()) return false;
+  const std::vector<QString> widened = project_->expand_selection_to_groups(ids);
+  if (widened.size() <= ids.size()) return false;
+  const QSet<QString> wanted(widened.begin(), widened.end());
+  const bool blocked = blockSignals(true);
+  for (QGraphicsItem* item : items()) {
+    if (!item->isSelected() && wanted.contains(layer_id_of(item))) item->setSelected(true);
+  }
+  blockSignals(blocked);
+  return true;
+}
+
+void DesignScene::clear_snap_guides() {
+  const std::vector<QGraphicsLineItem*> guides = guides_;
+  for (QGraphicsLineItem* guide : guides) delete guide;  // each forgets itself
+}
+
+void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double> y) {
+  const CanvasModel& canvas = project_->canvas();
+  std::vector<QLineF> lines;
+  if (x) lines.emplace_back(*x, 0, *x, canvas.height);
+  if (y) lines.emplace_back(0, *y, canvas.width, *y);
+  // While a drag keeps snapping to the same lines, the guides shown are those already.
+  const bool same =
+      lines.size() == guides_.size() &&
+      std::equal(lines.begin(), lines.end(), guides_.begin(),
+                 [](const QLineF& line, const QGraphicsLineItem* guide) { return guide->line() == line; });
+  if (same) return;
+  clear_snap_guides();
+  const QPen pen(QColor(SNAP_GUIDE_COLOR), 1, Qt::DashLine);
+  for (const QLineF& line : lines) {
+    auto* guide = new Furniture<QGraphicsLineItem>(this, line);
+    guide->setPen(pen);
+    guide->setZValue(GUIDE_Z);
+    guide->setVisible(!painting_for_output_);
+    addItem(guide);
+    guides_.push_back(guide);
+  }
+}
+
+QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
+  if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
+  const QString& id = *asset_id;
+  if (id == "." || id == ".." || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')))
+    return QString();
+  const QString path = QDir(asset_dir).filePath(id);
+  return QFileInfo(path).isFile() ? path : QString();
+}
+
+void DesignScene::render_for_export(QPainter* painter, const QRectF& target, const QRectF& source,
+                                    const ExportLook& look) {
+  OutputScope scope(*this, look);
+  render(painter, target, source, Qt::IgnoreAspectRatio);
+}
+
+}  // namespace maquetra

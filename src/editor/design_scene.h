@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QBrush>
+#include <QGraphicsScene>
+#include <optional>
+#include <vector>
+
+#include "document/project_model.h"
+
+class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QPainter;
+
+namespace maquetra {
+
+inline const QString WORKSPACE_COLOR = QStringLiteral("#E9ECF1");
+inline const QString PAGE_OUTLINE_COLOR = QStringLiteral("#C9CED6");
+inline const QString SNAP_GUIDE_COLOR = QStringLiteral("#2D7FF9");
+inline constexpr double WORKSPACE_MARGIN = 400;
+inline constexpr double PAGE_Z = -1000;
+inline constexpr double GUIDE_Z = 2000;
+
+// How a render for output differs from the editing look. Output never shows selection
+// frames, resize handles, text cursors or snap guides.
+struct ExportLook {
+  bool page_background = true;   // fill the page with the canvas background
+  bool page_outline = false;     // the grey outline along the page edge
+  QBrush outside = Qt::NoBrush;  // the scene background around the page (a print bleed: the page colour)
+};
+
+// The active page of a project as an editable scene: one canvas item per layer over the
+// page rectangle. Items change only themselves; `sync_back_to_project` is the one way their
+// geometry, text and stacking reach the document. Scene coordinates are canvas coordinates:
+// the page lies at (0, 0, canvas width, canvas height).
+class DesignScene : public QGraphicsScene {
+  Q_OBJECT
+
+ public:
+  // Keeps a reference to `project` (not a copy). The asset folder is the given one, else
+  // project_dir/assets when a project folder is given.
+  explicit DesignScene(ProjectModel& project, const QString& project_dir = QString(),
+                       const QString& asset_dir = QString(), QObject* parent = nullptr);
+  ~DesignScene() override;
+
+  ProjectModel& project() const { return *project_; }
+  // Points the scene at another document; the editor rebuilds afterwards.
+  void set_project(ProjectModel& project) { project_ = &project; }
+
+  // Reassigned by the editor when the project is saved to a new folder. Empty: none.
+  QString project_dir;
+  QString asset_dir;
+
+  QGraphicsRectItem* page_item() const { return page_item_; }
+  // The canvas of the page the scene was last built for (the active page unless the active
+  // page was changed afterwards, as the print export does).
+  const CanvasModel& page_canvas() const;
+
+  void _build_page();
+  void refresh_page_background();
+  void _rebuild_from_project();
+  void clear_design_items();
+  QGraphicsItem* add_item_for_layer(const LayerModel& layer);
+  QGraphicsItem* get_item_by_layer_id(const QString& layer_id) const;
+  void apply_layer_to_item(const LayerModel& layer);
+  void sync_back_to_project();
+
+  // New layers on top of the active page, each with its item; they return the new layer.
+  LayerModel add_text();
+  LayerModel add_rect();
+  LayerModel add_ellipse();
+  LayerModel add_rounded_card();
+  LayerModel add_icon_asset(const QString& asset_filename);
+  LayerModel add_image_asset(const QString& asset_filename);
+
+  // Removes the layers of the selected items, drops groups left with fewer than two
+  // members and rebuilds. False, and nothing changes, when nothing is selected.
+  bool delete_selected();
+  // The layer ids of the selected design items, in the page's layer order.
+  std::vector<QString> selected_layer_ids() const;
+  bool extend_selection_to_groups();
+
+  void clear_snap_guides();
+  void show_snap_guides(std::optional<double> x, std::optional<double> y);
+  const std::vector<QGraphicsLineItem*>& snap_guides() const { return guides_; }
+
+  // The asset file of an image or icon object: a plain file name inside the asset folder
+  // that exists. Ids holding a path separator, "." or ".." count as missing. Empty: missing.
+  QString asset_path(const std::optional<QString>& asset_id) const;
+
+  // Renders `source` (scene units) into `target` of the painter the way output looks, then
+  // puts the scene back exactly as it was, also when rendering throws. The selection stays.
+  void render_for_export(QPainter* painter, const QRectF& target, const QRectF& source,
+                         const ExportLook& look = ExportLook());
+  // True while such a render runs: items leave out their editor decorations.
+  bool painting_for_output() const { return painting_for_output_; }
+
+ private:
+  class OutputScope;
+  template <class Base>
+  friend class Furniture;
+  // Called by the page rectangle and the guides when they are deleted, by the scene or by
+  // anyone else, so that the scene never touches one that is gone.
+  void forget_furniture(const QGraphicsItem* item);
+  void apply_layer_to(QGraphicsItem* item, const LayerModel& layer);
+  LayerModel append_layer(LayerModel layer);
+
+  ProjectModel* project_;
+  QGraphicsRectItem* page_item_ = nullptr;
+  QString page_id_;
+  std::vector<QGraphicsLineItem*> guides_;
+  bool painting_for_output_ = false;
+};
+
+}  // namespace maquetra

@@ -1,0 +1,127 @@
+#include "editor/icon_graphics_item.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <cmath>
+
+namespace maquetra {
+
+namespace {
+
+// The device pixels per design unit the painter draws at.
+double device_scale(const QPainter* painter) {
+  const QTransform t = painter->worldTransform();
+  return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
+// Sides of an offscreen surface are kept below this, whatever the zoom.
+constexpr double MAX_SURFACE_SIDE = 8192;
+
+}  // namespace
+
+IconGraphicsItem::IconGraphicsItem(const QString& layer_id, const QString& svg_path, qreal x, qreal y,
+                                   qreal w, qreal h) {
+  init_design_item(this, layer_id);
+  setRect(0, 0, w, h);
+  setSourcePath(svg_path);
+  setPos(x, y);
+}
+
+IconGraphicsItem::~IconGraphicsItem() = default;
+
+void IconGraphicsItem::setRect(qreal, qreal, qreal w, qreal h) {
+  const QRectF next(0, 0, std::max(1.0, w), std::max(1.0, h));
+  if (next == rect_) return;
+  prepareGeometryChange();
+  rect_ = next;
+  update();
+}
+
+void IconGraphicsItem::setSourcePath(const QString& svg_path) {
+  const QDateTime modified = svg_path.isEmpty() ? QDateTime() : QFileInfo(svg_path).lastModified();
+  if (svg_path == source_path_ && modified == source_modified_ && (renderer_ || svg_path.isEmpty())) return;
+  source_path_ = svg_path;
+  source_modified_ = modified;
+  renderer_.reset();
+  tinted_ = QImage();
+  if (!svg_path.isEmpty()) {
+    auto renderer = std::make_unique<QSvgRenderer>(svg_path);
+    if (renderer->isValid()) renderer_ = std::move(renderer);
+  }
+  update();
+}
+
+void IconGraphicsItem::setTintColor(const std::optional<QString>& color) {
+  const std::optional<QString> next = color && !color->isEmpty() ? color : std::nullopt;
+  if (next == tint_) return;
+  tint_ = next;
+  tinted_ = QImage();
+  update();
+}
+
+void IconGraphicsItem::setPreserveAspect(bool preserve) {
+  if (preserve == preserve_aspect_) return;
+  preserve_aspect_ = preserve;
+  tinted_ = QImage();
+  update();
+}
+
+QRectF IconGraphicsItem::target_rect() const {
+  if (!renderer_ || !preserve_aspect_) return rect_;
+  const QSizeF natural = renderer_->defaultSize();
+  if (natural.width() <= 0 || natural.height() <= 0) return rect_;
+  const double scale = std::min(rect_.width() / natural.width(), rect_.height() / natural.height());
+  const QSizeF size = natural * scale;
+  return QRectF(rect_.center().x() - size.width() / 2, rect_.center().y() - size.height() / 2, size.width(),
+                size.height());
+}
+
+void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (renderer_) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF target = target_rect();
+    if (tint_) {
+      paint_tinted(painter, target);
+    } else {
+      renderer_->render(painter, target);
+    }
+    painter->restore();
+  } else {
+    paint_placeholder(painter);
+  }
+  paint_resize_handle(painter);
+}
+
+void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
+  // The artwork on a surface of its own, recoloured there with "source in" (colour
+  // replaced, the artwork's alpha kept): done on the canvas, it would colour the whole box.
+  // Twice the target size at least, more when the device is denser (zoom, print).
+  double factor = std::max(2.0, device_scale(painter));
+  factor = std::min(factor, MAX_SURFACE_SIDE / std::max(target.width(), target.height()));
+  const QSize size(std::max(1, static_cast<int>(std::ceil(target.width() * factor))),
+                   std::max(1, static_cast<int>(std::ceil(target.height() * factor))));
+  if (tinted_.size() != size) {
+    tinted_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    tinted_.fill(Qt::transparent);
+    QPainter p(&tinted_);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(tinted_.rect(), QColor(*tint_));
+  }
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawImage(target, tinted_);
+}
+
+void IconGraphicsItem::paint_placeholder(QPainter* painter) const {
+  painter->save();
+  painter->setPen(QPen(QColor("#C0C6D0"), 1, Qt::DashLine));
+  painter->setBrush(QColor(245, 246, 248));
+  painter->drawRect(rect_);
+  painter->setPen(QColor("#8A93A6"));
+  painter->drawText(rect_, Qt::AlignCenter, QStringLiteral("SVG missing"));
+  painter->restore();
+}
+
+}  // namespace maquetra

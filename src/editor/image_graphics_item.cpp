@@ -1,0 +1,196 @@
+#include "editor/image_graphics_item.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
+
+#include "editor/picture_cache.h"
+
+namespace maquetra {
+
+namespace {
+
+bool is_any_of(const QString& value, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (value == QLatin1String(name)) return true;
+  }
+  return false;
+}
+
+// The crop window's start on one axis: the focus picks the base, the offset (percent of
+// half the overflow, truncated) shifts it, the result stays inside the overflow.
+int crop_start(int overflow, bool at_start, bool at_end, int offset_percent) {
+  const int base = at_start ? 0 : at_end ? overflow : overflow / 2;
+  const int shift = static_cast<int>(std::trunc(overflow / 2.0 * offset_percent / 100.0));
+  return std::clamp(base + shift, 0, overflow);
+}
+
+// Whole-number part of a product that may fall a hair short of an integer.
+int floor_of(double value) { return static_cast<int>(std::floor(value + 1e-9)); }
+
+}  // namespace
+
+PictureWindow picture_window(QSize source, int target_width, int target_height,
+                             const PictureFraming& framing) {
+  const int tw = std::max(1, target_width);
+  const int th = std::max(1, target_height);
+  if (framing.scale_mode != "fill") {
+    const QSize scaled = source.scaled(QSize(tw, th), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return PictureWindow{scaled, QRect(QPoint(0, 0), scaled)};
+  }
+  const double zoom = std::max(1.0, framing.crop_zoom / 100.0);
+  const double sw = std::max(1, source.width());
+  const double sh = std::max(1, source.height());
+  const double scale = std::max(tw / sw, th / sh) * zoom;
+  const QSize scaled(std::max(1, floor_of(sw * scale)), std::max(1, floor_of(sh * scale)));
+  const int mx = std::max(0, scaled.width() - tw);
+  const int my = std::max(0, scaled.height() - th);
+  const QString& f = framing.crop_focus;
+  const int x = crop_start(mx, is_any_of(f, {"left", "top_left", "bottom_left"}),
+                           is_any_of(f, {"right", "top_right", "bottom_right"}), framing.crop_offset_x);
+  const int y = crop_start(my, is_any_of(f, {"top", "top_left", "top_right"}),
+                           is_any_of(f, {"bottom", "bottom_left", "bottom_right"}), framing.crop_offset_y);
+  return PictureWindow{scaled, QRect(x, y, std::min(tw, scaled.width()), std::min(th, scaled.height()))};
+}
+
+ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y,
+                                     qreal w, qreal h)
+    : source_path_(image_path), target_width_(w), target_height_(h) {
+  init_design_item(this, layer_id);
+  source_ = PictureCache::shared().load(source_path_);
+  _update_pixmap();
+  setPos(x, y);
+}
+
+ImageGraphicsItem::~ImageGraphicsItem() = default;
+
+QSize ImageGraphicsItem::source_size() const { return source_ ? source_->size() : QSize(); }
+
+PictureFraming ImageGraphicsItem::clamped(PictureFraming framing) {
+  framing.scale_mode = framing.scale_mode == "fill" ? QStringLiteral("fill") : QStringLiteral("fit");
+  if (framing.crop_focus.isEmpty()) framing.crop_focus = QStringLiteral("center");
+  framing.crop_offset_x = std::clamp(framing.crop_offset_x, -100, 100);
+  framing.crop_offset_y = std::clamp(framing.crop_offset_y, -100, 100);
+  framing.crop_zoom = std::clamp(framing.crop_zoom, 100, 220);
+  return framing;
+}
+
+void ImageGraphicsItem::setRect(qreal, qreal, qreal w, qreal h) {
+  target_width_ = w;
+  target_height_ = h;
+  _update_pixmap();
+}
+
+void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+  source_path_ = image_path;
+  source_ = PictureCache::shared().load(source_path_);
+  _update_pixmap();
+}
+
+void ImageGraphicsItem::setScaleMode(const QString& mode) {
+  PictureFraming next = framing_;
+  next.scale_mode = mode;
+  setFraming(next);
+}
+
+void ImageGraphicsItem::setCropFocus(const QString& focus) {
+  PictureFraming next = framing_;
+  next.crop_focus = focus;
+  setFraming(next);
+}
+
+void ImageGraphicsItem::setCropOffset(int offset_x, int offset_y) {
+  PictureFraming next = framing_;
+  next.crop_offset_x = offset_x;
+  next.crop_offset_y = offset_y;
+  setFraming(next);
+}
+
+void ImageGraphicsItem::setCropZoom(int zoom) {
+  PictureFraming next = framing_;
+  next.crop_zoom = zoom;
+  setFraming(next);
+}
+
+void ImageGraphicsItem::setFraming(const PictureFraming& framing) {
+  framing_ = clamped(framing);
+  _update_pixmap();
+}
+
+void ImageGraphicsItem::setPicture(const QString& image_path, const PictureFraming& framing, qreal w,
+                                   qreal h) {
+  if (!image_path.isEmpty()) {
+    source_path_ = image_path;
+    source_ = PictureCache::shared().load(source_path_);
+  }
+  framing_ = clamped(framing);
+  target_width_ = w;
+  target_height_ = h;
+  _update_pixmap();
+}
+
+QSizeF ImageGraphicsItem::displayedSize() const {
+  if (pixmap().isNull()) return QSizeF(target_width_, target_height_);
+  return pixmap().size();
+}
+
+void ImageGraphicsItem::_update_pixmap() {
+  dense_ = QImage();
+  if (!source_) {
+    setPixmap(QPixmap());
+    shown_source_.reset();
+    return;
+  }
+  const PictureWindow w = picture_window(source_->size(), static_cast<int>(target_width_),
+                                         static_cast<int>(target_height_), framing_);
+  // The same picture again (a setter that changed nothing visible) is not scaled again.
+  if (!pixmap().isNull() && shown_ == w && shown_source_ == source_) return;
+  setPixmap(QPixmap::fromImage(source_->scaled(w.scaled).copy(w.window)));
+  shown_ = w;
+  shown_source_ = source_;
+}
+
+const QImage& ImageGraphicsItem::dense_picture(double scale) {
+  if (dense_.isNull() || std::abs(dense_scale_ - scale) > 1e-6) {
+    const PictureWindow w =
+        picture_window(source_->size(), static_cast<int>(std::round(target_width_ * scale)),
+                       static_cast<int>(std::round(target_height_ * scale)), framing_);
+    dense_ = source_->scaled(w.scaled).copy(w.window);
+    dense_scale_ = scale;
+  }
+  return dense_;
+}
+
+void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QTransform t = painter->worldTransform();
+  painter->save();
+  // Output denser than the shown picture (print at 300 dpi, a large export) draws a copy
+  // derived from the decoded file at that density, so photos stay sharp in print. The
+  // interactive canvas keeps the shown picture, so that zooming stays instant.
+  const double device = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+  const bool on_screen = painter->device() != nullptr && painter->device()->devType() == QInternal::Widget;
+  const QSize shown = pixmap().size();
+  const QSize source = source_size();
+  const double available = shown.isEmpty() ? 1.0
+                                           : std::min(static_cast<double>(source.width()) / shown.width(),
+                                                      static_cast<double>(source.height()) / shown.height());
+  const double scale = std::min(device, std::max(1.0, available));
+  if (!on_screen && source_ && scale > 1.05) {
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(pictureRect(), dense_picture(scale));
+  } else {
+    // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, t.type() > QTransform::TxTranslate);
+    painter->drawPixmap(offset(), pixmap());
+  }
+  if (draws_selection(this)) {
+    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(pictureRect());
+  }
+  painter->restore();
+  paint_resize_handle(painter);
+}
+
+}  // namespace maquetra

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QGraphicsPixmapItem>
+#include <QImage>
+#include <memory>
+
+#include "editor/canvas_item.h"
+
+namespace maquetra {
+
+// Where a picture of `source` size lands in a target box: the picture scaled to
+// `scaled`, of which the `window` (in scaled pixels) is shown.
+struct PictureWindow {
+  QSize scaled;
+  QRect window;
+  bool operator==(const PictureWindow&) const = default;
+};
+
+struct PictureFraming {
+  QString scale_mode = QStringLiteral("fit");  // "fit" or "fill"
+  QString crop_focus = QStringLiteral("center");
+  int crop_offset_x = 0;  // -100 .. 100
+  int crop_offset_y = 0;  // -100 .. 100
+  int crop_zoom = 100;    // 100 .. 220
+  bool operator==(const PictureFraming&) const = default;
+};
+
+// Fit: the whole picture inside the box, proportions kept. Fill: the box covered (times the
+// zoom), the overflow cropped around the focus, shifted by the offsets.
+PictureWindow picture_window(QSize source, int target_width, int target_height,
+                             const PictureFraming& framing);
+
+// A picture fitted into, or cropped to, its target box.
+class DecodedPicture;
+
+class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> {
+ public:
+  enum { Type = ImageItemType };
+  ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y, qreal w = 300,
+                    qreal h = 300);
+  ~ImageGraphicsItem() override;
+
+  // The target box (origin (0, 0)); the picture shown may be smaller in fit mode.
+  QRectF rect() const { return QRectF(0, 0, target_width_, target_height_); }
+  // Only the size is used; the position is set separately.
+  void setRect(qreal x, qreal y, qreal w, qreal h);
+  void setSourcePath(const QString& image_path);
+  QString sourcePath() const { return source_path_; }
+  void setScaleMode(const QString& mode);
+  void setCropFocus(const QString& focus);
+  void setCropOffset(int offset_x, int offset_y);
+  void setCropZoom(int zoom);
+  const PictureFraming& framing() const { return framing_; }
+  // Every framing setting at once, with one update of the picture.
+  void setFraming(const PictureFraming& framing);
+  // Source (an empty path keeps the current one), framing and box at once: one update.
+  void setPicture(const QString& image_path, const PictureFraming& framing, qreal w, qreal h);
+  // The size of the picture shown (the target box when the file cannot be read).
+  QSizeF displayedSize() const;
+  // The picture shown, in item coordinates (without the toolkit's selection margin).
+  QRectF pictureRect() const { return QRectF(offset(), pixmap().deviceIndependentSize()); }
+
+  int type() const override { return Type; }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ protected:
+  QRectF handle_frame() const override { return pictureRect(); }
+  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
+
+ private:
+  static PictureFraming clamped(PictureFraming framing);
+  void _update_pixmap();
+  // The picture at `scale` times its shown resolution, for output denser than the screen.
+  const QImage& dense_picture(double scale);
+
+  QString source_path_;
+  PictureFraming framing_;
+  qreal target_width_ = 300;
+  qreal target_height_ = 300;
+  QSize source_size() const;
+
+  std::shared_ptr<const DecodedPicture> source_;  // shared with the picture cache
+  PictureWindow shown_;
+  std::shared_ptr<const DecodedPicture> shown_source_;
+  QImage dense_;
+  double dense_scale_ = 0;
+};
+
+}  // namespace maquetra

@@ -1,0 +1,166 @@
+#include "editor/text_graphics_item.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "document/rich_text.h"
+
+namespace maquetra {
+
+namespace {
+
+// Runs a change of the document's formatting outside its editing history: formatting set by
+// the program is not something Ctrl+Z inside the text should take back.
+template <class Change>
+void outside_history(QTextDocument* doc, Change change) {
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  change();
+  doc->setUndoRedoEnabled(undo);
+}
+
+}  // namespace
+
+TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y) {
+  init_design_item(this, layer_id);
+  setPlainText(text);
+  setDefaultTextColor(QColor("#111111"));
+  setFont(QFont(QStringLiteral("Helvetica"), 28));
+  document()->setDocumentMargin(0);
+  setTextWidth(320);
+  setTextInteractionFlags(Qt::TextEditorInteraction);
+  setPos(x, y);
+}
+
+void TextGraphicsItem::setTextAlignment(const QString& alignment) {
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(alignment == "center"  ? Qt::AlignHCenter
+                      : alignment == "right" ? Qt::AlignRight
+                                             : Qt::AlignLeft);
+  document()->setDefaultTextOption(option);
+}
+
+void TextGraphicsItem::merge_into_every_block(const QTextBlockFormat& format) {
+  outside_history(document(), [&] {
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
+  });
+}
+
+void TextGraphicsItem::setLineHeightPercent(int percent) {
+  QTextBlockFormat format;
+  format.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+  merge_into_every_block(format);
+}
+
+void TextGraphicsItem::setTextPadding(int padding) {
+  outside_history(document(), [&] { document()->setDocumentMargin(std::max(0, padding)); });
+}
+
+void TextGraphicsItem::setParagraphSpacing(int spacing) {
+  QTextBlockFormat format;
+  format.setBottomMargin(std::max(0, spacing));
+  merge_into_every_block(format);
+}
+
+void TextGraphicsItem::setLetterSpacingPercent(int percent) {
+  QFont f = font();
+  f.setLetterSpacing(QFont::PercentageSpacing, 100 + percent);
+  setFont(f);
+}
+
+void TextGraphicsItem::setUnderlineEnabled(bool enabled) {
+  QFont f = font();
+  f.setUnderline(enabled);
+  setFont(f);
+}
+
+void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
+  if (!obj.runs.empty()) {
+    setHtml(runs_to_html(obj));
+  } else {
+    setPlainText(obj.text);
+  }
+}
+
+std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
+  return runs_from_document(*document(), obj);
+}
+
+bool TextGraphicsItem::hasTextSelection() const { return textCursor().hasSelection(); }
+
+bool TextGraphicsItem::applyFormatToSelection(std::optional<bool> bold, std::optional<bool> italic,
+                                              std::optional<bool> underline, const QString& color,
+                                              int font_size, const QString& font_family) {
+  QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return false;
+  QTextCharFormat format;
+  if (bold) format.setFontWeight(*bold ? QFont::Bold : QFont::Normal);
+  if (italic) format.setFontItalic(*italic);
+  if (underline) format.setFontUnderline(*underline);
+  if (!color.isEmpty()) format.setForeground(QColor(color));
+  if (font_size > 0) format.setFontPointSize(font_size);
+  if (!font_family.isEmpty()) format.setFontFamilies({font_family});
+  cursor.mergeCharFormat(format);
+  return true;
+}
+
+bool TextGraphicsItem::clearSelectionFormatting(const TextObjectModel& obj) {
+  const TextStyleDefaults d = _obj_defaults(obj);
+  return applyFormatToSelection(d.bold, d.italic, d.underline, d.color, d.font_size, d.font_family);
+}
+
+void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+  if (!editor_furniture_shown(this)) {
+    // Output shows the text only: no cursor, no highlighted selection, no frame.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, defaultTextColor());
+    context.clip = option->exposedRect;
+    painter->save();
+    painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+    document()->documentLayout()->draw(painter, context);
+    painter->restore();
+    return;
+  }
+  // The toolkit's own selection outline gives way to the editor's frame.
+  QStyleOptionGraphicsItem toolkit(*option);
+  toolkit.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  QGraphicsTextItem::paint(painter, &toolkit, widget);
+  if (isSelected()) {
+    painter->save();
+    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(boundingRect());
+    painter->restore();
+  }
+}
+
+void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
+  QGraphicsTextItem::focusInEvent(event);
+  QTextCursor cursor = textCursor();
+  cursor.select(QTextCursor::Document);
+  setTextCursor(cursor);
+}
+
+void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  // A click into the text places the cursor there, and selects the layer as a click on any
+  // other item does (Ctrl adds it to the selection).
+  if (event->button() == Qt::LeftButton && (flags() & ItemIsSelectable) && !isSelected()) {
+    if (!(event->modifiers() & Qt::ControlModifier) && scene() != nullptr) scene()->clearSelection();
+    setSelected(true);
+  }
+  QGraphicsTextItem::mousePressEvent(event);
+}
+
+void TextGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  clear_scene_snap_guides(this);
+  QGraphicsTextItem::mouseReleaseEvent(event);
+}
+
+}  // namespace maquetra

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+#include <QTextBlockFormat>
+#include <optional>
+#include <vector>
+
+#include "document/objects.h"
+#include "editor/canvas_item.h"
+
+namespace maquetra {
+
+// Rich text edited in place: clicking into it places a cursor, typing edits the item's
+// document. The layer learns of edits when the scene writes back.
+class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
+ public:
+  enum { Type = TextItemType };
+  TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y);
+
+  void setTextAlignment(const QString& alignment);
+  // Proportional line height of every paragraph, in percent.
+  void setLineHeightPercent(int percent);
+  void setTextPadding(int padding);
+  // Space after every paragraph.
+  void setParagraphSpacing(int spacing);
+  // The font's letter spacing becomes 100 + percent percent.
+  void setLetterSpacingPercent(int percent);
+  void setUnderlineEnabled(bool enabled);
+  // Loads the object's runs (as rich text) or, without runs, its plain text.
+  void setRichContent(const TextObjectModel& obj);
+  std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
+
+  bool hasTextSelection() const;
+  // Merges the given attributes (none, empty or 0 leave one alone) into the selected
+  // text. False, and nothing changes, when no text is selected.
+  bool applyFormatToSelection(std::optional<bool> bold, std::optional<bool> italic,
+                              std::optional<bool> underline, const QString& color, int font_size,
+                              const QString& font_family);
+  // Gives the selected text the object's own style, so that it reads back without overrides.
+  bool clearSelectionFormatting(const TextObjectModel& obj);
+
+  int type() const override { return Type; }
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+ private:
+  void merge_into_every_block(const QTextBlockFormat& format);
+};
+
+}  // namespace maquetra

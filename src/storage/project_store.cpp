@@ -1,0 +1,63 @@
+#include "storage/project_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "config/app_paths.h"
+#include "document/document_json.h"
+#include "document/file_io.h"
+#include "document/ids.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr const char* kSubFolders[] = {"assets", "previews", "cache", "exports"};
+
+// Creates a folder with its parents, reporting failure as the program's own error.
+void make_folder(const QString& path) {
+  try {
+    make_dirs(path);
+  } catch (const std::runtime_error& error) {
+    throw OSError(error.what());
+  }
+}
+
+QString safe_folder_stem(const QString& name) {
+  if (name == "." || name == "..") return QString(name.size(), QChar('-'));
+  QString stem = name;
+  stem.replace('/', '-').replace('\\', '-');
+  return stem;
+}
+
+}  // namespace
+
+QString ProjectStore::save_project(ProjectModel& project, const QString& project_dir) const {
+  const QDir dir(project_dir);
+  make_folder(project_dir);
+  for (const char* sub_folder : kSubFolders) make_folder(dir.filePath(sub_folder));
+  project.updated_at = utc_now_iso();
+  const QString path = dir.filePath(kProjectFile);
+  write_file_atomic(path, project_to_file_text(project));
+  return path;
+}
+
+ProjectModel ProjectStore::load_project(const QString& project_dir) const {
+  return project_from_json_text(read_file_bytes(QDir(project_dir).filePath(kProjectFile)));
+}
+
+QString ProjectStore::project_folder_name(const QString& name) {
+  return safe_folder_stem(name) + kFolderSuffix;
+}
+
+QString ProjectStore::unused_project_dir(const QString& parent, const QString& name) {
+  const QDir dir(parent);
+  QString candidate = dir.filePath(project_folder_name(name));
+  const QString stem = safe_folder_stem(name);
+  for (int n = 2; QFileInfo::exists(candidate); ++n) {
+    candidate = dir.filePath(stem + "_" + QString::number(n) + kFolderSuffix);
+  }
+  return candidate;
+}
+
+}  // namespace maquetra

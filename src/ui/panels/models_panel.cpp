@@ -1,0 +1,45 @@
+#include "ui/panels/models_panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ai/model_manager.h"
+#include "services/ai_service.h"
+
+namespace maquetra {
+
+ModelsPanel::ModelsPanel(const AIService& ai_service, const ModelManager& model_manager, QWidget* parent)
+    : QWidget(parent), ai_service_(ai_service), model_manager_(model_manager), list_(new QListWidget) {
+  auto* where = new QLabel(QStringLiteral("AI runtime data lives in:\n%1\n\nAvailable features:")
+                               .arg(model_manager_.models_dir()));
+  where->setWordWrap(true);
+  auto* open = new QPushButton(QStringLiteral("Open Model Manager"));
+  connect(open, &QPushButton::clicked, this, &ModelsPanel::open_manager_requested);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Models / Backends")));
+  layout->addWidget(where);
+  layout->addWidget(list_);
+  layout->addWidget(open);
+  refresh();
+}
+
+void ModelsPanel::refresh() {
+  list_->clear();
+  const auto add_line = [this](const QString& state, const QString& subject, const QString& detail) {
+    const QString text = QStringLiteral("%1 | %2: %3").arg(state, subject, detail);
+    auto* item = new QListWidgetItem(text, list_);
+    item->setToolTip(text);  // the paths do not fit the panel's width
+  };
+  for (const AIFeatureRow& row : ai_service_.feature_rows()) {
+    add_line(row.available ? QStringLiteral("Ready") : QStringLiteral("Unavailable"), row.feature,
+             row.detail);
+  }
+  for (const ModelStatusRow& row : model_manager_.status()) {
+    add_line(row.installed ? QStringLiteral("OK") : QStringLiteral("Missing"), row.required_for, row.label);
+  }
+}
+
+}  // namespace maquetra

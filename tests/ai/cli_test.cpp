@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include "ai/onnx_runtime.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+struct CliRun {
+  int status;
+  QString out;
+  QString err;
+};
+
+CliRun cli(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(MAQUETRA_CLI), arguments);
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(QColor(90, 20, 200));
+    ASSERT_TRUE(picture.save(dir.file("in.png")));
+  }
+  test::TempDir dir;
+};
+
+TEST_F(CliTest, UpscalesTwiceByDefault) {
+  const CliRun run = cli({"upscale", dir.file("in.png"), dir.file("out/in_up2x.png")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.trimmed(), dir.file("out/in_up2x.png"));
+  EXPECT_EQ(QImage(dir.file("out/in_up2x.png")).size(), QSize(6, 4));
+}
+
+TEST_F(CliTest, RunsTheInstalledModelWithModel) {
+  const CliRun missing = cli(
+      {"upscale", dir.file("in.png"), dir.file("out.png"), "--model", "--models-dir", dir.file("models")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.err.contains("Upscale model not found.")) << missing.err.toStdString();
+  if (!onnx_runtime_available()) GTEST_SKIP() << "built without ONNX Runtime";
+  QDir().mkpath(dir.file("models/upscale"));
+  ASSERT_TRUE(QFile::copy(test::test_data_dir() + "/ai/upscale_nearest2x.onnx",
+                          dir.file("models/upscale/model.onnx")));
+  const CliRun run = cli(
+      {"upscale", dir.file("in.png"), dir.file("out.jpg"), "--model", "--models-dir", dir.file("models")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(QImage(dir.file("out.jpg")).size(), QSize(6, 4));
+}
+
+TEST_F(CliTest, RejectsBadUsage) {
+  for (const QStringList& arguments :
+       {QStringList{}, QStringList{"upscale", "only-one"}, QStringList{"resize", "a.png", "b.png"},
+        QStringList{"upscale", "a", "b", "--fast"}}) {
+    const CliRun run = cli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.err.startsWith("usage: maquetra-cli upscale SRC DEST"));
+  }
+}
+
+}  // namespace
+}  // namespace maquetra

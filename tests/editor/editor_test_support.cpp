@@ -1,0 +1,146 @@
+#include "editor_test_support.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+
+#include "document/ids.h"
+#include "editor/design_scene.h"
+#include "test_support.h"
+
+namespace maquetra::test {
+
+ProjectModel make_project(int width, int height, std::vector<LayerModel> layers) {
+  ProjectModel project = ProjectModel::make(QStringLiteral("p"), QStringLiteral("Test"));
+  project.canvas().width = width;
+  project.canvas().height = height;
+  for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
+  project.set_layers(std::move(layers));
+  return project;
+}
+
+namespace {
+template <class Object>
+LayerModel layer_of(const QString& id, Object obj, double x, double y, double w, double h) {
+  obj.id = id + "-obj";
+  obj.name = id;
+  obj.x = x;
+  obj.y = y;
+  obj.width = w;
+  obj.height = h;
+  LayerModel layer;
+  layer.id = id;
+  layer.name = id;
+  layer.object = std::move(obj);
+  return layer;
+}
+}  // namespace
+
+LayerModel shape_layer(const QString& id, double x, double y, double w, double h, const QString& shape_type) {
+  ShapeObjectModel obj;
+  obj.shape_type = shape_type;
+  return layer_of(id, obj, x, y, w, h);
+}
+
+LayerModel text_layer(const QString& id, const QString& text, double x, double y) {
+  TextObjectModel obj;
+  obj.text = text;
+  obj.font_family = QStringLiteral("DejaVu Sans");
+  obj.font_size = 24;
+  return layer_of(id, obj, x, y, 300, 60);
+}
+
+LayerModel image_layer(const QString& id, const QString& asset_id, double x, double y, double w, double h) {
+  ImageObjectModel obj;
+  obj.asset_id = asset_id;
+  return layer_of(id, obj, x, y, w, h);
+}
+
+LayerModel icon_layer(const QString& id, const QString& asset_id, double x, double y, double w, double h) {
+  IconObjectModel obj;
+  obj.asset_id = asset_id;
+  return layer_of(id, obj, x, y, w, h);
+}
+
+QImage render_scene(QGraphicsScene& scene, const QRectF& source) {
+  QImage image(source.size().toSize(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  scene.render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+  return image;
+}
+
+QImage render_for_output(DesignScene& scene, const QRectF& source, bool page, double scale) {
+  const QSizeF size = source.size() * scale;
+  QImage image(size.toSize(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  ExportLook look;
+  look.page_background = page;
+  scene.render_for_export(&painter, QRectF(QPointF(0, 0), size), source, look);
+  return image;
+}
+
+void write_band_picture(const QString& path, int width, int height, const std::vector<QColor>& bands) {
+  QImage image(width, height, QImage::Format_RGB32);
+  const int band = width / static_cast<int>(bands.size());
+  for (int x = 0; x < width; ++x) {
+    const QColor c = bands[std::min(bands.size() - 1, static_cast<size_t>(x / band))];
+    for (int y = 0; y < height; ++y) image.setPixelColor(x, y, c);
+  }
+  image.save(path, "PNG");
+}
+
+void write_svg_rect(const QString& path, int width, int height, const QString& fill) {
+  write_all(path, QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+                                 "viewBox=\"0 0 %1 %2\"><rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" "
+                                 "fill=\"%3\"/></svg>")
+                      .arg(width)
+                      .arg(height)
+                      .arg(fill)
+                      .toUtf8());
+}
+
+ViewHarness::ViewHarness(QGraphicsScene& scene) : view_(std::make_unique<QGraphicsView>(&scene)) {
+  view_->resize(1400, 1400);
+  view_->show();
+  view_->centerOn(QPointF(0, 0));
+  QApplication::processEvents();
+}
+
+ViewHarness::~ViewHarness() = default;
+
+QPoint ViewHarness::at(QPointF scene_pos) const { return view_->mapFromScene(scene_pos); }
+
+void ViewHarness::send(QEvent::Type type, QPointF scene_pos, Qt::MouseButtons buttons,
+                       Qt::KeyboardModifiers modifiers) {
+  const QPointF local = at(scene_pos);
+  const QPointF global = view_->viewport()->mapToGlobal(local);
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, local, global, button, buttons, modifiers);
+  QApplication::sendEvent(view_->viewport(), &event);
+}
+
+void ViewHarness::press(QPointF scene_pos, Qt::KeyboardModifiers modifiers) {
+  send(QEvent::MouseButtonPress, scene_pos, Qt::LeftButton, modifiers);
+}
+void ViewHarness::move_to(QPointF scene_pos) { send(QEvent::MouseMove, scene_pos, Qt::LeftButton, {}); }
+void ViewHarness::release(QPointF scene_pos) {
+  send(QEvent::MouseButtonRelease, scene_pos, Qt::NoButton, {});
+}
+void ViewHarness::hover(QPointF scene_pos) { send(QEvent::MouseMove, scene_pos, Qt::NoButton, {}); }
+
+void ViewHarness::drag(QPointF from, QPointF to) {
+  press(from);
+  // Several steps, as a hand would move.
+  for (int i = 1; i <= 4; ++i) move_to(from + (to - from) * (i / 4.0));
+  release(to);
+}
+
+void ViewHarness::click(QPointF scene_pos) {
+  press(scene_pos);
+  release(scene_pos);
+}
+
+}  // namespace maquetra::test

@@ -1,0 +1,52 @@
+#include "services/ai_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+class AIServiceTest : public ::testing::Test {
+ protected:
+  QString models() const { return dir.file("models"); }
+  test::TempDir dir;
+  AIService service{dir.file("models"), dir.file("cache")};
+};
+
+TEST_F(AIServiceTest, NothingInstalledLeavesOnlyThePlainUpscalerReady) {
+  const AIStatus status = service.status();
+  EXPECT_EQ(status.text_to_image, "not_loaded");
+  EXPECT_EQ(status.background_remove, "not_loaded");
+  EXPECT_EQ(status.upscale, "not_loaded");
+  const QList<AIFeatureRow> rows = service.feature_rows();
+  ASSERT_EQ(rows.size(), 4);
+  const QStringList features{"Generate Image", "Remove Background", "Upscale 2x", "Upscale Model"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rows[i].feature, features[i]);
+    EXPECT_EQ(rows[i].available, i == 2) << features[i].toStdString();
+  }
+  EXPECT_TRUE(rows[0].detail.contains(models() + "/text_to_image"));
+  EXPECT_TRUE(rows[1].detail.contains("ONNX Runtime"));
+  EXPECT_EQ(rows[3].detail, "Needs ONNX model at " + models() + "/upscale/model.onnx");
+  EXPECT_FALSE(QFileInfo::exists(dir.file("cache"))) << "creates nothing";
+}
+
+TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
+  QDir().mkpath(models() + "/text_to_image");  // the folder alone counts, backend or not
+  test::write_all(models() + "/upscale/model.onnx", "model");
+  test::write_all(models() + "/bg_remove/model.onnx", "model");
+  const AIStatus status = service.status();
+  EXPECT_EQ(status.text_to_image, "loaded");
+  EXPECT_EQ(status.upscale, "loaded");
+  // The segmentation model needs ONNX Runtime in the process as well.
+  EXPECT_EQ(status.background_remove, onnx_runtime_loaded() ? "loaded" : "not_loaded");
+  const QList<AIFeatureRow> rows = service.feature_rows();
+  EXPECT_TRUE(rows[0].available);
+  EXPECT_TRUE(rows[3].available);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "ai/job_queue.h"
+#include "ai/model_manager.h"
+#include "services/ai_service.h"
+#include "test_support.h"
+#include "ui/panels/jobs_panel.h"
+#include "ui/panels/models_panel.h"
+#include "ui/widgets/progress_dialog.h"
+
+namespace maquetra {
+namespace {
+
+QPushButton* button(QWidget& parent, const QString& text) {
+  for (QPushButton* candidate : parent.findChildren<QPushButton*>()) {
+    if (candidate->text() == text) return candidate;
+  }
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+QStringList lines(QWidget& parent) {
+  QStringList texts;
+  const QListWidget* list = parent.findChild<QListWidget*>();
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+TEST(ProgressDialog, IsAModalBusyIndicatorWhoseCancelOnlyAsks) {
+  ProgressDialog dialog("Upscale", "Upscaling image 2x locally...");
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upscale"));
+  EXPECT_EQ(dialog.size(), QSize(380, 150));
+  EXPECT_TRUE(dialog.isModal());
+  EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+  const QProgressBar* bar = dialog.findChild<QProgressBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 0);
+  EXPECT_EQ(dialog.message(), QStringLiteral("Upscaling image 2x locally..."));
+  dialog.set_message("Almost there");
+  EXPECT_EQ(dialog.findChild<QLabel*>()->text(), QStringLiteral("Almost there"));
+
+  dialog.show();
+  QSignalSpy cancel(&dialog, &ProgressDialog::cancel_requested);
+  button(dialog, "Cancel")->click();
+  EXPECT_EQ(cancel.count(), 1);
+  EXPECT_TRUE(dialog.isVisible()) << "the window closes it, not the button";
+  dialog.close();
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(JobsPanel, ListsJobsNewestFirstAndAsksToCancelOrClear) {
+  JobQueue queue;
+  const Job first = queue.create("upscale_2x");
+  const Job second = queue.create("upscale_model");
+  queue.start_job(second.job_id);
+  queue.fail_job(second.job_id, "Upscale model not found.");
+  const Job third = queue.create("text_to_image");
+  queue.cancel(third.job_id);
+
+  JobsPanel panel(queue);
+  EXPECT_EQ(lines(panel),
+            (QStringList{"CANCELED | text_to_image | " + third.job_id.left(8),
+                         "FAILED | upscale_model | " + second.job_id.left(8) + " | Upscale model not found.",
+                         "QUEUED | upscale_2x | " + first.job_id.left(8)}));
+
+  QSignalSpy cancel(&panel, &JobsPanel::cancel_requested);
+  button(panel, "Cancel Selected")->click();
+  EXPECT_EQ(cancel.count(), 0) << "nothing selected";
+  QListWidget* list = panel.findChild<QListWidget*>();
+  list->setCurrentRow(2);
+  button(panel, "Cancel Selected")->click();
+  ASSERT_EQ(cancel.count(), 1);
+  EXPECT_EQ(cancel.at(0).at(0).toString(), first.job_id);
+
+  // The panel does not follow the queue by itself; Refresh and Clear Finished reread it.
+  queue.start_job(first.job_id);
+  EXPECT_EQ(lines(panel).size(), 3);
+  QSignalSpy clear(&panel, &JobsPanel::clear_requested);
+  QObject::connect(&panel, &JobsPanel::clear_requested, [&] { queue.clear_finished(); });
+  button(panel, "Clear Finished")->click();
+  EXPECT_EQ(clear.count(), 1);
+  EXPECT_EQ(lines(panel), QStringList{"RUNNING | upscale_2x | " + first.job_id.left(8)});
+}
+
+TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {
+  test::TempDir dir;
+  AIService ai(dir.file("models"), dir.file("cache"));
+  ModelManager models(dir.file("models"));
+  ModelsPanel panel(ai, models);
+  const QStringList texts = lines(panel);
+  ASSERT_EQ(texts.size(), 8);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(texts[i].startsWith("Ready | "), i == 2) << texts[i].toStdString();
+    EXPECT_TRUE(texts[i + 4].startsWith("Missing | ")) << texts[i + 4].toStdString();
+  }
+  EXPECT_TRUE(texts[2].startsWith("Ready | Upscale 2x: "));
+  EXPECT_EQ(texts[4], QStringLiteral("Missing | Upscale Model: Upscale (ONNX SR Model)"));
+  bool shows_folder = false;
+  for (const QLabel* label : panel.findChildren<QLabel*>()) {
+    shows_folder |=
+        label->text() == "AI runtime data lives in:\n" + dir.file("models") + "\n\nAvailable features:";
+  }
+  EXPECT_TRUE(shows_folder);
+
+  test::write_all(dir.file("models/upscale/model.onnx"), "model");
+  panel.refresh();
+  EXPECT_TRUE(lines(panel)[3].startsWith("Ready | Upscale Model: "));
+  EXPECT_EQ(lines(panel)[4], QStringLiteral("OK | Upscale Model: Upscale (ONNX SR Model)"));
+
+  QSignalSpy open(&panel, &ModelsPanel::open_manager_requested);
+  button(panel, "Open Model Manager")->click();
+  EXPECT_EQ(open.count(), 1);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -654,7 +654,7 @@ def salon_portrait():
     c.paint_all(linear(0, 0, w, h, (0, "#F8DCD6"), (1, "#EDB8B0")))
     c.fill(circle(600, 640, 470), "#F5C9C1", soft=4)
     c.fill(circle(600, 640, 470), radial(470, 470, 700, (0, "#FFFFFF"), (1, "#F5C9C1")), opacity=0.35)
-    _person(c, 600, 620, 230, "#E9B899", "#6B4226", "long", "#F3E7DF", seed=3)
+    _person(c, 600, 660, 185, "#E9B899", "#6B4226", "long", "#F3E7DF", seed=3)
     for x, y, r in [(170, 260, 20), (250, 420, 12), (1010, 210, 22), (1060, 400, 14), (960, 560, 10), (140, 640, 12)]:
         c.fill(union(box(x - r, y - r * 0.18, x + r, y + r * 0.18, r * 0.18),
                      box(x - r * 0.18, y - r, x + r * 0.18, y + r, r * 0.18)), "#FFFFFF", opacity=0.8)
@@ -671,7 +671,7 @@ def stylist_portrait():
     c.fill(circle(600, 520, 387), "#F1F4EE")
     c.fill(circle(600, 520, 387), linear(300, 200, 900, 900, (0, "#FFFFFF"), (1, "#DCE4D7")), opacity=0.6)
     c.fill(polygon([(330, 250), (420, 250), (260, 700), (180, 700)]), "#FFFFFF", opacity=0.3, soft=20)
-    _person(c, 600, 470, 190, "#C98D66", "#2B1D16", "bun", "#FFFFFF", outfit="apron", accent="#23232A", seed=5)
+    _person(c, 600, 500, 155, "#C98D66", "#2B1D16", "bun", "#FFFFFF", outfit="apron", accent="#23232A", seed=5)
     # scissors in the corner
     sx, sy = 1010, 150
     for dy in (-40, 40):
@@ -696,7 +696,7 @@ def advisor_portrait():
         c.fill(box(x, y, x + rng.uniform(60, 160), y + rng.uniform(140, 320), 8), "#FFFFFF", opacity=rng.uniform(0.08, 0.22),
                soft=26)
     c.blur(6)
-    _person(c, 500, 520, 175, "#DDAA8A", "#2E2825", "short", "#1F2D44", outfit="suit", accent="#0F766E", seed=7)
+    _person(c, 500, 560, 140, "#DDAA8A", "#2E2825", "short", "#1F2D44", outfit="suit", accent="#0F766E", seed=7)
     c.grain(0.008, seed=22)
     return c
 

@@ -713,36 +713,36 @@ def client_portrait():
 
 @artwork("house_van")
 def house_van():
-    w, h = 1800, 1000
+    w, h = 1200, 1000
     c = Canvas(w, h)
     c.paint_all(linear(0, 0, 0, 700, (0, "#8EC5F0"), (1, "#DDEFFB")))
-    c.fill(circle(1500, 160, 70), "#FFF6D8", soft=3)
-    c.fill(circle(1500, 160, 200), "#FFF6D8", opacity=0.35, soft=200)
-    for x, y, s_ in [(260, 150, 1.0), (720, 110, 0.7), (1180, 200, 0.85)]:
+    c.fill(circle(1060, 150, 70), "#FFF6D8", soft=3)
+    c.fill(circle(1060, 150, 200), "#FFF6D8", opacity=0.35, soft=200)
+    for x, y, s_ in [(90, 150, 1.0), (520, 110, 0.7), (840, 220, 0.8)]:
         for dx, dy, r in [(0, 0, 50), (50, -20, 60), (110, 0, 45), (55, 15, 50)]:
             c.fill(circle(x + dx * s_, y + dy * s_, r * s_), "#FFFFFF", opacity=0.9)
     c.fill(box(0, 700, w, h), linear(0, 700, 0, h, (0, "#7DBA5E"), (1, "#4D8C3A")))
     c.fill(box(0, 860, w, h), "#9AA3AD")
     c.fill(box(0, 850, w, 866), "#C9CED4")
-    for i in range(9):
+    for i in range(6):
         c.fill(box(i * 220 + 40, 925, i * 220 + 140, 935, 5), "#F4F4F4")
     # house
-    c.shadow(box(300, 380, 1000, 760), blur=30, dy=14, opacity=0.25)
-    c.fill(box(330, 420, 970, 760), "#F3EFE7")
-    c.fill(polygon([(280, 440), (650, 180), (1020, 440)]), linear(0, 180, 0, 440, (0, "#B0453A"), (1, "#8A3129")))
-    c.fill(box(800, 210, 870, 330), "#8E8177")
-    for x0 in (390, 770):
+    c.shadow(box(80, 380, 780, 760), blur=30, dy=14, opacity=0.25)
+    c.fill(box(110, 420, 750, 760), "#F3EFE7")
+    c.fill(polygon([(60, 440), (430, 180), (800, 440)]), linear(0, 180, 0, 440, (0, "#B0453A"), (1, "#8A3129")))
+    c.fill(box(580, 210, 650, 330), "#8E8177")
+    for x0 in (170, 550):
         c.fill(box(x0, 490, x0 + 150, 610, 4), "#4D6A80")
         c.fill(box(x0 + 8, 498, x0 + 142, 602, 3), linear(0, 498, 0, 602, (0, "#BFE1F5"), (1, "#8DBFDD")))
         c.fill(box(x0 + 72, 498, x0 + 78, 602), "#F3EFE7")
-    c.fill(box(590, 560, 710, 760, 6), "#3F5B71")
-    c.fill(circle(690, 665, 7), "#E9C46A")
-    c.fill(box(560, 755, 740, 775), "#D6CFC4")
+    c.fill(box(370, 560, 490, 760, 6), "#3F5B71")
+    c.fill(circle(470, 665, 7), "#E9C46A")
+    c.fill(box(340, 755, 520, 775), "#D6CFC4")
     for i in range(10):
-        x = 350 + i * 64
+        x = 130 + i * 64
         c.fill(circle(x, 760, 42), "#3F7A35", bbox=(x - 44, 716, x + 44, 804))
     # service van
-    vx, vy = 1060, 560
+    vx, vy = 560, 560
     c.shadow(box(vx, vy + 300, vx + 620, vy + 330, 14), blur=24, dy=6, opacity=0.45)
     c.fill(box(vx, vy + 40, vx + 470, vy + 300, 18), linear(0, vy, 0, vy + 300, (0, "#FFFFFF"), (1, "#E3E8EE")))
     c.fill(polygon([(vx + 460, vy + 90), (vx + 560, vy + 90), (vx + 620, vy + 190), (vx + 620, vy + 300),

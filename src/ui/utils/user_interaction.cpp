@@ -1,0 +1,92 @@
+#include "ui/utils/user_interaction.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+
+namespace maquetra {
+
+namespace {
+
+class DesktopInteraction final : public UserInteraction {
+ public:
+  QString open_file(QWidget* parent, const QString& title, const QString& dir,
+                    const QString& filter) override {
+    return QFileDialog::getOpenFileName(parent, title, dir, filter);
+  }
+  QStringList open_files(QWidget* parent, const QString& title, const QString& dir,
+                         const QString& filter) override {
+    return QFileDialog::getOpenFileNames(parent, title, dir, filter);
+  }
+  QString save_file(QWidget* parent, const QString& title, const QString& path,
+                    const QString& filter) override {
+    return QFileDialog::getSaveFileName(parent, title, path, filter);
+  }
+  QString choose_folder(QWidget* parent, const QString& title, const QString& dir) override {
+    return QFileDialog::getExistingDirectory(parent, title, dir);
+  }
+  bool ask(QWidget* parent, const QString& title, const QString& question) override {
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+  }
+  int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) override {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    for (const QString& label : buttons) added.append(box.addButton(label, QMessageBox::AcceptRole));
+    box.exec();
+    return static_cast<int>(added.indexOf(box.clickedButton()));
+  }
+  void inform(QWidget* parent, const QString& title, const QString& text) override {
+    QMessageBox::information(parent, title, text);
+  }
+  void warn(QWidget* parent, const QString& title, const QString& text) override {
+    QMessageBox::warning(parent, title, text);
+  }
+  void critical(QWidget* parent, const QString& title, const QString& text) override {
+    QMessageBox::critical(parent, title, text);
+  }
+  std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
+                                  const QString& initial) override {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+    return ok ? std::optional(text) : std::nullopt;
+  }
+  int exec(QDialog& dialog) override { return dialog.exec(); }
+  void show_in_file_manager(const QString& folder) override {
+#ifdef Q_OS_WIN
+    const QString program = QStringLiteral("explorer");
+#else
+    const QString program = QStringLiteral("xdg-open");
+#endif
+    // The program and its one argument, no shell: a folder name cannot become a command.
+    QProcess process;
+    process.start(program, {QDir::toNativeSeparators(folder)});
+    if (process.waitForStarted()) process.waitForFinished(-1);
+  }
+};
+
+UserInteraction* current = nullptr;
+
+}  // namespace
+
+UserInteraction& user_interaction() {
+  static DesktopInteraction desktop;
+  return current != nullptr ? *current : desktop;
+}
+
+ScopedUserInteraction::ScopedUserInteraction(UserInteraction& replacement) : previous_(current) {
+  current = &replacement;
+}
+
+ScopedUserInteraction::~ScopedUserInteraction() { current = previous_; }
+
+void open_in_file_explorer(const QString& path) {
+  QDir().mkpath(path);
+  user_interaction().show_in_file_manager(path);
+}
+
+}  // namespace maquetra

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace maquetra {
+
+// Everything a window asks of the person in front of it, or of the desktop: file and folder
+// choices, questions, message boxes, custom dialogs and the file manager. Windows go through
+// this one seam so that tests can replace it with scripted answers.
+class UserInteraction {
+ public:
+  virtual ~UserInteraction() = default;
+
+  // File choices return an empty text (or list) when cancelled.
+  virtual QString open_file(QWidget* parent, const QString& title, const QString& dir,
+                            const QString& filter) = 0;
+  virtual QStringList open_files(QWidget* parent, const QString& title, const QString& dir,
+                                 const QString& filter) = 0;
+  virtual QString save_file(QWidget* parent, const QString& title, const QString& path,
+                            const QString& filter) = 0;
+  virtual QString choose_folder(QWidget* parent, const QString& title, const QString& dir) = 0;
+
+  // A yes/no question; true for yes.
+  virtual bool ask(QWidget* parent, const QString& title, const QString& question) = 0;
+  // A box with the given buttons; the index of the one pressed, -1 when closed otherwise.
+  virtual int choose(QWidget* parent, const QString& title, const QString& text,
+                     const QStringList& buttons) = 0;
+  virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+
+  // One line of text; none when cancelled.
+  virtual std::optional<QString> get_text(QWidget* parent, const QString& title, const QString& label,
+                                          const QString& initial) = 0;
+  // Runs a modal dialog; its result code (QDialog::Accepted or QDialog::Rejected).
+  virtual int exec(QDialog& dialog) = 0;
+
+  // Starts the system's file manager on a folder and waits for the launcher to return.
+  virtual void show_in_file_manager(const QString& folder) = 0;
+};
+
+// The interaction in use: the desktop's own unless a test installed another.
+UserInteraction& user_interaction();
+
+// Installs `replacement` for its lifetime (tests); the previous one comes back afterwards.
+class ScopedUserInteraction {
+ public:
+  explicit ScopedUserInteraction(UserInteraction& replacement);
+  ~ScopedUserInteraction();
+  ScopedUserInteraction(const ScopedUserInteraction&) = delete;
+  ScopedUserInteraction& operator=(const ScopedUserInteraction&) = delete;
+
+ private:
+  UserInteraction* previous_;
+};
+
+// Creates the folder when it is missing, then shows it in the system's file manager.
+// A failure to start the file manager is ignored.
+void open_in_file_explorer(const QString& path);
+
+}  // namespace maquetra

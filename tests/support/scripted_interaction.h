@@ -1,0 +1,99 @@
+#pragma once
+
+// A UserInteraction for tests: answers come from queues filled by the test, and every
+// message, question and opened folder is recorded so the test can check it. An empty
+// queue answers as a cancelling user would.
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "ui/utils/user_interaction.h"
+
+namespace maquetra::test {
+
+struct ShownMessage {
+  QString kind;  // "inform", "warn", "critical", "ask", "choose"
+  QString title;
+  QString text;
+};
+
+class ScriptedInteraction final : public UserInteraction {
+ public:
+  std::deque<QString> file_answers;         // open_file, save_file, choose_folder
+  std::deque<QStringList> files_answers;    // open_files
+  std::deque<bool> ask_answers;             // default: no
+  std::deque<int> choose_answers;           // default: -1
+  std::deque<QString> text_answers;  // a null QString() answers as Cancel
+  // Runs for each executed dialog, in order; returns the result code. Default: reject.
+  std::deque<std::function<int(QDialog&)>> dialog_answers;
+
+  QList<ShownMessage> messages;
+  QStringList opened_folders;
+  QStringList dialog_titles;  // titles passed to file and folder choices
+
+  ShownMessage last_message() const { return messages.isEmpty() ? ShownMessage{} : messages.last(); }
+
+  QString open_file(QWidget*, const QString& title, const QString&, const QString&) override {
+    return next_file(title);
+  }
+  QStringList open_files(QWidget*, const QString& title, const QString&, const QString&) override {
+    dialog_titles.append(title);
+    if (files_answers.empty()) return {};
+    QStringList answer = files_answers.front();
+    files_answers.pop_front();
+    return answer;
+  }
+  QString save_file(QWidget*, const QString& title, const QString&, const QString&) override {
+    return next_file(title);
+  }
+  QString choose_folder(QWidget*, const QString& title, const QString&) override { return next_file(title); }
+  bool ask(QWidget*, const QString& title, const QString& question) override {
+    messages.append({"ask", title, question});
+    return pop_or(ask_answers, false);
+  }
+  int choose(QWidget*, const QString& title, const QString& text, const QStringList&) override {
+    messages.append({"choose", title, text});
+    return pop_or(choose_answers, -1);
+  }
+  void inform(QWidget*, const QString& title, const QString& text) override {
+    messages.append({"inform", title, text});
+  }
+  void warn(QWidget*, const QString& title, const QString& text) override {
+    messages.append({"warn", title, text});
+  }
+  void critical(QWidget*, const QString& title, const QString& text) override {
+    messages.append({"critical", title, text});
+  }
+  std::optional<QString> get_text(QWidget*, const QString& title, const QString&, const QString&) override {
+    dialog_titles.append(title);
+    const QString answer = pop_or(text_answers, QString());
+    if (answer.isNull()) return std::nullopt;
+    return answer;
+  }
+  int exec(QDialog& dialog) override {
+    if (dialog_answers.empty()) return QDialog::Rejected;
+    auto answer = std::move(dialog_answers.front());
+    dialog_answers.pop_front();
+    return answer(dialog);
+  }
+  void show_in_file_manager(const QString& folder) override { opened_folders.append(folder); }
+
+ private:
+  template <typename T>
+  static T pop_or(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+  }
+  QString next_file(const QString& title) {
+    dialog_titles.append(title);
+    return pop_or(file_answers, QString());
+  }
+};
+
+}  // namespace maquetra::test

@@ -48,7 +48,7 @@ def youtube_thumbnail_bold():
         tags=["youtube", "thumbnail", "video cover", "tutorial", "tips", "creator"],
         target_use="Video thumbnail",
         sizes=["YouTube Thumbnail", "X Post", "Facebook Link"],
-        description="A high-contrast video thumbnail: three words of giant type on yellow, a framed "
+        description="A high-contrast video thumbnail: a giant three-line title on yellow, a framed "
                     "workspace picture, an episode badge and a play cue.",
         sections=["Hero", "Media"],
         business_types=["general", "services", "retail"],

@@ -14,6 +14,7 @@
 #include "config/catalogues.h"
 #include "document/document_json.h"
 #include "document/file_io.h"
+#include "editor/design_scene.h"
 #include "services/template_service.h"
 
 namespace maquetra {
@@ -133,6 +134,30 @@ TEST(TemplateLibraryTest, DesignsAreInTheCurrentFileFormAndSizedForTheirFirstPre
       EXPECT_EQ(page.canvas.width, first->width) << page.name.toStdString();
       EXPECT_EQ(page.canvas.height, first->height) << page.name.toStdString();
       EXPECT_FALSE(page.layers.empty()) << page.name.toStdString();
+    }
+  }
+}
+
+// Opening a template in the editor and saving it unchanged gives the same layers: text boxes
+// carry their laid-out heights (template_previews --sync writes them).
+TEST(TemplateLibraryTest, DesignsAreWhatTheEditorWritesBack) {
+  for (const Template& t : library()) {
+    ProjectModel project = t.project;
+    for (int page = 0; page < project.page_count(); ++page) {
+      project.set_active_page(page);
+      DesignScene scene(project, QString(), t.folder + "/assets");
+      scene.sync_back_to_project();
+      const std::vector<LayerModel>& stored = t.project.pages[page].layers;
+      const std::vector<LayerModel>& laid_out = project.layers();
+      ASSERT_EQ(stored.size(), laid_out.size());
+      for (size_t i = 0; i < stored.size(); ++i) {
+        const BaseObjectModel& a = stored[i].base();
+        const BaseObjectModel& b = laid_out[i].base();
+        const std::string where = t.id.toStdString() + " / " + stored[i].name.toStdString();
+        EXPECT_EQ(a.z_order, b.z_order) << where;
+        EXPECT_NEAR(a.width, b.width, 1.0) << where;
+        EXPECT_NEAR(a.height, b.height, 1.0) << where << ": run template_previews --sync";
+      }
     }
   }
 }

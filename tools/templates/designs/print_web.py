@@ -35,7 +35,7 @@ def business_card_modern():
              ("pin", "200 Market Street, Suite 4")]
     for i, (icon, label) in enumerate(lines):
         y = 88 + i * 26
-        back.icon(f"Contact Icon {i + 1}", icon, 26, y, 14, 14, color=navy, section="Contact")
+        back.icon(f"Contact Icon {i + 1}", icon, 26, y - 2, 14, 14, color=navy, section="Contact")
         back.text(f"Contact Line {i + 1}", label, 48, y - 1, 250, size=8, color=navy, section="Contact")
     return d
 

@@ -25,9 +25,9 @@ struct ImportOptions {
 
 // None when the command line is not a well-formed import-pub call.
 std::optional<ImportOptions> parse_options(const QStringList& arguments) {
-  if (arguments.value(0) != QLatin1String("import-pub")) return std::nullopt;
+  if (arguments.value(1) != QLatin1String("import-pub")) return std::nullopt;
   ImportOptions options;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
+  for (qsizetype i = 2; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     const bool has_value = i + 1 < arguments.size();
     if (argument == QLatin1String("--out") && has_value) {
@@ -80,7 +80,7 @@ int run_import(const ImportOptions& options, QTextStream& out, QTextStream& err)
 
 }  // namespace
 
-int run_import_cli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int run_import_pub_command(const QStringList& arguments, QTextStream& out, QTextStream& err) {
   const std::optional<ImportOptions> options = parse_options(arguments);
   if (!options) {
     err << kUsage;

@@ -11,6 +11,7 @@
 // import fails (the message goes to `err`), 2 for a wrong command line.
 namespace maquetra {
 
-int run_import_cli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+// `arguments` starts with the program name and the command name.
+int run_import_pub_command(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 }  // namespace maquetra

@@ -22,7 +22,7 @@ CliRun run(const QStringList& arguments) {
   QString err;
   QTextStream out_stream(&out);
   QTextStream err_stream(&err);
-  const int status = run_import_cli(arguments, out_stream, err_stream);
+  const int status = run_import_pub_command(QStringList{"maquetra-cli"} + arguments, out_stream, err_stream);
   out_stream.flush();
   err_stream.flush();
   return {status, out, err};

@@ -85,11 +85,25 @@ TEST(TemplateLibraryTest, TheLibraryListsEveryFolderWithoutError) {
   EXPECT_EQ(listed.size(), library().size()) << "a folder lacks manifest.json or project.json";
   EXPECT_EQ(service.built_in_brand_ready_audit(), QStringList());
   for (const TemplateInfo& info : listed) {
+    EXPECT_TRUE(info.quality_flags.contains("Preview")) << info.template_id.toStdString();
     EXPECT_TRUE(info.quality_flags.contains("Sectioned")) << info.template_id.toStdString();
     EXPECT_TRUE(info.quality_flags.contains("Business Fit")) << info.template_id.toStdString();
     if (info.brand_friendly) {
       EXPECT_TRUE(info.quality_flags.contains("Brand Ready")) << info.template_id.toStdString();
     }
+  }
+}
+
+TEST(TemplateLibraryTest, EveryTemplateHasAPreviewOfItsFirstPage) {
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    const QImage preview(t.folder + "/preview.png");
+    ASSERT_FALSE(preview.isNull()) << "missing or unreadable preview.png: run template_previews";
+    const CanvasModel& canvas = t.project.pages.front().canvas;
+    EXPECT_LE(std::max(preview.width(), preview.height()), 640);
+    // The page's proportions, to the pixel.
+    EXPECT_NEAR(preview.width() * canvas.height, preview.height() * canvas.width,
+                std::max(canvas.width, canvas.height));
   }
 }
 

@@ -1,11 +1,12 @@
 // Regenerates the preview.png of the built-in templates from their project.json through the
-// program's own renderer (the design scene), and draws a contact sheet of all previews for
-// reviewing the library at a glance.
+// program's own renderer (the design scene and the PNG exporter), and draws a contact sheet
+// of all previews for reviewing the library at a glance.
 //
 //   template_previews [--sync] [--templates DIR] [--sheet FILE] [template ids...]
 //
 // Without ids every template of the library is rendered. A preview shows the template's
-// first page, exported at its canvas size and scaled to fit kPreviewSide on its longer side.
+// first page, exported at its canvas size and scaled down to fit kPreviewSide on its longer
+// side (small print formats keep their size).
 // --sync first writes each project.json back the way the editor saves it: every page is laid
 // out in a design scene and written back, so text boxes carry their laid-out heights.
 #include <QApplication>
@@ -14,12 +15,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "editor/design_scene.h"
+#include "exports/scene_export.h"
 #include "services/template_service.h"
 
 namespace maquetra {
@@ -56,24 +59,19 @@ void sync_project(const TemplateInfo& info) {
   write_file_text(project_file(info), project_to_file_text(project));
 }
 
-// The page at 1:1 on a white pre-fill through the scene's output render (no selection frames,
-// handles or page outline), as a PNG export draws it.
-QImage render_page(DesignScene& scene, const CanvasModel& canvas) {
-  QImage page(canvas.width, canvas.height, QImage::Format_ARGB32);
-  page.fill(Qt::white);
-  QPainter painter(&page);
-  const QRectF rect(0, 0, canvas.width, canvas.height);
-  scene.render_for_export(&painter, rect, rect);
-  return page;
-}
-
-QImage render_preview(const TemplateInfo& info) {
+// The first page exported to PNG at its canvas size, scaled down to fit the preview size.
+QImage render_preview(const TemplateInfo& info, const QString& scratch_dir) {
   ProjectModel project = project_from_json_text(read_file_bytes(project_file(info)));
   project.set_active_page(0);
   const CanvasModel canvas = project.canvas();
   DesignScene scene(project, QString(), asset_folder(info));
-  return render_page(scene, canvas)
-      .scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QString full_size = QDir(scratch_dir).filePath(info.template_id + ".png");
+  export_scene_to_png(scene, canvas.width, canvas.height, full_size);
+  const QImage page(full_size);
+  if (page.isNull())
+    throw OSError(QStringLiteral("The exporter wrote no readable PNG for %1").arg(info.template_id));
+  if (page.width() <= kPreviewSide && page.height() <= kPreviewSide) return page;
+  return page.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void draw_sheet(const QList<TemplateInfo>& templates, const QString& path) {
@@ -155,13 +153,15 @@ int run(const QStringList& arguments) {
                                    [&](const TemplateInfo& info) { return info.template_id == id; });
     if (!known) throw ValueError(QStringLiteral("No template named %1 in %2").arg(id, options.templates_dir));
   }
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder"));
   int failures = 0;
   for (const TemplateInfo& info : templates) {
     if (!options.ids.isEmpty() && !options.ids.contains(info.template_id)) continue;
     const QString target = QDir(info.folder).filePath("preview.png");
     try {
       if (options.sync) sync_project(info);
-      const QImage preview = render_preview(info);
+      const QImage preview = render_preview(info, scratch.path());
       if (!preview.save(target, "PNG")) throw OSError(QStringLiteral("Could not write %1").arg(target));
       std::printf("%s  %dx%d\n", qPrintable(target), preview.width(), preview.height());
     } catch (const std::exception& error) {

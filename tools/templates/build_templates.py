@@ -14,7 +14,7 @@ Then run the preview tool built with the program,
 
 which lays every page out in the program's design scene and writes project.json back the
 way the editor saves it (text boxes get their laid-out heights), renders each preview.png
-and draws a contact sheet of the whole library.
+through the PNG exporter and draws a contact sheet of the whole library.
 """
 
 import hashlib

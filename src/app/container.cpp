@@ -11,6 +11,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->recent_store = std::make_unique<RecentProjectsStore>(paths.recent_projects_file);
   c->project_store = std::make_unique<ProjectStore>();
   c->project_service = std::make_unique<ProjectService>(*c->project_store, *c->recent_store);
+  c->template_service = std::make_unique<TemplateService>(paths.templates_dir);
   c->brand_profile_service = std::make_unique<BrandProfileService>(*c->settings_store);
   c->brand_role_service = std::make_unique<BrandRoleService>();
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);

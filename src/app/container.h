@@ -15,6 +15,7 @@
 #include "services/brand_role_service.h"
 #include "services/campaign_state_service.h"
 #include "services/project_service.h"
+#include "services/template_service.h"
 #include "storage/project_store.h"
 #include "storage/recent_projects_store.h"
 #include "storage/settings_store.h"
@@ -30,6 +31,7 @@ struct Container {
   std::unique_ptr<RecentProjectsStore> recent_store;
   std::unique_ptr<ProjectStore> project_store;
   std::unique_ptr<ProjectService> project_service;
+  std::unique_ptr<TemplateService> template_service;
   std::unique_ptr<BrandProfileService> brand_profile_service;
   std::unique_ptr<BrandRoleService> brand_role_service;
   std::unique_ptr<CampaignStateService> campaign_state_service;

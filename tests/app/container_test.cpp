@@ -26,6 +26,7 @@ TEST(Container, ConstructorsCreateTheirFoldersAndNoFiles) {
   EXPECT_EQ(QDir(paths.cache_dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             (QStringList{"backdrops", "bg_remove", "text_to_image", "upscale", "upscale_onnx"}));
   EXPECT_TRUE(QFileInfo(paths.models_dir).isDir());
+  EXPECT_TRUE(QFileInfo(paths.templates_dir).isDir());  // the template service creates it
   EXPECT_EQ(container->headline_backdrop_service->text_to_image_service(),
             container->text_to_image_service.get());
   EXPECT_FALSE(QFileInfo::exists(paths.settings_file));

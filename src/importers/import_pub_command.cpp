@@ -82,8 +82,17 @@ int run_import(const ImportOptions& options, QTextStream& out) {
 }  // namespace
 
 int run_import_pub_command(const QStringList& arguments) {
-  const ImportOptions options = parse_options(arguments);
   QTextStream out(stdout);
+  if (arguments.contains(QStringLiteral("--help"))) {
+    out << "usage: maquetra-cli " << IMPORT_PUB_COMMAND_SYNOPSIS << '\n'
+        << "Imports a Publisher file into a new project folder and prints what came across.\n"
+           "  --out PROJECT_DIR  the new project folder (must not hold a project yet)\n"
+           "  --name NAME        the project's name (default: the file's name)\n"
+           "  --json             print the import report as JSON\n"
+           "  --dry-run          report what an import would bring, write nothing\n";
+    return 0;
+  }
+  const ImportOptions options = parse_options(arguments);
   return run_import(options, out);
 }
 

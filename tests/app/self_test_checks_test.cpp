@@ -67,7 +67,16 @@ TEST(SelfTestProcess, SwitchAfterOtherArgumentsRunsTheSelfTest) {
   ASSERT_EQ(output.count('\n'), 1) << output.toStdString();
   ASSERT_TRUE(output.startsWith("SELF_TEST {\"results\": {\"templates_present\": ")) << output.toStdString();
   const Json report = parse_json(output.mid(10).trimmed().toUtf8());
-  EXPECT_EQ(process.exitCode(), report["failed"].empty() ? 0 : 1);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : report["results"].items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"templates_present", "template_previews", "template_renders",
+                                            "rich_text", "multipage", "print_export", "pub_importer",
+                                            "svg_icons", "optional_ai_honest"}));
+  // The built-in library and every module pass: the line ends with no errors and no failures.
+  EXPECT_TRUE(output.trimmed().endsWith("\"errors\": [], \"failed\": []}")) << output.toStdString();
+  EXPECT_EQ(report["results"]["template_renders"]["template"], "business_card_modern");
+  EXPECT_EQ(report["results"]["print_export"]["pages"], 2);
+  EXPECT_EQ(process.exitCode(), 0);
   EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).isEmpty());
 }
 

@@ -73,6 +73,9 @@ TEST(ImportPubCommandTest, RejectionsAndUsage) {
     EXPECT_EQ(usage.status, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(usage.err.startsWith("usage: maquetra-cli import-pub FILE --out PROJECT_DIR"));
   }
+  const test::ProcessRun help = run({"import-pub", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.startsWith("usage: maquetra-cli import-pub FILE"));
 }
 
 }  // namespace

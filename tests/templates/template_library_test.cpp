@@ -2,15 +2,19 @@
 // open, show its pictures, fit the catalogues and survive brand application.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSvgRenderer>
+#include <cmath>
 
 #include "config/catalogues.h"
 #include "document/document_json.h"
 #include "document/file_io.h"
+#include "editor/design_scene.h"
 #include "services/template_service.h"
 
 namespace maquetra {
@@ -81,11 +85,25 @@ TEST(TemplateLibraryTest, TheLibraryListsEveryFolderWithoutError) {
   EXPECT_EQ(listed.size(), library().size()) << "a folder lacks manifest.json or project.json";
   EXPECT_EQ(service.built_in_brand_ready_audit(), QStringList());
   for (const TemplateInfo& info : listed) {
+    EXPECT_TRUE(info.quality_flags.contains("Preview")) << info.template_id.toStdString();
     EXPECT_TRUE(info.quality_flags.contains("Sectioned")) << info.template_id.toStdString();
     EXPECT_TRUE(info.quality_flags.contains("Business Fit")) << info.template_id.toStdString();
     if (info.brand_friendly) {
       EXPECT_TRUE(info.quality_flags.contains("Brand Ready")) << info.template_id.toStdString();
     }
+  }
+}
+
+TEST(TemplateLibraryTest, EveryTemplateHasAPreviewOfItsFirstPage) {
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    const QImage preview(t.folder + "/preview.png");
+    ASSERT_FALSE(preview.isNull()) << "missing or unreadable preview.png: run template_previews";
+    const CanvasModel& canvas = t.project.pages.front().canvas;
+    EXPECT_LE(std::max(preview.width(), preview.height()), 640);
+    // The page's proportions, to the pixel.
+    EXPECT_NEAR(preview.width() * canvas.height, preview.height() * canvas.width,
+                std::max(canvas.width, canvas.height));
   }
 }
 
@@ -134,6 +152,30 @@ TEST(TemplateLibraryTest, DesignsAreInTheCurrentFileFormAndSizedForTheirFirstPre
   }
 }
 
+// Opening a template in the editor and saving it unchanged gives the same layers: text boxes
+// carry their laid-out heights (template_previews --sync writes them).
+TEST(TemplateLibraryTest, DesignsAreWhatTheEditorWritesBack) {
+  for (const Template& t : library()) {
+    ProjectModel project = t.project;
+    for (int page = 0; page < project.page_count(); ++page) {
+      project.set_active_page(page);
+      DesignScene scene(project, QString(), t.folder + "/assets");
+      scene.sync_back_to_project();
+      const std::vector<LayerModel>& stored = t.project.pages[page].layers;
+      const std::vector<LayerModel>& laid_out = project.layers();
+      ASSERT_EQ(stored.size(), laid_out.size());
+      for (size_t i = 0; i < stored.size(); ++i) {
+        const BaseObjectModel& a = stored[i].base();
+        const BaseObjectModel& b = laid_out[i].base();
+        const std::string where = t.id.toStdString() + " / " + stored[i].name.toStdString();
+        EXPECT_EQ(a.z_order, b.z_order) << where;
+        EXPECT_NEAR(a.width, b.width, 1.0) << where;
+        EXPECT_NEAR(a.height, b.height, 1.0) << where << ": run template_previews --sync";
+      }
+    }
+  }
+}
+
 TEST(TemplateLibraryTest, LayersAreNamedSectionedAndUseInstalledFonts) {
   for (const Template& t : library()) {
     SCOPED_TRACE(t.id.toStdString());
@@ -177,13 +219,67 @@ TEST(TemplateLibraryTest, EveryPictureAndIconIsShippedUnderItsStoredName) {
           << asset.stored_filename.toStdString();
       const QString path = assets.filePath(asset.stored_filename);
       ASSERT_TRUE(QFileInfo(path).isFile()) << "missing asset " << path.toStdString();
-      if (extension != "svg") {
+      if (extension == "svg") {
+        EXPECT_TRUE(QSvgRenderer(path).isValid()) << "invalid SVG " << path.toStdString();
+      } else {
         EXPECT_FALSE(QImage(path).isNull()) << "unreadable picture " << path.toStdString();
       }
     }
     EXPECT_TRUE(referenced_assets(t.project) == listed) << "asset list and layers disagree";
     const QStringList files = assets.entryList(QDir::Files);
     EXPECT_TRUE(QSet<QString>(files.begin(), files.end()) == listed) << "files in assets/ that no layer uses";
+  }
+}
+
+double relative_luminance(const QColor& colour) {
+  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double contrast_ratio(const QString& a, const QString& b) {
+  const double la = relative_luminance(QColor(a));
+  const double lb = relative_luminance(QColor(b));
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The solid colour right under the middle of a layer: the topmost shape below it that covers
+// that point, else the page. None when a picture, icon or gradient is there.
+std::optional<QString> colour_beneath(const PageModel& page, size_t index) {
+  const BaseObjectModel& box = page.layers[index].base();
+  const double x = box.x + box.width / 2;
+  const double y = box.y + box.height / 2;
+  for (size_t below = index; below-- > 0;) {
+    const BaseObjectModel& other = page.layers[below].base();
+    if (x < other.x || x > other.x + other.width || y < other.y || y > other.y + other.height) continue;
+    if (page.layers[below].as<TextObjectModel>()) continue;
+    const auto* shape = page.layers[below].as<ShapeObjectModel>();
+    if (!shape || shape->gradient) return std::nullopt;
+    return shape->fill;
+  }
+  if (page.canvas.background.type == "gradient") return std::nullopt;
+  return page.canvas.background.value;
+}
+
+TEST(TemplateLibraryTest, TextIsReadableAndInsideThePage) {
+  for (const Template& t : library()) {
+    for (const PageModel& page : t.project.pages) {
+      for (size_t i = 0; i < page.layers.size(); ++i) {
+        const auto* text = page.layers[i].as<TextObjectModel>();
+        if (!text) continue;
+        const std::string where = t.id.toStdString() + " / " + text->name.toStdString();
+        EXPECT_GE(text->x, 0) << where;
+        EXPECT_GE(text->y, 0) << where;
+        EXPECT_LE(text->x + text->width, page.canvas.width) << where;
+        EXPECT_LE(text->y + text->height, page.canvas.height) << where;
+        const std::optional<QString> beneath = colour_beneath(page, i);
+        if (!beneath) continue;
+        // WCAG AA: 4.5:1 for body text, 3:1 for large text (18 pt, or 14 pt bold).
+        const bool large = text->font_size >= 18 || (text->bold && text->font_size >= 14);
+        EXPECT_GE(contrast_ratio(text->color, *beneath), large ? 3.0 : 4.5)
+            << where << " on " << beneath->toStdString();
+      }
+    }
   }
 }
 

@@ -449,8 +449,8 @@ def stage_lights():
         c.fill(box(x - 60, top + 30, x + 60, h + 40, 50), "#07030F", bbox=(x - 70, top, x + 70, h))
         if i % 3 == 0:
             hx = x + rng.uniform(-30, 30)
-            c.fill(segment(x + 24, top + 60, hx, top - 90, 13), "#07030F")
-            c.fill(ellipse(hx, top - 104, 15, 24), "#07030F")
+            c.fill(segment(x + 24, top + 60, hx, top - 80, 17), "#07030F")
+            c.fill(ellipse(hx, top - 100, 20, 30), "#07030F")
     c.fill(box(0, 820, w, 900), "#FF4FB8", opacity=0.12, soft=60, mode="screen")
     c.grain(0.018, seed=16)
     return c
@@ -467,10 +467,13 @@ def kettlebell_gym():
     # kettlebell
     kx, ky = 600, 820
     c.shadow(ellipse(kx, 1110, 260, 40), blur=40, dy=0, opacity=0.7)
-    handle = subtract(ring(kx, ky - 260, 170, 62), box(kx - 300, ky - 240, kx + 300, ky + 200))
-    c.fill(handle, linear(kx - 230, 0, kx + 230, 0, (0, "#1C1E23"), (0.35, "#4B505B"), (0.5, "#2B2E35"), (1, "#121317")))
-    c.fill(box(kx - 190, ky - 270, kx - 112, ky - 120), linear(kx - 190, 0, kx - 112, 0, (0, "#1C1E23"), (1, "#3C414B")))
-    c.fill(box(kx + 112, ky - 270, kx + 190, ky - 120), linear(kx + 112, 0, kx + 190, 0, (0, "#2B2E35"), (1, "#121317")))
+    # handle: one arch whose legs run down into the bell, painted as a single piece
+    arch = subtract(ring(kx, ky - 250, 160, 64), box(kx - 300, ky - 250, kx + 300, ky + 300))
+    legs = union(box(kx - 192, ky - 252, kx - 128, ky - 60, 10), box(kx + 128, ky - 252, kx + 192, ky - 60, 10))
+    c.fill(union(arch, legs), linear(kx - 200, 0, kx + 200, 0, (0, "#17191D"), (0.3, "#474C57"), (0.55, "#2A2D34"),
+                                     (1, "#101114")))
+    c.fill(subtract(ring(kx, ky - 250, 160, 64), box(kx - 300, ky - 250, kx + 300, ky + 300)), "#FFFFFF",
+           opacity=0.06, soft=20)
     body = union(circle(kx, ky + 40, 270), box(kx - 200, ky + 200, kx + 200, ky + 290, 30))
     c.fill(body, radial(kx - 90, ky - 60, 420, (0, "#5A606C"), (0.45, "#2A2D34"), (1, "#0E0F12")))
     c.fill(intersect(ring(kx, ky + 40, 262, 10), box(kx + 60, ky - 200, kx + 400, ky + 260)), "#FF7A1A",
@@ -651,7 +654,7 @@ def salon_portrait():
     c.paint_all(linear(0, 0, w, h, (0, "#F8DCD6"), (1, "#EDB8B0")))
     c.fill(circle(600, 640, 470), "#F5C9C1", soft=4)
     c.fill(circle(600, 640, 470), radial(470, 470, 700, (0, "#FFFFFF"), (1, "#F5C9C1")), opacity=0.35)
-    _person(c, 600, 620, 230, "#E9B899", "#6B4226", "long", "#F3E7DF", seed=3)
+    _person(c, 600, 660, 185, "#E9B899", "#6B4226", "long", "#F3E7DF", seed=3)
     for x, y, r in [(170, 260, 20), (250, 420, 12), (1010, 210, 22), (1060, 400, 14), (960, 560, 10), (140, 640, 12)]:
         c.fill(union(box(x - r, y - r * 0.18, x + r, y + r * 0.18, r * 0.18),
                      box(x - r * 0.18, y - r, x + r * 0.18, y + r, r * 0.18)), "#FFFFFF", opacity=0.8)
@@ -668,7 +671,7 @@ def stylist_portrait():
     c.fill(circle(600, 520, 387), "#F1F4EE")
     c.fill(circle(600, 520, 387), linear(300, 200, 900, 900, (0, "#FFFFFF"), (1, "#DCE4D7")), opacity=0.6)
     c.fill(polygon([(330, 250), (420, 250), (260, 700), (180, 700)]), "#FFFFFF", opacity=0.3, soft=20)
-    _person(c, 600, 470, 190, "#C98D66", "#2B1D16", "bun", "#FFFFFF", outfit="apron", accent="#23232A", seed=5)
+    _person(c, 600, 500, 155, "#C98D66", "#2B1D16", "bun", "#FFFFFF", outfit="apron", accent="#23232A", seed=5)
     # scissors in the corner
     sx, sy = 1010, 150
     for dy in (-40, 40):
@@ -693,7 +696,7 @@ def advisor_portrait():
         c.fill(box(x, y, x + rng.uniform(60, 160), y + rng.uniform(140, 320), 8), "#FFFFFF", opacity=rng.uniform(0.08, 0.22),
                soft=26)
     c.blur(6)
-    _person(c, 500, 520, 175, "#DDAA8A", "#2E2825", "short", "#1F2D44", outfit="suit", accent="#0F766E", seed=7)
+    _person(c, 500, 560, 140, "#DDAA8A", "#2E2825", "short", "#1F2D44", outfit="suit", accent="#0F766E", seed=7)
     c.grain(0.008, seed=22)
     return c
 
@@ -710,36 +713,36 @@ def client_portrait():
 
 @artwork("house_van")
 def house_van():
-    w, h = 1800, 1000
+    w, h = 1200, 1000
     c = Canvas(w, h)
     c.paint_all(linear(0, 0, 0, 700, (0, "#8EC5F0"), (1, "#DDEFFB")))
-    c.fill(circle(1500, 160, 70), "#FFF6D8", soft=3)
-    c.fill(circle(1500, 160, 200), "#FFF6D8", opacity=0.35, soft=200)
-    for x, y, s_ in [(260, 150, 1.0), (720, 110, 0.7), (1180, 200, 0.85)]:
+    c.fill(circle(1060, 150, 70), "#FFF6D8", soft=3)
+    c.fill(circle(1060, 150, 200), "#FFF6D8", opacity=0.35, soft=200)
+    for x, y, s_ in [(90, 150, 1.0), (520, 110, 0.7), (840, 220, 0.8)]:
         for dx, dy, r in [(0, 0, 50), (50, -20, 60), (110, 0, 45), (55, 15, 50)]:
             c.fill(circle(x + dx * s_, y + dy * s_, r * s_), "#FFFFFF", opacity=0.9)
     c.fill(box(0, 700, w, h), linear(0, 700, 0, h, (0, "#7DBA5E"), (1, "#4D8C3A")))
     c.fill(box(0, 860, w, h), "#9AA3AD")
     c.fill(box(0, 850, w, 866), "#C9CED4")
-    for i in range(9):
+    for i in range(6):
         c.fill(box(i * 220 + 40, 925, i * 220 + 140, 935, 5), "#F4F4F4")
     # house
-    c.shadow(box(300, 380, 1000, 760), blur=30, dy=14, opacity=0.25)
-    c.fill(box(330, 420, 970, 760), "#F3EFE7")
-    c.fill(polygon([(280, 440), (650, 180), (1020, 440)]), linear(0, 180, 0, 440, (0, "#B0453A"), (1, "#8A3129")))
-    c.fill(box(800, 210, 870, 330), "#8E8177")
-    for x0 in (390, 770):
+    c.shadow(box(80, 380, 780, 760), blur=30, dy=14, opacity=0.25)
+    c.fill(box(110, 420, 750, 760), "#F3EFE7")
+    c.fill(polygon([(60, 440), (430, 180), (800, 440)]), linear(0, 180, 0, 440, (0, "#B0453A"), (1, "#8A3129")))
+    c.fill(box(580, 210, 650, 330), "#8E8177")
+    for x0 in (170, 550):
         c.fill(box(x0, 490, x0 + 150, 610, 4), "#4D6A80")
         c.fill(box(x0 + 8, 498, x0 + 142, 602, 3), linear(0, 498, 0, 602, (0, "#BFE1F5"), (1, "#8DBFDD")))
         c.fill(box(x0 + 72, 498, x0 + 78, 602), "#F3EFE7")
-    c.fill(box(590, 560, 710, 760, 6), "#3F5B71")
-    c.fill(circle(690, 665, 7), "#E9C46A")
-    c.fill(box(560, 755, 740, 775), "#D6CFC4")
+    c.fill(box(370, 560, 490, 760, 6), "#3F5B71")
+    c.fill(circle(470, 665, 7), "#E9C46A")
+    c.fill(box(340, 755, 520, 775), "#D6CFC4")
     for i in range(10):
-        x = 350 + i * 64
+        x = 130 + i * 64
         c.fill(circle(x, 760, 42), "#3F7A35", bbox=(x - 44, 716, x + 44, 804))
     # service van
-    vx, vy = 1060, 560
+    vx, vy = 560, 560
     c.shadow(box(vx, vy + 300, vx + 620, vy + 330, 14), blur=24, dy=6, opacity=0.45)
     c.fill(box(vx, vy + 40, vx + 470, vy + 300, 18), linear(0, vy, 0, vy + 300, (0, "#FFFFFF"), (1, "#E3E8EE")))
     c.fill(polygon([(vx + 460, vy + 90), (vx + 560, vy + 90), (vx + 620, vy + 190), (vx + 620, vy + 300),

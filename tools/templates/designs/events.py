@@ -100,7 +100,7 @@ def grand_opening_flyer_a5():
         target_use="Store or cafe opening flyer",
         sizes=["A5 Flyer", "A4 Portrait", "Instagram Portrait", "Flyer"],
         description="A printable grand-opening flyer with confetti, a serif headline, the opening date "
-                    "on a ribbon, a first-guests offer card, address and opening hours.",
+                    "on a banner, a first-guests offer card, address and opening hours.",
         sections=["Header", "Hero", "Offer", "Details", "Footer"],
         business_types=["retail", "food", "general"],
         objectives=["event promo", "sale promo"],

@@ -92,7 +92,7 @@ def cafe_menu_a4():
         target_use="Printed cafe menu",
         sizes=["Menu A4", "A4 Portrait", "US Letter"],
         description="A printable one-page cafe menu with coffee, breakfast and bakery sections, "
-                    "price columns, a house-favourite callout and opening hours.",
+                    "price columns, a house-favorite callout and opening hours.",
         sections=["Header", "Menu", "Footer"],
         business_types=["food"],
         objectives=["menu special"],
@@ -132,15 +132,15 @@ def cafe_menu_a4():
             p.text(f"{title} Item {i + 1} Note", note, x, top + 26, 230, size=11, color=muted, section="Menu")
             p.text(f"{title} Item {i + 1} Price", price, x + 234, top, 70, size=15, bold=True, color=ink,
                    align="right", section="Menu")
-    p.rect("Favourite Card", 420, 700, 304, 290, fill="#EEF1E8", radius=18, section="Menu")
-    p.icon("Favourite Icon", "star", 444, 724, 30, 30, color="#C08A2D", section="Menu")
-    p.text("Favourite Label", "HOUSE FAVOURITE", 484, 726, 230, size=13, bold=True, color=green, letter=12,
+    p.rect("Favorite Card", 420, 700, 304, 290, fill="#EEF1E8", radius=18, section="Menu")
+    p.icon("Favorite Icon", "star", 444, 724, 30, 30, color="#C08A2D", section="Menu")
+    p.text("Favorite Label", "HOUSE FAVORITE", 484, 726, 230, size=13, bold=True, color=green, letter=12,
            section="Menu")
-    p.text("Favourite Title", "Latte &\nCroissant", 444, 770, 260, size=26, bold=True, font="DejaVu Serif",
+    p.text("Favorite Title", "Latte &\nCroissant", 444, 770, 260, size=26, bold=True, font="DejaVu Serif",
            color=ink, line_height=100, section="Menu")
-    p.text("Favourite Description", "Any latte with a warm butter croissant, every morning until 11.",
+    p.text("Favorite Description", "Any latte with a warm butter croissant, every morning until 11.",
            444, 856, 260, size=12, color=muted, line_height=130, lines=3, section="Menu")
-    p.rect("Favourite Price Tag", 444, 924, 120, 44, fill=green, radius=22, section="Menu")
+    p.rect("Favorite Price Tag", 444, 924, 120, 44, fill=green, radius=22, section="Menu")
     p.text_in("CTA Favourite Price", "6.90", (444, 924, 120, 44), size=16, bold=True, color="#FFFFFF",
               section="Menu")
     p.rect("Footer Panel", 0, 1030, 794, 93, fill=ink, section="Footer")

@@ -19,7 +19,7 @@ def home_services_quote_banner():
     )
     navy, blue, mist, slate = "#0E2240", "#1E63D6", "#F2F6FC", "#4F5F78"
     p = d.page(mist)
-    p.image("Service Photo", "house_van", 0, 0, 860, 750, section="Media", focus="center", offset=(40, 0))
+    p.image("Service Photo", "house_van", 0, 0, 860, 750, section="Media", focus="center")
     p.rect("Rating Chip", 40, 40, 270, 64, fill="#FFFFFF", radius=32, section="Media",
            shadow=shadow(blur=20, offset_y=6, opacity=20))
     p.icon("Rating Star", "star", 62, 56, 32, 32, color="#F2A900", section="Media")
@@ -30,8 +30,8 @@ def home_services_quote_banner():
            section="Hero")
     p.text("Headline", "Get a Free Quote\nWithin 24 Hours", 938, 226, 820, size=62, bold=True, color=navy,
            line_height=98, section="Hero")
-    for i, label in enumerate(["Licensed & insured", "Upfront pricing", "Same-week visits"]):
-        x = 944 + i * 270
+    for i, (x, label) in enumerate([(944, "Licensed & insured"), (1236, "Upfront pricing"),
+                                    (1470, "Same-week visits")]):
         p.icon(f"Trust Check {i + 1}", "check_circle", x, 436, 34, 34, color=blue, section="Details")
         p.text(f"Trust Point {i + 1}", label, x + 44, 438, 220, size=19, color=slate, section="Details")
     p.button("Request a Quote", 944, 528, 400, 100, fill=blue, color="#FFFFFF", size=26, section="Offer",

@@ -35,7 +35,7 @@ def business_card_modern():
              ("pin", "200 Market Street, Suite 4")]
     for i, (icon, label) in enumerate(lines):
         y = 88 + i * 26
-        back.icon(f"Contact Icon {i + 1}", icon, 26, y, 14, 14, color=navy, section="Contact")
+        back.icon(f"Contact Icon {i + 1}", icon, 26, y - 2, 14, 14, color=navy, section="Contact")
         back.text(f"Contact Line {i + 1}", label, 48, y - 1, 250, size=8, color=navy, section="Contact")
     return d
 
@@ -48,7 +48,7 @@ def youtube_thumbnail_bold():
         tags=["youtube", "thumbnail", "video cover", "tutorial", "tips", "creator"],
         target_use="Video thumbnail",
         sizes=["YouTube Thumbnail", "X Post", "Facebook Link"],
-        description="A high-contrast video thumbnail: three words of giant type on yellow, a framed "
+        description="A high-contrast video thumbnail: a giant three-line title on yellow, a framed "
                     "workspace picture, an episode badge and a play cue.",
         sections=["Hero", "Media"],
         business_types=["general", "services", "retail"],
@@ -125,17 +125,17 @@ def website_hero_banner():
     p.brand(120, 56, logo=72, name_size=20, tagline_size=14, color=navy, tagline_color=slate, width=700, gap=16)
     p.text("Headline", "Local Service You\nCan Count On", 114, 166, 880, size=58, bold=True, color=navy,
            line_height=100, letter=-1, section="Hero")
-    p.text("Subtitle", "Straight answers, tidy work and a price you agree before we start.", 120, 340, 860,
+    p.text("Subtitle", "Straight answers, tidy work and a price you agree before we start.", 120, 362, 860,
            size=21, color=slate, section="Hero")
-    p.button("Get a Free Quote", 120, 412, 340, 88, fill=blue, color="#FFFFFF", size=22, section="Offer",
+    p.button("Get a Free Quote", 120, 428, 340, 88, fill=blue, color="#FFFFFF", size=22, section="Offer",
              shadow=shadow(blur=24, offset_y=10, opacity=25))
-    p.rect("Secondary Outline", 484, 412, 250, 88, fill=paper, radius=44, stroke=navy, stroke_width=2,
+    p.rect("Secondary Outline", 484, 428, 250, 88, fill=paper, radius=44, stroke=navy, stroke_width=2,
            section="Offer")
-    p.text_in("Secondary Link", "See Our Work", (484, 412, 250, 88), size=21, bold=True, color=navy,
+    p.text_in("Secondary Link", "See Our Work", (484, 428, 250, 88), size=21, bold=True, color=navy,
               section="Offer")
     for i in range(5):
-        p.icon(f"Review Star {i + 1}", "star", 120 + i * 32, 540, 26, 26, color="#F2A900", section="Proof")
-    p.text("Review Line", "4.9 from 1,200+ local reviews", 296, 540, 500, size=17, color=slate, section="Proof")
+        p.icon(f"Review Star {i + 1}", "star", 120 + i * 32, 556, 26, 26, color="#F2A900", section="Proof")
+    p.text("Review Line", "4.9 from 1,200+ local reviews", 296, 556, 500, size=17, color=slate, section="Proof")
     return d
 
 

@@ -50,8 +50,8 @@ def professional_services_consult_banner():
         tags=["consultation", "strategy call", "advisor", "banner", "lead capture", "booking"],
         target_use="Consult invitation banner",
         sizes=["Facebook Link", "LinkedIn Post", "Email Header", "Website Banner"],
-        description="A link-sized consult invitation: the firm's brand, a clear headline, one line of "
-                    "supporting copy and a booking button beside an evening skyline.",
+        description="A link-sized consult invitation: the firm's brand, a clear headline, a short "
+                    "supporting paragraph and a booking button beside an evening skyline.",
         sections=["Header", "Hero", "Offer", "Media"],
         business_types=["professional_services"],
         objectives=["lead generation", "trust builder"],

@@ -12,7 +12,7 @@ def flash_sale_square():
         target_use="Social sale announcement",
         sizes=["Instagram Post", "Facebook Post", "Instagram Story", "Facebook Link"],
         description="A loud, type-led flash sale post: a giant two-line headline, the discount on a "
-                    "badge, a promo code and one clear shopping button.",
+                    "badge, two lines of copy and the promo code with the closing time.",
         sections=["Header", "Hero", "Offer", "Footer"],
         business_types=["general", "retail"],
         objectives=["sale promo"],

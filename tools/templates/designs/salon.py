@@ -25,7 +25,7 @@ def salon_booking_promo():
            section="Hero")
     p.text("Headline", "Book Your\nSpring\nGlow-Up", 60, 292, 470, size=56, bold=True, font="DejaVu Serif",
            color=plum, line_height=96, section="Hero")
-    p.text("Description", "Fresh colour, a healthy-shine gloss and a cut that grows out beautifully.", 66,
+    p.text("Description", "Fresh color, a healthy-shine gloss and a cut that grows out beautifully.", 66,
            590, 430, size=19, color=muted, line_height=130, lines=3, section="Hero")
     services = [("Cut & Style", "$65"), ("Balayage", "from $180"), ("Gloss Treatment", "$45")]
     for i, (name, price) in enumerate(services):
@@ -49,11 +49,11 @@ def salon_stylist_spotlight_card():
         "salon_stylist_spotlight_card",
         name="Salon Stylist Spotlight Card",
         category="Beauty & Salon",
-        tags=["stylist spotlight", "meet the team", "colourist", "salon", "trust", "booking"],
+        tags=["stylist spotlight", "meet the team", "colorist", "salon", "trust", "booking"],
         target_use="Stylist introduction post",
         sizes=["Instagram Post", "Facebook Link", "Email Header", "Instagram Portrait"],
         description="A meet-the-stylist card: portrait on the left, a serif introduction, a short bio, "
-                    "specialities with sparkle bullets, experience and a booking button.",
+                    "specialties with sparkle bullets, experience and a booking button.",
         sections=["Media", "Header", "Hero", "Details", "Offer", "Footer"],
         business_types=["beauty_salon"],
         objectives=["trust builder", "service offer"],
@@ -63,16 +63,16 @@ def salon_stylist_spotlight_card():
     p.image("Stylist Photo", "stylist_portrait", 0, 0, 500, 1080, section="Media", focus="center")
     p.text("Spotlight Label", "STYLIST SPOTLIGHT", 556, 80, 460, size=18, bold=True, color=sage, letter=20,
            section="Header")
-    p.text("Headline", "Meet Ava, Our\nColour Specialist", 550, 120, 470, size=38, bold=True,
+    p.text("Headline", "Meet Ava, Our\nColor Specialist", 550, 120, 470, size=38, bold=True,
            font="DejaVu Serif", color=ink, line_height=104, lines=3, section="Hero")
-    p.text("Body Copy", "Twelve years of soft, lived-in colour and glossy blonding. Ava plans every "
+    p.text("Body Copy", "Twelve years of soft, lived-in color and glossy blonding. Ava plans every "
            "shade around your skin tone and routine.", 556, 330, 460, size=19, color=muted, line_height=135,
            lines=5, section="Hero")
-    for i, label in enumerate(["Lived-in colour & balayage", "Bridal and event styling",
+    for i, label in enumerate(["Lived-in color & balayage", "Bridal and event styling",
                                "Curl-friendly cuts"]):
         y = 550 + i * 50
-        p.icon(f"Speciality Icon {i + 1}", "sparkle", 556, y, 30, 30, color=sage, section="Details")
-        p.text(f"Speciality {i + 1}", label, 600, y + 1, 416, size=19, color=ink, section="Details")
+        p.icon(f"Specialty Icon {i + 1}", "sparkle", 556, y, 30, 30, color=sage, section="Details")
+        p.text(f"Specialty {i + 1}", label, 600, y + 1, 416, size=19, color=ink, section="Details")
     for i in range(5):
         p.icon(f"Rating Star {i + 1}", "star", 556 + i * 38, 722, 30, 30, color="#D4A23A", section="Details")
     p.text("Rating Note", "4.9 from 310 reviews", 760, 724, 256, size=17, color=muted, section="Details")

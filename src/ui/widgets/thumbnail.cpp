@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
 namespace maquetra {
@@ -19,6 +20,17 @@ QCache<QString, QIcon>& recent_icons() {
   return cache;
 }
 
+// The picture scaled into `box` with its aspect ratio kept, centred on a transparent
+// canvas of exactly that size, so that tiles line up whatever the picture's shape.
+QPixmap framed(const QImage& image, QSize box) {
+  QPixmap canvas(box);
+  canvas.fill(Qt::transparent);
+  const QImage scaled = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPainter painter(&canvas);
+  painter.drawImage((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2, scaled);
+  return canvas;
+}
+
 QIcon decode(const QString& path, QSize box) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
@@ -29,7 +41,10 @@ QIcon decode(const QString& path, QSize box) {
   }
   const QImage image = reader.read();
   if (image.isNull()) return {};
-  return QIcon(QPixmap::fromImage(image));
+  QIcon icon;
+  icon.addPixmap(framed(image, box));
+  icon.addPixmap(framed(image, bound));  // for high-density screens
+  return icon;
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 
 namespace maquetra {
 
-// An icon made from the picture at `path`, decoded straight at a size that fits `box` at
-// twice its size (sharp on high-density screens) with the aspect ratio kept, so that a large
-// export or preview never sits in memory at full size. A null icon when the file is
-// missing or not a readable picture.
+// An icon of exactly `box` (and twice that for high-density screens) showing the picture at
+// `path` fitted inside with its aspect ratio kept and centred, so that portrait and
+// landscape pictures make tiles of one width. The picture is decoded straight at the size
+// needed, so a large export never sits in memory at full size. A null icon when the file
+// is missing or not a readable picture.
 QIcon thumbnail_icon(const QString& path, QSize box);
 
 }  // namespace maquetra

@@ -275,20 +275,22 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
 }
 
 void TemplateBrowserDialog::build_filter_row() {
-  // The search field takes a line of its own and the eight lists share the two lines under
-  // it equally, so that every choice stays readable at the dialog's size.
+  // Two lines of five equal columns: the search field spans two of them, then the lists in
+  // order, so that every choice stays readable at the dialog's size.
   search_->setPlaceholderText(QStringLiteral("Search by template name, use case, section, or tag"));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
+  constexpr int kColumns = 5;
   auto* filters = new QGridLayout;
-  filters->addWidget(search_, 0, 0, 1, 4);
+  filters->addWidget(search_, 0, 0, 1, 2);
   const QList<QComboBox*> lists{category_, section_, business_type_, objective_,
                                 brand_,    group_,   performance_,   sort_};
   for (int i = 0; i < lists.size(); ++i) {
-    filters->addWidget(lists[i], 1 + i / 4, i % 4);
+    const int cell = i + 2;  // after the two cells of the search field
+    filters->addWidget(lists[i], cell / kColumns, cell % kColumns);
     connect(lists[i], &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   }
-  for (int column = 0; column < 4; ++column) filters->setColumnStretch(column, 1);
+  for (int column = 0; column < kColumns; ++column) filters->setColumnStretch(column, 1);
   static_cast<QBoxLayout*>(layout())->addLayout(filters);
 }
 

@@ -4,12 +4,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <cstdio>
 
+#include "ai/headline_backdrop_service.h"
+#include "ai/text_to_image_service.h"
 #include "config/app_paths.h"
 #include "document/errors.h"
 #include "document/project_model.h"
+#include "document/file_io.h"
 #include "document/rich_text.h"
+#include "importers/ole_file.h"
+#include "importers/pub_import.h"
 
 namespace maquetra {
 
@@ -74,9 +80,34 @@ Json check_multipage() {
   return project.page_count() == 2 && project.canvas().width > 0;
 }
 
+// A file that is not a compound document must be turned away by the signature test and
+// by the Publisher reader's own error.
+Json check_pub_importer() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("not.pub");
+  write_file_bytes(path, QByteArrayLiteral("definitely not a compound document"));
+  if (is_ole_file(path)) return false;
+  try {
+    PubDocument document(path);
+    return false;
+  } catch (const PubImportError&) {
+    return true;
+  }
+}
+
 Json check_svg_icons() {
-  QSvgRenderer renderer;
+  [[maybe_unused]] const QSvgRenderer renderer;
   return true;
+}
+
+// Generation may only be claimed when a backend is really installed.
+Json check_optional_ai_honest(const AppPaths& paths) {
+  TextToImageService text_to_image(paths.models_dir, paths.cache_dir);
+  const HeadlineBackdropService backdrops(&text_to_image, paths.cache_dir);
+  const bool claims_available = backdrops.is_available();
+  const bool backend_installed = TextToImageService::backend_installed();
+  if (claims_available && !backend_installed) return false;
+  return Json{{"claims_available", claims_available}, {"backend_installed", backend_installed}};
 }
 
 }  // namespace
@@ -95,13 +126,16 @@ std::string SelfTestReport::line() const {
   return "SELF_TEST " + dump_line(report);
 }
 
-std::vector<SelfTestCheck> self_test_checks(const QString& templates_dir) {
+std::vector<SelfTestCheck> self_test_checks(const AppPaths& paths) {
+  const QString templates_dir = paths.templates_dir;
   return {
       {"templates_present", [=] { return check_templates_present(templates_dir); }},
       {"template_previews", [=] { return check_template_previews(templates_dir); }},
       {"rich_text", check_rich_text},
       {"multipage", check_multipage},
+      {"pub_importer", check_pub_importer},
       {"svg_icons", check_svg_icons},
+      {"optional_ai_honest", [=] { return check_optional_ai_honest(paths); }},
   };
 }
 
@@ -127,6 +161,8 @@ SelfTestReport run_checks(const std::vector<SelfTestCheck>& checks) {
 
 int run_self_test() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The result line is the mode's only output: the toolkit's diagnostics stay quiet.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   std::unique_ptr<QApplication> app;
   if (QCoreApplication::instance() == nullptr) {
     static int argc = 1;
@@ -135,7 +171,7 @@ int run_self_test() {
     app = std::make_unique<QApplication>(argc, argv);
   }
   const AppPaths paths = AppPaths::ensure_default();
-  const SelfTestReport report = run_checks(self_test_checks(paths.templates_dir));
+  const SelfTestReport report = run_checks(self_test_checks(paths));
   std::printf("%s\n", report.line().c_str());
   std::fflush(stdout);
   return report.status();

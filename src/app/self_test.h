@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/app_paths.h"
 #include "document/json.h"
 
 namespace maquetra {
@@ -27,8 +28,8 @@ struct SelfTestReport {
 // A value passes when it is true or a non-empty record.
 bool counts_as_passed(const Json& value);
 
-// The checks in run order, reading the template library from `templates_dir`.
-std::vector<SelfTestCheck> self_test_checks(const QString& templates_dir);
+// The checks in run order, on the program's folders.
+std::vector<SelfTestCheck> self_test_checks(const AppPaths& paths);
 // Runs checks in order; an error inside a check fails it with
 // "{key}: {error type name}: {error message}".
 SelfTestReport run_checks(const std::vector<SelfTestCheck>& checks);

@@ -58,12 +58,15 @@ TEST_F(CliTest, RunsTheInstalledModelWithModel) {
 }
 
 TEST_F(CliTest, RejectsBadUsage) {
-  for (const QStringList& arguments :
-       {QStringList{}, QStringList{"upscale", "only-one"}, QStringList{"resize", "a.png", "b.png"},
-        QStringList{"upscale", "a", "b", "--fast"}}) {
+  for (const QStringList& arguments : {QStringList{"upscale", "only-one"}, QStringList{"upscale", "a", "b", "--fast"}}) {
     const CliRun run = cli(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.startsWith("usage: maquetra-cli upscale SRC DEST"));
+  }
+  for (const QStringList& arguments : {QStringList{}, QStringList{"resize", "a.png", "b.png"}}) {
+    const CliRun run = cli(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains("usage: maquetra-cli COMMAND")) << run.err.toStdString();
   }
 }
 

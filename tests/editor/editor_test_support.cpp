@@ -7,35 +7,10 @@
 
 #include "document/ids.h"
 #include "editor/design_scene.h"
+#include "layer_builders.h"
 #include "test_support.h"
 
 namespace maquetra::test {
-
-ProjectModel make_project(int width, int height, std::vector<LayerModel> layers) {
-  ProjectModel project = ProjectModel::make(QStringLiteral("p"), QStringLiteral("Test"));
-  project.canvas().width = width;
-  project.canvas().height = height;
-  for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
-  project.set_layers(std::move(layers));
-  return project;
-}
-
-namespace {
-template <class Object>
-LayerModel layer_of(const QString& id, Object obj, double x, double y, double w, double h) {
-  obj.id = id + "-obj";
-  obj.name = id;
-  obj.x = x;
-  obj.y = y;
-  obj.width = w;
-  obj.height = h;
-  LayerModel layer;
-  layer.id = id;
-  layer.name = id;
-  layer.object = std::move(obj);
-  return layer;
-}
-}  // namespace
 
 LayerModel shape_layer(const QString& id, double x, double y, double w, double h, const QString& shape_type) {
   ShapeObjectModel obj;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "document/project_model.h"
+#include "layer_builders.h"
 
 class QGraphicsItem;
 
@@ -17,8 +18,6 @@ class DesignScene;
 
 namespace maquetra::test {
 
-// A one-page project with the given canvas and layers.
-ProjectModel make_project(int width = 1080, int height = 1080, std::vector<LayerModel> layers = {});
 LayerModel shape_layer(const QString& id, double x, double y, double w, double h,
                        const QString& shape_type = QStringLiteral("rect"));
 LayerModel text_layer(const QString& id, const QString& text, double x = 0, double y = 0);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "document/ids.h"
+#include "document/json.h"
+
+namespace maquetra {
+
+// One shot of a studio slideshow: a picture of the project's "renders" folder with the
+// switch and texts the slideshow uses for it.
+struct CreatorStudioVideoShot {
+  QString shot_id = new_uuid();
+  QString image_name;
+  bool include_in_video = true;
+  QString title_card;
+  QString caption;
+
+  bool operator==(const CreatorStudioVideoShot&) const = default;
+};
+
+// A Creator Studio project: generation settings, the pictures and videos made for it and
+// the slideshow order. Fields are in file order.
+struct CreatorStudioProject {
+  QString project_id = new_uuid();
+  QString name = QStringLiteral("Untitled Project");
+  QString prompt;
+  QString active_model = QStringLiteral("Local Text-to-Image");
+  int width = 512;
+  int height = 512;
+  QString created_at = utc_now_iso();
+  QString updated_at = utc_now_iso();
+  QStringList output_images;
+  QStringList output_videos;
+  QList<CreatorStudioVideoShot> video_shots;
+  // Kept and saved as they are; nothing reads them yet.
+  QStringList characters;
+  QStringList shots;
+
+  bool operator==(const CreatorStudioProject&) const = default;
+
+  // The record as a JSON object, every field in declaration order.
+  Json to_dict() const;
+  // Reads a record: missing keys take their defaults (a missing id gets a new one), a
+  // missing or null `video_shots` is empty, and any key the record or a shot does not
+  // have fails the whole read with a ValidationError naming it.
+  static CreatorStudioProject from_dict(const Json& map);
+
+  // The first shot of `image_name`, appended with defaults when there is none.
+  CreatorStudioVideoShot& ensure_video_shot_for_image(const QString& image_name);
+  // Keeps the shots whose picture is still listed (in their order, duplicates too) and
+  // appends a new shot for every listed picture without one, in picture order.
+  void sync_video_shots();
+};
+
+}  // namespace maquetra

@@ -1,0 +1,96 @@
+#include "creator_studio/services/creator_studio_image_to_video_service.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+#include "config/app_paths.h"
+#include "creator_studio/services/still_pictures.h"
+#include "creator_studio/services/video_errors.h"
+
+namespace maquetra {
+
+namespace {
+
+// Ten minutes at 60 fps: far beyond what an image-to-video model makes in one run.
+constexpr double kMaxClipFrames = 36000.0;
+
+}  // namespace
+
+std::shared_ptr<ImageToVideoBackend> installed_image_to_video_backend() { return nullptr; }
+
+int clip_frame_count(double seconds, int fps) {
+  const double frames = std::trunc(seconds * fps);
+  if (fps <= 0 || !std::isfinite(frames) || frames > kMaxClipFrames) {
+    throw ValueError(
+        QStringLiteral("A clip of %1 seconds at %2 frames per second is not usable.").arg(seconds).arg(fps));
+  }
+  return std::max(CreatorStudioImageToVideoService::MIN_FRAMES, static_cast<int>(frames));
+}
+
+CreatorStudioImageToVideoService::CreatorStudioImageToVideoService(
+    QString models_dir, QString cache_dir, std::shared_ptr<ImageToVideoBackend> backend,
+    Mp4WriterSettings mp4_settings)
+    : models_dir_(std::move(models_dir)),
+      cache_dir_(std::move(cache_dir)),
+      backend_(std::move(backend)),
+      mp4_settings_(std::move(mp4_settings)) {
+  make_dirs(cache_dir_);
+}
+
+QString CreatorStudioImageToVideoService::model_dir() const {
+  return QFileInfo(QDir(models_dir_).filePath(QStringLiteral("image_to_video"))).absoluteFilePath();
+}
+
+bool CreatorStudioImageToVideoService::is_available() const { return QFileInfo(model_dir()).isDir(); }
+
+ImageToVideoRuntimeStatus CreatorStudioImageToVideoService::runtime_status() const {
+  ImageToVideoRuntimeStatus status;
+  status.model_present = is_available();
+  status.backend_ready = backend_ != nullptr;
+  status.writer_available = probe_mp4_writer(mp4_settings_).available;
+  status.ready = status.model_present && status.backend_ready && status.writer_available;
+  return status;
+}
+
+ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
+  if (pipeline_) return *pipeline_;
+  if (!is_available()) {
+    throw FileNotFoundError(
+        QStringLiteral("Local image-to-video model not found. Install a local model folder at: %1")
+            .arg(model_dir()));
+  }
+  if (!backend_) {
+    throw DependencyMissingError(
+        "The local image-to-video backend is not installed: this installation has no image-to-video "
+        "diffusion "
+        "pipeline and tensor runtime to run the model. Install a Maquetra build that includes the local "
+        "image-to-video backend, then generate the clip again.");
+  }
+  pipeline_ = backend_->load(model_dir());
+  if (!pipeline_) throw Error("The local image-to-video backend could not load the model.");
+  return *pipeline_;
+}
+
+QString CreatorStudioImageToVideoService::generate_clip(const QString& image_path, const QString& output_path,
+                                                        double seconds, int fps) {
+  const std::lock_guard lock(mutex_);
+  ImageToVideoPipeline& pipeline = loaded_pipeline();
+  const Mp4WriterStatus writer = probe_mp4_writer(mp4_settings_);
+  if (!writer.available) {
+    throw DependencyMissingError(
+        missing_mp4_writer_message(QStringLiteral("Local image-to-video export"), writer.missing_component));
+  }
+  make_dirs(QFileInfo(output_path).absolutePath());
+  const int frame_count = clip_frame_count(seconds, fps);
+  const QImage picture =
+      lanczos_resize(load_rgb_picture(image_path), QSize(CONDITIONING_WIDTH, CONDITIONING_HEIGHT));
+  const QList<QImage> frames = pipeline.generate(picture, frame_count, DECODE_CHUNK_SIZE);
+  if (frames.isEmpty()) throw Error("The local image-to-video pipeline returned no frames.");
+  Mp4Writer writer_sink(output_path, fps, mp4_settings_);
+  for (const QImage& frame : frames) writer_sink.write_frame(frame);
+  writer_sink.finish();
+  return output_path;
+}
+
+}  // namespace maquetra

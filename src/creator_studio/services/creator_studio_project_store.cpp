@@ -1,0 +1,52 @@
+#include "creator_studio/services/creator_studio_project_store.h"
+
+#include <QDir>
+
+#include "config/app_paths.h"
+#include "document/errors.h"
+#include "document/file_io.h"
+
+namespace maquetra {
+
+namespace {
+
+QString without_separators(QString text) {
+  text.replace(QLatin1Char('/'), QLatin1Char('-'));
+  text.replace(QLatin1Char('\\'), QLatin1Char('-'));
+  return text;
+}
+
+}  // namespace
+
+QString safe_project_folder_name(const QString& name) {
+  const QString trimmed = name.trimmed();
+  return without_separators(trimmed.isEmpty() ? QStringLiteral("Untitled Project") : trimmed);
+}
+
+CreatorStudioProjectStore::CreatorStudioProjectStore(QString projects_root)
+    : projects_root_(std::move(projects_root)) {
+  make_dirs(projects_root_);
+}
+
+QString CreatorStudioProjectStore::default_project_dir(const CreatorStudioProject& project) const {
+  // The id comes from a file that may have been edited: it must not lead out of the root.
+  const QString folder =
+      safe_project_folder_name(project.name) + QLatin1Char('.') + without_separators(project.project_id);
+  return QDir(projects_root_).filePath(folder);
+}
+
+QString CreatorStudioProjectStore::save_project(CreatorStudioProject& project,
+                                                const QString& project_dir) const {
+  make_dirs(QDir(project_dir).filePath(QStringLiteral("renders")));
+  project.updated_at = utc_now_iso();
+  const QString path = QDir(project_dir).filePath(FILE_NAME);
+  write_file_text(path, dump_indented(project.to_dict(), NonAscii::Escaped));
+  return path;
+}
+
+CreatorStudioProject CreatorStudioProjectStore::load_project(const QString& project_dir) const {
+  const QByteArray text = read_file_bytes(QDir(project_dir).filePath(FILE_NAME));
+  return CreatorStudioProject::from_dict(parse_json(text));
+}
+
+}  // namespace maquetra

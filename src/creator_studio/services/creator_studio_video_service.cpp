@@ -1,0 +1,97 @@
+#include "creator_studio/services/creator_studio_video_service.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+#include <memory>
+
+#include "config/app_paths.h"
+#include "creator_studio/services/background_frame_sink.h"
+#include "creator_studio/services/gif_writer.h"
+#include "creator_studio/services/still_pictures.h"
+#include "creator_studio/services/video_errors.h"
+
+namespace maquetra {
+
+namespace {
+
+QList<SlideshowSlide> existing_slides(const QList<SlideshowSlide>& slides) {
+  QList<SlideshowSlide> kept;
+  for (const SlideshowSlide& slide : slides) {
+    if (QFileInfo(slide.image_path).isFile()) kept.append(slide);
+  }
+  return kept;
+}
+
+QString extension_of(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+}
+
+// The writer the output's extension asks for; throws when there is none.
+std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps,
+                                            const Mp4WriterSettings& mp4) {
+  const QString extension = extension_of(output_path);
+  const QString format = extension.toLower();
+  if (format == QLatin1String(".gif"))
+    return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
+  if (format == QLatin1String(".mp4")) {
+    return std::make_unique<BackgroundFrameSink>(std::make_unique<Mp4Writer>(output_path, fps, mp4));
+  }
+  throw ValueError(QStringLiteral("Unsupported video format: %1").arg(extension));
+}
+
+}  // namespace
+
+CreatorStudioVideoService::CreatorStudioVideoService(Mp4WriterSettings mp4_settings)
+    : mp4_settings_(std::move(mp4_settings)) {}
+
+VideoRuntimeStatus CreatorStudioVideoService::runtime_status() const {
+  const Mp4WriterStatus mp4 = probe_mp4_writer(mp4_settings_);
+  return {true, mp4.available, mp4.missing_component};
+}
+
+QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>& slides,
+                                                    const QString& output_path, double seconds_per_image,
+                                                    bool motion_enabled, const QString& transition,
+                                                    double title_card_seconds) const {
+  if (slides.isEmpty()) throw ValueError("Add at least one generated image before exporting a video.");
+  const QList<SlideshowSlide> kept = existing_slides(slides);
+  if (kept.isEmpty()) throw FileNotFoundError("No generated image files were found for export.");
+  make_dirs(QFileInfo(output_path).absolutePath());
+  const SlideshowTiming timing =
+      slideshow_timing(seconds_per_image, title_card_seconds, transition, static_cast<int>(kept.size()));
+  // Every picture is checked before the file is started, so that a bad picture fails the
+  // export before anything is written.
+  for (const SlideshowSlide& slide : kept) check_picture_readable(slide.image_path);
+
+  // The frames are built even when they cannot be written, so that the errors come in
+  // the same order whatever the output: pictures first, then the format and the writer.
+  std::unique_ptr<VideoFrameSink> sink;
+  std::exception_ptr unwritable;
+  try {
+    sink = make_writer(output_path, timing.fps, mp4_settings_);
+  } catch (const Error&) {
+    unwritable = std::current_exception();
+  }
+  if (!sink) {
+    DiscardingFrameSink discard;
+    render_slideshow_frames(kept, timing, motion_enabled, discard);
+    std::rethrow_exception(unwritable);
+  }
+
+  const bool existed = QFileInfo::exists(output_path);
+  try {
+    render_slideshow_frames(kept, timing, motion_enabled, *sink);
+  } catch (const ImageReadError&) {
+    // A picture that passed the header check but did not decode: the unfinished file
+    // is not a video of this slideshow.
+    sink.reset();
+    if (!existed) QFile::remove(output_path);
+    throw;
+  }
+  sink->finish();
+  return output_path;
+}
+
+}  // namespace maquetra

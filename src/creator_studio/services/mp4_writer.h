@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "creator_studio/services/video_frame_sink.h"
+
+struct SwsContext;
+extern "C" {
+struct AVFrame;
+}
+
+namespace maquetra {
+
+class EncodedVideoOutput;
+
+// How MP4 files are encoded: H.264 in yuv420p at a constant rate factor.
+struct Mp4WriterSettings {
+  QString h264_encoder = QStringLiteral("libx264");
+  int crf = 25;
+  QString preset = QStringLiteral("veryfast");
+};
+
+// Whether MP4 files can be written in this installation, and if not, what is missing.
+struct Mp4WriterStatus {
+  bool available = false;
+  QString missing_component;  // empty when available
+};
+
+Mp4WriterStatus probe_mp4_writer(const Mp4WriterSettings& settings = {});
+// "{feature} needs {component}, which ..." with how to install it.
+QString missing_mp4_writer_message(const QString& feature, const QString& component);
+
+// Writes frames to an H.264 MP4 file at a fixed frame rate as they arrive. The file is
+// opened on the first frame, whose size is the video's; a side that is not a multiple of
+// 16 is scaled up to the next one. Later frames of another size are scaled to it.
+class Mp4Writer final : public VideoFrameSink {
+ public:
+  // Throws DependencyMissingError (naming the component) when MP4 cannot be written.
+  Mp4Writer(QString path, int fps, Mp4WriterSettings settings = {});
+  ~Mp4Writer() override;
+
+  void write_frame(const QImage& frame) override;
+  void finish() override;
+
+ private:
+  void open_for(QSize size);
+
+  QString path_;
+  int fps_;
+  Mp4WriterSettings settings_;
+  std::unique_ptr<EncodedVideoOutput> output_;
+  SwsContext* to_yuv_ = nullptr;
+  AVFrame* yuv_ = nullptr;
+  int64_t next_pts_ = 0;
+};
+
+// The smallest multiple of 16 that is at least `side`.
+int round_up_to_16(int side);
+
+}  // namespace maquetra

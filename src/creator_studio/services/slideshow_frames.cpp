@@ -1,0 +1,208 @@
+#include "creator_studio/services/slideshow_frames.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "creator_studio/services/video_text.h"
+#include "document/errors.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr double kPushInZoom = 0.12;
+constexpr int kMaxCrossfade = 6;
+constexpr int kCaptionPadding = 18;
+constexpr int kCaptionRadius = 14;
+constexpr int kCaptionLineSpacing = 4;
+constexpr int kTitleLineSpacing = 6;
+constexpr int kLeastCaptionFrameSide = 80;
+// A day of video at the highest rate: anything longer is a mistake, not a slideshow.
+constexpr double kMaxFrames = 24.0 * 3600.0 * 12.0;
+
+int round_half_even(double value) {
+  const double lower = std::floor(value);
+  const double rest = value - lower;
+  double rounded = lower;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(lower, 2.0) != 0.0)) rounded = lower + 1.0;
+  return static_cast<int>(rounded);
+}
+
+QImage blend_by_division(const QImage& from, const QImage& to, int k, int overlap) {
+  const int total = overlap + 1;
+  QImage result(from.size(), QImage::Format_RGB32);
+  for (int y = 0; y < from.height(); ++y) {
+    const uchar* a = from.constScanLine(y);
+    const uchar* b = to.constScanLine(y);
+    uchar* out = result.scanLine(y);
+    for (int i = 0; i < from.width() * 4; ++i)
+      out[i] = static_cast<uchar>(((total - k) * a[i] + k * b[i]) / total);
+  }
+  return result;
+}
+
+int floor_half(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+
+}  // namespace
+
+int slideshow_fps(double seconds_per_image) {
+  if (seconds_per_image <= 1.0) return 12;
+  if (seconds_per_image <= 2.0) return 10;
+  return 8;
+}
+
+int frame_count_for(double seconds, int fps) {
+  const double frames = seconds * fps;
+  if (!std::isfinite(frames) || std::fabs(frames) > kMaxFrames) {
+    throw ValueError(QStringLiteral("A slideshow time of %1 seconds is not usable.").arg(seconds));
+  }
+  return std::max(1, round_half_even(frames));
+}
+
+SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_seconds,
+                                 const QString& transition, int picture_count) {
+  SlideshowTiming timing;
+  timing.fps = slideshow_fps(seconds_per_image);
+  timing.hold_frames = frame_count_for(seconds_per_image, timing.fps);
+  timing.title_frames = frame_count_for(title_card_seconds, timing.fps);
+  if (transition == QLatin1String("fade") && picture_count > 1) {
+    timing.crossfade_frames = std::clamp(timing.hold_frames / 3, 1, kMaxCrossfade);
+  }
+  return timing;
+}
+
+int gif_frame_time_ms(int fps) { return std::max(80, 1000 / fps); }
+
+QImage title_card_frame(QSize size, const QString& title) {
+  QImage card(size, QImage::Format_RGB32);
+  card.fill(QColor(0x11, 0x11, 0x11));
+  const VideoTextBlock block(title, kTitleLineSpacing);
+  const QSize text = block.measure();
+  QPainter painter(&card);
+  block.draw(painter,
+             QPoint(floor_half(size.width() - text.width()), floor_half(size.height() - text.height())),
+             Qt::white, true);
+  return card;
+}
+
+void draw_caption(QImage& frame, const QString& caption) {
+  if (caption.isEmpty() || frame.width() < kLeastCaptionFrameSide || frame.height() < kLeastCaptionFrameSide)
+    return;
+  const VideoTextBlock block(caption, kCaptionLineSpacing);
+  const QSize text = block.measure();
+  const int box_width = std::min(frame.width() - 40, text.width() + 2 * kCaptionPadding);
+  const int box_height = text.height() + 2 * kCaptionPadding;
+  if (box_width <= 0 || box_height <= 0) return;
+  const int left = std::max(10, std::min(20, frame.width() - box_width - 10));
+  const int top = std::max(10, frame.height() - box_height - 20);
+  QPainter painter(&frame);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawRoundedRect(QRectF(left, top, box_width, box_height), kCaptionRadius, kCaptionRadius);
+  block.draw(painter, QPoint(left + kCaptionPadding, top + kCaptionPadding), Qt::white, false);
+}
+
+QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
+  const uint32_t total = static_cast<uint32_t>(overlap) + 1;
+  const uint32_t from_weight = total - static_cast<uint32_t>(k);
+  const uint32_t to_weight = static_cast<uint32_t>(k);
+  // sum / total as (sum × reciprocal) >> 16: for sums up to 255 × total and totals up
+  // to 15 the rounding error of the reciprocal stays under 1 / total, so the quotient is
+  // exact (and the loop vectorises, which a division does not).
+  if (total > 15) return blend_by_division(from, to, k, overlap);
+  const uint32_t reciprocal = (65536 + total - 1) / total;
+  QImage result(from.size(), QImage::Format_RGB32);
+  const int row_bytes = from.width() * 4;
+  for (int y = 0; y < from.height(); ++y) {
+    const uchar* a = from.constScanLine(y);
+    const uchar* b = to.constScanLine(y);
+    uchar* out = result.scanLine(y);
+    for (int i = 0; i < row_bytes; ++i) {
+      out[i] = static_cast<uchar>(((from_weight * a[i] + to_weight * b[i]) * reciprocal) >> 16);
+    }
+  }
+  return result;
+}
+
+PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption)
+    : still_(picture), count_(count), motion_(motion && count > 1), caption_(caption) {
+  if (motion_) moving_.emplace(picture);
+  draw_caption(still_, caption_);
+}
+
+QImage PictureFrames::frame(int index) const {
+  if (!motion_ || index == 0) return still_;
+  const int width = moving_->size().width();
+  const int height = moving_->size().height();
+  const double t = static_cast<double>(index) / (count_ - 1);
+  const double zoom = 1.0 + kPushInZoom * t;
+  const int crop_width = std::max(1, static_cast<int>(width / zoom));
+  const int crop_height = std::max(1, static_cast<int>(height / zoom));
+  const int left = static_cast<int>((width - crop_width) * t);
+  const int top = static_cast<int>((height - crop_height) * t);
+  QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height));
+  draw_caption(frame, caption_);
+  return frame;
+}
+
+SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade)
+    : sink_(sink), crossfade_(crossfade) {}
+
+void SlideshowFrameStream::push(QImage frame) {
+  tail_.push_back(std::move(frame));
+  ++total_;
+  while (tail_.size() > static_cast<size_t>(crossfade_)) {
+    sink_.write_frame(tail_.front());
+    tail_.pop_front();
+  }
+}
+
+void SlideshowFrameStream::append_repeated(const QImage& frame, int count) {
+  for (int i = 0; i < count; ++i) push(frame);
+}
+
+void SlideshowFrameStream::append_picture(const PictureFrames& frames, bool cross_fade) {
+  int start = 0;
+  if (cross_fade && crossfade_ > 0 && total_ > 0) {
+    // The held tail is exactly the last min(crossfade, frames so far) frames.
+    const int overlap = std::min({crossfade_, static_cast<int>(tail_.size()), frames.count()});
+    const size_t first = tail_.size() - static_cast<size_t>(overlap);
+    for (int k = 1; k <= overlap; ++k) {
+      QImage& removed = tail_[first + static_cast<size_t>(k - 1)];
+      removed = blend_frames(removed, frames.frame(k - 1), k, overlap);
+    }
+    start = overlap;
+  }
+  for (int i = start; i < frames.count(); ++i) push(frames.frame(i));
+}
+
+void SlideshowFrameStream::flush() {
+  while (!tail_.empty()) {
+    sink_.write_frame(tail_.front());
+    tail_.pop_front();
+  }
+}
+
+void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing,
+                             bool motion_enabled, VideoFrameSink& sink) {
+  SlideshowFrameStream stream(sink, timing.crossfade_frames);
+  QSize frame_size;
+  for (const SlideshowSlide& slide : slides) {
+    QImage picture = load_rgb_picture(slide.image_path);
+    if (!frame_size.isValid()) {
+      frame_size = picture.size();
+    } else if (picture.size() != frame_size) {
+      picture = lanczos_resize(picture, frame_size);
+    }
+    const QString title = slide.title_card.trimmed();
+    if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
+    stream.append_picture(
+        PictureFrames(std::move(picture), timing.hold_frames, motion_enabled, slide.caption.trimmed()),
+        title.isEmpty());
+  }
+  stream.flush();
+}
+
+}  // namespace maquetra

@@ -1,0 +1,62 @@
+#include "importers/pub_import.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr int kFontsShown = 6;
+
+// 12345 -> "12,345"
+QString with_thousands(qint64 value) {
+  QString digits = QString::number(value < 0 ? -value : value);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+  return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+void append_section(QStringList& lines, const char* title, const QStringList& items) {
+  if (items.isEmpty()) return;
+  lines << QString() << QString::fromLatin1(title);
+  for (const QString& item : items) lines << QStringLiteral("  - %1").arg(item);
+}
+
+}  // namespace
+
+QString PubImportReport::summary() const {
+  QStringList lines;
+  lines << (pages_known ? QStringLiteral("Pages: %1").arg(pages)
+                        : QStringLiteral("Pages: %1 (the file does not record a page count)").arg(pages));
+  lines << QStringLiteral("Text blocks: %1 (%2 characters)").arg(text_blocks).arg(with_thousands(characters));
+  lines << QStringLiteral("Pictures recovered: %1").arg(images_recovered);
+  if (images_failed > 0)
+    lines << QStringLiteral("Pictures that could not be converted: %1").arg(images_failed);
+  if (shapes_seen > 0) lines << QStringLiteral("Drawing shapes in the original: %1").arg(shapes_seen);
+  if (!fonts.isEmpty()) {
+    QString line = QStringLiteral("Fonts used: ") + fonts.mid(0, kFontsShown).join(QStringLiteral(", "));
+    if (fonts.size() > kFontsShown) line += QStringLiteral(" (+%1 more)").arg(fonts.size() - kFontsShown);
+    lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString PubImportReport::detail() const {
+  QStringList lines{summary()};
+  append_section(lines, "Not carried across:", limitations);
+  append_section(lines, "Warnings:", warnings);
+  return lines.join(QLatin1Char('\n'));
+}
+
+Json to_json(const PubImportReport& report) {
+  return Json{{"source_path", to_json(report.source_path)},
+              {"pages", report.pages},
+              {"pages_known", report.pages_known},
+              {"text_blocks", report.text_blocks},
+              {"characters", report.characters},
+              {"images_recovered", report.images_recovered},
+              {"images_failed", report.images_failed},
+              {"shapes_seen", report.shapes_seen},
+              {"fonts", to_json(report.fonts)},
+              {"limitations", to_json(report.limitations)},
+              {"warnings", to_json(report.warnings)}};
+}
+
+}  // namespace maquetra

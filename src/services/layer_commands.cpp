@@ -1,0 +1,274 @@
+#include "services/layer_commands.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+#include "document/ids.h"
+#include "document/rich_text.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr double kDuplicateOffset = 24;
+constexpr int kMinScaledFontSize = 8;
+
+int scaled_font_size(int size, double factor) {
+  return std::max(kMinScaledFontSize, static_cast<int>(std::trunc(size * factor)));
+}
+
+void scale_text(TextObjectModel& text, double factor) {
+  text.font_size = scaled_font_size(text.font_size, factor);
+  if (text.runs.empty()) return;
+  for (TextRunModel& run : text.runs) {
+    if (run.font_size) run.font_size = scaled_font_size(*run.font_size, factor);
+  }
+  // A run that now has the object's size no longer overrides it.
+  text.runs = normalize_runs(text.runs, &text);
+}
+
+// One axis of a layer's box: its start and length on x or y.
+struct Axis {
+  double BaseObjectModel::*start;
+  double BaseObjectModel::*length;
+};
+constexpr Axis kHorizontal{&BaseObjectModel::x, &BaseObjectModel::width};
+constexpr Axis kVertical{&BaseObjectModel::y, &BaseObjectModel::height};
+
+}  // namespace
+
+std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString>& layer_ids) {
+  const QSet<QString> wanted(layer_ids.begin(), layer_ids.end());
+  std::vector<LayerModel> copies;
+  for (const LayerModel& layer : page.layers) {
+    if (!wanted.contains(layer.id)) continue;
+    LayerModel copy = layer;
+    copy.id = new_uuid();
+    copy.name = layer.name + QStringLiteral(" Copy");
+    BaseObjectModel& b = copy.base();
+    b.id = new_uuid();
+    b.name = b.name + QStringLiteral(" Copy");
+    b.x += kDuplicateOffset;
+    b.y += kDuplicateOffset;
+    b.z_order = static_cast<int>(page.layers.size() + copies.size());
+    copies.push_back(std::move(copy));
+  }
+  std::vector<QString> ids;
+  for (LayerModel& copy : copies) {
+    ids.push_back(copy.id);
+    page.layers.push_back(std::move(copy));
+  }
+  return ids;
+}
+
+void resize_active_canvas(ProjectModel& project, int width, int height, bool scale_content) {
+  CanvasModel& canvas = project.canvas();
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (scale_content) {
+    const double sx = static_cast<double>(width) / std::max(1, canvas.width);
+    const double sy = static_cast<double>(height) / std::max(1, canvas.height);
+    for (LayerModel& layer : project.layers()) {
+      BaseObjectModel& b = layer.base();
+      b.x *= sx;
+      b.y *= sy;
+      b.width = std::max(1.0, b.width * sx);
+      b.height = std::max(1.0, b.height * sy);
+      if (auto* text = layer.as<TextObjectModel>()) scale_text(*text, std::min(sx, sy));
+    }
+  }
+  canvas.width = width;
+  canvas.height = height;
+}
+
+QString canvas_resized_message(int width, int height, bool scale_content) {
+  return QStringLiteral("Alignment: canvas resized to %1×%2 %3.")
+      .arg(width)
+      .arg(height)
+      .arg(scale_content ? QStringLiteral("with content scaling") : QStringLiteral("without scaling layers"));
+}
+
+bool align_layers(const std::vector<LayerModel*>& layers, Alignment alignment) {
+  if (layers.size() < 2) return false;
+  const bool horizontal =
+      alignment == Alignment::Left || alignment == Alignment::Center || alignment == Alignment::Right;
+  const Axis axis = horizontal ? kHorizontal : kVertical;
+  const auto start = [&](const LayerModel* l) { return l->base().*axis.start; };
+  const auto length = [&](const LayerModel* l) { return l->base().*axis.length; };
+
+  double lowest = start(layers.front());
+  double highest = start(layers.front()) + length(layers.front());
+  double centres = 0;
+  for (const LayerModel* layer : layers) {
+    lowest = std::min(lowest, start(layer));
+    highest = std::max(highest, start(layer) + length(layer));
+    centres += start(layer) + length(layer) / 2;
+  }
+  const double centre = centres / static_cast<double>(layers.size());
+
+  for (LayerModel* layer : layers) {
+    double& position = layer->base().*axis.start;
+    switch (alignment) {
+      case Alignment::Left:
+      case Alignment::Top:
+        position = lowest;
+        break;
+      case Alignment::Center:
+      case Alignment::Middle:
+        position = centre - length(layer) / 2;
+        break;
+      case Alignment::Right:
+      case Alignment::Bottom:
+        position = highest - length(layer);
+        break;
+    }
+  }
+  return true;
+}
+
+bool distribute_layers(const std::vector<LayerModel*>& layers, Distribution distribution) {
+  if (layers.size() < 3) return false;
+  const Axis axis = distribution == Distribution::Horizontal ? kHorizontal : kVertical;
+  std::vector<BaseObjectModel*> boxes;
+  for (LayerModel* layer : layers) boxes.push_back(&layer->base());
+  std::stable_sort(boxes.begin(), boxes.end(), [&](const BaseObjectModel* a, const BaseObjectModel* b) {
+    return a->*axis.start < b->*axis.start;
+  });
+  double lengths = 0;
+  for (const BaseObjectModel* box : boxes) lengths += box->*axis.length;
+  const double span = boxes.back()->*axis.start + boxes.back()->*axis.length - boxes.front()->*axis.start;
+  const double gap = (span - lengths) / static_cast<double>(boxes.size() - 1);
+  for (size_t i = 1; i < boxes.size(); ++i) {
+    boxes[i]->*axis.start = boxes[i - 1]->*axis.start + boxes[i - 1]->*axis.length + gap;
+  }
+  return true;
+}
+
+QString alignment_message(Alignment alignment, int count) {
+  const char* word = "left";
+  switch (alignment) {
+    case Alignment::Left:
+      word = "left";
+      break;
+    case Alignment::Center:
+      word = "center";
+      break;
+    case Alignment::Right:
+      word = "right";
+      break;
+    case Alignment::Top:
+      word = "top";
+      break;
+    case Alignment::Middle:
+      word = "middle";
+      break;
+    case Alignment::Bottom:
+      word = "bottom";
+      break;
+  }
+  return QStringLiteral("Alignment: %1 layer(s) aligned %2.").arg(count).arg(QLatin1String(word));
+}
+
+QString distribution_message(Distribution distribution, int count) {
+  return QStringLiteral("Alignment: %1 layer(s) distributed %2.")
+      .arg(count)
+      .arg(distribution == Distribution::Horizontal ? QStringLiteral("horizontally")
+                                                    : QStringLiteral("vertically"));
+}
+
+bool move_layer(std::vector<LayerModel>& layers, const QString& layer_id, int direction) {
+  const auto it = std::find_if(layers.begin(), layers.end(),
+                               [&](const LayerModel& layer) { return layer.id == layer_id; });
+  if (it == layers.end() || (direction != 1 && direction != -1)) return false;
+  const std::ptrdiff_t index = it - layers.begin();
+  const std::ptrdiff_t target = index + direction;
+  if (target < 0 || target >= std::ssize(layers)) return false;
+  std::swap(layers[static_cast<size_t>(index)], layers[static_cast<size_t>(target)]);
+  for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
+  return true;
+}
+
+QString infer_section_name(const QString& layer_name) {
+  struct Rule {
+    QStringList words;
+    QString section;
+  };
+  static const std::vector<Rule> rules{
+      {{"logo", "brand", "header", "title"}, "Header"},
+      {{"cta", "button", "price", "offer"}, "Offer"},
+      {{"footer", "tagline", "contact"}, "Footer"},
+      {{"image", "photo", "product", "hero"}, "Media"},
+  };
+  const QString name = layer_name.toLower();
+  for (const Rule& rule : rules) {
+    for (const QString& word : rule.words) {
+      if (name.contains(word)) return rule.section;
+    }
+  }
+  return QStringLiteral("Content");
+}
+
+namespace {
+
+QString section_of(const LayerModel& layer) {
+  const QString own = layer.section_name.trimmed();
+  return own.isEmpty() ? infer_section_name(layer.name) : own;
+}
+
+}  // namespace
+
+QString claim_section(LayerModel& layer) {
+  const QString section = section_of(layer);
+  if (layer.section_name.trimmed().isEmpty()) layer.section_name = section;
+  return section;
+}
+
+SectionLockChange toggle_section_lock(std::vector<LayerModel>& layers, const QString& section) {
+  std::vector<LayerModel*> members;
+  for (LayerModel& layer : layers) {
+    if (section_of(layer) == section) members.push_back(&layer);
+  }
+  const bool all_locked =
+      std::all_of(members.begin(), members.end(), [](const LayerModel* layer) { return layer->locked; });
+  SectionLockChange change{section, !all_locked, static_cast<int>(members.size())};
+  for (LayerModel* layer : members) {
+    layer->locked = change.locked;
+    if (layer->section_name.trimmed().isEmpty()) layer->section_name = section;
+  }
+  return change;
+}
+
+QString section_lock_message(const SectionLockChange& change) {
+  return QStringLiteral("Sections: '%1' %2 (%3 layer(s)).")
+      .arg(change.section, change.locked ? QStringLiteral("locked") : QStringLiteral("unlocked"))
+      .arg(change.count);
+}
+
+void apply_template_to_active_page(ProjectModel& project, const ProjectModel& template_project) {
+  ProjectModel source = template_project;  // active_page() may add a page to an empty design
+  PageModel& from = source.active_page();
+  PageModel& page = project.active_page();
+  page.canvas = from.canvas;
+  page.layers = from.layers;
+  project.assets = source.assets;
+
+  QSet<QString> used;
+  for (const LayerModel& layer : page.layers) {
+    if (layer.group_id) used.insert(*layer.group_id);
+  }
+  std::vector<GroupModel> groups;
+  QSet<QString> kept;
+  for (const std::vector<GroupModel>* records : {&page.groups, &from.groups}) {
+    for (const GroupModel& group : *records) {
+      if (used.contains(group.group_id) && !kept.contains(group.group_id)) {
+        kept.insert(group.group_id);
+        groups.push_back(group);
+      }
+    }
+  }
+  page.groups = std::move(groups);
+  page.prune_groups();
+}
+
+}  // namespace maquetra

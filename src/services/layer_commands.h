@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "document/project_model.h"
+
+// The rules behind the editor's layer and arrangement commands, on the document alone. The
+// window writes the scene back and captures history around each of them, then rebuilds.
+namespace maquetra {
+
+// Appends a copy of each given layer of the page (in page order) on top of the stacking
+// order: new layer and object ids, " Copy" added to both names, moved by +24/+24, z order
+// above every layer; section, flags and group membership are kept. Returns the copies' ids.
+std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString>& layer_ids);
+
+// Sets the active page's canvas to the new size. With `scale_content`, positions and sizes
+// follow the two scale factors (each size at least 1) and text sizes, run sizes included,
+// the smaller factor (whole numbers, at least 8). Other pages keep their size.
+void resize_active_canvas(ProjectModel& project, int width, int height, bool scale_content);
+QString canvas_resized_message(int width, int height, bool scale_content);
+
+enum class Alignment { Left, Center, Right, Top, Middle, Bottom };
+enum class Distribution { Horizontal, Vertical };
+
+// Moves the layers' objects; fewer than two layers (three for distribution) change nothing
+// and give false.
+bool align_layers(const std::vector<LayerModel*>& layers, Alignment alignment);
+bool distribute_layers(const std::vector<LayerModel*>& layers, Distribution distribution);
+QString alignment_message(Alignment alignment, int count);
+QString distribution_message(Distribution distribution, int count);
+
+// Swaps the layer with its neighbour above (+1) or below (-1) and writes every layer's list
+// position into its z order. False, and nothing changes, at either end or for an unknown id.
+bool move_layer(std::vector<LayerModel>& layers, const QString& layer_id, int direction);
+
+// The section a layer's name suggests: "Header", "Offer", "Footer", "Media" or "Content".
+QString infer_section_name(const QString& layer_name);
+// The layer's section for the section lock: its trimmed section name or, when it has none,
+// the inferred one, which is written into the layer.
+QString claim_section(LayerModel& layer);
+
+struct SectionLockChange {
+  QString section;
+  bool locked = false;  // the new state of every member
+  int count = 0;
+};
+// Locks every layer of the section, or unlocks them when all of them are locked already.
+// Members without a section name receive it.
+SectionLockChange toggle_section_lock(std::vector<LayerModel>& layers, const QString& section);
+QString section_lock_message(const SectionLockChange& change);
+
+// The template's (active page) canvas and layers replace those of the project's active page
+// and its asset list replaces the project's. The page keeps the group records its new
+// layers use (its own and the template's); groups left with fewer than two members go.
+void apply_template_to_active_page(ProjectModel& project, const ProjectModel& template_project);
+
+}  // namespace maquetra

@@ -1,0 +1,251 @@
+#include "services/property_application.h"
+
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+
+#include "document/rich_text.h"
+
+namespace maquetra {
+
+const QList<Choice>& text_style_choices() {
+  static const QList<Choice> choices{
+      {"Headline", "headline"}, {"Subheading", "subheading"},   {"Body", "body"},
+      {"Caption", "caption"},   {"Promo Badge", "promo_badge"}, {"Price Tag", "price_tag"}};
+  return choices;
+}
+
+const QList<Choice>& text_align_choices() {
+  static const QList<Choice> choices{{"Left", "left"}, {"Center", "center"}, {"Right", "right"}};
+  return choices;
+}
+
+const QList<Choice>& image_fit_choices() {
+  static const QList<Choice> choices{{"Fit", "fit"}, {"Fill Frame", "fill"}};
+  return choices;
+}
+
+const QList<Choice>& crop_focus_choices() {
+  static const QList<Choice> choices{{"Center", "center"},
+                                     {"Top", "top"},
+                                     {"Bottom", "bottom"},
+                                     {"Left", "left"},
+                                     {"Right", "right"},
+                                     {"Top Left", "top_left"},
+                                     {"Top Right", "top_right"},
+                                     {"Bottom Left", "bottom_left"},
+                                     {"Bottom Right", "bottom_right"}};
+  return choices;
+}
+
+const QList<Choice>& stroke_style_choices() {
+  static const QList<Choice> choices{{"None", StrokeStyle::None},
+                                     {"Solid", StrokeStyle::Solid},
+                                     {"Dashed", StrokeStyle::Dash},
+                                     {"Dotted", StrokeStyle::Dot},
+                                     {"Dash Dot", StrokeStyle::DashDot}};
+  return choices;
+}
+
+const QList<Choice>& gradient_type_choices() {
+  static const QList<Choice> choices{{"Linear", "linear"}, {"Radial", "radial"}};
+  return choices;
+}
+
+TextStylePreset text_style_preset(const QString& style) {
+  if (style == "subheading") return {28, true, false};
+  if (style == "body") return {18, false, false};
+  if (style == "caption") return {14, false, true};
+  if (style == "promo_badge") return {20, true, false};
+  if (style == "price_tag") return {32, true, false};
+  return {44, true, false};
+}
+
+void apply_text_style(TextObjectModel& text, const QString& style) {
+  const TextStylePreset preset = text_style_preset(style);
+  text.font_size = preset.font_size;
+  text.bold = preset.bold;
+  text.italic = preset.italic;
+  text.underline = false;
+}
+
+namespace {
+
+// Typed reads of the payload; each setter leaves the field alone when its key is absent.
+class Payload {
+ public:
+  explicit Payload(const QVariantMap& map) : map_(map) {}
+
+  bool has(const char* key) const { return map_.contains(QLatin1String(key)); }
+  QString text(const char* key) const { return map_.value(QLatin1String(key)).toString(); }
+  bool flag(const char* key) const { return map_.value(QLatin1String(key)).toBool(); }
+  int integer(const char* key, int absent) const {
+    return has(key) ? map_.value(QLatin1String(key)).toInt() : absent;
+  }
+
+  void set(const char* key, QString& field) const {
+    if (has(key)) field = text(key);
+  }
+  void set(const char* key, int& field) const { field = integer(key, field); }
+  void set(const char* key, double& field) const {
+    if (has(key)) field = map_.value(QLatin1String(key)).toDouble();
+  }
+  void set(const char* key, bool& field) const {
+    if (has(key)) field = flag(key);
+  }
+  // A value of a fixed list; empty or unknown values store `fallback`, so that the document
+  // never holds a value its reader rejects.
+  void set_choice(const char* key, QString& field, const QList<Choice>& choices,
+                  const QString& fallback) const {
+    if (!has(key)) return;
+    const QString value = text(key);
+    const bool known = std::any_of(choices.begin(), choices.end(),
+                                   [&](const Choice& choice) { return choice.value == value; });
+    field = known ? value : fallback;
+  }
+
+ private:
+  const QVariantMap& map_;
+};
+
+void apply_shape_effects(ShapeObjectModel& shape, const Payload& p) {
+  if (p.has("corner_radius")) shape.corner_radius = std::max(0, p.integer("corner_radius", 0));
+  p.set_choice("stroke_style", shape.stroke_style, stroke_style_choices(), StrokeStyle::Solid);
+  if (p.has("stroke_color") && !p.text("stroke_color").isEmpty()) shape.stroke = p.text("stroke_color");
+  if (p.has("stroke_width")) shape.stroke_width = std::max(0, p.integer("stroke_width", 0));
+  if (!p.has("gradient_enabled")) return;
+  if (!p.flag("gradient_enabled")) {
+    shape.gradient.reset();
+    return;
+  }
+  GradientModel gradient;
+  p.set_choice("gradient_type", gradient.type, gradient_type_choices(), QStringLiteral("linear"));
+  gradient.angle = p.integer("gradient_angle", 0);
+  const QString start = p.text("gradient_start");
+  const QString end = p.text("gradient_end");
+  gradient.stops = {{0.0, start.isEmpty() ? shape.fill : start},
+                    {1.0, end.isEmpty() ? QStringLiteral("#12233B") : end}};
+  shape.fill = gradient.stops.front().color;
+  shape.gradient = gradient;
+}
+
+void apply_shadow(BaseObjectModel& base, const Payload& p) {
+  if (!p.has("shadow_enabled")) return;
+  if (!p.flag("shadow_enabled")) {
+    base.shadow.reset();
+    return;
+  }
+  ShadowModel shadow;
+  const QString color = p.text("shadow_color");
+  shadow.color = color.isEmpty() ? QStringLiteral("#000000") : color;
+  // The document's bounds, so that the saved file reads back.
+  shadow.blur = std::clamp(p.integer("shadow_blur", 18), 0, 200);
+  shadow.offset_x = base.shadow ? base.shadow->offset_x : 0;
+  shadow.offset_y = std::clamp(p.integer("shadow_offset_y", 6), -200, 200);
+  shadow.opacity = std::clamp(p.integer("shadow_opacity", 35), 0, 100);
+  base.shadow = shadow;
+}
+
+void apply_text_properties(TextObjectModel& text, const Payload& p, bool multi_edit) {
+  const QString style = p.text("text_style");
+  if (!style.isEmpty()) apply_text_style(text, style);
+  if (p.has("font_family")) {
+    const QString family = p.text("font_family");
+    text.font_family = family.isEmpty() ? DEFAULT_FONT_FAMILY : family;
+  }
+  p.set("font_size", text.font_size);
+  p.set_choice("text_align", text.text_align, text_align_choices(), QStringLiteral("left"));
+  if (p.has("line_height")) {
+    const int line_height = p.integer("line_height", 0);
+    text.line_height = line_height == 0 ? 115 : line_height;
+  }
+  p.set("text_padding", text.text_padding);
+  p.set("paragraph_spacing", text.paragraph_spacing);
+  p.set("letter_spacing", text.letter_spacing);
+  p.set("bold", text.bold);
+  p.set("italic", text.italic);
+  p.set("underline", text.underline);
+  if (!multi_edit && p.has("text")) {
+    const QString new_text = p.text("text");
+    // Runs style the text they were made for; edited text starts plain.
+    if (!text.runs.empty() && new_text != plain_text_from_runs(text.runs)) text.runs.clear();
+    text.text = new_text;
+  }
+  const QString fill = p.text("fill");
+  if (!fill.isEmpty()) text.color = fill;
+}
+
+void apply_image_properties(ImageObjectModel& image, const Payload& p) {
+  p.set_choice("image_fit", image.scale_mode, image_fit_choices(), QStringLiteral("fit"));
+  p.set_choice("crop_focus", image.crop_focus, crop_focus_choices(), QStringLiteral("center"));
+  p.set("crop_offset_x", image.crop_offset_x);
+  p.set("crop_offset_y", image.crop_offset_y);
+  if (p.has("crop_zoom")) {
+    const int zoom = p.integer("crop_zoom", 0);
+    image.crop_zoom = zoom == 0 ? 100 : zoom;
+  }
+}
+
+QSet<QString> target_ids(const QVariantMap& payload) {
+  QSet<QString> ids;
+  for (const QString& id : payload.value(QStringLiteral("layer_ids")).toStringList()) {
+    if (!id.isEmpty()) ids.insert(id);
+  }
+  if (ids.isEmpty()) {
+    const QString id = payload.value(QStringLiteral("layer_id")).toString();
+    if (!id.isEmpty()) ids.insert(id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void apply_effect_properties(ObjectModel& object, const QVariantMap& payload) {
+  const Payload p(payload);
+  if (auto* shape = std::get_if<ShapeObjectModel>(&object)) apply_shape_effects(*shape, p);
+  if (auto* icon = std::get_if<IconObjectModel>(&object); icon && p.has("icon_tint")) {
+    const QString tint = p.text("icon_tint");
+    icon->color = tint.isEmpty() ? std::nullopt : std::optional<QString>(tint);
+  }
+  apply_shadow(base_of(object), p);
+}
+
+AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& payload) {
+  const QSet<QString> wanted = target_ids(payload);
+  const Payload p(payload);
+  const bool multi_edit = p.flag("multi_edit");
+  AppliedProperties applied;
+  for (LayerModel& layer : project.layers()) {
+    if (!wanted.contains(layer.id)) continue;
+    applied.layer_ids.push_back(layer.id);
+    const QString section = p.text("section_name");
+    if (!section.isEmpty()) layer.section_name = section;
+    BaseObjectModel& b = layer.base();
+    if (!multi_edit) {
+      if (p.has("name")) layer.name = b.name = p.text("name");
+      p.set("x", b.x);
+      p.set("y", b.y);
+      p.set("width", b.width);
+      p.set("height", b.height);
+      b.width = std::max(1.0, b.width);
+      b.height = std::max(1.0, b.height);
+    }
+    if (auto* text = layer.as<TextObjectModel>()) {
+      apply_text_properties(*text, p, multi_edit);
+    } else if (auto* shape = layer.as<ShapeObjectModel>()) {
+      if (!p.text("fill").isEmpty()) shape->fill = p.text("fill");
+    } else if (auto* image = layer.as<ImageObjectModel>()) {
+      apply_image_properties(*image, p);
+    }
+    apply_effect_properties(layer.object, payload);
+  }
+  if (applied.layer_ids.empty()) return applied;
+  const QString background = p.text("canvas_bg");
+  if (!background.isEmpty()) {
+    project.canvas().background.value = background;
+    applied.background_changed = true;
+  }
+  return applied;
+}
+
+}  // namespace maquetra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <vector>
+
+#include "document/project_model.h"
+
+// How the properties payload (a plain map with the keys of the properties panel) becomes
+// document changes. A key that is absent leaves its value alone, so callers may send part of
+// a payload.
+namespace maquetra {
+
+// One entry of a fixed list of choices: the text shown and the value stored.
+struct Choice {
+  QString label;
+  QString value;
+};
+
+const QList<Choice>& text_style_choices();
+const QList<Choice>& text_align_choices();
+const QList<Choice>& image_fit_choices();
+const QList<Choice>& crop_focus_choices();
+const QList<Choice>& stroke_style_choices();
+const QList<Choice>& gradient_type_choices();
+
+struct TextStylePreset {
+  int font_size;
+  bool bold;
+  bool italic;
+};
+// The preset of a text style value; an unknown value gives the headline preset.
+TextStylePreset text_style_preset(const QString& style);
+// Size, bold and italic of the preset; underline off.
+void apply_text_style(TextObjectModel& text, const QString& style);
+
+// Corner radius, border and gradient (shapes), tint (icons) and shadow (every type), each only
+// when its key is present.
+void apply_effect_properties(ObjectModel& object, const QVariantMap& payload);
+
+struct AppliedProperties {
+  std::vector<QString> layer_ids;   // the changed layers, in page order; empty: nothing done
+  bool background_changed = false;  // `canvas_bg` recoloured the active page
+};
+// Applies the payload to its target layers of the active page: `layer_ids` (non-empty ones),
+// else `layer_id`. Outside multi-edit also name, position, size and text.
+AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& payload);
+
+}  // namespace maquetra

@@ -1,0 +1,666 @@
+#include "ui/panels/properties_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "document/rich_text.h"
+#include "services/property_application.h"
+
+namespace maquetra {
+
+namespace {
+
+const QStringList kFontFamilies{"Helvetica", "Arial",   "Times New Roman",
+                                "Georgia",   "Verdana", "Trebuchet MS"};
+const QString kSelectionHint = QStringLiteral("Highlight words in the canvas, then use these.");
+const QString kReplaceImage = QStringLiteral("Replace Image");
+
+// The style a text of this size and weight most likely plays.
+QString style_for(int font_size, bool bold) {
+  if (font_size >= 36 || bold) return QStringLiteral("headline");
+  if (font_size >= 24) return QStringLiteral("subheading");
+  if (font_size <= 14) return QStringLiteral("caption");
+  return QStringLiteral("body");
+}
+
+QSpinBox* whole(int minimum, int maximum, const QString& suffix = QString(),
+                const QString& prefix = QString()) {
+  auto* box = new QSpinBox;
+  box->setRange(minimum, maximum);
+  box->setSuffix(suffix);
+  box->setPrefix(prefix);
+  return box;
+}
+
+QDoubleSpinBox* decimal() {
+  auto* box = new QDoubleSpinBox;
+  box->setRange(-99999, 99999);
+  box->setDecimals(1);
+  return box;
+}
+
+QComboBox* choices(const QList<Choice>& list) {
+  auto* box = new QComboBox;
+  for (const Choice& choice : list) box->addItem(choice.label, choice.value);
+  return box;
+}
+
+QLineEdit* line(const QString& placeholder = QString()) {
+  auto* edit = new QLineEdit;
+  edit->setPlaceholderText(placeholder);
+  return edit;
+}
+
+// Selects the entry storing `value`, else the entry at `fallback`.
+void select_value(QComboBox* box, const QString& value, int fallback = 0) {
+  const int index = box->findData(value);
+  box->setCurrentIndex(index >= 0 ? index : fallback);
+}
+
+QString stored_value(const QComboBox* box, const QString& none) {
+  const QString value = box->currentData().toString();
+  return value.isEmpty() ? none : value;
+}
+
+QWidget* row_of(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* widget : widgets) layout->addWidget(widget);
+  return row;
+}
+
+}  // namespace
+
+// What the controls show for one layer, or for several when they share a value. The
+// defaults are the empty panel's.
+struct PropertiesPanel::Values {
+  QString name;
+  QString section;
+  double x = 0, y = 0, width = 0, height = 0;
+  QString text;
+  QString text_style = QStringLiteral("headline");
+  QString font_family = DEFAULT_FONT_FAMILY;
+  int font_size = DEFAULT_FONT_SIZE;
+  QString text_align = QStringLiteral("left");
+  int line_height = 115, text_padding = 0, paragraph_spacing = 0, letter_spacing = 0;
+  bool bold = false, italic = false, underline = false;
+  QString fill = QStringLiteral("#000000");
+  QString image_fit = QStringLiteral("fit");
+  QString crop_focus = QStringLiteral("center");
+  int crop_offset_x = 0, crop_offset_y = 0, crop_zoom = 100;
+  int corner_radius = 0;
+  QString stroke_style = StrokeStyle::Solid;
+  QString stroke_color;
+  int stroke_width = 1;
+  bool gradient_enabled = false;
+  QString gradient_type = QStringLiteral("linear");
+  int gradient_angle = 0;
+  QString gradient_start, gradient_end;
+  bool shadow_enabled = false;
+  int shadow_blur = 18, shadow_offset_y = 6, shadow_opacity = 35;
+  QString shadow_color;
+  QString icon_tint;
+  QString image_button = kReplaceImage;
+
+  static Values of(const LayerModel& layer);
+};
+
+PropertiesPanel::Values PropertiesPanel::Values::of(const LayerModel& layer) {
+  Values v;
+  const BaseObjectModel& b = layer.base();
+  v.name = layer.name;
+  v.section = layer.section_name;
+  v.x = b.x;
+  v.y = b.y;
+  v.width = b.width;
+  v.height = b.height;
+  if (const auto* text = layer.as<TextObjectModel>()) {
+    v.text = text->text;
+    v.font_size = text->font_size > 0 ? text->font_size : DEFAULT_FONT_SIZE;
+    v.text_style = style_for(v.font_size, text->bold);
+    if (!text->font_family.isEmpty()) v.font_family = text->font_family;
+    v.text_align = text->text_align;
+    v.line_height = text->line_height > 0 ? text->line_height : 115;
+    v.text_padding = text->text_padding;
+    v.paragraph_spacing = text->paragraph_spacing;
+    v.letter_spacing = text->letter_spacing;
+    v.bold = text->bold;
+    v.italic = text->italic;
+    v.underline = text->underline;
+    v.fill = text->color;
+  } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
+    v.fill = shape->fill;
+    v.corner_radius = shape->corner_radius;
+    v.stroke_style = shape->stroke_style;
+    v.stroke_color = shape->stroke;
+    v.stroke_width = shape->stroke_width;
+    if (shape->gradient) {
+      v.gradient_enabled = true;
+      v.gradient_type = shape->gradient->type;
+      v.gradient_angle = shape->gradient->angle;
+      const std::vector<GradientStopModel> stops = shape->gradient->sorted_stops();
+      if (stops.size() >= 2) {
+        v.gradient_start = stops.front().color;
+        v.gradient_end = stops.back().color;
+      }
+    }
+  } else if (const auto* image = layer.as<ImageObjectModel>()) {
+    v.image_fit = image->scale_mode;
+    v.crop_focus = image->crop_focus;
+    v.crop_offset_x = image->crop_offset_x;
+    v.crop_offset_y = image->crop_offset_y;
+    v.crop_zoom = image->crop_zoom > 0 ? image->crop_zoom : 100;
+  } else if (const auto* icon = layer.as<IconObjectModel>()) {
+    v.fill = icon->color.value_or(QString());
+    v.icon_tint = icon->color.value_or(QString());
+  }
+  if (v.fill.isEmpty()) v.fill = QStringLiteral("#000000");
+  if (b.shadow) {
+    v.shadow_enabled = b.shadow->enabled;
+    v.shadow_blur = b.shadow->blur;
+    v.shadow_offset_y = b.shadow->offset_y;
+    v.shadow_opacity = b.shadow->opacity;
+    v.shadow_color = b.shadow->color;
+  }
+  if ((layer.name.toLower() + " " + b.name.toLower()).contains(QStringLiteral("logo"))) {
+    v.image_button = QStringLiteral("Swap Logo");
+  }
+  return v;
+}
+
+namespace {
+
+// The value every entry shares, or none.
+template <class V, class T>
+std::optional<T> shared(const std::vector<V>& all, T V::*field) {
+  const bool same =
+      std::all_of(all.begin(), all.end(), [&](const V& v) { return v.*field == all.front().*field; });
+  return same ? std::optional<T>(all.front().*field) : std::nullopt;
+}
+
+// `fallback` with each listed field replaced by the value all entries share.
+template <class V, class... Fields>
+V merge_shared(const std::vector<V>& all, V fallback, Fields... fields) {
+  ((fallback.*fields = shared(all, fields).value_or(fallback.*fields)), ...);
+  return fallback;
+}
+
+}  // namespace
+
+struct PropertiesPanel::Form {
+  QFormLayout* layout = nullptr;
+  QLabel* info = new QLabel(QStringLiteral("No selection"));
+  QLineEdit* name = line();
+  QLineEdit* section = line();
+  QDoubleSpinBox* x = decimal();
+  QDoubleSpinBox* y = decimal();
+  QDoubleSpinBox* width = decimal();
+  QDoubleSpinBox* height = decimal();
+  QLineEdit* text = line();
+  QComboBox* text_style = choices(text_style_choices());
+  QComboBox* font = new QComboBox;
+  QSpinBox* font_size = whole(6, 200);
+  QComboBox* text_align = choices(text_align_choices());
+  QSpinBox* line_height = whole(80, 220, "%");
+  QSpinBox* text_padding = whole(0, 80, " px");
+  QSpinBox* paragraph_spacing = whole(0, 80, " px");
+  QSpinBox* letter_spacing = whole(-20, 80, " %");
+  QCheckBox* bold = new QCheckBox(QStringLiteral("Bold"));
+  QCheckBox* italic = new QCheckBox(QStringLiteral("Italic"));
+  QCheckBox* underline = new QCheckBox(QStringLiteral("Underline"));
+  QPushButton* selection_bold = new QPushButton(QStringLiteral("B"));
+  QPushButton* selection_italic = new QPushButton(QStringLiteral("I"));
+  QPushButton* selection_underline = new QPushButton(QStringLiteral("U"));
+  QPushButton* selection_color_button = new QPushButton(QStringLiteral("Colour"));
+  QPushButton* selection_clear = new QPushButton(QStringLiteral("Clear"));
+  QLineEdit* selection_color = line(QStringLiteral("#FF3B30"));
+  QSpinBox* selection_size = whole(0, 200);
+  QWidget* selection_row = nullptr;
+  QLabel* hint = new QLabel(kSelectionHint);
+  QLineEdit* fill = line();
+  QCheckBox* gradient_enabled = new QCheckBox(QStringLiteral("Gradient fill"));
+  QComboBox* gradient_type = choices(gradient_type_choices());
+  QSpinBox* gradient_angle = whole(0, 359, QStringLiteral("°"));
+  QLineEdit* gradient_start = line(QStringLiteral("#2D7FF9"));
+  QLineEdit* gradient_end = line(QStringLiteral("#12233B"));
+  QWidget* gradient_row = nullptr;
+  QSpinBox* corner_radius = whole(0, 400, " px");
+  QComboBox* stroke_style = choices(stroke_style_choices());
+  QLineEdit* stroke_color = line(QStringLiteral("#333333"));
+  QSpinBox* stroke_width = whole(0, 80, " px");
+  QCheckBox* shadow_enabled = new QCheckBox(QStringLiteral("Drop shadow"));
+  QSpinBox* shadow_blur = whole(0, 200, QString(), "blur ");
+  QSpinBox* shadow_offset_y = whole(-200, 200, QString(), "y ");
+  QSpinBox* shadow_opacity = whole(0, 100, "%");
+  QLineEdit* shadow_color = line(QStringLiteral("#000000"));
+  QWidget* shadow_row = nullptr;
+  QLineEdit* icon_tint = line(QStringLiteral("Leave blank to keep the SVG's own colours"));
+  QComboBox* image_fit = choices(image_fit_choices());
+  QComboBox* crop_focus = choices(crop_focus_choices());
+  QSpinBox* crop_offset_x = whole(-100, 100, "%");
+  QSpinBox* crop_offset_y = whole(-100, 100, "%");
+  QSpinBox* crop_zoom = whole(100, 220, "%");
+  QPushButton* image_button = new QPushButton(kReplaceImage);
+  QPushButton* apply = new QPushButton(QStringLiteral("Apply Properties"));
+
+  std::vector<QWidget*> text_rows, selection_rows, shape_rows, shadow_rows, image_rows;
+
+  std::vector<QWidget*> effect_controls() const {
+    return {gradient_enabled, gradient_row,   corner_radius, stroke_style, stroke_color,
+            stroke_width,     shadow_enabled, shadow_row,    icon_tint};
+  }
+};
+
+PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::make_unique<Form>()) {
+  Form& f = *form_;
+  for (const QString& family : kFontFamilies) f.font->addItem(family, family);
+
+  f.corner_radius->setToolTip(QStringLiteral("Rounded corners. 0 is a square corner."));
+  const std::pair<QPushButton*, const char*> selection_buttons[] = {
+      {f.selection_bold, "Bold the highlighted text only"},
+      {f.selection_italic, "Italicise the highlighted text only"},
+      {f.selection_underline, "Underline the highlighted text only"},
+      {f.selection_color_button, "Recolour the highlighted text only"},
+      {f.selection_clear, "Reset the highlighted text to the layer style"},
+  };
+  for (const auto& [button, tip] : selection_buttons) {
+    button->setToolTip(QString::fromUtf8(tip));
+    button->setMaximumWidth(64);
+    // Taking focus would end the text editing on the canvas, and its highlight with it.
+    button->setFocusPolicy(Qt::NoFocus);
+  }
+  f.selection_color->setMinimumWidth(72);  // room for a whole colour code
+  f.selection_color->setMaximumWidth(84);
+  f.selection_color->setFocusPolicy(Qt::ClickFocus);
+  f.selection_size->setSpecialValueText(QStringLiteral("size"));
+  f.selection_size->setMaximumWidth(64);
+  f.selection_size->setToolTip(QStringLiteral("Resize the highlighted text only (0 keeps the layer size)"));
+  f.selection_row =
+      row_of({f.selection_bold, f.selection_italic, f.selection_underline, f.selection_color_button,
+              f.selection_clear, f.selection_color, f.selection_size});
+  f.hint->setWordWrap(true);
+  f.hint->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
+  f.gradient_row = row_of({f.gradient_type, f.gradient_angle, f.gradient_start, f.gradient_end});
+  f.shadow_row = row_of({f.shadow_blur, f.shadow_offset_y, f.shadow_opacity, f.shadow_color});
+
+  // Object names let tests and style sheets address every control.
+  const std::pair<QWidget*, const char*> named[] = {
+      {f.info, "info"},
+      {f.name, "name"},
+      {f.section, "section_name"},
+      {f.x, "x"},
+      {f.y, "y"},
+      {f.width, "width"},
+      {f.height, "height"},
+      {f.text, "text"},
+      {f.text_style, "text_style"},
+      {f.font, "font_family"},
+      {f.font_size, "font_size"},
+      {f.text_align, "text_align"},
+      {f.line_height, "line_height"},
+      {f.text_padding, "text_padding"},
+      {f.paragraph_spacing, "paragraph_spacing"},
+      {f.letter_spacing, "letter_spacing"},
+      {f.bold, "bold"},
+      {f.italic, "italic"},
+      {f.underline, "underline"},
+      {f.selection_bold, "selection_bold"},
+      {f.selection_italic, "selection_italic"},
+      {f.selection_underline, "selection_underline"},
+      {f.selection_color_button, "selection_color_button"},
+      {f.selection_clear, "selection_clear"},
+      {f.selection_color, "selection_color"},
+      {f.selection_size, "selection_size"},
+      {f.hint, "selection_hint"},
+      {f.fill, "fill"},
+      {f.gradient_enabled, "gradient_enabled"},
+      {f.gradient_type, "gradient_type"},
+      {f.gradient_angle, "gradient_angle"},
+      {f.gradient_start, "gradient_start"},
+      {f.gradient_end, "gradient_end"},
+      {f.corner_radius, "corner_radius"},
+      {f.stroke_style, "stroke_style"},
+      {f.stroke_color, "stroke_color"},
+      {f.stroke_width, "stroke_width"},
+      {f.shadow_enabled, "shadow_enabled"},
+      {f.shadow_blur, "shadow_blur"},
+      {f.shadow_offset_y, "shadow_offset_y"},
+      {f.shadow_opacity, "shadow_opacity"},
+      {f.shadow_color, "shadow_color"},
+      {f.icon_tint, "icon_tint"},
+      {f.image_fit, "image_fit"},
+      {f.crop_focus, "crop_focus"},
+      {f.crop_offset_x, "crop_offset_x"},
+      {f.crop_offset_y, "crop_offset_y"},
+      {f.crop_zoom, "crop_zoom"},
+      {f.image_button, "image_button"},
+      {f.apply, "apply"},
+  };
+  for (const auto& [widget, object_name] : named) widget->setObjectName(QString::fromLatin1(object_name));
+
+  f.layout = new QFormLayout(this);
+  QFormLayout* form = f.layout;
+  const auto labelled = [form](const char* label, QWidget* field, std::vector<QWidget*>* group = nullptr) {
+    form->addRow(QString::fromUtf8(label), field);
+    if (group) group->push_back(field);
+  };
+  const auto spanning = [form](QWidget* field, std::vector<QWidget*>* group = nullptr) {
+    form->addRow(field);
+    if (group) group->push_back(field);
+  };
+  spanning(f.info);
+  labelled("Name", f.name);
+  labelled("Section", f.section);
+  labelled("X", f.x);
+  labelled("Y", f.y);
+  labelled("Width", f.width);
+  labelled("Height", f.height);
+  labelled("Text", f.text, &f.text_rows);
+  labelled("Text Style", f.text_style, &f.text_rows);
+  labelled("Font", f.font, &f.text_rows);
+  labelled("Font Size", f.font_size, &f.text_rows);
+  labelled("Text Align", f.text_align, &f.text_rows);
+  labelled("Line Height", f.line_height, &f.text_rows);
+  labelled("Text Padding", f.text_padding, &f.text_rows);
+  labelled("Paragraph Gap", f.paragraph_spacing, &f.text_rows);
+  labelled("Letter Spacing", f.letter_spacing, &f.text_rows);
+  spanning(f.bold, &f.text_rows);
+  spanning(f.italic, &f.text_rows);
+  spanning(f.underline, &f.text_rows);
+  labelled("Selected Text", f.selection_row, &f.selection_rows);
+  spanning(f.hint, &f.selection_rows);
+  labelled("Fill", f.fill);
+  spanning(f.gradient_enabled, &f.shape_rows);
+  labelled("Gradient", f.gradient_row, &f.shape_rows);
+  labelled("Corner Radius", f.corner_radius, &f.shape_rows);
+  labelled("Border Style", f.stroke_style, &f.shape_rows);
+  labelled("Border Colour", f.stroke_color, &f.shape_rows);
+  labelled("Border Width", f.stroke_width, &f.shape_rows);
+  spanning(f.shadow_enabled, &f.shadow_rows);
+  labelled("Shadow", f.shadow_row, &f.shadow_rows);
+  labelled("Icon Colour", f.icon_tint);
+  labelled("Image Fit", f.image_fit, &f.image_rows);
+  labelled("Crop Focus", f.crop_focus, &f.image_rows);
+  labelled("Crop Offset X", f.crop_offset_x, &f.image_rows);
+  labelled("Crop Offset Y", f.crop_offset_y, &f.image_rows);
+  labelled("Crop Zoom", f.crop_zoom, &f.image_rows);
+  spanning(f.image_button, &f.image_rows);
+  spanning(f.apply);
+
+  connect(f.apply, &QPushButton::clicked, this, [this] {
+    if (!current_layer_ids_.isEmpty()) emit apply_requested(apply_payload());
+  });
+  connect(f.image_button, &QPushButton::clicked, this, &PropertiesPanel::replace_image_requested);
+  connect(f.selection_bold, &QPushButton::clicked, this, [this] { request_selection_format("bold", true); });
+  connect(f.selection_italic, &QPushButton::clicked, this,
+          [this] { request_selection_format("italic", true); });
+  connect(f.selection_underline, &QPushButton::clicked, this,
+          [this] { request_selection_format("underline", true); });
+  connect(f.selection_clear, &QPushButton::clicked, this,
+          [this] { request_selection_format("clear", true); });
+  connect(f.selection_color_button, &QPushButton::clicked, this, [this] {
+    const QString color = form_->selection_color->text().trimmed();
+    if (!color.isEmpty()) request_selection_format("color", color);
+  });
+  connect(f.selection_size, &QSpinBox::valueChanged, this, [this](int size) {
+    if (size > 0) request_selection_format("font_size", size);
+  });
+
+  clear();
+}
+
+PropertiesPanel::~PropertiesPanel() = default;
+
+void PropertiesPanel::request_selection_format(const QString& key, const QVariant& value) {
+  if (current_layer_type_ != "text" || multi_edit_ || !current_layer_id_) return;
+  emit selection_format_requested(QVariantMap{{"layer_id", *current_layer_id_}, {key, value}});
+}
+
+void PropertiesPanel::remember_font(const QString& family) {
+  if (form_->font->findData(family) < 0) form_->font->addItem(family, family);
+}
+
+void PropertiesPanel::show_values(const Values& v) {
+  Form& f = *form_;
+  f.name->setText(v.name);
+  f.section->setText(v.section);
+  f.x->setValue(v.x);
+  f.y->setValue(v.y);
+  f.width->setValue(v.width);
+  f.height->setValue(v.height);
+  f.text->setText(v.text);
+  select_value(f.text_style, v.text_style);
+  remember_font(v.font_family);
+  select_value(f.font, v.font_family);
+  f.font_size->setValue(v.font_size);
+  select_value(f.text_align, v.text_align);
+  f.line_height->setValue(v.line_height);
+  f.text_padding->setValue(v.text_padding);
+  f.paragraph_spacing->setValue(v.paragraph_spacing);
+  f.letter_spacing->setValue(v.letter_spacing);
+  f.bold->setChecked(v.bold);
+  f.italic->setChecked(v.italic);
+  f.underline->setChecked(v.underline);
+  f.fill->setText(v.fill);
+  select_value(f.image_fit, v.image_fit);
+  select_value(f.crop_focus, v.crop_focus);
+  f.crop_offset_x->setValue(v.crop_offset_x);
+  f.crop_offset_y->setValue(v.crop_offset_y);
+  f.crop_zoom->setValue(v.crop_zoom);
+  f.corner_radius->setValue(v.corner_radius);
+  select_value(f.stroke_style, v.stroke_style, f.stroke_style->findData(QString(StrokeStyle::Solid)));
+  f.stroke_color->setText(v.stroke_color);
+  f.stroke_width->setValue(v.stroke_width);
+  f.gradient_enabled->setChecked(v.gradient_enabled);
+  select_value(f.gradient_type, v.gradient_type);
+  f.gradient_angle->setValue(v.gradient_angle);
+  f.gradient_start->setText(v.gradient_start);
+  f.gradient_end->setText(v.gradient_end);
+  f.shadow_enabled->setChecked(v.shadow_enabled);
+  f.shadow_blur->setValue(v.shadow_blur);
+  f.shadow_offset_y->setValue(v.shadow_offset_y);
+  f.shadow_opacity->setValue(v.shadow_opacity);
+  f.shadow_color->setText(v.shadow_color);
+  f.icon_tint->setText(v.icon_tint);
+  f.image_button->setText(v.image_button);
+}
+
+void PropertiesPanel::set_effects_enabled(bool enabled) {
+  for (QWidget* control : form_->effect_controls()) control->setEnabled(enabled);
+}
+
+void PropertiesPanel::load_layer(const LayerModel& layer) {
+  Form& f = *form_;
+  current_layer_id_ = layer.id;
+  current_layer_ids_ = {layer.id};
+  current_layer_type_ = type_of(layer.object);
+  multi_edit_ = false;
+  f.info->setText(layer.name);
+  for (QWidget* field : std::initializer_list<QWidget*>{f.name, f.section, f.x, f.y, f.width, f.height,
+                                                        f.text, f.image_button}) {
+    field->setEnabled(true);
+  }
+  for (QLineEdit* edit : {f.name, f.section, f.text, f.fill}) edit->setPlaceholderText(QString());
+  set_effects_enabled(true);
+  show_values(Values::of(layer));
+  set_mode(current_layer_type_);
+}
+
+void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
+  if (layers.empty()) {
+    clear();
+    return;
+  }
+  if (layers.size() == 1) {
+    load_layer(layers.front());
+    return;
+  }
+  Form& f = *form_;
+  std::vector<Values> all;
+  QStringList ids;
+  for (const LayerModel& layer : layers) {
+    all.push_back(Values::of(layer));
+    ids.append(layer.id);
+    if (const auto* text = layer.as<TextObjectModel>(); text && !text->font_family.isEmpty()) {
+      remember_font(text->font_family);
+    }
+  }
+  const QString first_type = type_of(layers.front().object);
+  const bool one_type = std::all_of(layers.begin(), layers.end(), [&](const LayerModel& layer) {
+    return type_of(layer.object) == first_type;
+  });
+  const QString type = one_type ? first_type : QStringLiteral("mixed");
+
+  current_layer_id_.reset();
+  current_layer_ids_ = ids;
+  current_layer_type_ = type;
+  multi_edit_ = true;
+  f.info->setText(QStringLiteral("%1 layers selected").arg(layers.size()));
+
+  Values fallback;
+  const Values& first = all.front();
+  fallback.x = first.x;
+  fallback.y = first.y;
+  fallback.width = first.width;
+  fallback.height = first.height;
+  fallback.font_size = first.font_size;
+  fallback.fill.clear();
+  using V = Values;
+  Values merged = merge_shared(
+      all, fallback, &V::text_style, &V::font_family, &V::font_size, &V::text_align, &V::line_height,
+      &V::text_padding, &V::paragraph_spacing, &V::letter_spacing, &V::bold, &V::italic, &V::underline,
+      &V::image_fit, &V::crop_focus, &V::crop_offset_x, &V::crop_offset_y, &V::crop_zoom, &V::corner_radius,
+      &V::stroke_style, &V::stroke_color, &V::stroke_width, &V::gradient_enabled, &V::gradient_type,
+      &V::gradient_angle, &V::gradient_start, &V::gradient_end, &V::shadow_enabled, &V::shadow_blur,
+      &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint);
+  if (type == "text" || type == "shape") merged.fill = shared(all, &V::fill).value_or(QString());
+  merged.image_button = QStringLiteral("Select one image to replace");
+  show_values(merged);
+
+  f.name->setPlaceholderText(QStringLiteral("Names stay unchanged in multi-edit"));
+  f.name->setEnabled(false);
+  const std::optional<QString> section = shared(all, &V::section);
+  f.section->setPlaceholderText(section ? *section : QStringLiteral("Apply a shared section name"));
+  f.section->setText(QString());
+  f.section->setEnabled(true);
+  for (QWidget* field : std::initializer_list<QWidget*>{f.x, f.y, f.width, f.height})
+    field->setEnabled(false);
+  f.text->setText(QString());
+  f.text->setEnabled(false);
+  f.text->setPlaceholderText(
+      type == "text" ? shared(all, &V::text).value_or(QStringLiteral("Text stays unchanged")) : QString());
+  f.fill->setPlaceholderText(type == "text" ? QStringLiteral("Leave blank to keep current text colors")
+                                            : QStringLiteral("Leave blank to keep current fills"));
+  f.image_button->setEnabled(false);
+  // Multi-edit leaves each layer's effects alone: they show shared values but are not sent.
+  set_effects_enabled(false);
+  set_mode(type);
+}
+
+void PropertiesPanel::clear() {
+  Form& f = *form_;
+  current_layer_id_.reset();
+  current_layer_ids_.clear();
+  current_layer_type_.reset();
+  multi_edit_ = false;
+  f.info->setText(QStringLiteral("No selection"));
+  show_values(Values{});
+  for (QLineEdit* edit : {f.name, f.section, f.text, f.fill}) edit->setPlaceholderText(QString());
+  for (QWidget* field : std::initializer_list<QWidget*>{f.name, f.section, f.x, f.y, f.width, f.height,
+                                                        f.text, f.image_button}) {
+    field->setEnabled(true);
+  }
+  set_effects_enabled(true);
+  f.selection_color->clear();
+  {
+    const QSignalBlocker quiet(f.selection_size);
+    f.selection_size->setValue(0);
+  }
+  f.hint->setText(kSelectionHint);
+  set_mode(std::nullopt);
+}
+
+void PropertiesPanel::set_selection_feedback(const QString& message) { form_->hint->setText(message); }
+
+void PropertiesPanel::set_mode(const std::optional<QString>& type) {
+  Form& f = *form_;
+  const QString t = type.value_or(QString());
+  const auto show = [&](const std::vector<QWidget*>& rows, bool on) {
+    for (QWidget* row : rows) f.layout->setRowVisible(row, on);
+  };
+  show(f.text_rows, t == "text");
+  show(f.selection_rows, t == "text" && !multi_edit_);
+  f.layout->setRowVisible(f.fill, t != "image" && t != "icon");
+  show(f.shape_rows, t == "shape");
+  show(f.shadow_rows, !t.isEmpty() && t != "mixed");
+  f.layout->setRowVisible(f.icon_tint, t == "icon");
+  show(f.image_rows, t == "image");
+}
+
+QVariantMap PropertiesPanel::apply_payload() const {
+  const Form& f = *form_;
+  const QString fill = f.fill->text().trimmed();
+  QString font_family = f.font->currentData().toString();
+  if (font_family.isEmpty()) font_family = f.font->currentText();
+  if (font_family.isEmpty()) font_family = DEFAULT_FONT_FAMILY;
+  QVariantMap payload{
+      {"layer_id", current_layer_id_ ? QVariant(*current_layer_id_) : QVariant()},
+      {"layer_ids", current_layer_ids_},
+      {"multi_edit", multi_edit_},
+      {"name", f.name->text()},
+      {"section_name", f.section->text().trimmed()},
+      {"x", f.x->value()},
+      {"y", f.y->value()},
+      {"width", f.width->value()},
+      {"height", f.height->value()},
+      {"text", f.text->text()},
+      {"text_style", stored_value(f.text_style, "headline")},
+      {"font_family", font_family},
+      {"font_size", f.font_size->value()},
+      {"text_align", stored_value(f.text_align, "left")},
+      {"line_height", f.line_height->value()},
+      {"text_padding", f.text_padding->value()},
+      {"paragraph_spacing", f.paragraph_spacing->value()},
+      {"letter_spacing", f.letter_spacing->value()},
+      {"bold", f.bold->isChecked()},
+      {"italic", f.italic->isChecked()},
+      {"underline", f.underline->isChecked()},
+      {"fill", fill.isEmpty() && !multi_edit_ ? QStringLiteral("#000000") : fill},
+      {"image_fit", stored_value(f.image_fit, "fit")},
+      {"crop_focus", stored_value(f.crop_focus, "center")},
+      {"crop_offset_x", f.crop_offset_x->value()},
+      {"crop_offset_y", f.crop_offset_y->value()},
+      {"crop_zoom", f.crop_zoom->value()},
+  };
+  if (multi_edit_) return payload;
+  payload.insert({
+      {"corner_radius", f.corner_radius->value()},
+      {"stroke_style", stored_value(f.stroke_style, StrokeStyle::Solid)},
+      {"stroke_color", f.stroke_color->text().trimmed()},
+      {"stroke_width", f.stroke_width->value()},
+      {"gradient_enabled", f.gradient_enabled->isChecked()},
+      {"gradient_type", stored_value(f.gradient_type, "linear")},
+      {"gradient_angle", f.gradient_angle->value()},
+      {"gradient_start", f.gradient_start->text().trimmed()},
+      {"gradient_end", f.gradient_end->text().trimmed()},
+      {"shadow_enabled", f.shadow_enabled->isChecked()},
+      {"shadow_blur", f.shadow_blur->value()},
+      {"shadow_offset_y", f.shadow_offset_y->value()},
+      {"shadow_opacity", f.shadow_opacity->value()},
+      {"shadow_color", f.shadow_color->text().trimmed()},
+      {"icon_tint", f.icon_tint->text().trimmed()},
+  });
+  return payload;
+}
+
+}  // namespace maquetra

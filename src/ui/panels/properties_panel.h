@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantMap>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "document/project_model.h"
+
+namespace maquetra {
+
+// Edits the selected layer, or several at once: name, section, geometry, text and type,
+// fills and effects, image framing. It shows only the rows that apply to the loaded type and
+// never changes the document itself: "Apply Properties" emits one payload, and the "Selected
+// Text" buttons ask for formatting of the words highlighted on the canvas.
+class PropertiesPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PropertiesPanel(QWidget* parent = nullptr);
+  ~PropertiesPanel() override;
+
+  void load_layer(const LayerModel& layer);
+  // None clears the panel, one loads it alone, more enter multi-edit.
+  void load_layers(const std::vector<LayerModel>& layers);
+  void clear();
+  void set_empty() { clear(); }
+  void set_selection_feedback(const QString& message);
+
+  const std::optional<QString>& current_layer_id() const { return current_layer_id_; }
+  const QStringList& current_layer_ids() const { return current_layer_ids_; }
+  // "text", "shape", "image", "icon", "mixed"; none when empty.
+  const std::optional<QString>& current_layer_type() const { return current_layer_type_; }
+  bool multi_edit() const { return multi_edit_; }
+
+  // What "Apply Properties" sends. Multi-edit sends no effect keys, so the selected layers'
+  // own corner radii, borders, gradients, shadows and tints stay as they are.
+  QVariantMap apply_payload() const;
+
+ signals:
+  void apply_requested(const QVariantMap& payload);
+  void replace_image_requested();
+  void selection_format_requested(const QVariantMap& payload);
+
+ private:
+  struct Form;
+  struct Values;
+
+  void show_values(const Values& values);
+  void set_mode(const std::optional<QString>& type);
+  void set_effects_enabled(bool enabled);
+  void remember_font(const QString& family);
+  void request_selection_format(const QString& key, const QVariant& value);
+
+  std::unique_ptr<Form> form_;
+  std::optional<QString> current_layer_id_;
+  QStringList current_layer_ids_;
+  std::optional<QString> current_layer_type_;
+  bool multi_edit_ = false;
+};
+
+}  // namespace maquetra

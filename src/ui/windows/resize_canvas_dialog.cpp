@@ -1,0 +1,61 @@
+#include "ui/windows/resize_canvas_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSize>
+#include <QSpinBox>
+
+#include "config/catalogues.h"
+
+namespace maquetra {
+
+namespace {
+
+QSpinBox* side(int value) {
+  auto* box = new QSpinBox;
+  box->setRange(1, 10000);
+  box->setValue(value);
+  return box;
+}
+
+}  // namespace
+
+ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
+    : QDialog(parent),
+      preset_(new QComboBox),
+      width_(side(width)),
+      height_(side(height)),
+      scale_(new QCheckBox(QStringLiteral("Scale existing layers to fit new canvas"))) {
+  setWindowTitle(QStringLiteral("Resize Canvas"));
+  preset_->addItem(QStringLiteral("Custom"));
+  for (const CanvasPreset& preset : BUSINESS_CANVAS_PRESETS) {
+    preset_->addItem(QStringLiteral("%1 (%2×%3)").arg(preset.name).arg(preset.width).arg(preset.height),
+                     QSize(preset.width, preset.height));
+  }
+  scale_->setChecked(true);
+  connect(preset_, &QComboBox::currentIndexChanged, this, [this] {
+    const QVariant size = preset_->currentData();
+    if (!size.isValid()) return;  // "Custom" keeps what is typed
+    width_->setValue(size.toSize().width());
+    height_->setValue(size.toSize().height());
+  });
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* form = new QFormLayout(this);
+  form->addRow(QStringLiteral("Preset"), preset_);
+  form->addRow(QStringLiteral("Width"), width_);
+  form->addRow(QStringLiteral("Height"), height_);
+  form->addRow(scale_);
+  form->addRow(buttons);
+}
+
+std::tuple<int, int, bool> ResizeCanvasDialog::values() const {
+  return {width_->value(), height_->value(), scale_->isChecked()};
+}
+
+}  // namespace maquetra

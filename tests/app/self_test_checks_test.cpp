@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include "app/self_test.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+// A template library of `folders` folders, each with a manifest and a project, of which
+// the first `previews` also hold a preview.
+QString make_library(const test::TempDir& tmp, int folders, int previews) {
+  const QString root = tmp.file("templates");
+  QDir().mkpath(root);
+  for (int i = 0; i < folders; ++i) {
+    const QString folder = root + QStringLiteral("/t%1").arg(i, 2, 10, QLatin1Char('0'));
+    test::write_all(folder + "/manifest.json", "{}");
+    test::write_all(folder + "/project.json", "{}");
+    if (i < previews) test::write_all(folder + "/preview.png", "png");
+  }
+  return root;
+}
+
+Json run_check(const QString& key, const QString& templates_dir) {
+  AppPaths paths;
+  paths.templates_dir = templates_dir;
+  for (const SelfTestCheck& check : self_test_checks(paths)) {
+    if (check.key == key.toStdString()) return check.run();
+  }
+  throw std::runtime_error("no such check");
+}
+
+TEST(SelfTestChecks, PreviewCoverageThreshold) {
+  test::TempDir tmp19;
+  EXPECT_EQ(run_check("template_previews", make_library(tmp19, 20, 19)),
+            (Json{{"templates", 20}, {"with_preview", 19}}));
+  test::TempDir tmp18;
+  EXPECT_EQ(run_check("template_previews", make_library(tmp18, 20, 18)), Json(false));
+}
+
+TEST(SelfTestChecks, EmptyAndMissingLibraries) {
+  test::TempDir tmp;
+  const QString empty = make_library(tmp, 0, 0);
+  EXPECT_EQ(run_check("templates_present", empty), (Json{{"total", 0}, {"usable", 0}}));
+  EXPECT_EQ(run_check("template_previews", empty), Json(false));
+
+  const QString missing = tmp.file("nowhere");
+  EXPECT_EQ(run_check("templates_present", missing), (Json{{"total", 0}, {"usable", 0}}));
+  EXPECT_THROW(run_check("template_previews", missing), FileNotFoundError);
+}
+
+TEST(SelfTestChecks, UsableNeedsBothFiles) {
+  test::TempDir tmp;
+  const QString root = make_library(tmp, 2, 2);
+  test::write_all(root + "/only_manifest/manifest.json", "{}");
+  test::write_all(root + "/only_project/project.json", "{}");
+  EXPECT_EQ(run_check("templates_present", root), (Json{{"total", 4}, {"usable", 2}}));
+}
+
+TEST(SelfTestProcess, SwitchAfterOtherArgumentsRunsTheSelfTest) {
+  QProcess process;
+  process.start(QStringLiteral(MAQUETRA_EXECUTABLE), {"--some-option", "--self-test"});
+  ASSERT_TRUE(process.waitForFinished(120000));
+  const QString output = QString::fromUtf8(process.readAllStandardOutput());
+  ASSERT_EQ(output.count('\n'), 1) << output.toStdString();
+  ASSERT_TRUE(output.startsWith("SELF_TEST {\"results\": {\"templates_present\": ")) << output.toStdString();
+  const Json report = parse_json(output.mid(10).trimmed().toUtf8());
+  EXPECT_EQ(process.exitCode(), report["failed"].empty() ? 0 : 1);
+  EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).isEmpty());
+}
+
+}  // namespace
+}  // namespace maquetra

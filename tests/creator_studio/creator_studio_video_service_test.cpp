@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "creator_studio/services/creator_studio_video_service.h"
+#include "creator_studio/services/video_errors.h"
+#include "studio_test_support.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+using test::centre_mean;
+using test::decode_video;
+using test::DecodedVideo;
+using test::error_of;
+
+const QColor kFirst(200, 100, 0);
+const QColor kSecond(10, 250, 77);
+
+QString save_picture(const test::TempDir& temp, const QString& name, QSize size, QColor color) {
+  return test::save_solid_picture(temp.file(name), size, color);
+}
+
+// The k-th of six cross-fade frames between the two test colours.
+QColor blend_of(int k) {
+  return QColor((kFirst.red() * (7 - k) + kSecond.red() * k) / 7,
+                (kFirst.green() * (7 - k) + kSecond.green() * k) / 7,
+                (kFirst.blue() * (7 - k) + kSecond.blue() * k) / 7);
+}
+
+void expect_near_colour(const QImage& frame, QColor color, double tolerance, int index) {
+  const test::MeanColor mean = centre_mean(frame);
+  EXPECT_NEAR(mean.red, color.red(), tolerance) << "frame " << index;
+  EXPECT_NEAR(mean.green, color.green(), tolerance) << "frame " << index;
+  EXPECT_NEAR(mean.blue, color.blue(), tolerance) << "frame " << index;
+}
+
+// The size of every image a GIF stores, read from its image descriptors.
+QList<QRect> gif_image_rects(const QByteArray& gif) {
+  QList<QRect> rects;
+  auto byte = [&](qsizetype at) { return static_cast<unsigned char>(gif.at(at)); };
+  auto word = [&](qsizetype at) { return byte(at) | (byte(at + 1) << 8); };
+  auto skip_sub_blocks = [&](qsizetype at) {
+    while (byte(at) != 0) at += byte(at) + 1;
+    return at + 1;
+  };
+  qsizetype at = 13;
+  if (byte(10) & 0x80) at += 3 * (2 << (byte(10) & 7));
+  while (at < gif.size() && byte(at) != 0x3B) {
+    if (byte(at) == 0x21) {
+      at = skip_sub_blocks(at + 2);
+    } else if (byte(at) == 0x2C) {
+      rects.append(QRect(word(at + 1), word(at + 3), word(at + 5), word(at + 7)));
+      const int flags = byte(at + 9);
+      at += 10;
+      if (flags & 0x80) at += 3 * (2 << (flags & 7));
+      at = skip_sub_blocks(at + 1);
+    } else {
+      ADD_FAILURE() << "unexpected GIF block " << byte(at);
+      break;
+    }
+  }
+  return rects;
+}
+
+class VideoServiceTest : public ::testing::Test {
+ protected:
+  test::TempDir temp;
+  CreatorStudioVideoService service;
+  QString first = save_picture(temp, "first.png", {64, 48}, kFirst);
+  QString second = save_picture(temp, "second.png", {64, 48}, kSecond);
+};
+
+TEST_F(VideoServiceTest, Mp4FrameRateAndLengthFollowTheTimePerPicture) {
+  const struct {
+    double seconds;
+    double fps;
+    int frames;
+  } cases[] = {{1.0, 12, 12}, {1.25, 10, 12}, {2.0, 10, 20}, {2.25, 8, 18}};
+  for (const auto& c : cases) {
+    const QString output = temp.file(QStringLiteral("videos/%1.mp4").arg(c.seconds));
+    EXPECT_EQ(service.export_slideshow({{first, "", ""}}, output, c.seconds), output);
+    const DecodedVideo video = decode_video(output);
+    EXPECT_EQ(video.codec, "h264");
+    EXPECT_EQ(video.pixel_format, "yuv420p");
+    EXPECT_EQ(video.frame_rate, c.fps) << c.seconds;
+    EXPECT_EQ(video.frames.size(), c.frames) << c.seconds;
+    EXPECT_EQ(QSize(video.width, video.height), QSize(64, 48));
+  }
+}
+
+TEST_F(VideoServiceTest, Mp4CrossFadeBlendsSixFramesAndCutsDoNot) {
+  const QString faded = temp.file("fade.mp4");
+  service.export_slideshow({{first, "", ""}, {second, "", ""}}, faded, 2.0, true, "fade");
+  const DecodedVideo fade = decode_video(faded);
+  ASSERT_EQ(fade.frames.size(), 34);
+  expect_near_colour(fade.frames[13], kFirst, 4, 14);
+  for (int k = 1; k <= 6; ++k) expect_near_colour(fade.frames[13 + k], blend_of(k), 4, 14 + k);
+  expect_near_colour(fade.frames[20], kSecond, 4, 21);
+
+  const QString cut_path = temp.file("cut.MP4");
+  service.export_slideshow({{first, "", ""}, {second, "", ""}}, cut_path, 2.0, true, "cut");
+  const DecodedVideo cut = decode_video(cut_path);
+  EXPECT_EQ(cut.codec, "h264");
+  ASSERT_EQ(cut.frames.size(), 40);
+  expect_near_colour(cut.frames[19], kFirst, 4, 20);
+  expect_near_colour(cut.frames[20], kSecond, 4, 21);
+}
+
+TEST_F(VideoServiceTest, LaterPicturesAreStretchedToTheFirstPicturesSize) {
+  const QString large = save_picture(temp, "large.png", {1024, 768}, Qt::white);
+  QImage halves(512, 512, QImage::Format_RGB32);
+  halves.fill(Qt::red);
+  QPainter(&halves).fillRect(256, 0, 256, 512, Qt::blue);
+  halves.save(temp.file("halves.png"));
+  const QString output = temp.file("stretched.mp4");
+  service.export_slideshow({{large, "", ""}, {temp.file("halves.png"), "", ""}}, output, 1.0, false, "cut");
+  const DecodedVideo video = decode_video(output);
+  EXPECT_EQ(QSize(video.width, video.height), QSize(1024, 768));
+  ASSERT_EQ(video.frames.size(), 24);
+  const QImage& frame = video.frames[12];
+  EXPECT_GT(qRed(frame.pixel(400, 384)), 200);
+  EXPECT_LT(qBlue(frame.pixel(400, 384)), 40);
+  EXPECT_GT(qBlue(frame.pixel(620, 384)), 200);
+  EXPECT_LT(qRed(frame.pixel(620, 384)), 40);
+}
+
+TEST_F(VideoServiceTest, Mp4SidesAreScaledUpToMultiplesOfSixteen) {
+  const QString odd = save_picture(temp, "odd.png", {100, 60}, kSecond);
+  const QString output = temp.file("odd.mp4");
+  service.export_slideshow({{odd, "", ""}}, output, 1.0);
+  const DecodedVideo video = decode_video(output);
+  EXPECT_EQ(QSize(video.width, video.height), QSize(112, 64));
+  expect_near_colour(video.frames[0], kSecond, 4, 0);
+}
+
+TEST_F(VideoServiceTest, GifFramesCarryExactColoursLoopForeverAndAreStoredWhole) {
+  const QString output = temp.file("show.gif");
+  service.export_slideshow({{first, "", ""}, {second, "", ""}, {first, "", "Menu"}}, output, 2.0, false,
+                           "fade");
+  const DecodedVideo video = decode_video(output);
+  EXPECT_EQ(video.codec, "gif");
+  ASSERT_EQ(video.frames.size(), 34 + 10 + 20);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(video.frames[13 + k].pixel(5, 5), blend_of(k).rgb()) << k;
+  EXPECT_EQ(video.frames[20].pixel(5, 5), kSecond.rgb());
+  // The title card follows the second picture's frames without blending.
+  EXPECT_EQ(video.frames[33].pixel(5, 5), kSecond.rgb());
+  for (int i = 34; i < 44; ++i) EXPECT_EQ(video.frames[i].pixel(0, 0), qRgb(0x11, 0x11, 0x11)) << i;
+  EXPECT_EQ(video.frames[44].pixel(5, 5), kFirst.rgb());
+  for (int i = 0; i < video.frames.size(); ++i) EXPECT_EQ(video.start_times_ms[i], 100 * i);
+
+  const QByteArray bytes = test::read_all(output);
+  EXPECT_TRUE(bytes.contains(QByteArray("NETSCAPE2.0\x03\x01\x00\x00", 16)));
+  const QList<QRect> rects = gif_image_rects(bytes);
+  EXPECT_EQ(rects.size(), 64);
+  for (const QRect& rect : rects) EXPECT_EQ(rect, QRect(0, 0, 64, 48));
+}
+
+TEST_F(VideoServiceTest, GifKeepsItsPaceWhenTheFrameTimeIsNoWholeCentisecond) {
+  const QString output = temp.file("fast.gif");
+  service.export_slideshow({{first, "", ""}}, output, 1.0);  // 12 frames of 83 ms
+  const DecodedVideo video = decode_video(output);
+  ASSERT_EQ(video.frames.size(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(video.start_times_ms[i], 83.0 * i, 5.0) << i;
+  for (int i = 1; i < 12; ++i) {
+    const long long delay = video.start_times_ms[i] - video.start_times_ms[i - 1];
+    EXPECT_TRUE(delay == 80 || delay == 90) << delay;
+  }
+}
+
+TEST_F(VideoServiceTest, CaptionsAreLeftOffSmallVideos) {
+  const QString plain = temp.file("plain.gif");
+  const QString captioned = temp.file("captioned.gif");
+  const QString square = save_picture(temp, "square.png", {64, 64}, kFirst);
+  service.export_slideshow({{square, "", ""}}, plain, 1.0, false);
+  service.export_slideshow({{square, "Fresh bread", ""}}, captioned, 1.0, false);
+  EXPECT_EQ(decode_video(plain).frames, decode_video(captioned).frames);
+}
+
+TEST_F(VideoServiceTest, PicturesAreCheckedBeforeTheFormat) {
+  EXPECT_EQ(error_of<ValueError>([&] { service.export_slideshow({}, temp.file("x.mp4"), 2.0); }),
+            "Add at least one generated image before exporting a video.");
+  EXPECT_EQ(error_of<FileNotFoundError>([&] {
+              service.export_slideshow({{temp.file("gone.png"), "", ""}}, temp.file("x.mp4"), 2.0);
+            }),
+            "No generated image files were found for export.");
+  EXPECT_EQ(error_of<ValueError>([&] {
+              service.export_slideshow({{first, "", ""}}, temp.file("clip.avi"), 2.0);
+            }),
+            "Unsupported video format: .avi");
+  EXPECT_FALSE(QFileInfo::exists(temp.file("clip.avi")));
+
+  // A picture whose header reads but whose data is damaged fails the export while the
+  // frames are built: before the format is looked at, and leaving no unfinished file.
+  QByteArray damaged = test::read_all(first);
+  const qsizetype data = damaged.indexOf("IDAT") + 8;
+  damaged[data] = static_cast<char>(damaged[data] ^ 0x5a);
+  test::write_all(temp.file("damaged.png"), damaged);
+  for (const char* name : {"late.avi", "late.mp4"}) {
+    const QString output = temp.file(name);
+    const QString message = error_of<ImageReadError>([&] {
+      service.export_slideshow({{first, "", ""}, {temp.file("damaged.png"), "", ""}}, output, 2.0);
+    });
+    EXPECT_TRUE(message.contains("damaged.png")) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(output)) << name;
+  }
+  test::write_all(temp.file("text.png"), "not a picture");
+  EXPECT_THROW(service.export_slideshow({{temp.file("text.png"), "", ""}}, temp.file("y.gif"), 2.0),
+               ImageReadError);
+  EXPECT_FALSE(QFileInfo::exists(temp.file("y.gif")));
+
+  // Missing pictures are skipped. A name that looks like one of FFmpeg's protocols
+  // ("pipe:") is a file of the current folder like any other.
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(temp.path());
+  service.export_slideshow({{temp.file("gone.png"), "", ""}, {second, "", ""}}, "pipe:skip.gif", 1.0, false);
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(QFileInfo(temp.file("pipe:skip.gif")).isFile());
+  EXPECT_EQ(decode_video(temp.file("pipe:skip.gif")).frames.size(), 12);
+}
+
+TEST(VideoServiceRuntime, ReportsTheMp4WriterHonestly) {
+  EXPECT_TRUE(CreatorStudioVideoService().runtime_status().mp4_available);
+  EXPECT_TRUE(CreatorStudioVideoService().runtime_status().missing_dependency.isEmpty());
+
+  const CreatorStudioVideoService without_h264(Mp4WriterSettings{"no_such_h264", 25, "fast"});
+  const VideoRuntimeStatus status = without_h264.runtime_status();
+  EXPECT_TRUE(status.gif_available);
+  EXPECT_FALSE(status.mp4_available);
+  EXPECT_EQ(status.missing_dependency, "no_such_h264");
+
+  test::TempDir temp;
+  const QString picture = save_picture(temp, "p.png", {32, 32}, Qt::red);
+  const QString message = error_of<DependencyMissingError>([&] {
+    without_h264.export_slideshow({{picture, "", ""}}, temp.file("v.mp4"), 1.0);
+  });
+  EXPECT_TRUE(message.startsWith("MP4 export needs")) << message.toStdString();
+  EXPECT_TRUE(message.contains("no_such_h264"));
+  EXPECT_FALSE(QFileInfo::exists(temp.file("v.mp4")));
+  EXPECT_EQ(without_h264.export_slideshow({{picture, "", ""}}, temp.file("v.gif"), 1.0), temp.file("v.gif"));
+}
+
+}  // namespace
+}  // namespace maquetra

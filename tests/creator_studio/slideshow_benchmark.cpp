@@ -1,0 +1,137 @@
+// Slideshow export speed: photos of 1080 × 1080 at 3 s each with a title card, cross-fades
+// and motion, to MP4 and to GIF. Run it on a quiet machine:
+//   build/tests/creator_studio/creator_studio_benchmark
+// Peak memory is best read from the command-line tool on the same photos
+// (MAQUETRA_BENCH_PHOTOS=folder keeps them there):
+//   /usr/bin/time -v build/src/creator_studio/maquetra-cli slideshow folder/*.jpg --out show.mp4 --seconds 3
+//   --title T
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "creator_studio/services/creator_studio_video_service.h"
+
+namespace {
+
+using maquetra::CreatorStudioVideoService;
+using maquetra::SlideshowSlide;
+
+// A photograph-like picture: colour detail on every scale (octaves of smoothly
+// interpolated random colour, each finer one weaker), objects with sharp edges, and
+// sensor grain. Its JPEG is about the size of a real photo's.
+QImage synthetic_photo(int side, quint32 seed) {
+  QRandomGenerator random(seed);
+  std::vector<float> sum(static_cast<size_t>(side) * side * 3, 0.0f);
+  float amplitude = 1.0f;
+  float total = 0.0f;
+  for (int grid = 3; grid <= 768; grid *= 2) {
+    QImage coarse(grid, grid, QImage::Format_RGB32);
+    for (int y = 0; y < grid; ++y) {
+      for (int x = 0; x < grid; ++x) coarse.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    const QImage fine = coarse.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < side; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(fine.constScanLine(y));
+      for (int x = 0; x < side; ++x) {
+        float* at = &sum[(static_cast<size_t>(y) * side + x) * 3];
+        at[0] += amplitude * qRed(row[x]);
+        at[1] += amplitude * qGreen(row[x]);
+        at[2] += amplitude * qBlue(row[x]);
+      }
+    }
+    total += amplitude;
+    amplitude *= 0.6f;
+  }
+  QImage photo(side, side, QImage::Format_RGB32);
+  for (int y = 0; y < side; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+    for (int x = 0; x < side; ++x) {
+      const float* at = &sum[(static_cast<size_t>(y) * side + x) * 3];
+      // Stretch the contrast the averaging took away.
+      auto channel = [&](float value) {
+        return static_cast<int>(std::clamp(128.0f + 2.2f * (value / total - 128.0f), 0.0f, 255.0f));
+      };
+      row[x] = qRgb(channel(at[0]), channel(at[1]), channel(at[2]));
+    }
+  }
+  QPainter painter(&photo);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setOpacity(0.7);
+  for (int i = 0; i < 14; ++i) {
+    const QRectF box(random.bounded(side), random.bounded(side), 40 + random.bounded(side / 3),
+                     40 + random.bounded(side / 3));
+    QLinearGradient shade(box.topLeft(), box.bottomRight());
+    shade.setColorAt(0, QColor::fromRgb(random.generate()));
+    shade.setColorAt(1, QColor::fromRgb(random.generate()));
+    painter.setBrush(shade);
+    painter.setPen(QPen(QColor::fromRgb(random.generate()), 1 + random.bounded(4)));
+    if (i % 2 == 0) {
+      painter.drawEllipse(box);
+    } else {
+      painter.drawRoundedRect(box, 12, 12);
+    }
+  }
+  painter.end();
+  for (int y = 0; y < side; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+    for (int x = 0; x < side; ++x) {
+      const int grain = static_cast<int>(random.bounded(13)) - 6;
+      auto noisy = [grain](int value) { return std::clamp(value + grain, 0, 255); };
+      row[x] = qRgb(noisy(qRed(row[x])), noisy(qGreen(row[x])), noisy(qBlue(row[x])));
+    }
+  }
+  return photo;
+}
+
+const QStringList& photo_paths() {
+  static QTemporaryDir scratch;
+  static const QStringList paths = [] {
+    const QString keep = qEnvironmentVariable("MAQUETRA_BENCH_PHOTOS");
+    const QString folder = keep.isEmpty() ? scratch.path() : keep;
+    QDir().mkpath(folder);
+    QStringList list;
+    for (int i = 0; i < 20; ++i) {
+      const QString path =
+          QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+      if (!QFileInfo::exists(path)) synthetic_photo(1080, 1000 + i).save(path, "JPEG", 90);
+      list.append(path);
+    }
+    return list;
+  }();
+  return paths;
+}
+
+void export_show(benchmark::State& state, const char* extension) {
+  QList<SlideshowSlide> slides;
+  for (int i = 0; i < state.range(0); ++i) slides.append({photo_paths()[i], QString(), QString()});
+  slides[0].title_card = QStringLiteral("Spring collection");
+  QTemporaryDir output_dir;
+  const QString output = output_dir.filePath(QStringLiteral("show") + extension);
+  const CreatorStudioVideoService service;
+  for (auto _ : state) service.export_slideshow(slides, output, 3.0, true, QStringLiteral("fade"), 1.0);
+  state.counters["file_MB"] = static_cast<double>(QFileInfo(output).size()) / 1e6;
+}
+
+void BM_SlideshowMp4(benchmark::State& state) { export_show(state, ".mp4"); }
+void BM_SlideshowGif(benchmark::State& state) { export_show(state, ".gif"); }
+
+BENCHMARK(BM_SlideshowMp4)->Arg(10)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SlideshowGif)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  photo_paths();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

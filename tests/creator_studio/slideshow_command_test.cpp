@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "creator_studio/commands/slideshow_command.h"
+#include "studio_test_support.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+struct CliResult {
+  int status;
+  QString out;
+  QString err;
+};
+
+CliResult run_cli(const QStringList& arguments) {
+  QString out, err;
+  QTextStream out_stream(&out), err_stream(&err);
+  const int status = run_slideshow_command(QStringList{"maquetra-cli"} + arguments, out_stream, err_stream);
+  out_stream.flush();
+  err_stream.flush();
+  return {status, out, err};
+}
+
+class SlideshowCommandTest : public ::testing::Test {
+ protected:
+  SlideshowCommandTest() {
+    QImage image(96, 96, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    image.save(first);
+    image.fill(Qt::darkMagenta);
+    image.save(second);
+  }
+  test::TempDir temp;
+  QString first = temp.file("a.png");
+  QString second = temp.file("b.png");
+};
+
+TEST_F(SlideshowCommandTest, WritesTheShowWithTheGivenSettings) {
+  const QString output = temp.file("out/show.gif");
+  const CliResult result =
+      run_cli({"slideshow", first, second, "--out", output, "--seconds", "1", "--no-motion", "--transition",
+               "cut", "--title-seconds", "0.5", "--caption", "Fresh", "--title", "", "--title", "Menu"});
+  EXPECT_EQ(result.status, 0) << result.err.toStdString();
+  EXPECT_EQ(result.out.trimmed(), output);
+  const test::DecodedVideo video = test::decode_video(output);
+  ASSERT_EQ(video.frames.size(), 12 + 6 + 12);
+  EXPECT_EQ(video.frames[0].pixel(0, 0), QColor(Qt::darkCyan).rgb());
+  EXPECT_EQ(video.frames[12].pixel(0, 0), qRgb(0x11, 0x11, 0x11));
+  EXPECT_EQ(video.frames[18].pixel(0, 0), QColor(Qt::darkMagenta).rgb());
+  // The caption belongs to the first picture only.
+  EXPECT_EQ(video.frames[0].pixel(30, 70), qRgb(0, 0, 0));
+  EXPECT_EQ(video.frames[18].pixel(30, 70), QColor(Qt::darkMagenta).rgb());
+}
+
+TEST_F(SlideshowCommandTest, RejectsMalformedCommandLines) {
+  const QStringList malformed[] = {
+      {},
+      {"render", first, "--out", temp.file("x.mp4")},
+      {"slideshow", first},
+      {"slideshow", "--out", temp.file("x.mp4")},
+      {"slideshow", first, "--out", temp.file("x.mp4"), "--transition", "wipe"},
+      {"slideshow", first, "--out", temp.file("x.mp4"), "--seconds", "0"},
+      {"slideshow", first, "--out", temp.file("x.mp4"), "--title-seconds", "soon"},
+      {"slideshow", first, "--out", temp.file("x.mp4"), "--caption", "a", "--caption", "b"},
+      {"slideshow", first, "--out", temp.file("x.mp4"), "--speed", "2"},
+  };
+  for (const QStringList& arguments : malformed) {
+    const CliResult result = run_cli(arguments);
+    EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(result.err.contains("Usage:")) << arguments.join(' ').toStdString();
+  }
+}
+
+TEST_F(SlideshowCommandTest, ReportsExportFailures) {
+  const CliResult missing = run_cli({"slideshow", temp.file("gone.png"), "--out", temp.file("x.mp4")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "maquetra-cli: No generated image files were found for export.\n");
+  const CliResult avi = run_cli({"slideshow", first, "--out", temp.file("x.avi")});
+  EXPECT_EQ(avi.status, 1);
+  EXPECT_TRUE(avi.err.contains("Unsupported video format: .avi"));
+}
+
+TEST_F(SlideshowCommandTest, TheToolRunsWithoutADisplay) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("QT_QPA_PLATFORM");
+  environment.remove("DISPLAY");
+  process.setProcessEnvironment(environment);
+  const QString output = temp.file("cli.mp4");
+  process.start(MAQUETRA_CLI_PATH,
+                {"slideshow", first, second, "--out", output, "--seconds", "0.5", "--title", "Opening"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), output);
+  EXPECT_EQ(test::decode_video(output).frames.size(), 12 + 6 + 4);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,102 @@
+#include "pub_builder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QStringList>
+#include <QtEndian>
+
+#include "cfb_writer.h"
+
+namespace maquetra::test {
+
+QByteArray escher_record(uint16_t type, const QByteArray& body, uint8_t version, uint16_t instance) {
+  QByteArray header(8, '\0');
+  qToLittleEndian(static_cast<uint16_t>(version | (instance << 4)), header.data());
+  qToLittleEndian(type, header.data() + 2);
+  qToLittleEndian(static_cast<uint32_t>(body.size()), header.data() + 4);
+  return header + body;
+}
+
+QByteArray escher_container(uint16_t type, const QByteArray& children) {
+  return escher_record(type, children, 0xF);
+}
+
+QByteArray blip(uint16_t type, const QByteArray& picture) {
+  return escher_record(type, filler(17, 0) + picture);
+}
+
+QByteArray filler(qsizetype size, char seed) {
+  QByteArray data(size, '\0');
+  for (qsizetype i = 0; i < size; ++i) data[i] = static_cast<char>('a' + (seed + i) % 26);
+  return data;
+}
+
+QByteArray encoded_image(const char* format, QColor color, int width) {
+  QImage image(width, 16, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+QByteArray quill_stream(const std::vector<RawChunk>& chunks, int declared) {
+  QByteArray stream("CHNKINK ");
+  stream.append(QByteArray(24, '\0'));
+  qToLittleEndian(static_cast<uint16_t>(declared >= 0 ? declared : static_cast<int>(chunks.size())),
+                  stream.data() + 26);
+  qsizetype data_at = stream.size() + 24 * static_cast<qsizetype>(chunks.size());
+  QByteArray data;
+  for (const RawChunk& chunk : chunks) {
+    QByteArray entry(24, '\0');
+    qToLittleEndian(chunk.entry_size, entry.data());
+    entry.replace(2, 4, chunk.tag.left(4));
+    entry.replace(12, 4, chunk.tag.left(4));
+    qToLittleEndian(static_cast<uint32_t>(data_at), entry.data() + 16);
+    qToLittleEndian(static_cast<uint32_t>(chunk.data.size()), entry.data() + 20);
+    stream.append(entry);
+    data.append(chunk.data);
+    data_at += chunk.data.size();
+  }
+  return stream + data;
+}
+
+QByteArray utf16(const QString& text) {
+  QByteArray bytes;
+  for (const QChar c : text) {
+    bytes.append(static_cast<char>(c.unicode() & 0xFF));
+    bytes.append(static_cast<char>(c.unicode() >> 8));
+  }
+  return bytes;
+}
+
+QByteArray font_table(const QStringList& names) {
+  QByteArray bytes;
+  for (const QString& name : names) bytes += utf16(name) + QByteArray("\0\0\x04\x00\x11\x00", 6);
+  return bytes;
+}
+
+QByteArray story_table(const std::vector<uint32_t>& lengths) {
+  QByteArray table(12 + 4 * static_cast<qsizetype>(lengths.size()), '\0');
+  qToLittleEndian(static_cast<uint32_t>(lengths.size()), table.data());
+  qToLittleEndian(uint32_t{8}, table.data() + 4);
+  qToLittleEndian(uint32_t{0xFF}, table.data() + 8);
+  for (size_t i = 0; i < lengths.size(); ++i) qToLittleEndian(lengths[i], table.data() + 12 + 4 * i);
+  return table;
+}
+
+QByteArray publisher_file(const PubParts& parts, int sector_shift) {
+  CfbWriter writer(sector_shift);
+  writer.add_stream("Contents", parts.contents);
+  const uint32_t escher = writer.add_storage("Escher");
+  if (!parts.escher_stm.isNull()) writer.add_stream("EscherStm", parts.escher_stm, escher);
+  if (!parts.escher_delay.isNull()) writer.add_stream("EscherDelayStm", parts.escher_delay, escher);
+  if (!parts.quill.isNull()) {
+    const uint32_t quill = writer.add_storage("Quill");
+    writer.add_stream("CONTENTS", parts.quill, writer.add_storage("QuillSub", quill));
+  }
+  return writer.build().bytes;
+}
+
+}  // namespace maquetra::test

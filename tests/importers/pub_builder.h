@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Builders of the Publisher streams for tests: Escher records, Quill text streams and
+// whole Publisher-shaped compound files.
+namespace maquetra::test {
+
+QByteArray escher_record(uint16_t type, const QByteArray& body, uint8_t version = 0, uint16_t instance = 0);
+QByteArray escher_container(uint16_t type, const QByteArray& children);
+// A BLIP record: a 17-byte identifier and tag, then the picture.
+QByteArray blip(uint16_t type, const QByteArray& picture);
+
+// Letters that never contain an image signature.
+QByteArray filler(qsizetype size, char seed);
+QByteArray encoded_image(const char* format, QColor color, int width = 24);
+
+struct RawChunk {
+  QByteArray tag;  // four bytes
+  QByteArray data;
+  uint16_t entry_size = 24;
+};
+// A "CHNKINK " stream with one directory entry per chunk; `declared` overrides the count.
+QByteArray quill_stream(const std::vector<RawChunk>& chunks, int declared = -1);
+QByteArray utf16(const QString& text);
+// A FONT chunk body: names as UTF-16LE, each followed by a NUL and some style bytes.
+QByteArray font_table(const QStringList& names);
+// A STRS chunk body for the given story lengths (in characters).
+QByteArray story_table(const std::vector<uint32_t>& lengths);
+
+struct PubParts {
+  QByteArray quill = {};
+  QByteArray escher_stm = {};
+  QByteArray escher_delay = {};
+  QByteArray contents = QByteArray("\xE8\xAC\x2C\x00", 4);
+};
+QByteArray publisher_file(const PubParts& parts, int sector_shift = 9);
+
+}  // namespace maquetra::test

@@ -1,0 +1,187 @@
+// Every real file of the shared Publisher fixtures, imported and checked against what the
+// independent readers found in it (oracle.json).
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QRegularExpression>
+
+#include "document/document_json.h"
+#include "importers/pub_import.h"
+#include "qt_printers.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+const QString& pub_fixtures() {
+  static const QString folder = test::fixtures_dir() + "/pub/";
+  return folder;
+}
+
+const Json& oracle_files() {
+  static const Json files = parse_json(test::read_all(pub_fixtures() + "oracle.json"))["files"];
+  return files;
+}
+
+QStringList text_list(const Json& values) {
+  QStringList list;
+  for (const Json& value : values) list << QString::fromStdString(value.get<std::string>());
+  return list;
+}
+
+// Texts compared by their words: line breaks and runs of spaces or tabs are layout.
+QString words(const QString& text) {
+  static const QRegularExpression controls(QStringLiteral("[\\x00-\\x08\\x0E-\\x1F]"));
+  return QString(text).remove(controls).simplified();
+}
+
+QString sha256(const QByteArray& bytes) {
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// The PNG and JPEG pictures the oracle found stored in the file, by content hash, and the
+// number of metafiles.
+struct StoredPictures {
+  QStringList hashes;
+  int metafiles = 0;
+};
+
+StoredPictures stored_pictures(const Json& facts) {
+  StoredPictures pictures;
+  for (const char* stream : {"escher_delay_stm", "escher_stm"}) {
+    if (!facts["escher"].contains(stream)) continue;
+    for (const Json& blip : facts["escher"][stream]["blips"]) {
+      const std::string type = blip["type"];
+      if (type == "PNG" || type == "JPEG") {
+        pictures.hashes << QString::fromStdString(blip["payload"]["sha256"].get<std::string>());
+      } else {
+        ++pictures.metafiles;
+      }
+    }
+  }
+  pictures.hashes.sort();
+  return pictures;
+}
+
+std::vector<std::string> files_in(const char* category) {
+  std::vector<std::string> names;
+  for (const auto& [name, facts] : oracle_files().items()) {
+    if (name.rfind(category, 0) == 0) names.push_back(name);
+  }
+  return names;
+}
+
+TEST(PubFixturesTest, EveryPublisherFileImportsWithItsTextPicturesAndFonts) {
+  int imported = 0;
+  for (const std::string& name : files_in("poi/")) {
+    if (name.find("clusterfuzz") != std::string::npos) continue;
+    SCOPED_TRACE(name);
+    const Json& facts = oracle_files()[name];
+    test::TempDir dir;
+    const QString assets = dir.file("assets");
+    PubImportResult result;
+    ASSERT_NO_THROW(result = import_pub(pub_fixtures() + QString::fromStdString(name), assets));
+    const PubImportReport& report = result.report;
+
+    // Text: one block per story that has any, in story order.
+    QStringList expected_text;
+    for (const QString& story : text_list(facts["quill"]["stories"])) {
+      if (!words(story).isEmpty()) expected_text << words(story);
+    }
+    QStringList actual_text;
+    for (const LayerModel& layer : result.project.pages[0].layers) {
+      if (const auto* text = layer.as<TextObjectModel>()) actual_text << words(text->text);
+    }
+    EXPECT_EQ(actual_text, expected_text);
+    EXPECT_EQ(report.text_blocks, expected_text.size());
+
+    EXPECT_EQ(report.fonts, text_list(facts["quill"]["font_table"]));
+
+    const StoredPictures stored = stored_pictures(facts);
+    QStringList written;
+    for (const QString& file : QDir(assets).entryList(QDir::Files)) {
+      written << sha256(test::read_all(QDir(assets).filePath(file)));
+    }
+    written.sort();
+    EXPECT_EQ(written, stored.hashes);
+    EXPECT_EQ(report.images_recovered, stored.hashes.size());
+    EXPECT_EQ(report.images_failed, stored.metafiles);
+
+    // Publisher's own files keep page geometry where it is not read: one page, said so.
+    EXPECT_EQ(report.pages, 1);
+    EXPECT_FALSE(report.pages_known);
+    EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join("; ").toStdString();
+    EXPECT_EQ(project_from_json_text(QByteArray::fromStdString(project_to_file_text(result.project))),
+              result.project);
+    ++imported;
+  }
+  EXPECT_EQ(imported, 21);
+}
+
+TEST(PubFixturesTest, NonPublisherCompoundFilesAreRejected) {
+  const std::vector<std::string> names = files_in("non-publisher/");
+  ASSERT_EQ(names.size(), 3u);
+  for (const std::string& name : names) {
+    try {
+      import_pub(pub_fixtures() + QString::fromStdString(name));
+      ADD_FAILURE() << name << " imported";
+    } catch (const PubImportError& error) {
+      EXPECT_TRUE(
+          error.message().endsWith("is a compound document but has no Publisher content. It may be a Word "
+                                   "or Excel file with the wrong extension."))
+          << error.what();
+    }
+  }
+}
+
+// What happens to each damaged file: rejected with the importer's own message, or imported
+// as far as it goes with what was lost said in a warning.
+TEST(PubFixturesTest, DamagedFilesAreRejectedClearlyOrImportedAsFarAsTheyGo) {
+  struct Outcome {
+    std::string file;
+    std::string error = {};  // empty: the file imports
+    int text_blocks = 0;
+    int pictures = 0;
+    std::string warning = {};
+  };
+  const std::string not_publisher = "is not a Publisher file (no compound document header).";
+  const std::vector<Outcome> outcomes = {
+      {"corrupt/bad-signature.pub", not_publisher},
+      {"corrupt/empty.pub", not_publisher},
+      {"corrupt/not-ole-text.pub", not_publisher},
+      {"corrupt/zeroed-header.pub", not_publisher},
+      {"corrupt/truncated-header-only.pub", "could not be read: sector 0 is outside the file"},
+      {"corrupt/truncated-half.pub", "could not be read: sector 239 is outside the file"},
+      {"corrupt/fat-self-loop.pub", "could not be read: sector chain loops"},
+      {"poi/clusterfuzz-testcase-minimized-POIHPBFFuzzer-4701121678278656.pub",
+       "could not be read: sector 14305312 is outside the allocation table"},
+      {"corrupt/contents-garbage.pub", "", 19, 3, ""},
+      {"corrupt/escher-delay-zeroed.pub", "", 19, 0,
+       "The file lists 8 picture(s), but none could be found; they are damaged or missing"},
+      {"corrupt/quill-garbage.pub", "", 0, 3,
+       "The text part of the file is damaged (it does not begin as a text stream should), "
+       "so no text could be recovered"},
+  };
+  size_t covered = 0;
+  for (const Outcome& outcome : outcomes) {
+    SCOPED_TRACE(outcome.file);
+    covered += outcome.file.rfind("corrupt/", 0) == 0;
+    test::TempDir dir;
+    const QString path = pub_fixtures() + QString::fromStdString(outcome.file);
+    try {
+      const auto [project, report] = import_pub(path, dir.file("assets"));
+      EXPECT_EQ(outcome.error, "") << "imported";
+      EXPECT_EQ(report.text_blocks, outcome.text_blocks);
+      EXPECT_EQ(report.images_recovered, outcome.pictures);
+      EXPECT_EQ(report.warnings.join("\n").toStdString(), outcome.warning);
+    } catch (const PubImportError& error) {
+      const std::string expected = QFileInfo(path).fileName().toStdString() + " " + outcome.error;
+      EXPECT_EQ(error.what(), outcome.error.empty() ? "" : expected);
+    }
+  }
+  EXPECT_EQ(covered, files_in("corrupt/").size());
+}
+
+}  // namespace
+}  // namespace maquetra

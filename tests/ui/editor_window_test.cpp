@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -337,7 +338,7 @@ TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {
   EXPECT_EQ(window->history().undo_stack().size(), snapshots);
 }
 
-TEST(EditorWindow, JobsPanelCancelsAndClears) {
+TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   EditorHarness h;
   JobQueue& queue = *h.container->job_queue;
   const Job running = queue.create("upscale_2x");
@@ -352,16 +353,56 @@ TEST(EditorWindow, JobsPanelCancelsAndClears) {
   EXPECT_TRUE(queue.is_cancelled(running.job_id));
   EXPECT_EQ(h.interaction.last_message().title, "Canceled");
   EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
+  const QListWidget* rows = window->findChild<JobsPanel*>()->findChild<QListWidget*>();
+  EXPECT_TRUE(rows->item(0)->text().startsWith("RUNNING")) << "newest first";
+  EXPECT_TRUE(rows->item(2)->text().startsWith("CANCELED"));
   window->clear_finished_jobs();
   ASSERT_EQ(queue.jobs().size(), 1u);
   EXPECT_EQ(queue.jobs()[0].job_id, busy.job_id);
-  EXPECT_EQ(window->findChild<JobsPanel*>()->findChild<QListWidget*>()->count(), 1) << "the panel shows it";
+  EXPECT_EQ(rows->count(), 1) << "the panel shows it";
+
+  QString shown;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    shown = dialog.windowTitle();
+    return int(QDialog::Rejected);
+  });
+  find_button(*window, "Open Model Manager")->click();
+  EXPECT_EQ(shown, "Model Manager");
 }
 
 TEST(EditorWindow, LayerIdentifierTextJoinsNamesAndIds) {
   LayerModel layer = shape("L-1", "Price Tag");
   layer.base().name = "CTA Button";
   EXPECT_EQ(EditorWindow::layer_identifier_text(layer), "price tag l-1 cta button obj-l-1");
+}
+
+TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("a", "A"), shape("b", "B")});
+  project.add_page("Second");
+  project.set_active_page(0);
+  auto window = h.open(std::move(project));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+  QListWidget* layers = window->layers_list();
+  QTest::mouseClick(layers->viewport(), Qt::LeftButton, {}, layers->visualItemRect(layers->item(1)).center());
+  EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"a"});
+  EXPECT_EQ(layers->item(1)->text(), "• A");
+
+  // Renaming in place: the strip is refilled while the edit is being committed.
+  QListWidget* pages = window->page_strip()->list();
+  pages->editItem(pages->item(1));
+  auto* editor = pages->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "Menu");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the view commits an edit from its event loop
+  EXPECT_EQ(window->project().pages[1].name, "Menu");
+  EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Menu"}));
+  window->undo();
+  EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Second"}));
 }
 
 }  // namespace

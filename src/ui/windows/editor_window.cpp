@@ -569,6 +569,7 @@ void EditorWindow::delete_selected() {
 void EditorWindow::cancel_job(const QString& job_id) {
   services_.job_queue.cancel(job_id);
   close_progress_dialog();
+  jobs_panel_->refresh();
   user_interaction().inform(this, QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
 }
 

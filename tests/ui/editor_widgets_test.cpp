@@ -10,6 +10,7 @@
 
 #include "ui/panels/asset_panel.h"
 #include "ui/widgets/canvas_view.h"
+#include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
 
 namespace maquetra {
@@ -175,6 +176,26 @@ TEST(AssetPanel, ListsStoredNamesAndAsksForTheCurrentOne) {
   EXPECT_EQ(requested.at(0).at(0).toString(), "b2.svg");
   panel.refresh_assets({});
   EXPECT_EQ(panel.list()->count(), 0);
+}
+
+TEST(FlowLayout, WrapsWhatDoesNotFitOntoTheNextLine) {
+  QWidget row;
+  auto* layout = new FlowLayout(&row, 6);
+  std::vector<QPushButton*> buttons;
+  for (int i = 0; i < 4; ++i) {
+    buttons.push_back(new QPushButton(QString("Button %1").arg(i)));
+    buttons.back()->setFixedSize(100, 30);
+    layout->addWidget(buttons.back());
+  }
+  EXPECT_EQ(layout->heightForWidth(500), 30);
+  EXPECT_EQ(layout->heightForWidth(250), 66) << "two per line, two lines";
+  layout->setGeometry(QRect(0, 0, 250, 66));
+  EXPECT_EQ(buttons[1]->geometry(), QRect(106, 0, 100, 30));
+  EXPECT_EQ(buttons[2]->geometry(), QRect(0, 36, 100, 30));
+  EXPECT_EQ(layout->heightForWidth(50), 30 * 4 + 6 * 3) << "one per line, never none";
+  EXPECT_EQ(layout->heightForWidth(320), 66);
+  buttons[0]->hide();
+  EXPECT_EQ(layout->heightForWidth(320), 30) << "hidden widgets take no place";
 }
 
 }  // namespace

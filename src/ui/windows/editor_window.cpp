@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "ui/panels/models_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
+#include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/model_manager_dialog.h"
@@ -30,7 +32,7 @@ namespace {
 
 constexpr int kToolsWidth = 150;
 constexpr int kLeftColumnWidth = 290;
-constexpr int kRightColumnWidth = 360;
+constexpr int kRightColumnWidth = 380;
 constexpr int kLayerIdRole = Qt::UserRole;
 
 // The layers-list text of a layer: the canvas-selection mark, the group prefix, the name
@@ -169,14 +171,11 @@ void EditorWindow::build_menus() {
 void EditorWindow::build_buttons() {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (!commands_.contains(entry.command)) continue;
-    QBoxLayout* area = button_areas_.at(entry.area);
     auto* button = new QPushButton(entry.text, this);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
     const EditorCommand command = entry.command;
     connect(button, &QPushButton::clicked, this, [this, command] { run_command(command); });
-    // Rows end in a stretch: buttons go before it.
-    const bool row = area->direction() == QBoxLayout::LeftToRight;
-    area->insertWidget(row ? area->count() - 1 : area->count(), button);
+    button_areas_.at(entry.area)->addWidget(button);
   }
 }
 
@@ -300,7 +299,7 @@ QWidget* EditorWindow::build_right_column() {
   layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(layers_list_, &QListWidget::itemSelectionChanged, this,
           &EditorWindow::on_layers_list_selection_changed);
-  right_layout_->addWidget(layers_list_, 1);
+  right_layout_->addWidget(layers_list_, 2);
 
   add_button_row(right_layout_, ButtonArea::LayerOrderRow);
   add_button_row(right_layout_, ButtonArea::LayerFlagsRow);
@@ -321,8 +320,7 @@ QWidget* EditorWindow::build_right_column() {
 }
 
 void EditorWindow::add_button_row(QBoxLayout* layout, ButtonArea area) {
-  auto* row = new QHBoxLayout();
-  row->addStretch(1);
+  auto* row = new FlowLayout();
   layout->addLayout(row);
   button_areas_[area] = row;
 }
@@ -337,10 +335,14 @@ QLabel* EditorWindow::add_status_label(QBoxLayout* layout, const QString& style,
 }
 
 void EditorWindow::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
-  auto* label = new QLabel(QStringLiteral("Properties"), right_layout_->parentWidget());
-  right_layout_->insertWidget(0, label);
-  panel->setParent(right_layout_->parentWidget());
-  right_layout_->insertWidget(1, panel, 1);
+  QWidget* column = right_layout_->parentWidget();
+  right_layout_->insertWidget(0, new QLabel(QStringLiteral("Properties"), column));
+  // The panel's rows scroll within their share of the column (wide rows sideways too).
+  auto* scroll = new QScrollArea(column);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(panel);
+  right_layout_->insertWidget(1, scroll, 3);
   properties_loader_ = std::move(loader);
   refresh_properties_panel();
 }

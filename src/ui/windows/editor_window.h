@@ -20,6 +20,7 @@
 class QAction;
 class QBoxLayout;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QTimer;
 class QVBoxLayout;
@@ -191,7 +192,7 @@ class EditorWindow : public QMainWindow {
   QWidget* build_right_column();
   void build_menus();
   void build_buttons();
-  // A left-aligned row of command buttons ending in a stretch.
+  // A left-aligned row of command buttons that wraps when the column is too narrow.
   void add_button_row(QBoxLayout* layout, ButtonArea area);
   QLabel* add_status_label(QBoxLayout* layout, const QString& style, const QString& object_name = QString());
   void run_tool(const QString& tool);
@@ -222,7 +223,7 @@ class EditorWindow : public QMainWindow {
 
   std::map<EditorCommand, std::function<void()>> commands_;
   std::map<EditorCommand, QAction*> actions_;
-  std::map<ButtonArea, QBoxLayout*> button_areas_;
+  std::map<ButtonArea, QLayout*> button_areas_;
   PropertiesLoader properties_loader_;
   std::map<StatusLine, TextProvider> status_providers_;
   std::map<StatusLine, QLabel*> status_labels_;

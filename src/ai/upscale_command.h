@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QStringList>
-#include <QTextStream>
 
+// The AI tools' command of maquetra-cli, following the subcommand contract of
+// app/cli/cli_command.h.
 namespace maquetra {
 
-// `maquetra-cli upscale SRC DEST [--model] [--models-dir DIR]`: plain 2x Lanczos by default;
-// --model runs the installed ONNX upscaling model (from DIR/upscale/model.onnx with
-// --models-dir, else from the user's models folder). Prints the output path. `arguments`
-// starts with the program name and the command name. Returns 0, 1 on failure (message on
-// `err`), 2 for a malformed command line.
-int run_upscale_command(const QStringList& arguments, QTextStream& out, QTextStream& err);
+inline constexpr char UPSCALE_COMMAND_SYNOPSIS[] = "upscale SRC DEST [--model] [--models-dir DIR]";
+
+// Plain 2x Lanczos by default; --model runs the installed ONNX upscaling model instead
+// (from DIR/upscale/model.onnx with --models-dir, else from the user's models folder).
+// Prints the output path.
+int run_upscale_command(const QStringList& arguments);
 
 }  // namespace maquetra

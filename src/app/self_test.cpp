@@ -12,7 +12,11 @@
 #include "config/app_paths.h"
 #include "document/errors.h"
 #include "document/project_model.h"
+#include "document/document_json.h"
 #include "document/file_io.h"
+#include "editor/design_scene.h"
+#include "exports/print_pdf_export.h"
+#include "exports/scene_export.h"
 #include "document/rich_text.h"
 #include "importers/ole_file.h"
 #include "importers/pub_import.h"
@@ -59,6 +63,25 @@ Json check_template_previews(const QString& templates_dir) {
   return Json{{"templates", with_manifest}, {"with_preview", with_preview}};
 }
 
+// The first template folder holding a project renders through a real scene to a PNG.
+Json check_template_renders(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  for (const QString& name : template_folders(templates_dir)) {
+    const QString folder = dir.filePath(name);
+    if (!holds(folder, "project.json")) continue;
+    Json document = parse_json(read_file_bytes(QDir(folder).filePath("project.json")));
+    document["project_id"] = "self-test";
+    ProjectModel project = project_from_json(document);
+    DesignScene scene(project, folder, QDir(folder).filePath("assets"));
+    QTemporaryDir out;
+    const QString png = out.filePath("render.png");
+    const CanvasModel& canvas = project.canvas();
+    export_scene_to_png(scene, canvas.width, canvas.height, png);
+    return Json{{"template", name.toStdString()}, {"bytes", QFileInfo(png).size()}};
+  }
+  throw FileNotFoundError(QString());
+}
+
 Json check_rich_text() {
   TextObjectModel text;
   text.id = "t";
@@ -78,6 +101,18 @@ Json check_multipage() {
   project.add_page("Back");
   project.set_active_page(0);
   return project.page_count() == 2 && project.canvas().width > 0;
+}
+
+Json check_print_export() {
+  ProjectModel project = ProjectModel::make("p", "n");
+  project.add_page("Back");
+  QTemporaryDir out;
+  const QString pdf = out.filePath("print.pdf");
+  ProjectPdfOptions options;
+  options.bleed_mm = 3.0;
+  options.crop_marks = true;
+  export_project_to_pdf(project, pdf, options);
+  return Json{{"pages", project.page_count()}, {"bytes", QFileInfo(pdf).size()}};
 }
 
 // A file that is not a compound document must be turned away by the signature test and
@@ -131,8 +166,10 @@ std::vector<SelfTestCheck> self_test_checks(const AppPaths& paths) {
   return {
       {"templates_present", [=] { return check_templates_present(templates_dir); }},
       {"template_previews", [=] { return check_template_previews(templates_dir); }},
+      {"template_renders", [=] { return check_template_renders(templates_dir); }},
       {"rich_text", check_rich_text},
       {"multipage", check_multipage},
+      {"print_export", check_print_export},
       {"pub_importer", check_pub_importer},
       {"svg_icons", check_svg_icons},
       {"optional_ai_honest", [=] { return check_optional_ai_honest(paths); }},

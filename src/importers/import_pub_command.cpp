@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextStream>
 #include <optional>
+#include <stdexcept>
 
 #include "document/document_json.h"
 #include "document/file_io.h"
@@ -12,9 +14,6 @@ namespace maquetra {
 
 namespace {
 
-const char* const kUsage =
-    "usage: maquetra-cli import-pub FILE --out PROJECT_DIR [--name NAME] [--json] [--dry-run]\n";
-
 struct ImportOptions {
   QString file;
   QString out;
@@ -23,11 +22,11 @@ struct ImportOptions {
   bool dry_run = false;
 };
 
-// None when the command line is not a well-formed import-pub call.
-std::optional<ImportOptions> parse_options(const QStringList& arguments) {
-  if (arguments.value(1) != QLatin1String("import-pub")) return std::nullopt;
+[[noreturn]] void usage_error(const char* reason) { throw std::invalid_argument(reason); }
+
+ImportOptions parse_options(const QStringList& arguments) {
   ImportOptions options;
-  for (qsizetype i = 2; i < arguments.size(); ++i) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     const bool has_value = i + 1 < arguments.size();
     if (argument == QLatin1String("--out") && has_value) {
@@ -40,11 +39,14 @@ std::optional<ImportOptions> parse_options(const QStringList& arguments) {
       options.dry_run = true;
     } else if (!argument.startsWith(QLatin1String("--")) && options.file.isEmpty()) {
       options.file = argument;
+    } else if (argument.startsWith(QLatin1String("--"))) {
+      usage_error("unknown option or missing value");
     } else {
-      return std::nullopt;
+      usage_error("name one Publisher file");
     }
   }
-  if (options.file.isEmpty() || (options.out.isEmpty() && !options.dry_run)) return std::nullopt;
+  if (options.file.isEmpty()) usage_error("name the Publisher file to import");
+  if (options.out.isEmpty() && !options.dry_run) usage_error("--out PROJECT_DIR is required");
   return options;
 }
 
@@ -60,11 +62,10 @@ void write_project_folder(const QString& folder, const ProjectModel& project) {
   write_file_text(dir.filePath(QStringLiteral("project.json")), project_to_file_text(project));
 }
 
-int run_import(const ImportOptions& options, QTextStream& out, QTextStream& err) {
+int run_import(const ImportOptions& options, QTextStream& out) {
   const QDir folder(options.out);
   if (!options.dry_run && QFileInfo::exists(folder.filePath(QStringLiteral("project.json")))) {
-    err << options.out << " already holds a project; choose a new folder\n";
-    return 1;
+    throw ValueError(options.out + QStringLiteral(" already holds a project; choose a new folder"));
   }
   std::optional<QString> asset_dir;
   if (!options.dry_run) asset_dir = folder.filePath(QStringLiteral("assets"));
@@ -80,20 +81,19 @@ int run_import(const ImportOptions& options, QTextStream& out, QTextStream& err)
 
 }  // namespace
 
-int run_import_pub_command(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-  const std::optional<ImportOptions> options = parse_options(arguments);
-  if (!options) {
-    err << kUsage;
-    return 2;
+int run_import_pub_command(const QStringList& arguments) {
+  QTextStream out(stdout);
+  if (arguments.contains(QStringLiteral("--help"))) {
+    out << "usage: maquetra-cli " << IMPORT_PUB_COMMAND_SYNOPSIS << '\n'
+        << "Imports a Publisher file into a new project folder and prints what came across.\n"
+           "  --out PROJECT_DIR  the new project folder (must not hold a project yet)\n"
+           "  --name NAME        the project's name (default: the file's name)\n"
+           "  --json             print the import report as JSON\n"
+           "  --dry-run          report what an import would bring, write nothing\n";
+    return 0;
   }
-  try {
-    return run_import(*options, out, err);
-  } catch (const PubImportError& error) {
-    err << error.message() << '\n';
-  } catch (const std::exception& error) {
-    err << "Could not read that file:\n\n" << QString::fromUtf8(error.what()) << '\n';
-  }
-  return 1;
+  const ImportOptions options = parse_options(arguments);
+  return run_import(options, out);
 }
 
 }  // namespace maquetra

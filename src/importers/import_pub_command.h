@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QStringList>
-#include <QTextStream>
 
-// The command line of the import tools:
-//   maquetra-cli import-pub FILE --out PROJECT_DIR [--name NAME] [--json] [--dry-run]
-// Imports a Publisher file into a new project folder (project.json and assets/) and prints
-// the import report (or, with --json, the report record). --dry-run prints the preview's
-// report and writes nothing. Exit status 0 on success, 1 when the file is rejected or the
-// import fails (the message goes to `err`), 2 for a wrong command line.
+// The Publisher import command of maquetra-cli, following the subcommand contract of
+// app/cli/cli_command.h: `arguments` are the words after the command's name, usage errors
+// are thrown as std::invalid_argument, failures as errors with a message fit to show.
 namespace maquetra {
 
-// `arguments` starts with the program name and the command name.
-int run_import_pub_command(const QStringList& arguments, QTextStream& out, QTextStream& err);
+inline constexpr char IMPORT_PUB_COMMAND_SYNOPSIS[] =
+    "import-pub FILE --out PROJECT_DIR [--name NAME] [--json] [--dry-run]";
+
+// Imports a Publisher file into a new project folder (project.json and assets/) and prints
+// the import report (or, with --json, the report record). --dry-run prints the preview's
+// report and writes nothing; a folder that already holds a project is refused.
+int run_import_pub_command(const QStringList& arguments);
 
 }  // namespace maquetra

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 
 #include "ai/onnx_runtime.h"
 #include "test_support.h"
@@ -11,18 +10,8 @@
 namespace maquetra {
 namespace {
 
-struct CliRun {
-  int status;
-  QString out;
-  QString err;
-};
-
-CliRun cli(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(MAQUETRA_CLI), arguments);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
+test::ProcessRun cli(const QStringList& arguments) {
+  return test::run_process(QStringLiteral(MAQUETRA_CLI), arguments);
 }
 
 class CliTest : public ::testing::Test {
@@ -36,14 +25,14 @@ class CliTest : public ::testing::Test {
 };
 
 TEST_F(CliTest, UpscalesTwiceByDefault) {
-  const CliRun run = cli({"upscale", dir.file("in.png"), dir.file("out/in_up2x.png")});
+  const test::ProcessRun run = cli({"upscale", dir.file("in.png"), dir.file("out/in_up2x.png")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.trimmed(), dir.file("out/in_up2x.png"));
   EXPECT_EQ(QImage(dir.file("out/in_up2x.png")).size(), QSize(6, 4));
 }
 
 TEST_F(CliTest, RunsTheInstalledModelWithModel) {
-  const CliRun missing = cli(
+  const test::ProcessRun missing = cli(
       {"upscale", dir.file("in.png"), dir.file("out.png"), "--model", "--models-dir", dir.file("models")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(missing.err.contains("Upscale model not found.")) << missing.err.toStdString();
@@ -51,22 +40,19 @@ TEST_F(CliTest, RunsTheInstalledModelWithModel) {
   QDir().mkpath(dir.file("models/upscale"));
   ASSERT_TRUE(QFile::copy(test::test_data_dir() + "/ai/upscale_nearest2x.onnx",
                           dir.file("models/upscale/model.onnx")));
-  const CliRun run = cli(
+  const test::ProcessRun run = cli(
       {"upscale", dir.file("in.png"), dir.file("out.jpg"), "--model", "--models-dir", dir.file("models")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(QImage(dir.file("out.jpg")).size(), QSize(6, 4));
 }
 
 TEST_F(CliTest, RejectsBadUsage) {
-  for (const QStringList& arguments : {QStringList{"upscale", "only-one"}, QStringList{"upscale", "a", "b", "--fast"}}) {
-    const CliRun run = cli(arguments);
+  for (const QStringList& arguments :
+       {QStringList{}, QStringList{"upscale", "only-one"}, QStringList{"resize", "a.png", "b.png"},
+        QStringList{"upscale", "a", "b", "--fast"}}) {
+    const test::ProcessRun run = cli(arguments);
     EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(run.err.startsWith("usage: maquetra-cli upscale SRC DEST"));
-  }
-  for (const QStringList& arguments : {QStringList{}, QStringList{"resize", "a.png", "b.png"}}) {
-    const CliRun run = cli(arguments);
-    EXPECT_EQ(run.status, 2) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(run.err.contains("usage: maquetra-cli COMMAND")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("maquetra-cli upscale SRC DEST")) << run.err.toStdString();
   }
 }
 

@@ -2,26 +2,16 @@
 
 #include <QProcess>
 
-#include "creator_studio/commands/slideshow_command.h"
 #include "studio_test_support.h"
 #include "test_support.h"
 
 namespace maquetra {
 namespace {
 
-struct CliResult {
-  int status;
-  QString out;
-  QString err;
-};
+using CliResult = test::ProcessRun;
 
 CliResult run_cli(const QStringList& arguments) {
-  QString out, err;
-  QTextStream out_stream(&out), err_stream(&err);
-  const int status = run_slideshow_command(QStringList{"maquetra-cli"} + arguments, out_stream, err_stream);
-  out_stream.flush();
-  err_stream.flush();
-  return {status, out, err};
+  return test::run_process(QStringLiteral(MAQUETRA_CLI_PATH), arguments);
 }
 
 class SlideshowCommandTest : public ::testing::Test {
@@ -57,8 +47,6 @@ TEST_F(SlideshowCommandTest, WritesTheShowWithTheGivenSettings) {
 
 TEST_F(SlideshowCommandTest, RejectsMalformedCommandLines) {
   const QStringList malformed[] = {
-      {},
-      {"render", first, "--out", temp.file("x.mp4")},
       {"slideshow", first},
       {"slideshow", "--out", temp.file("x.mp4")},
       {"slideshow", first, "--out", temp.file("x.mp4"), "--transition", "wipe"},
@@ -70,7 +58,7 @@ TEST_F(SlideshowCommandTest, RejectsMalformedCommandLines) {
   for (const QStringList& arguments : malformed) {
     const CliResult result = run_cli(arguments);
     EXPECT_EQ(result.status, 2) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(result.err.contains("Usage:")) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(result.err.startsWith("usage: maquetra-cli slideshow IMAGE...")) << result.err.toStdString();
   }
 }
 

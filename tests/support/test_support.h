@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace maquetra::test {
@@ -19,6 +20,15 @@ class TempDir {
 
 QByteArray read_all(const QString& path);
 void write_all(const QString& path, const QByteArray& bytes);
+
+// A program run to its end: exit status and what it printed. Throws when it cannot be
+// started or does not finish in time.
+struct ProcessRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+ProcessRun run_process(const QString& program, const QStringList& arguments, int timeout_ms = 120000);
 
 // The shared fixtures folder (real-world test data not written here).
 QString fixtures_dir();

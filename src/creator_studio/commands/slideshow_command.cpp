@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QTextStream>
 #include <cmath>
+#include <stdexcept>
 
 #include "creator_studio/services/creator_studio_video_service.h"
 #include "document/errors.h"
@@ -11,8 +13,8 @@ namespace maquetra {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Usage: maquetra-cli slideshow IMAGE... --out FILE.mp4|FILE.gif [options]\n"
+const QString kHelp = QStringLiteral(
+    "Turns pictures into an MP4 or GIF slideshow.\n"
     "Options:\n"
     "  --seconds S          time per picture in seconds (default 2)\n"
     "  --no-motion          hold pictures still instead of pushing in\n"
@@ -21,17 +23,15 @@ const QString kUsage = QStringLiteral(
     "  --caption TEXT       caption of the next picture; repeat once per picture\n"
     "  --title TEXT         title card before the next picture; repeat once per picture\n");
 
-struct UsageError {
-  QString message;
-};
+[[noreturn]] void usage_error(const QString& reason) { throw std::invalid_argument(reason.toStdString()); }
 
 double positive_seconds(const QCommandLineParser& parser, const QString& option, double fallback) {
   if (!parser.isSet(option)) return fallback;
   bool ok = false;
   const double value = QLocale::c().toDouble(parser.value(option).trimmed(), &ok);
   if (!ok || !std::isfinite(value) || value <= 0.0) {
-    throw UsageError{QStringLiteral("--%1 needs a positive number of seconds, not \"%2\"")
-                         .arg(option, parser.value(option))};
+    usage_error(QStringLiteral("--%1 needs a positive number of seconds, not \"%2\"")
+                         .arg(option, parser.value(option)));
   }
   return value;
 }
@@ -40,7 +40,7 @@ QList<SlideshowSlide> slides_from(const QCommandLineParser& parser, const QStrin
   const QStringList captions = parser.values(QStringLiteral("caption"));
   const QStringList titles = parser.values(QStringLiteral("title"));
   if (captions.size() > images.size() || titles.size() > images.size()) {
-    throw UsageError{QStringLiteral("there are more captions or titles than pictures")};
+    usage_error(QStringLiteral("there are more captions or titles than pictures"));
   }
   QList<SlideshowSlide> slides;
   for (qsizetype i = 0; i < images.size(); ++i) {
@@ -51,11 +51,11 @@ QList<SlideshowSlide> slides_from(const QCommandLineParser& parser, const QStrin
 
 int run_slideshow(const QCommandLineParser& parser, const QStringList& images, QTextStream& out) {
   const QString output = parser.value(QStringLiteral("out"));
-  if (output.isEmpty()) throw UsageError{QStringLiteral("--out FILE is required")};
-  if (images.isEmpty()) throw UsageError{QStringLiteral("name at least one picture")};
+  if (output.isEmpty()) usage_error(QStringLiteral("--out FILE is required"));
+  if (images.isEmpty()) usage_error(QStringLiteral("name at least one picture"));
   const QString transition = parser.value(QStringLiteral("transition"));
   if (transition != QLatin1String("fade") && transition != QLatin1String("cut")) {
-    throw UsageError{QStringLiteral("--transition must be fade or cut, not \"%1\"").arg(transition)};
+    usage_error(QStringLiteral("--transition must be fade or cut, not \"%1\"").arg(transition));
   }
   const double seconds = positive_seconds(parser, QStringLiteral("seconds"), 2.0);
   const double title_seconds = positive_seconds(parser, QStringLiteral("title-seconds"), 1.0);
@@ -69,7 +69,7 @@ int run_slideshow(const QCommandLineParser& parser, const QStringList& images, Q
 
 }  // namespace
 
-int run_slideshow_command(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int run_slideshow_command(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addOptions({
@@ -82,24 +82,14 @@ int run_slideshow_command(const QStringList& arguments, QTextStream& out, QTextS
       {QStringLiteral("title"), QString(), QStringLiteral("TEXT")},
       {QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString()},
   });
-  try {
-    if (!parser.parse(arguments)) throw UsageError{parser.errorText()};
-    QStringList positional = parser.positionalArguments();
-    if (parser.isSet(QStringLiteral("help"))) {
-      out << kUsage;
-      return 0;
-    }
-    if (positional.isEmpty() || positional.takeFirst() != QLatin1String("slideshow")) {
-      throw UsageError{QStringLiteral("the only command is \"slideshow\"")};
-    }
-    return run_slideshow(parser, positional, out);
-  } catch (const UsageError& error) {
-    err << "maquetra-cli: " << error.message << '\n' << kUsage;
-    return 2;
-  } catch (const std::exception& error) {
-    err << "maquetra-cli: " << QString::fromUtf8(error.what()) << '\n';
-    return 1;
+  // The parser reads the first word as the program's name.
+  if (!parser.parse(QStringList{QStringLiteral("slideshow")} + arguments)) usage_error(parser.errorText());
+  QTextStream out(stdout);
+  if (parser.isSet(QStringLiteral("help"))) {
+    out << "usage: maquetra-cli " << SLIDESHOW_COMMAND_SYNOPSIS << '\n' << kHelp;
+    return 0;
   }
+  return run_slideshow(parser, parser.positionalArguments(), out);
 }
 
 }  // namespace maquetra

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QStringList>
-#include <QTextStream>
 
+// The slideshow command of maquetra-cli, following the subcommand contract of
+// app/cli/cli_command.h: `arguments` are the words after the command's name, usage errors
+// are thrown as std::invalid_argument, failures as errors with a message fit to show.
 namespace maquetra {
 
-// The command-line tool: `maquetra-cli slideshow IMAGE... --out FILE.mp4|.gif [--seconds S]
-// [--no-motion] [--transition fade|cut] [--title-seconds S] [--caption TEXT]... [--title TEXT]...`.
-// The n-th --caption and --title belong to the n-th picture. `arguments` starts with the
-// program name. Prints the written file on success; returns 0, 1 when the export fails
-// and 2 for a malformed command line.
-int run_slideshow_command(const QStringList& arguments, QTextStream& out, QTextStream& err);
+inline constexpr char SLIDESHOW_COMMAND_SYNOPSIS[] =
+    "slideshow IMAGE... --out FILE.mp4|FILE.gif [--seconds S] [--no-motion] [--transition fade|cut] "
+    "[--title-seconds S] [--caption TEXT]... [--title TEXT]...";
+
+// The n-th --caption and --title belong to the n-th picture. Prints the written file.
+int run_slideshow_command(const QStringList& arguments);
 
 }  // namespace maquetra

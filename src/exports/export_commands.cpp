@@ -1,0 +1,334 @@
+#include "exports/export_commands.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "config/catalogues.h"
+#include "document/document_json.h"
+#include "document/errors.h"
+#include "document/file_io.h"
+#include "document/json.h"
+#include "editor/design_scene.h"
+#include "exports/export_pack.h"
+#include "exports/scene_export.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr char RENDER_HELP[] = R"(
+Renders a design without a display.
+SOURCE is a project folder, its project.json file, or a template folder; pictures and
+icons come from the assets folder beside project.json.
+
+  --out FILE        the file to write; missing folders are created
+  --format F        png, jpg, pdf (the page at 96 dpi) or print-pdf (300 dpi with bleed
+                    and crop marks); default: from the extension of FILE
+  --page N          the page to render, 1 for the first; default: the page the design
+                    was saved on. print-pdf prints every page unless --page is given
+  --transparent     png: only the design's objects have pixels, no page background
+  --quality Q       jpg quality, 0 to 100 (default 92)
+  --bleed MM        print-pdf bleed on every side, 0 to 50 mm (default 3)
+  --no-crop-marks   print-pdf without crop marks
+  --json            print a JSON result (outputs, sizes, timings) instead of the path
+)";
+
+constexpr char PACK_HELP[] = R"(
+Writes one page of a design at several channel sizes, then export_manifest.json.
+SOURCE is a project folder, its project.json file, or a template folder.
+
+  --out DIR            the pack's root folder; created when missing
+  --pack KEY           the sizes of a built-in pack (social_launch, print_promo, ...)
+  --sizes "A,B"        size names, comma separated (e.g. "Instagram Post,Flyer");
+                       names that are no known size are skipped
+  --format F           png (default), jpg or pdf (screen PDFs at 96 dpi)
+  --prefix P           put "P_" in front of every file name
+  --include-original   also write the design's own canvas size (original_canvas)
+  --separate-folders   write each size into a subfolder named after it
+  --transparent        png: only the design's objects have pixels
+  --quality Q          jpg quality, 0 to 100 (default 92)
+  --page N             the page to export, 1 for the first; default: the page the
+                       design was saved on
+  --json               print a JSON result (outputs, sizes, timings) instead of the paths
+)";
+
+// The options of one command, parsed with the toolkit's parser. Problems with the words
+// themselves are usage errors (std::invalid_argument, by the subcommand contract).
+class CommandLine {
+ public:
+  CommandLine(const QString& command, const QStringList& arguments,
+              const QList<QCommandLineOption>& options) {
+    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser_.addOptions(options);
+    parser_.addOption(QCommandLineOption(QStringLiteral("help")));
+    parser_.addOption(QCommandLineOption(QStringLiteral("json")));
+    if (!parser_.parse(QStringList{QStringLiteral("maquetra-cli ") + command} + arguments))
+      throw std::invalid_argument(parser_.errorText().toStdString());
+  }
+
+  bool wants_help() const { return parser_.isSet(QStringLiteral("help")); }
+  bool flag(const char* name) const { return parser_.isSet(QLatin1String(name)); }
+  std::optional<QString> value(const char* name) const {
+    if (!flag(name)) return std::nullopt;
+    return parser_.value(QLatin1String(name));
+  }
+  QString required(const char* name) const {
+    if (std::optional<QString> given = value(name); given && !given->isEmpty()) return *given;
+    throw std::invalid_argument(std::string("missing --") + name);
+  }
+  QString single_positional(const char* what) const {
+    const QStringList words = parser_.positionalArguments();
+    if (words.size() != 1) {
+      throw std::invalid_argument(words.isEmpty() ? std::string("missing ") + what
+                                                  : "unexpected argument '" + words[1].toStdString() + "'");
+    }
+    return words[0];
+  }
+  std::optional<int> whole_number(const char* name, int min, int max) const {
+    const std::optional<QString> text = value(name);
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const int number = text->toInt(&ok);
+    if (!ok || number < min || number > max) throw out_of_range(name, *text, min, max);
+    return number;
+  }
+  std::optional<double> number(const char* name, double min, double max) const {
+    const std::optional<QString> text = value(name);
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const double number = text->toDouble(&ok);
+    if (!ok || !(number >= min && number <= max)) throw out_of_range(name, *text, min, max);
+    return number;
+  }
+
+ private:
+  static std::invalid_argument out_of_range(const char* name, const QString& text, double min, double max) {
+    return std::invalid_argument(QStringLiteral("--%1 must be a number from %2 to %3, not '%4'")
+                                     .arg(QLatin1String(name))
+                                     .arg(min)
+                                     .arg(max)
+                                     .arg(text)
+                                     .toStdString());
+  }
+  QCommandLineParser parser_;
+};
+
+QList<QCommandLineOption> options_with_values(std::initializer_list<const char*> names) {
+  QList<QCommandLineOption> options;
+  for (const char* name : names)
+    options << QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"));
+  return options;
+}
+
+QList<QCommandLineOption> flags(std::initializer_list<const char*> names) {
+  QList<QCommandLineOption> options;
+  for (const char* name : names) options << QCommandLineOption(QLatin1String(name));
+  return options;
+}
+
+void print_help(const char* synopsis, const char* details) {
+  std::printf("usage: maquetra-cli %s\n%s", synopsis, details);
+}
+
+// A design read from disk with the folder its pictures come from.
+struct DesignSource {
+  ProjectModel project;
+  QString project_dir;
+  QString asset_dir;
+};
+
+DesignSource load_design(const QString& source) {
+  const QFileInfo info(source);
+  if (!info.exists()) throw FileNotFoundError(QStringLiteral("Design not found: %1").arg(source));
+  const QString file = info.isDir() ? QDir(info.absoluteFilePath()).filePath(QStringLiteral("project.json"))
+                                    : info.absoluteFilePath();
+  if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
+  DesignSource design;
+  try {
+    design.project = project_from_json_text(read_file_bytes(file));
+  } catch (const Error& error) {
+    throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
+  }
+  design.project_dir = QFileInfo(file).absolutePath();
+  design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));
+  return design;
+}
+
+// Page N (1 for the first), checked against the design.
+int page_index(const ProjectModel& project, int page) {
+  if (page > project.page_count()) {
+    throw ValueError(QStringLiteral("Page %1 does not exist: the design has %2 page(s)")
+                         .arg(page)
+                         .arg(project.page_count()));
+  }
+  return page - 1;
+}
+
+void print_result(bool json, const Json& result) {
+  if (json) {
+    std::printf("%s\n", dump_line(result).c_str());
+    return;
+  }
+  for (const Json& output : result["outputs"]) std::printf("%s\n", output.get<std::string>().c_str());
+}
+
+Json timings(const QElapsedTimer& clock, qint64 loaded_at) {
+  const qint64 total = clock.elapsed();
+  return Json{{"load", loaded_at}, {"render", total - loaded_at}, {"total", total}};
+}
+
+QString render_format(const std::optional<QString>& given, const QString& out_path) {
+  static const QStringList known = {"png", "jpg", "pdf", "print-pdf"};
+  if (given) {
+    const QString format = given->toLower();
+    if (known.contains(format)) return format;
+    throw ValueError(QStringLiteral("Unknown format '%1': use png, jpg, pdf or print-pdf").arg(*given));
+  }
+  const QString suffix = QFileInfo(out_path).suffix().toLower();
+  if (suffix == QLatin1String("jpeg")) return QStringLiteral("jpg");
+  if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("pdf"))
+    return suffix;
+  throw ValueError(
+      QStringLiteral("Unknown format for %1: give --format png, jpg, pdf or print-pdf").arg(out_path));
+}
+
+QString pack_format_option(const QString& given) {
+  const QString format = given.toLower();
+  if (format == QLatin1String("png")) return QStringLiteral("PNG");
+  if (format == QLatin1String("jpg") || format == QLatin1String("jpeg")) return QStringLiteral("JPG");
+  if (format == QLatin1String("pdf")) return QStringLiteral("PDF");
+  throw ValueError(QStringLiteral("Unknown pack format '%1': use png, jpg or pdf").arg(given));
+}
+
+ExportPackOptions pack_options(const CommandLine& line) {
+  const bool by_key = line.flag("pack");
+  if (by_key == line.flag("sizes"))
+    throw std::invalid_argument("give either --pack KEY or --sizes \"Name,Name\"");
+  ExportPackOptions options;
+  options.format = pack_format_option(line.value("format").value_or(QStringLiteral("png")));
+  if (by_key) {
+    options.export_pack = *line.value("pack");
+    const ExportPackPreset* pack = find_export_pack(options.export_pack);
+    if (pack == nullptr) {
+      QStringList keys;
+      for (const ExportPackPreset& preset : EXPORT_PACK_PRESETS) keys << preset.key;
+      throw ValueError(QStringLiteral("Unknown pack '%1'; the packs are: %2")
+                           .arg(options.export_pack, keys.join(QStringLiteral(", "))));
+    }
+    options.pack_sizes = pack->sizes;
+  } else {
+    options.export_pack = CUSTOM_BATCH_PACK;
+    options.pack_sizes = pack_sizes_for(CUSTOM_BATCH_PACK, *line.value("sizes"));
+  }
+  options.filename_prefix = line.value("prefix").value_or(QString());
+  options.include_original_size = line.flag("include-original");
+  options.separate_folders = line.flag("separate-folders");
+  options.transparent = line.flag("transparent");
+  options.quality = line.whole_number("quality", 0, 100).value_or(92);
+  return options;
+}
+
+}  // namespace
+
+int run_render_command(const QStringList& arguments) {
+  QElapsedTimer clock;
+  clock.start();
+  const CommandLine line(QStringLiteral("render"), arguments,
+                         options_with_values({"out", "format", "page", "quality", "bleed"}) +
+                             flags({"transparent", "no-crop-marks"}));
+  if (line.wants_help()) {
+    print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
+    return 0;
+  }
+  const QString source = line.single_positional("SOURCE");
+  const QString out_path = QFileInfo(line.required("out")).absoluteFilePath();
+  const std::optional<int> page = line.whole_number("page", 1, 1 << 20);
+  const int quality = line.whole_number("quality", 0, 100).value_or(92);
+  const double bleed = line.number("bleed", 0, 50).value_or(DEFAULT_BLEED_MM);
+  const QString format = render_format(line.value("format"), out_path);
+
+  DesignSource design = load_design(source);
+  ProjectModel& project = design.project;
+  const qint64 loaded_at = clock.elapsed();
+  Json sizes = Json::array();
+  const auto add_size = [&](int index) {
+    const CanvasModel& canvas = project.pages[static_cast<size_t>(index)].canvas;
+    sizes.push_back(Json{{"page", index + 1}, {"width", canvas.width}, {"height", canvas.height}});
+  };
+  if (format == QLatin1String("print-pdf")) {
+    ProjectPdfOptions options;
+    options.project_dir = design.project_dir;
+    options.asset_dir = design.asset_dir;
+    options.bleed_mm = bleed;
+    options.crop_marks = !line.flag("no-crop-marks");
+    if (page) options.page_indexes = std::vector<int>{page_index(project, *page)};
+    export_project_to_pdf(project, out_path, options);
+    if (page) {
+      add_size(options.page_indexes->front());
+    } else {
+      for (int i = 0; i < project.page_count(); ++i) add_size(i);
+    }
+  } else {
+    if (page) project.set_active_page(page_index(project, *page));
+    DesignScene scene(project, design.project_dir, design.asset_dir);
+    const CanvasModel& canvas = project.canvas();
+    if (format == QLatin1String("png")) {
+      export_scene_to_png(scene, canvas.width, canvas.height, out_path, line.flag("transparent"));
+    } else if (format == QLatin1String("jpg")) {
+      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
+    } else {
+      export_scene_to_pdf(scene, canvas.width, canvas.height, out_path);
+    }
+    add_size(project.active_page_index);
+  }
+  print_result(line.flag("json"), Json{{"command", "render"},
+                                       {"format", to_json(format)},
+                                       {"outputs", Json::array({to_json(out_path)})},
+                                       {"sizes", sizes},
+                                       {"timings_ms", timings(clock, loaded_at)}});
+  return 0;
+}
+
+int run_pack_command(const QStringList& arguments) {
+  QElapsedTimer clock;
+  clock.start();
+  const CommandLine line(
+      QStringLiteral("pack"), arguments,
+      options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page"}) +
+          flags({"include-original", "separate-folders", "transparent"}));
+  if (line.wants_help()) {
+    print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
+    return 0;
+  }
+  const QString source = line.single_positional("SOURCE");
+  const QString root = line.required("out");
+  const std::optional<int> page = line.whole_number("page", 1, 1 << 20);
+  const ExportPackOptions options = pack_options(line);
+
+  DesignSource design = load_design(source);
+  if (page) design.project.set_active_page(page_index(design.project, *page));
+  const qint64 loaded_at = clock.elapsed();
+  DesignScene scene(design.project, design.project_dir, design.asset_dir);
+  const ExportPackResult result = export_pack(scene, options, root);
+  if (result.outputs.isEmpty()) {
+    throw ValueError("No outputs were created. Check that the selected pack has valid size presets.");
+  }
+  Json sizes = Json::array();
+  for (const ExportPackEntry& entry : result.entries) sizes.push_back(to_json(entry));
+  print_result(line.flag("json"), Json{{"command", "pack"},
+                                       {"format", to_json(options.format)},
+                                       {"export_pack", to_json(options.export_pack)},
+                                       {"outputs", to_json(result.outputs)},
+                                       {"sizes", sizes},
+                                       {"manifest", to_json(result.manifest_path)},
+                                       {"timings_ms", timings(clock, loaded_at)}});
+  return 0;
+}
+
+}  // namespace maquetra

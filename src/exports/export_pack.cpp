@@ -1,0 +1,170 @@
+#include "exports/export_pack.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSize>
+#include <optional>
+
+#include "config/app_paths.h"
+#include "config/catalogues.h"
+#include "document/file_io.h"
+#include "document/record_reader.h"
+#include "editor/design_scene.h"
+#include "exports/export_settings.h"
+#include "exports/scene_export.h"
+
+namespace maquetra {
+
+namespace {
+
+enum class PackFormat { Png, Jpg, Pdf };
+
+PackFormat pack_format(const QString& format) {
+  const QString upper = format.trimmed().toUpper();
+  if (upper == QLatin1String("PNG")) return PackFormat::Png;
+  if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG")) return PackFormat::Jpg;
+  return PackFormat::Pdf;
+}
+
+QString file_name_part(QString text) {
+  for (QChar& c : text) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
+  }
+  return text;
+}
+
+void write_pack_file(DesignScene& scene, QSize size, const QString& out_path,
+                     const ExportPackOptions& options) {
+  switch (pack_format(options.format)) {
+    case PackFormat::Png:
+      export_scene_to_png(scene, size.width(), size.height(), out_path, options.transparent);
+      break;
+    case PackFormat::Jpg:
+      export_scene_to_jpg(scene, size.width(), size.height(), out_path, options.quality);
+      break;
+    case PackFormat::Pdf:
+      export_scene_to_pdf(scene, size.width(), size.height(), out_path);
+      break;
+  }
+}
+
+}  // namespace
+
+ExportPackOptions read_export_pack_options(const Json& values) {
+  return read_record(values, [](const Json& value, const std::string& path, FieldIssues& issues) {
+    const RecordReader r(value, path, issues);
+    ExportPackOptions options;
+    options.format = r.text("format", options.format);
+    options.transparent = r.boolean("transparent", options.transparent);
+    options.quality = r.integer("quality", options.quality);
+    options.export_pack = r.text("export_pack");
+    options.pack_sizes = r.text_list("pack_sizes");
+    options.filename_prefix = r.text("filename_prefix");
+    options.include_original_size = r.boolean("include_original_size", false);
+    options.separate_folders = r.boolean("separate_folders", false);
+    return options;
+  });
+}
+
+QStringList pack_sizes_for(const QString& export_pack, const QString& batch_sizes_text) {
+  if (export_pack == CUSTOM_BATCH_PACK) {
+    QStringList sizes;
+    for (const QString& part : batch_sizes_text.split(QLatin1Char(','))) {
+      if (!part.trimmed().isEmpty()) sizes << part.trimmed();
+    }
+    return sizes;
+  }
+  const ExportPackPreset* pack = find_export_pack(export_pack);
+  return pack != nullptr ? pack->sizes : QStringList();
+}
+
+QString pack_slug(const QString& size_name) {
+  return QString(size_name).replace(QLatin1Char(' '), QLatin1Char('_')).toLower();
+}
+
+QString pack_file_name(const QString& prefix, const QString& project_name, const QString& slug,
+                       const QString& format) {
+  static const char* const extensions[] = {"png", "jpg", "pdf"};
+  const QString stem = file_name_part(project_name) + QLatin1Char('_') + file_name_part(slug);
+  const QString extension = QLatin1String(extensions[static_cast<int>(pack_format(format))]);
+  return (prefix.isEmpty() ? stem : file_name_part(prefix) + QLatin1Char('_') + stem) + QLatin1Char('.') +
+         extension;
+}
+
+Json to_json(const ExportPackEntry& entry) {
+  return Json{{"preset_name", to_json(entry.preset_name)},
+              {"width", entry.width},
+              {"height", entry.height},
+              {"output", to_json(entry.output)}};
+}
+
+Json export_manifest(const QString& project_name, const ExportPackOptions& options,
+                     const std::vector<ExportPackEntry>& entries) {
+  Json exports = Json::array();
+  for (const ExportPackEntry& entry : entries) exports.push_back(to_json(entry));
+  return Json{{"project_name", to_json(project_name)},
+              {"format", to_json(options.format)},
+              {"export_pack", to_json(options.export_pack)},
+              {"filename_prefix", to_json(options.filename_prefix.trimmed())},
+              {"include_original_size", options.include_original_size},
+              {"separate_folders", options.separate_folders},
+              {"exports", exports}};
+}
+
+ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir) {
+  ProjectModel& project = scene.project();
+  const QString root = QDir::cleanPath(QFileInfo(root_dir).absoluteFilePath());
+  scene.sync_back_to_project();
+  make_dirs(root);
+
+  const QSize original(project.canvas().width, project.canvas().height);
+  QStringList sizes = options.pack_sizes;
+  if (options.include_original_size) sizes << ORIGINAL_CANVAS;
+  const QString prefix = options.filename_prefix.trimmed();
+
+  ExportPackResult result;
+  const auto restore = [&] {
+    project.canvas().width = original.width();
+    project.canvas().height = original.height();
+    scene._build_page();
+    scene._rebuild_from_project();
+    scene.sync_back_to_project();
+  };
+  try {
+    for (const QString& name : sizes) {
+      std::optional<QSize> size;
+      if (name == ORIGINAL_CANVAS) {
+        size = original;
+      } else if (const CanvasPreset* preset = find_canvas_preset(name)) {
+        size = QSize(preset->width, preset->height);
+      } else {
+        continue;
+      }
+      project.canvas().width = size->width();
+      project.canvas().height = size->height();
+      // Only the page depends on the canvas size: the items stay as they are (the full
+      // rebuild at the end brings the scene back to the document's own state).
+      scene._build_page();
+      const QString slug = pack_slug(name);
+      const QDir folder(options.separate_folders ? QDir(root).filePath(slug) : root);
+      const QString out_path = folder.filePath(pack_file_name(prefix, project.name, slug, options.format));
+      write_pack_file(scene, *size, out_path, options);
+      result.outputs << out_path;
+      result.entries.push_back({name, size->width(), size->height(), out_path});
+    }
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+
+  if (!result.outputs.isEmpty()) {
+    result.manifest_path = QDir(root).filePath(EXPORT_MANIFEST_FILE);
+    write_file_text(result.manifest_path,
+                    dump_indented(export_manifest(project.name, options, result.entries), NonAscii::Escaped));
+  }
+  result.export_settings = pack_export_settings(options, root);
+  return result;
+}
+
+}  // namespace maquetra

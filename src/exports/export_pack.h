@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "document/json.h"
+
+namespace maquetra {
+
+class DesignScene;
+
+inline const QString ORIGINAL_CANVAS = QStringLiteral("Original Canvas");
+inline const QString CUSTOM_BATCH_PACK = QStringLiteral("custom_batch");
+inline const QString EXPORT_MANIFEST_FILE = QStringLiteral("export_manifest.json");
+
+// What an export pack runs with: the export dialog's result, the quick pack's fixed
+// choice, or a recorded export settings payload read back.
+struct ExportPackOptions {
+  QString format = QStringLiteral("PNG");  // "PNG", "JPG"; anything else writes screen PDFs
+  bool transparent = false;                // PNG only
+  int quality = 92;                        // JPG only
+  QString export_pack;                     // the pack key, or empty
+  QStringList pack_sizes;                  // canvas preset names, in order
+  QString filename_prefix;
+  bool include_original_size = false;
+  bool separate_folders = false;
+};
+
+// Reads the options from a dialog result or an export settings payload: missing keys take
+// the defaults above, other keys are ignored. Throws ValidationError for values of the
+// wrong kind.
+ExportPackOptions read_export_pack_options(const Json& values);
+
+// The sizes a pack choice stands for: the batch text split at commas, trimmed, without
+// empty parts for the custom batch; the catalogue's list for a known pack key; none else.
+QStringList pack_sizes_for(const QString& export_pack, const QString& batch_sizes_text);
+
+// "Instagram Post" -> "instagram_post".
+QString pack_slug(const QString& size_name);
+// "{prefix}_{project name}_{slug}.{ext}" (no prefix part when the prefix is empty). Path
+// separators and control characters in the prefix and the name become "_", so that a
+// name never places the file outside its folder.
+QString pack_file_name(const QString& prefix, const QString& project_name, const QString& slug,
+                       const QString& format);
+
+struct ExportPackEntry {
+  QString preset_name;
+  int width = 0;
+  int height = 0;
+  QString output;  // full path of the written file
+};
+
+// {"preset_name", "width", "height", "output"}: one entry of the manifest.
+Json to_json(const ExportPackEntry& entry);
+
+struct ExportPackResult {
+  QStringList outputs;  // in the order written
+  std::vector<ExportPackEntry> entries;
+  QString manifest_path;  // empty when nothing was written
+  Json export_settings;   // the options as given plus "output_dir"
+};
+
+// Writes the active page of the scene's project at every size of the pack into
+// `root_dir`, or into root_dir/slug with separate folders, then export_manifest.json into
+// the root when at least one file was written. Syncs the scene into the document first.
+// For each size the page's canvas takes that size and the scene is rebuilt; unknown size
+// names are skipped. The canvas size is restored and the scene rebuilt and synced back in
+// every case, also when a file fails (the error then reaches the caller and no manifest
+// is written). No outputs is not an error: the result's outputs are then empty.
+ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir);
+
+// The manifest of a pack run, in its file form.
+Json export_manifest(const QString& project_name, const ExportPackOptions& options,
+                     const std::vector<ExportPackEntry>& entries);
+
+}  // namespace maquetra

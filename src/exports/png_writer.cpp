@@ -1,0 +1,172 @@
+#include "exports/png_writer.h"
+
+#include <zlib.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <thread>
+#include <vector>
+
+#include "document/errors.h"
+#include "document/file_io.h"
+
+namespace maquetra {
+
+namespace {
+
+// Bands of at least this many rows, and no more bands than this: beyond a few threads
+// the hand-over costs more than it saves on a page-sized image.
+constexpr int MIN_BAND_ROWS = 64;
+constexpr int MAX_BANDS = 4;
+constexpr int PAETH_FILTER = 4;
+constexpr int BYTES_PER_PIXEL = 4;
+
+// The neighbour (left a, above b, upper left c) closest to a + b - c.
+int paeth_predictor(int a, int b, int c) {
+  const int pa = std::abs(b - c);
+  const int pb = std::abs(a - c);
+  const int pc = std::abs(a + b - 2 * c);
+  if (pa <= pb && pa <= pc) return a;
+  return pb <= pc ? b : c;
+}
+
+// One row of an ARGB32 or premultiplied image as R, G, B, A bytes, alpha not premultiplied.
+void rgba_row(const QImage& image, int y, uchar* out) {
+  const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+  const int width = image.width();
+  for (int x = 0; x < width; ++x, out += BYTES_PER_PIXEL) {
+    const QRgb pixel = premultiplied ? qUnpremultiply(in[x]) : in[x];
+    out[0] = static_cast<uchar>(qRed(pixel));
+    out[1] = static_cast<uchar>(qGreen(pixel));
+    out[2] = static_cast<uchar>(qBlue(pixel));
+    out[3] = static_cast<uchar>(qAlpha(pixel));
+  }
+}
+
+// Rows [y0, y1), each as its filter byte and the Paeth differences of its RGBA bytes.
+QByteArray filtered_rows(const QImage& image, int y0, int y1) {
+  const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
+  QByteArray out((stride + 1) * (y1 - y0), Qt::Uninitialized);
+  std::vector<uchar> prev(static_cast<size_t>(stride), 0);
+  std::vector<uchar> cur(static_cast<size_t>(stride));
+  if (y0 > 0) rgba_row(image, y0 - 1, prev.data());
+  auto* o = reinterpret_cast<uchar*>(out.data());
+  for (int y = y0; y < y1; ++y) {
+    rgba_row(image, y, cur.data());
+    *o++ = PAETH_FILTER;
+    for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) *o++ = static_cast<uchar>(cur[i] - prev[i]);
+    for (qsizetype i = BYTES_PER_PIXEL; i < stride; ++i) {
+      *o++ = static_cast<uchar>(
+          cur[i] - paeth_predictor(cur[i - BYTES_PER_PIXEL], prev[i], prev[i - BYTES_PER_PIXEL]));
+    }
+    cur.swap(prev);
+  }
+  return out;
+}
+
+// One band of the deflate stream: run-length matching (the filtered rows of pictures
+// and flat artwork alike are mostly runs), ending on a byte boundary so that bands
+// concatenate; only the last band closes the stream.
+QByteArray deflate_band(const QByteArray& data, bool last) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) {
+    throw OSError("Not enough memory to compress the image");
+  }
+  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))) + 64,
+                 Qt::Uninitialized);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+  const bool complete = last ? status == Z_STREAM_END : status == Z_OK && stream.avail_in == 0;
+  out.resize(out.size() - stream.avail_out);
+  deflateEnd(&stream);
+  if (!complete) throw OSError("Could not compress the image");
+  return out;
+}
+
+struct Band {
+  QByteArray deflated;
+  uLong adler = 0;
+  qsizetype length = 0;  // filtered bytes
+  std::exception_ptr error;
+};
+
+void append_be32(QByteArray& out, quint32 value) {
+  const char bytes[] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                        static_cast<char>(value >> 8), static_cast<char>(value)};
+  out.append(bytes, 4);
+}
+
+void append_chunk(QByteArray& png, const char* type, const QByteArray& data) {
+  append_be32(png, static_cast<quint32>(data.size()));
+  const qsizetype start = png.size();
+  png.append(type, 4);
+  png.append(data);
+  append_be32(png, static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + start),
+                                              static_cast<uInt>(png.size() - start))));
+}
+
+}  // namespace
+
+void write_png(const QImage& image, const QString& path) {
+  // Premultiplied pixels (what the exports paint into) are converted row by row on the
+  // band threads; other formats first as a whole.
+  const QImage rgba = image.format() == QImage::Format_ARGB32_Premultiplied
+                          ? image
+                          : image.convertToFormat(QImage::Format_ARGB32);
+  if (rgba.isNull()) throw ValueError("Cannot write an empty image");
+  const int height = rgba.height();
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int bands = std::clamp(std::min(cores, height / MIN_BAND_ROWS), 1, MAX_BANDS);
+
+  std::vector<Band> parts(static_cast<size_t>(bands));
+  const auto work = [&](int k) {
+    Band& band = parts[static_cast<size_t>(k)];
+    try {
+      const QByteArray rows = filtered_rows(rgba, height * k / bands, height * (k + 1) / bands);
+      band.length = rows.size();
+      band.adler =
+          adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), static_cast<uInt>(rows.size()));
+      band.deflated = deflate_band(rows, k == bands - 1);
+    } catch (...) {
+      band.error = std::current_exception();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int k = 1; k < bands; ++k) threads.emplace_back(work, k);
+  work(0);
+  for (std::thread& thread : threads) thread.join();
+
+  QByteArray idat("\x78\x01", 2);  // deflate with a 32 KB window, no dictionary
+  uLong adler = 1;
+  for (const Band& band : parts) {
+    if (band.error) std::rethrow_exception(band.error);
+    idat.append(band.deflated);
+    adler = adler32_combine(adler, band.adler, band.length);
+  }
+  append_be32(idat, static_cast<quint32>(adler));
+
+  QByteArray header;
+  append_be32(header, static_cast<quint32>(rgba.width()));
+  append_be32(header, static_cast<quint32>(height));
+  header.append("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter method, no interlace
+  QByteArray density;
+  append_be32(density, static_cast<quint32>(std::max(0, rgba.dotsPerMeterX())));
+  append_be32(density, static_cast<quint32>(std::max(0, rgba.dotsPerMeterY())));
+  density.append('\x01');  // per metre
+
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  append_chunk(png, "IHDR", header);
+  append_chunk(png, "pHYs", density);
+  append_chunk(png, "IDAT", idat);
+  append_chunk(png, "IEND", QByteArray());
+  write_file_bytes(path, png);
+}
+
+}  // namespace maquetra

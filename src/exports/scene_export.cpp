@@ -1,0 +1,113 @@
+#include "exports/scene_export.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+#include "config/app_paths.h"
+#include "document/errors.h"
+#include "editor/design_scene.h"
+#include "exports/pdf_writing.h"
+#include "exports/png_writer.h"
+
+namespace maquetra {
+
+namespace {
+
+// Far beyond any canvas; an image of that size still fits the writers' 32-bit counts.
+constexpr double MAX_RASTER_SIDE = 16384;
+
+QSize raster_size(double canvas_width, double canvas_height) {
+  // Written so that NaN fails too.
+  if (!(canvas_width >= 1) || !(canvas_height >= 1)) throw ValueError("Canvas size must be positive");
+  if (canvas_width >= MAX_RASTER_SIDE + 1 || canvas_height >= MAX_RASTER_SIDE + 1) {
+    throw ValueError(
+        QStringLiteral("Canvas size is too large to export (%1 x %2)").arg(canvas_width).arg(canvas_height));
+  }
+  return QSize(static_cast<int>(canvas_width), static_cast<int>(canvas_height));
+}
+
+// The page rendered at one pixel per unit onto `image`, which holds the pre-fill. The
+// rectangle is the exact canvas: a fractional part beyond the image is cut off.
+void render_page(DesignScene& scene, QImage& image, double canvas_width, double canvas_height,
+                 bool page_background) {
+  ExportLook look;
+  look.page_background = page_background;
+  const QRectF rect(0, 0, canvas_width, canvas_height);
+  QPainter painter(&image);
+  scene.render_for_export(&painter, rect, rect, look);
+}
+
+QImage filled_image(QSize size, QImage::Format format, const QColor& fill) {
+  QImage image(size, format);
+  if (image.isNull()) {
+    throw ValueError(QStringLiteral("Not enough memory for an image of %1 x %2 pixels")
+                         .arg(size.width())
+                         .arg(size.height()));
+  }
+  image.fill(fill);
+  return image;
+}
+
+void save_jpeg(const QImage& image, const QString& out_path, int quality) {
+  QImageWriter writer(out_path, "JPG");
+  writer.setQuality(quality);
+  if (!writer.write(image)) {
+    throw OSError(QStringLiteral("Could not write %1: %2").arg(out_path, writer.errorString()));
+  }
+}
+
+}  // namespace
+
+void _ensure_parent(const QString& out_path) { make_dirs(QFileInfo(out_path).absolutePath()); }
+
+void export_scene_to_png(DesignScene& scene, double canvas_width, double canvas_height,
+                         const QString& out_path, bool transparent) {
+  const QSize size = raster_size(canvas_width, canvas_height);
+  _ensure_parent(out_path);
+  // Painted premultiplied (the painter's native form, much faster to blend into); the PNG
+  // stores the same pixels as plain RGBA.
+  QImage image = filled_image(size, QImage::Format_ARGB32_Premultiplied,
+                              transparent ? QColor(0, 0, 0, 0) : QColor(Qt::white));
+  render_page(scene, image, canvas_width, canvas_height, !transparent);
+  write_png(image, out_path);
+}
+
+void export_scene_to_jpg(DesignScene& scene, double canvas_width, double canvas_height,
+                         const QString& out_path, int quality) {
+  const QSize size = raster_size(canvas_width, canvas_height);
+  _ensure_parent(out_path);
+  QImage image = filled_image(size, QImage::Format_RGB32, Qt::white);
+  render_page(scene, image, canvas_width, canvas_height, true);
+  save_jpeg(image, out_path, quality);
+}
+
+void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_height,
+                         const QString& out_path, int dpi) {
+  _ensure_parent(out_path);
+  QPdfWriter writer(out_path);
+  writer.setResolution(dpi);
+  writer.setCreator(QStringLiteral("Maquetra"));
+  set_pdf_page_size(writer, QSizeF(canvas_width * MM_PER_INCH / dpi, canvas_height * MM_PER_INCH / dpi));
+  QPainter painter;
+  begin_pdf_painter(painter, writer, out_path);
+  // A drop shadow is the one image most designs hold: it must not be JPEG-compressed.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
+  const QRectF rect(0, 0, canvas_width, canvas_height);
+  scene.render_for_export(&painter, rect, rect, ExportLook());
+  end_pdf_painter(painter, out_path);
+}
+
+QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,
+                                  const QString& out_path, const PrintPdfOptions& options) {
+  PdfOptions pdf;
+  pdf.dpi = options.dpi;
+  pdf.bleed_mm = options.bleed_mm;
+  pdf.crop_marks = options.crop_marks;
+  return export_pages_to_pdf({PageScene{&scene, canvas_width, canvas_height}}, out_path, pdf);
+}
+
+}  // namespace maquetra

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "exports/print_pdf_export.h"
+
+namespace maquetra {
+
+class DesignScene;
+
+// One page of a live scene written to a file. The page spans (0, 0) to (canvas_width,
+// canvas_height) in design units; one unit is one pixel of a PNG or JPEG and one dot of a
+// screen PDF. Output shows the design only: no page outline, no selection frames or
+// handles, no snap guides, and nothing of the workspace; the scene is left as it was.
+// Every export creates the output's missing folders and overwrites an existing file.
+//
+// Raster sizes are the whole-number parts of the canvas size; a fractional remainder is cut
+// off, never scaled. ValueError "Canvas size must be positive" when a whole-number part is 0
+// or less, before anything is created on disk. OSError naming the file when it cannot be
+// written.
+
+// A 32-bit ARGB PNG. `transparent`: only the design's objects have pixels (neither the page
+// background nor anything else is painted); otherwise the page on a white pre-fill.
+void export_scene_to_png(DesignScene& scene, double canvas_width, double canvas_height,
+                         const QString& out_path, bool transparent = false);
+// An RGB JPEG on a white pre-fill; `quality` (0 to 100) goes to the writer as it is.
+void export_scene_to_jpg(DesignScene& scene, double canvas_width, double canvas_height,
+                         const QString& out_path, int quality = 92);
+// A one-page PDF of canvas_width × 25.4 / dpi by canvas_height × 25.4 / dpi millimetres
+// without margins or title: text stays text, shapes stay vectors, images are lossless.
+void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_height,
+                         const QString& out_path, int dpi = 96);
+
+struct PrintPdfOptions {
+  int dpi = DEFAULT_PRINT_DPI;
+  double bleed_mm = DEFAULT_BLEED_MM;
+  bool crop_marks = true;
+};
+// The scene's page as a one-page print PDF (see export_pages_to_pdf), without title.
+// Returns `out_path`.
+QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,
+                                  const QString& out_path,
+                                  const PrintPdfOptions& options = PrintPdfOptions());
+
+// Creates the folder that will hold `out_path` with every missing folder above it; an
+// existing folder is fine. Throws when it cannot be created.
+void _ensure_parent(const QString& out_path);
+
+}  // namespace maquetra

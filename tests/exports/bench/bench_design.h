@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "document/project_model.h"
+
+// The benchmark design: a gradient page with a 12-megapixel photo in a rounded, shadowed
+// frame, a headline with styled runs under a shadow, a line of body text and an SVG logo,
+// laid out for any canvas size.
+namespace maquetra::bench {
+
+ProjectModel bench_project(int width, int height);
+// Writes the design as a project folder: project.json and assets/photo.jpg (4000 × 3000,
+// photo-like detail) and assets/logo.svg. Returns the folder.
+QString write_bench_design(const QString& folder, int width, int height);
+
+}  // namespace maquetra::bench

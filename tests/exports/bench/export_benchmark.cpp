@@ -1,0 +1,101 @@
+// In-process timings of the exports on the benchmark design (bench_design.h), each run
+// from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
+// the six-size pack of a custom batch, and the A5 print PDF with 3 mm bleed and marks.
+// Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
+// (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "bench_design.h"
+#include "document/document_json.h"
+#include "document/file_io.h"
+#include "editor/design_scene.h"
+#include "editor/picture_cache.h"
+#include "exports/export_pack.h"
+#include "exports/png_writer.h"
+#include "exports/print_pdf_export.h"
+#include "exports/scene_export.h"
+
+namespace maquetra {
+namespace {
+
+const QTemporaryDir& folder() {
+  static const QTemporaryDir dir;
+  static const bool written = [] {
+    bench::write_bench_design(dir.filePath("square"), 1080, 1080);
+    bench::write_bench_design(dir.filePath("a5"), 559, 794);
+    return true;
+  }();
+  (void)written;
+  return dir;
+}
+
+// The design as the command line tool reads it, with nothing decoded yet.
+ProjectModel load(const QString& design) {
+  PictureCache::shared().clear();
+  return project_from_json_text(read_file_bytes(folder().filePath(design + "/project.json")));
+}
+
+void BM_RenderPng(benchmark::State& state) {
+  const QString design = folder().filePath("square");
+  for (auto _ : state) {
+    ProjectModel project = load("square");
+    DesignScene scene(project, design);
+    export_scene_to_png(scene, 1080, 1080, folder().filePath("out/page.png"));
+  }
+}
+BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PNG writer alone, on the rendered page.
+void BM_WritePng(benchmark::State& state) {
+  ProjectModel project = load("square");
+  DesignScene scene(project, folder().filePath("square"));
+  export_scene_to_png(scene, 1080, 1080, folder().filePath("out/page.png"));
+  const QImage page =
+      QImage(folder().filePath("out/page.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) write_png(page, folder().filePath("out/again.png"));
+}
+BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SixSizePack(benchmark::State& state) {
+  const QString design = folder().filePath("square");
+  ExportPackOptions options;
+  options.export_pack = CUSTOM_BATCH_PACK;
+  options.pack_sizes = {"Instagram Post",     "Instagram Story", "Facebook Link",
+                        "Instagram Portrait", "X Post",          "Pinterest Pin"};
+  for (auto _ : state) {
+    ProjectModel project = load("square");
+    const int decoded = PictureCache::shared().decode_count();
+    DesignScene scene(project, design);
+    const ExportPackResult result = export_pack(scene, options, folder().filePath("out/pack"));
+    state.counters["files"] = static_cast<double>(result.outputs.size());
+    state.counters["photo_decodes"] = PictureCache::shared().decode_count() - decoded;
+  }
+}
+BENCHMARK(BM_SixSizePack)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_A5PrintPdf(benchmark::State& state) {
+  ProjectPdfOptions options;
+  options.project_dir = folder().filePath("a5");
+  for (auto _ : state) {
+    ProjectModel project = load("a5");
+    export_project_to_pdf(project, folder().filePath("out/a5-print.pdf"), options);
+  }
+}
+BENCHMARK(BM_A5PrintPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace maquetra
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Whole-process timings of maquetra-cli on the benchmark design (bench_design.h), pinned to
+# two cores: the 1080 x 1080 PNG, the six-size pack in one process, the A5 print PDF with
+# 3 mm bleed and marks, and the start-up of --help.
+# usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
+set -euo pipefail
+build="${1:-build}"
+runs="${2:-11}"
+cores="${MAQUETRA_BENCH_CORES:-0,1}"
+ninja -C "$build" maquetra-cli write_bench_design >/dev/null
+cli="$build/src/app/cli/maquetra-cli"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$build/tests/exports/write_bench_design" "$work/square" >/dev/null 2>&1
+"$build/tests/exports/write_bench_design" "$work/a5" 559 794 >/dev/null 2>&1
+
+measure() {
+  local name="$1"
+  shift
+  local times=()
+  for ((i = 0; i < runs; i++)); do
+    local start end
+    start=$(date +%s%N)
+    taskset -c "$cores" "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000000)))
+  done
+  local sorted
+  mapfile -t sorted < <(printf '%s\n' "${times[@]}" | sort -n)
+  printf '%-34s median %5d ms   best %5d ms   (%d runs)\n' "$name" "${sorted[$((runs / 2))]}" "${sorted[0]}" "$runs"
+}
+
+measure "render PNG 1080x1080" "$cli" render "$work/square" --out "$work/out/page.png"
+measure "pack of six sizes (PNG)" "$cli" pack "$work/square" --out "$work/out/pack" \
+  --sizes "Instagram Post,Instagram Story,Facebook Link,Instagram Portrait,X Post,Pinterest Pin"
+measure "A5 print PDF, 3 mm bleed, marks" "$cli" render "$work/a5" --out "$work/out/a5.pdf" --format print-pdf
+measure "--help" "$cli" --help

@@ -1,0 +1,19 @@
+// Writes the benchmark design folder: write_bench_design DIR [WIDTH HEIGHT]
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "bench_design.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc != 2 && argc != 4) {
+    std::fputs("usage: write_bench_design DIR [WIDTH HEIGHT]\n", stderr);
+    return 2;
+  }
+  const int width = argc == 4 ? std::atoi(argv[2]) : 1080;
+  const int height = argc == 4 ? std::atoi(argv[3]) : 1080;
+  std::printf("%s\n", qPrintable(maquetra::bench::write_bench_design(QString::fromLocal8Bit(argv[1]), width,
+                                                                     height)));
+  return 0;
+}

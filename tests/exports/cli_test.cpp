@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include "document/document_json.h"
+#include "document/file_io.h"
+#include "document/json.h"
+#include "editor_test_support.h"
+#include "export_test_support.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+test::ProcessRun cli(const QStringList& arguments) {
+  return test::run_process(QStringLiteral(MAQUETRA_CLI), arguments);
+}
+
+// A project folder with two pages (600 × 300 and 300 × 300) and a picture in its assets.
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProjectModel project = test::make_project(600, 300,
+                                              {test::image_layer("photo", "photo.png", 0, 0, 100, 100),
+                                               test::filled_rect("box", 200, 100, 50, 50, "#0000FF")});
+    project.name = "Cli Design";
+    project.add_page("Back").canvas.width = 300;
+    project.pages[1].canvas.height = 300;
+    project.set_active_page(0);
+    folder = dir.file("Cli Design.maquetra");
+    QDir().mkpath(folder + "/assets");
+    test::write_band_picture(folder + "/assets/photo.png", 100, 100, {QColor(0, 200, 0)});
+    write_file_text(folder + "/project.json", project_to_file_text(project));
+  }
+  test::TempDir dir;
+  QString folder;
+};
+
+TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
+  const test::ProcessRun png = cli({"render", folder, "--out", dir.file("out/page.png")});
+  ASSERT_EQ(png.status, 0) << png.err.toStdString();
+  EXPECT_EQ(png.out.trimmed(), dir.file("out/page.png"));
+  const QImage image(dir.file("out/page.png"));
+  ASSERT_EQ(image.size(), QSize(600, 300));
+  EXPECT_TRUE(test::near(image.pixelColor(50, 50), QColor(0, 200, 0)));  // the picture from assets
+  EXPECT_TRUE(test::near(image.pixelColor(220, 120), QColor(0, 0, 255)));
+
+  const test::ProcessRun jpg = cli(
+      {"render", folder + "/project.json", "--out", dir.file("page.jpeg"), "--page", "2", "--quality", "70"});
+  ASSERT_EQ(jpg.status, 0) << jpg.err.toStdString();
+  EXPECT_EQ(QImage(dir.file("page.jpeg")).size(), QSize(300, 300));
+
+  const test::ProcessRun print =
+      cli({"render", folder, "--out", dir.file("print.bin"), "--format", "print-pdf", "--json"});
+  ASSERT_EQ(print.status, 0) << print.err.toStdString();
+  const Json result = parse_json(print.out.toUtf8());
+  EXPECT_EQ(result["outputs"], Json::array({dir.file("print.bin").toStdString()}));
+  EXPECT_EQ(result["sizes"].size(), 2u);
+  EXPECT_TRUE(result["timings_ms"].contains("total"));
+  EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Pages"), "2");
+  EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Title"), "Cli Design");
+
+  const test::ProcessRun one = cli({"render", folder, "--out", dir.file("one.pdf"), "--format", "print-pdf",
+                                    "--page", "2", "--bleed", "0", "--no-crop-marks"});
+  ASSERT_EQ(one.status, 0) << one.err.toStdString();
+  const std::vector<QSizeF> sizes = test::pdf_page_sizes_mm(dir.file("one.pdf"));
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].width(), 79.375, 0.2);
+}
+
+TEST_F(CliTest, RendersATemplateWithItsAssets) {
+  const QString templates = test::test_data_dir() + "/../../templates/flash_sale_square";
+  const test::ProcessRun run = cli({"render", templates, "--out", dir.file("t.pdf")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(test::pdf_info(dir.file("t.pdf"), "Pages"), "1");
+}
+
+TEST_F(CliTest, PacksByKeyOrBySizes) {
+  const test::ProcessRun run = cli({"pack", folder, "--out", dir.file("pack"), "--pack", "social_launch",
+                                    "--format", "jpg", "--prefix", "p", "--separate-folders", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const Json result = parse_json(run.out.toUtf8());
+  ASSERT_EQ(result["outputs"].size(), 3u);
+  EXPECT_EQ(result["outputs"][0],
+            dir.file("pack/instagram_post/p_Cli Design_instagram_post.jpg").toStdString());
+  EXPECT_EQ(result["sizes"][1]["preset_name"], "Instagram Story");
+  EXPECT_EQ(QImage(dir.file("pack/facebook_link/p_Cli Design_facebook_link.jpg")).size(), QSize(1200, 630));
+  EXPECT_TRUE(QFileInfo::exists(dir.file("pack/export_manifest.json")));
+
+  const test::ProcessRun sizes = cli(
+      {"pack", folder, "--out", dir.file("batch"), "--sizes", "Email Header, Nope", "--include-original"});
+  ASSERT_EQ(sizes.status, 0) << sizes.err.toStdString();
+  EXPECT_EQ(sizes.out.split('\n', Qt::SkipEmptyParts),
+            QStringList({dir.file("batch/Cli Design_email_header.png"),
+                         dir.file("batch/Cli Design_original_canvas.png")}));
+}
+
+TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
+  test::write_all(dir.file("broken/project.json"), "{ not json");
+  struct Case {
+    QStringList arguments;
+    int status;
+    const char* message;
+  };
+  const QString out = dir.file("x.png");
+  const Case cases[] = {
+      {{"render", dir.file("missing"), "--out", out}, 1, "Design not found"},
+      {{"render", dir.file("broken"), "--out", out}, 1, "Could not read the design"},
+      {{"render", dir.path(), "--out", out}, 1, "No project.json"},
+      {{"render", folder, "--out", dir.file("x.gif")}, 1, "Unknown format"},
+      {{"render", folder, "--out", out, "--format", "tiff"}, 1, "Unknown format"},
+      {{"render", folder, "--out", out, "--page", "3"}, 1, "Page 3 does not exist"},
+      {{"pack", folder, "--out", dir.file("p"), "--pack", "no_such_pack"}, 1, "Unknown pack 'no_such_pack'"},
+      {{"pack", folder, "--out", dir.file("p"), "--sizes", "Nope"}, 1, "No outputs were created"},
+      {{"pack", folder, "--out", dir.file("p"), "--sizes", "Flyer", "--format", "print-pdf"},
+       1,
+       "Unknown pack format"},
+      {{"render", folder}, 2, "missing --out"},
+      {{"render", "--out", out}, 2, "missing SOURCE"},
+      {{"render", folder, "--out", out, "--fast"}, 2, "fast"},
+      {{"render", folder, "--out", out, "--quality", "101"}, 2, "--quality"},
+      {{"render", folder, "--out", out, "--bleed", "-1"}, 2, "--bleed"},
+      {{"pack", folder, "--out", dir.file("p")}, 2, "--pack KEY or --sizes"},
+      {{"pack", folder, "--out", dir.file("p"), "--pack", "print_promo", "--sizes", "Flyer"},
+       2,
+       "--pack KEY or --sizes"},
+      {{}, 2, "usage: maquetra-cli COMMAND"},
+      {{"draw"}, 2, "unknown command 'draw'"},
+  };
+  for (const Case& c : cases) {
+    const test::ProcessRun run = cli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST_F(CliTest, HelpGoesToStandardOutput) {
+  const test::ProcessRun top = cli({"--help"});
+  EXPECT_EQ(top.status, 0);
+  for (const char* command :
+       {"maquetra-cli render SOURCE", "maquetra-cli pack SOURCE", "maquetra-cli upscale SRC"})
+    EXPECT_TRUE(top.out.contains(command)) << command;
+  const test::ProcessRun render = cli({"render", "--help"});
+  EXPECT_EQ(render.status, 0);
+  EXPECT_TRUE(render.out.startsWith("usage: maquetra-cli render SOURCE --out FILE"));
+  EXPECT_TRUE(render.err.isEmpty()) << render.err.toStdString();
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "document/project_model.h"
+
+// Reading exported files back with real readers: Qt's image readers for PNG and JPEG,
+// poppler's command-line tools for PDF.
+namespace maquetra::test {
+
+// A solid colour layer: a rectangle shape filled with `fill`.
+LayerModel filled_rect(const QString& id, double x, double y, double w, double h, const QString& fill);
+// A blue card at (20, 20, 200, 120) and a text at (20, 200), both with the default shadow.
+ProjectModel shadowed_card_and_text(int width, int height);
+
+// Every page's MediaBox in millimetres, in page order.
+std::vector<QSizeF> pdf_page_sizes_mm(const QString& pdf);
+// pdfinfo's fields ("Title", "Pages", ...), trimmed values.
+QString pdf_info(const QString& pdf, const QString& field);
+// The names of the fonts pdffonts lists as embedded.
+QStringList pdf_embedded_fonts(const QString& pdf);
+struct PdfImage {
+  QString type;  // "image", "smask", ...
+  int width = 0;
+  int height = 0;
+  QString encoding;  // "image" (lossless), "jpeg", ...
+};
+std::vector<PdfImage> pdf_images(const QString& pdf);
+// One page rendered by pdftoppm at `dpi`.
+QImage pdf_page_image(const QString& pdf, int page, int dpi);
+
+// Whether two colours differ by at most `tolerance` in each channel (alpha included).
+bool near(QColor actual, QColor expected, int tolerance = 8);
+
+}  // namespace maquetra::test

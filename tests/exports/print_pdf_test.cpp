@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QImage>
+
+#include "document/errors.h"
+#include "editor/design_scene.h"
+#include "editor_test_support.h"
+#include "export_test_support.h"
+#include "exports/print_pdf_export.h"
+#include "exports/scene_export.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+bool is_dark(QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }
+
+int dark_pixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += is_dark(image.pixelColor(x, y));
+  }
+  return count;
+}
+
+void expect_editing_look(const DesignScene& scene) {
+  EXPECT_EQ(scene.backgroundBrush().color(), QColor(WORKSPACE_COLOR));
+  EXPECT_EQ(scene.page_item()->pen().color(), QColor(PAGE_OUTLINE_COLOR));
+}
+
+TEST(PrintGeometry, MatchesTheA4Example) {
+  const PrintPageGeometry g = print_page_geometry(794, 1123, 3.0, 300);
+  EXPECT_NEAR(g.page_mm.width(), 216.079, 1e-3);
+  EXPECT_NEAR(g.page_mm.height(), 303.127, 1e-3);
+  EXPECT_NEAR(g.bleed, 35.433, 1e-3);
+  EXPECT_NEAR(g.trim.width(), 2481.25, 1e-6);
+  EXPECT_NEAR(g.trim.height(), 3509.375, 1e-6);
+  EXPECT_NEAR(g.source.left(), -11.339, 1e-3);
+  EXPECT_NEAR(g.target.width() / g.source.width(), 300.0 / 96.0, 1e-9);
+  EXPECT_NEAR(g.target.height() / g.source.height(), 300.0 / 96.0, 1e-9);
+  const PrintPageGeometry flat = print_page_geometry(794, 1123, 0, 300);
+  EXPECT_EQ(flat.source, QRectF(0, 0, 794, 1123));
+  EXPECT_EQ(flat.target, QRectF(0, 0, 2481.25, 3509.375));
+}
+
+// A red first page and a white second one, 1280 × 720, the second active.
+class ProjectPrintTest : public ::testing::Test {
+ protected:
+  ProjectPrintTest()
+      : project(test::make_project(1280, 720, {test::filled_rect("a", 100, 100, 200, 200, "#0000FF")})) {
+    project.canvas().background.value = "#FF0000";
+    PageModel& back = project.add_page("Back");
+    back.canvas.background.value = "#FFFFFF";
+    back.layers = {test::filled_rect("b", 100, 100, 200, 200, "#00AA00")};
+    project.set_active_page(1);
+  }
+  test::TempDir dir;
+  ProjectModel project;
+};
+
+TEST_F(ProjectPrintTest, EveryPageWithItsOwnBleedColourAndTheProjectTitle) {
+  const QString path = dir.file("out/print.pdf");
+  EXPECT_EQ(export_project_to_pdf(project, path), path);
+  EXPECT_EQ(project.active_page_index, 1);
+  EXPECT_EQ(test::pdf_info(path, "Title"), "Test");
+  const std::vector<QSizeF> sizes = test::pdf_page_sizes_mm(path);
+  ASSERT_EQ(sizes.size(), 2u);
+  for (const QSizeF& size : sizes) {
+    EXPECT_NEAR(size.width(), 344.667, 0.2);
+    EXPECT_NEAR(size.height(), 196.5, 0.2);
+  }
+  // 50 dpi: the 3 mm bleed is about 6 pixels wide.
+  const QImage front = test::pdf_page_image(path, 1, 50);
+  const QImage back = test::pdf_page_image(path, 2, 50);
+  for (const QPoint at :
+       {QPoint(2, 200), QPoint(300, 2), QPoint(6, 200), QPoint(300, 6)}) {  // bleed, trim edge
+    EXPECT_TRUE(test::near(front.pixelColor(at), QColor(255, 0, 0))) << at.x() << "," << at.y();
+    EXPECT_TRUE(test::near(back.pixelColor(at), Qt::white)) << at.x() << "," << at.y();
+  }
+  EXPECT_TRUE(test::near(front.pixelColor(60, 60), QColor(0, 0, 255)));
+  EXPECT_TRUE(test::near(back.pixelColor(60, 60), QColor(0, 170, 0)));
+}
+
+TEST_F(ProjectPrintTest, ListedPagesOnlyAndTheActivePageRestoredOnFailure) {
+  ProjectPdfOptions options;
+  options.page_indexes = std::vector<int>{0};
+  export_project_to_pdf(project, dir.file("front.pdf"), options);
+  EXPECT_EQ(test::pdf_info(dir.file("front.pdf"), "Pages"), "1");
+
+  options.page_indexes = std::vector<int>{};
+  EXPECT_THROW(
+      {
+        try {
+          export_project_to_pdf(project, dir.file("none.pdf"), options);
+        } catch (const ValueError& error) {
+          EXPECT_EQ(error.message(), "No pages selected for export");
+          throw;
+        }
+      },
+      ValueError);
+  options.page_indexes = std::vector<int>{0, 2};
+  EXPECT_THROW(export_project_to_pdf(project, dir.file("past.pdf"), options), ValueError);
+  EXPECT_EQ(project.active_page_index, 1);
+  options.page_indexes.reset();
+  EXPECT_THROW(export_project_to_pdf(project, dir.path(), options), OSError);  // a folder
+  EXPECT_EQ(project.active_page_index, 1);
+  EXPECT_FALSE(QFileInfo::exists(dir.file("none.pdf")));
+}
+
+TEST(PagesToPdf, EachPageAtItsOwnSizeAndNoMarksWithoutBleed) {
+  test::TempDir dir;
+  ProjectModel square = test::make_project(96, 96);
+  ProjectModel strip = test::make_project(192, 48);
+  DesignScene first(square);
+  DesignScene second(strip);
+  PdfOptions options;
+  options.crop_marks = true;  // no bleed: no marks
+  const QString path = dir.file("sizes.pdf");
+  export_pages_to_pdf({{&first, 96, 96}, {&second, 192, 48}}, path, options);
+  const std::vector<QSizeF> sizes = test::pdf_page_sizes_mm(path);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_NEAR(sizes[0].width(), 25.4, 0.2);
+  EXPECT_NEAR(sizes[0].height(), 25.4, 0.2);
+  EXPECT_NEAR(sizes[1].width(), 50.8, 0.2);
+  EXPECT_NEAR(sizes[1].height(), 12.7, 0.2);
+  EXPECT_EQ(test::pdf_info(path, "Title"), "");
+  EXPECT_EQ(dark_pixels(test::pdf_page_image(path, 1, 300)), 0);
+  expect_editing_look(first);
+
+  try {
+    export_pages_to_pdf({}, dir.file("empty.pdf"));
+    ADD_FAILURE();
+  } catch (const ValueError& error) {
+    EXPECT_EQ(error.message(), "At least one page is required to export a PDF");
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.file("empty.pdf")));
+}
+
+TEST(PagesToPdf, AFailingPageLeavesEveryScenePutBack) {
+  test::TempDir dir;
+  ProjectModel project = test::make_project(96, 96);
+  DesignScene first(project);
+  DesignScene second(project);
+  // The second page has no usable size: it fails after the first was rendered.
+  EXPECT_THROW(export_pages_to_pdf({{&first, 96, 96}, {&second, 0, 96}}, dir.file("broken.pdf")), ValueError);
+  expect_editing_look(first);
+  expect_editing_look(second);
+}
+
+TEST(PrintPdf, CropMarksSitOnWholeDotsOutsideTheTrim) {
+  test::TempDir dir;
+  ProjectModel project = test::make_project(96, 96);  // one inch: a 300 × 300 dot trim
+  DesignScene scene(project);
+  const QString path = dir.file("marks.pdf");
+  EXPECT_EQ(export_scene_to_print_pdf(scene, 96, 96, path), path);
+  const QImage page = test::pdf_page_image(path, 1, 300);
+  // Trim from 35.43 to 335.43 dots; marks 17.72 dots from the corner, 47.24 long, 2.95 wide,
+  // on the lines x or y = 35 and 335.
+  struct Probe {
+    int x, y;
+    bool mark;
+  };
+  const Probe probes[] = {
+      {8, 35, true},    {35, 8, true},     {362, 35, true},   {335, 8, true},  // top corners
+      {8, 335, true},   {35, 362, true},   {362, 335, true},  {335, 362, true},
+      {25, 35, false},  {35, 25, false},   {345, 335, false},  // the gap next to a corner
+      {8, 30, false},   {8, 41, false},    {8, 8, false},      // beside a mark, the bleed
+      {185, 35, false}, {185, 185, false},                     // the trim edge and inside
+  };
+  for (const Probe& p : probes) {
+    EXPECT_EQ(is_dark(page.pixelColor(p.x, p.y)), p.mark) << p.x << "," << p.y;
+  }
+  expect_editing_look(scene);
+
+  PrintPdfOptions flat;
+  flat.bleed_mm = 0;
+  export_scene_to_print_pdf(scene, 96, 96, dir.file("flat.pdf"), flat);
+  const std::vector<QSizeF> sizes = test::pdf_page_sizes_mm(dir.file("flat.pdf"));
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].width(), 25.4, 0.2);
+  EXPECT_EQ(dark_pixels(test::pdf_page_image(dir.file("flat.pdf"), 1, 300)), 0);
+}
+
+TEST(PrintPdf, TextStaysTextAndShadowsAreLosslessPicturesAtPrintResolution) {
+  test::TempDir dir;
+  ProjectModel project = test::shadowed_card_and_text(400, 300);
+  const QString path = dir.file("quality.pdf");
+  export_project_to_pdf(project, path);
+  EXPECT_FALSE(test::pdf_embedded_fonts(path).isEmpty());
+  int pictures = 0;
+  for (const test::PdfImage& image : test::pdf_images(path)) {
+    EXPECT_NE(image.encoding, "jpeg");
+    if (image.type != "image") continue;
+    ++pictures;
+    EXPECT_GE(image.width, 500);  // at least the item's width at 300 dpi (200 units = 625 dots), less blur
+  }
+  EXPECT_EQ(pictures, 2);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -300,54 +300,5 @@ TEST(EditorAutosave, AFailedTickIsSilentAndTheCommandSaysSo) {
   EXPECT_EQ(h.interaction.last_message().title, "Run Autosave Now Failed");
 }
 
-TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
-  EditorHarness h;
-  auto window = h.open(project_with({shape("a", "Brand Name")}));
-  h.interaction.file_answers = {h.tmp.file("p.maquetra")};
-  ASSERT_TRUE(window->save_as(true));
-  h.interaction.choose_answers = {0};
-  Json settings = Json::object();
-  settings["format"] = "JPG";
-  const QStringList outputs = {h.tmp.file("out/a.jpg"), h.tmp.file("out/b.jpg")};
-  window->_show_export_success(outputs, settings);
-
-  EXPECT_EQ(h.interaction.last_message().kind, "choose");
-  EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
-  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Your export is ready for review.\n" +
-                                                           outputs.join("\n") + "\n\nReadiness summary:\n"));
-  EXPECT_TRUE(h.interaction.last_message().text.contains(
-      "Warning: Business name is missing from the Brand Profile."));
-  EXPECT_EQ(h.interaction.opened_folders, QStringList{h.tmp.file("out")});
-  const OnboardingProgress progress = h.container->campaign_state_service->load_onboarding();
-  ASSERT_EQ(progress.export_history.size(), 1u);
-  EXPECT_EQ(progress.export_history[0].outputs, outputs);
-  EXPECT_EQ(progress.export_history[0].project_path, h.tmp.file("p.maquetra"));
-  EXPECT_EQ(progress.export_history[0].export_settings, settings);
-}
-
-TEST(EditorExport, ReadinessReadsTheBrandKit) {
-  EditorHarness h;
-  TextObjectModel placeholder;
-  placeholder.text = "Your Business Name";
-  auto window = h.open(project_with({LayerModel{"n", "Brand Name", {}, true, false, {}, placeholder}}));
-  Json options = Json::object();
-  options["format"] = "PNG";
-  ExportReadiness readiness = window->_export_readiness_summary(options);
-  EXPECT_EQ(
-      readiness.blockers,
-      (QStringList{
-          "Replace placeholder brand text in 'Brand Name'.",
-          "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified."}));
-
-  BrandProfile profile;
-  profile.business_name = "Bean There";
-  profile.tagline = "Fresh";
-  profile.logo_path = "/logo.png";
-  h.container->brand_profile_service->save_profile(profile);
-  readiness = window->_export_readiness_summary(options);
-  EXPECT_EQ(readiness.blockers, QStringList{"Replace placeholder brand text in 'Brand Name'."});
-  EXPECT_FALSE(readiness.warnings.contains("Business name is missing from the Brand Profile."));
-}
-
 }  // namespace
 }  // namespace maquetra

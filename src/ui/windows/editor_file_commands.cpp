@@ -3,11 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 
 #include "editor/design_scene.h"
+#include "exports/scene_export.h"
 #include "services/asset_files.h"
 #include "storage/project_store.h"
 #include "ui/utils/user_interaction.h"
@@ -131,17 +130,9 @@ void EditorWindow::save_into(const QString& folder) {
 void EditorWindow::write_preview_thumbnail() {
   if (project_dir_.isEmpty()) return;
   const CanvasModel& canvas = project_.canvas();
-  const QRectF region(0, 0, std::min(canvas.width, kPreviewMaxWidth),
-                      std::min(canvas.height, kPreviewMaxHeight));
-  QImage image(region.size().toSize(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    scene().render_for_export(&painter, region, region);
-  }
-  const QString path = QDir(project_dir_).filePath(QStringLiteral("previews/preview.png"));
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  image.save(path, "PNG");
+  export_scene_to_png(scene(), std::min(canvas.width, kPreviewMaxWidth),
+                      std::min(canvas.height, kPreviewMaxHeight),
+                      QDir(project_dir_).filePath(QStringLiteral("previews/preview.png")));
 }
 
 }  // namespace maquetra

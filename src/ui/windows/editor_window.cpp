@@ -1,6 +1,7 @@
 #include "ui/windows/editor_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -128,6 +129,10 @@ void EditorWindow::register_commands() {
   bind_command(C::ImportImage, [this] { add_image(); });
   bind_command(C::ImportSvg, [this] { add_icon(); });
   bind_command(C::ReviewAssetRecovery, [this] { show_asset_recovery_report(); });
+  bind_command(C::ExportPng, [this] { export_png(); });
+  bind_command(C::ExportJpg, [this] { export_jpg(); });
+  bind_command(C::ExportPdf, [this] { export_pdf(); });
+  bind_command(C::ExportPrintPdf, [this] { export_print_pdf(); });
 }
 
 void EditorWindow::bind_command(EditorCommand command, std::function<void()> handler) {
@@ -303,6 +308,8 @@ QWidget* EditorWindow::build_right_column() {
 
   add_button_row(right_layout_, ButtonArea::LayerOrderRow);
   add_button_row(right_layout_, ButtonArea::LayerFlagsRow);
+  transparent_png_box_ = new QCheckBox(QStringLiteral("Transparent PNG"), column);
+  right_layout_->addWidget(transparent_png_box_);
   auto* save_column = new QVBoxLayout();
   right_layout_->addLayout(save_column);
   button_areas_[ButtonArea::SaveColumn] = save_column;

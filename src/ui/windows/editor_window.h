@@ -18,6 +18,7 @@
 #include "ui/windows/editor_services.h"
 
 class QAction;
+class QCheckBox;
 class QBoxLayout;
 class QLabel;
 class QLayout;
@@ -132,6 +133,15 @@ class EditorWindow : public QMainWindow {
   bool save_as(bool silent = false);
   void write_preview_thumbnail();
 
+  // The single exports: each asks for its file (proposed in the project's exports folder),
+  // writes the active page (the print PDF: every page), records the run and says so.
+  void export_png();
+  void export_jpg(int quality = 92);
+  void export_pdf();
+  void export_print_pdf();
+  // "Transparent PNG": read by export_png, set by the export dialog.
+  QCheckBox* transparent_png_box() const { return transparent_png_box_; }
+
   // The readiness of the active page for an export; `options` as an export dialog result
   // ("pack_sizes", "format", "transparent").
   ExportReadiness _export_readiness_summary(const Json& options = Json::object());
@@ -207,6 +217,11 @@ class EditorWindow : public QMainWindow {
   void import_and_insert(const QString& title, const QString& filter,
                          LayerModel (DesignScene::*insert)(const QString&));
   void autosave_tick();
+  // The frame of a single export: folder, file choice, write, success step; an error is
+  // shown under "{title} Failed". `write` writes the file and returns its export settings.
+  // True when the file was written and recorded.
+  bool run_single_export(const QString& title, const QString& suffix, const QString& filter,
+                         const std::function<Json(const QString& path)>& write);
   // Save as minus its message; the folder is chosen by the caller.
   void save_into(const QString& folder);
 
@@ -242,6 +257,7 @@ class EditorWindow : public QMainWindow {
   QLabel* alignment_label_ = nullptr;
   QLabel* recovery_label_ = nullptr;
   QListWidget* layers_list_ = nullptr;
+  QCheckBox* transparent_png_box_ = nullptr;
   QTimer* autosave_timer_ = nullptr;
 };
 

@@ -2,17 +2,21 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "ai/job_queue.h"
 #include "editor_test_support.h"
+#include "ui/panels/asset_panel.h"
 #include "ui/panels/jobs_panel.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/page_strip.h"
+#include "ui/widgets/progress_dialog.h"
 
 namespace maquetra {
 namespace {
@@ -349,7 +353,12 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   const Job busy = queue.create("text_to_image");
   queue.start_job(busy.job_id);
   auto window = h.open(project_with({}));
+  QPointer<ProgressDialog> progress =
+      window->show_progress_dialog("Upscale", "Upscaling image 2x locally...");
+  EXPECT_TRUE(progress->isVisible());
   window->cancel_job(running.job_id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(progress.isNull()) << "the busy dialog of the job closes";
   EXPECT_TRUE(queue.is_cancelled(running.job_id));
   EXPECT_EQ(h.interaction.last_message().title, "Canceled");
   EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
@@ -403,6 +412,25 @@ TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
   EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Menu"}));
   window->undo();
   EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Second"}));
+}
+
+TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A")}));
+  auto* templates = new QWidget;
+  window->add_left_panel(EditorWindow::LeftPanel::Templates, templates);
+  QLayout* left = window->asset_panel()->parentWidget()->layout();
+  EXPECT_LT(left->indexOf(templates), left->indexOf(window->asset_panel())) << "templates come first";
+
+  QLabel* brand = window->findChild<QLabel*>("brandStatusHint");
+  EXPECT_TRUE(brand->isHidden()) << "no text, no line";
+  QString text = "Brand readiness: 40% | blocker: Add a business name";
+  window->set_status_line_provider(EditorWindow::StatusLine::BrandStatus, [&] { return text; });
+  EXPECT_EQ(brand->text(), text);
+  EXPECT_FALSE(brand->isHidden());
+  text.clear();
+  window->refresh_all();
+  EXPECT_TRUE(brand->isHidden());
 }
 
 }  // namespace

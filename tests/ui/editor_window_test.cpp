@@ -320,9 +320,14 @@ TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
   EXPECT_EQ(tools->currentRow(), 0);
 
   auto* ai_panel = new QWidget;
-  ai_panel->setFocusPolicy(Qt::StrongFocus);
+  auto* prompt = new QLineEdit(ai_panel);
   window->add_left_panel(EditorWindow::LeftPanel::AI, ai_panel);
   EXPECT_EQ(entries(tools).last(), "AI");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  click(5);
+  EXPECT_EQ(QApplication::focusWidget(), prompt);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
 }
 
 TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {

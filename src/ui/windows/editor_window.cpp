@@ -190,12 +190,25 @@ void EditorWindow::run_tool(const QString& tool) {
                                                      {"Ellipse", EditorCommand::AddEllipse},
                                                      {"Image", EditorCommand::ImportImage}};
   if (tool == QLatin1String("AI")) {
-    if (QWidget* panel = left_panels_[static_cast<size_t>(LeftPanel::AI)]) panel->setFocus();
+    focus_panel(left_panels_[static_cast<size_t>(LeftPanel::AI)]);
   } else if (tools.contains(tool)) {
     run_command(tools.value(tool));
   }
   // The tools are one-shot: the list returns to "Select".
   tools_list_->setCurrentRow(0);
+}
+
+// A panel takes the focus in its first control that takes it from the keyboard.
+void EditorWindow::focus_panel(QWidget* panel) {
+  if (panel == nullptr) return;
+  QList<QWidget*> candidates{panel};
+  candidates += panel->findChildren<QWidget*>();
+  for (QWidget* widget : candidates) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      widget->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 // --- Layout ---

@@ -206,6 +206,7 @@ class EditorWindow : public QMainWindow {
   void add_button_row(QBoxLayout* layout, ButtonArea area);
   QLabel* add_status_label(QBoxLayout* layout, const QString& style, const QString& object_name = QString());
   void run_tool(const QString& tool);
+  void focus_panel(QWidget* panel);
 
   void on_scene_selection_changed();
   void on_layers_list_selection_changed();

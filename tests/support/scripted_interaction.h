@@ -34,23 +34,27 @@ class ScriptedInteraction final : public UserInteraction {
   QList<ShownMessage> messages;
   QStringList opened_folders;
   QStringList dialog_titles;  // titles passed to file and folder choices
+  QStringList dialog_paths;   // the folder or proposed file each of those opened at
 
   ShownMessage last_message() const { return messages.isEmpty() ? ShownMessage{} : messages.last(); }
 
-  QString open_file(QWidget*, const QString& title, const QString&, const QString&) override {
-    return next_file(title);
+  QString open_file(QWidget*, const QString& title, const QString& dir, const QString&) override {
+    return next_file(title, dir);
   }
-  QStringList open_files(QWidget*, const QString& title, const QString&, const QString&) override {
+  QStringList open_files(QWidget*, const QString& title, const QString& dir, const QString&) override {
     dialog_titles.append(title);
+    dialog_paths.append(dir);
     if (files_answers.empty()) return {};
     QStringList answer = files_answers.front();
     files_answers.pop_front();
     return answer;
   }
-  QString save_file(QWidget*, const QString& title, const QString&, const QString&) override {
-    return next_file(title);
+  QString save_file(QWidget*, const QString& title, const QString& path, const QString&) override {
+    return next_file(title, path);
   }
-  QString choose_folder(QWidget*, const QString& title, const QString&) override { return next_file(title); }
+  QString choose_folder(QWidget*, const QString& title, const QString& dir) override {
+    return next_file(title, dir);
+  }
   bool ask(QWidget*, const QString& title, const QString& question) override {
     messages.append({"ask", title, question});
     return pop_or(ask_answers, false);
@@ -90,8 +94,9 @@ class ScriptedInteraction final : public UserInteraction {
     queue.pop_front();
     return value;
   }
-  QString next_file(const QString& title) {
+  QString next_file(const QString& title, const QString& path) {
     dialog_titles.append(title);
+    dialog_paths.append(path);
     return pop_or(file_answers, QString());
   }
 };

@@ -6,8 +6,8 @@
 namespace maquetra {
 
 FlowLayout::FlowLayout(QWidget* parent, int spacing) : QLayout(parent) {
-  setSpacing(spacing);
   setContentsMargins(0, 0, 0, 0);
+  setSpacing(spacing);
 }
 
 FlowLayout::~FlowLayout() {
@@ -21,8 +21,7 @@ int FlowLayout::count() const { return static_cast<int>(items_.size()); }
 QLayoutItem* FlowLayout::itemAt(int index) const { return items_.value(index); }
 
 QLayoutItem* FlowLayout::takeAt(int index) {
-  if (index < 0 || index >= items_.size()) return nullptr;
-  return items_.takeAt(index);
+  return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
 Qt::Orientations FlowLayout::expandingDirections() const { return {}; }
@@ -38,18 +37,7 @@ QSize FlowLayout::minimumSize() const {
   return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
-QSize FlowLayout::sizeHint() const {
-  // As wide as all items on one line; the height follows from heightForWidth.
-  int width = 0;
-  int height = 0;
-  for (const QLayoutItem* item : items_) {
-    if (item->isEmpty()) continue;
-    width += item->sizeHint().width() + (width > 0 ? spacing() : 0);
-    height = std::max(height, item->sizeHint().height());
-  }
-  const QMargins margins = contentsMargins();
-  return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
-}
+QSize FlowLayout::sizeHint() const { return minimumSize(); }
 
 void FlowLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
@@ -63,18 +51,17 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
   int line_height = 0;
   for (QLayoutItem* item : items_) {
     if (item->isEmpty()) continue;
-    const QSize hint = item->sizeHint();
-    if (x > area.x() && x + hint.width() > area.right() + 1) {
+    const QSize size = item->sizeHint();
+    if (x > area.x() && x + size.width() > area.right() + 1) {
       x = area.x();
       y += line_height + spacing();
       line_height = 0;
     }
-    if (apply) item->setGeometry(QRect(QPoint(x, y), hint));
-    x += hint.width() + spacing();
-    line_height = std::max(line_height, hint.height());
+    if (apply) item->setGeometry(QRect(QPoint(x, y), size));
+    x += size.width() + spacing();
+    line_height = std::max(line_height, size.height());
   }
-  const QMargins margins = contentsMargins();
-  return y + line_height - rect.y() + margins.bottom();
+  return y + line_height - rect.y() + contentsMargins().bottom();
 }
 
 }  // namespace maquetra

@@ -5,9 +5,8 @@
 
 namespace maquetra {
 
-// Lays its items out left to right and starts a new line when the next item would not fit
-// the width, so that a long row of buttons wraps instead of widening its window. Items keep
-// their size hints; every line is left-aligned.
+// Lays its widgets out left to right and starts a new line when the next one would not
+// fit, so that a long row of buttons wraps instead of widening its window.
 class FlowLayout : public QLayout {
  public:
   explicit FlowLayout(QWidget* parent = nullptr, int spacing = 6);
@@ -26,7 +25,7 @@ class FlowLayout : public QLayout {
   void setGeometry(const QRect& rect) override;
 
  private:
-  // Places the items in `rect` (only when `apply`) and returns the height used.
+  // Places the items in `rect` (only measures when `apply` is false); returns the height used.
   int arrange(const QRect& rect, bool apply) const;
 
   QList<QLayoutItem*> items_;

@@ -1,0 +1,76 @@
+#include "services/asset_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "document/errors.h"
+#include "document/ids.h"
+
+namespace maquetra {
+
+namespace {
+
+void make_folder(const QString& path) {
+  if (!QDir().mkpath(path)) throw OSError(QStringLiteral("Could not create folder %1").arg(path));
+}
+
+// A new file at `target` with the content and modification time of `source`.
+void copy_keeping_time(const QString& source, const QString& target) {
+  QFile input(source);
+  if (!input.copy(target)) {
+    throw OSError(QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, input.errorString()));
+  }
+  QFile output(target);
+  const bool timed = output.open(QIODevice::ReadOnly) &&
+                     output.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+  if (!timed) throw OSError(QStringLiteral("Could not keep the modification time of %1").arg(source));
+}
+
+}  // namespace
+
+bool is_plain_file_name(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+AssetModel import_asset_file(const QString& source_path, const QString& assets_dir) {
+  const QFileInfo source(source_path);
+  if (!source.isFile()) throw FileNotFoundError(source_path);
+  const QString extension = source.suffix().toLower();
+  AssetModel asset;
+  asset.stored_filename = new_hex_name(extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+  asset.asset_id = asset.stored_filename;
+  asset.original_filename = source.fileName();
+  asset.mime_type = QStringLiteral("image/") + extension;
+  make_folder(assets_dir);
+  copy_keeping_time(source_path, QDir(assets_dir).filePath(asset.stored_filename));
+  return asset;
+}
+
+QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, const QStringList& source_dirs,
+                                     const QString& assets_dir) {
+  const QString target_dir = QDir::cleanPath(QFileInfo(assets_dir).absoluteFilePath());
+  QStringList sources;
+  for (const QString& dir : source_dirs) {
+    if (!dir.isEmpty() && QDir::cleanPath(QFileInfo(dir).absoluteFilePath()) != target_dir) sources << dir;
+  }
+  QStringList copied;
+  for (const AssetModel& asset : assets) {
+    const QString name = asset.stored_filename.trimmed();
+    if (!is_plain_file_name(name) || copied.contains(name)) continue;
+    const QString target = QDir(target_dir).filePath(name);
+    if (QFileInfo::exists(target)) continue;
+    for (const QString& dir : sources) {
+      const QString source = QDir(dir).filePath(name);
+      if (!QFileInfo(source).isFile()) continue;
+      make_folder(target_dir);
+      copy_keeping_time(source, target);
+      copied << name;
+      break;
+    }
+  }
+  return copied;
+}
+
+}  // namespace maquetra

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "document/project_model.h"
+
+// The asset files of a project: importing a picture or SVG under a generated name, and
+// copying the files of an asset list from other folders into a project's "assets" folder.
+namespace maquetra {
+
+// True for a bare file name that stays inside the folder it is joined to: not empty, no
+// path separator, not "." or "..". Stored asset names from a file are checked with it.
+bool is_plain_file_name(const QString& name);
+
+// Copies `source_path` into `assets_dir` (created when missing) under a new stored name,
+// 32 lower-case hexadecimal digits and the source's extension in lower case, keeping its
+// modification time, and returns the record to append to the project's assets. The MIME
+// type is "image/" + that extension without its dot ("image/jpg" for ".jpg"). Throws
+// FileNotFoundError for a missing source and OSError when the copy fails.
+AssetModel import_asset_file(const QString& source_path, const QString& assets_dir);
+
+// For each asset of the list, copies its stored file into `assets_dir` from the first of
+// `source_dirs` that holds it, keeping its modification time, unless `assets_dir` already
+// has a file of that name: nothing is ever overwritten. Empty source folders and the
+// target folder itself are skipped; names that are not plain file names are never copied.
+// Creates `assets_dir` when there is something to copy. Returns the names copied, in asset
+// order. Throws OSError when a copy fails.
+QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, const QStringList& source_dirs,
+                                     const QString& assets_dir);
+
+}  // namespace maquetra

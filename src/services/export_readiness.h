@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "document/json.h"
+#include "document/project_model.h"
+#include "services/campaign_state_service.h"
+
+// What frames every export: the readiness check of the active page before it (what blocks
+// publishing, what deserves a warning) and, after it, the record of the run in the
+// onboarding progress and the text that tells the user what was written.
+namespace maquetra {
+
+struct ExportReadinessOptions {
+  QStringList pack_sizes;  // canvas preset names of a pack; empty for a single export
+  QString format = "PNG";
+  bool transparent = false;
+
+  // From an export dialog result or any map with the keys "pack_sizes", "format" and
+  // "transparent"; missing keys keep the defaults. Throws ValidationError for a value of
+  // the wrong kind.
+  static ExportReadinessOptions from_json(const Json& options);
+};
+
+struct ExportReadiness {
+  QStringList blockers;  // no duplicates
+  QStringList warnings;  // no duplicates, none that is also a blocker
+  QString ready_text;
+
+  // {"blockers": [...], "warnings": [...], "ready_text": "..."}
+  Json to_json() const;
+  bool operator==(const ExportReadiness&) const = default;
+};
+
+// The brand kit facts the check looks at.
+struct BrandFacts {
+  QString business_name;
+  int completeness = 0;  // the brand profile's completeness score, 0 to 100
+};
+
+// The readiness of a page given by its layers (back to front).
+ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, const BrandFacts& brand,
+                                         const ExportReadinessOptions& options);
+
+// The format an export run wrote, from the first output's suffix in upper case ("PNG"
+// when there are no outputs or the first has no suffix).
+QString format_of_outputs(const QStringList& outputs);
+
+// The body of the "Export Complete" box: the outputs, the readiness (at most three
+// warnings) and the next steps.
+QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness);
+
+// Records an export run in the onboarding progress, under the template the user last
+// started a branded design from. `project_dir` is empty for a project without a folder.
+OnboardingProgress record_export_run(const CampaignStateService& campaign_state, const QString& project_name,
+                                     const QStringList& outputs, const QString& project_dir,
+                                     const Json& export_settings);
+
+}  // namespace maquetra

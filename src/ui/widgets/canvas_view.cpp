@@ -1,0 +1,45 @@
+#include "ui/widgets/canvas_view.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace maquetra {
+
+CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+  setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  setDragMode(QGraphicsView::RubberBandDrag);
+  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+  setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+}
+
+void CanvasView::fit_rect(const QRectF& rect) {
+  if (rect.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0) return;
+  constexpr double kMargin = 24;
+  const double sx = (viewport()->width() - 2 * kMargin) / rect.width();
+  const double sy = (viewport()->height() - 2 * kMargin) / rect.height();
+  const double scale = std::clamp(std::min(sx, sy), 0.05, 1.0);
+  setTransform(QTransform::fromScale(scale, scale));
+  centerOn(rect.center());
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QGraphicsView::wheelEvent(event);
+    return;
+  }
+  const double factor = event->angleDelta().y() > 0 ? kZoomStep : 1.0 / kZoomStep;
+  scale(factor, factor);
+  event->accept();
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete) {
+    emit delete_pressed();
+    event->accept();
+    return;
+  }
+  QGraphicsView::keyPressEvent(event);
+}
+
+}  // namespace maquetra

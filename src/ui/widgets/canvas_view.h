@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsScene;
+
+namespace maquetra {
+
+// The editor's view of the live design scene: antialiased, rubber-band selection on empty
+// canvas, the whole viewport repainted on every change, Ctrl + wheel zoom about the point
+// under the mouse, and a Delete key that asks the window to delete the selection.
+class CanvasView : public QGraphicsView {
+  Q_OBJECT
+
+ public:
+  static constexpr double kZoomStep = 1.15;
+
+  explicit CanvasView(QGraphicsScene* scene, QWidget* parent = nullptr);
+
+  // Scales the view so that `rect` (scene units) fits the viewport with a small margin,
+  // never above 1:1, and centres it.
+  void fit_rect(const QRectF& rect);
+
+ signals:
+  void delete_pressed();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  // Delete is taken here, before the scene (and a text item being edited) can see it.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace maquetra

@@ -1,0 +1,92 @@
+#include "ui/widgets/page_strip.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace maquetra {
+
+PageStrip::PageStrip(QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 4, 0, 4);
+  row->setSpacing(6);
+  row->addWidget(new QLabel(QStringLiteral("Pages"), this));
+
+  list_ = new QListWidget(this);
+  list_->setFlow(QListView::LeftToRight);
+  list_->setWrapping(false);
+  list_->setFixedHeight(34);
+  list_->setMaximumWidth(560);
+  list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+  list_->setSpacing(2);
+  row->addWidget(list_, 1);
+
+  earlier_ = new QPushButton(QStringLiteral("<"), this);
+  earlier_->setMaximumWidth(28);
+  earlier_->setToolTip(QStringLiteral("Move this page earlier"));
+  later_ = new QPushButton(QStringLiteral(">"), this);
+  later_->setMaximumWidth(28);
+  later_->setToolTip(QStringLiteral("Move this page later"));
+  add_ = new QPushButton(QStringLiteral("Add Page"), this);
+  duplicate_ = new QPushButton(QStringLiteral("Duplicate"), this);
+  delete_ = new QPushButton(QStringLiteral("Delete"), this);
+  for (QPushButton* button : {earlier_, later_, add_, duplicate_, delete_}) row->addWidget(button);
+
+  connect(list_, &QListWidget::currentRowChanged, this, &PageStrip::on_current_row_changed);
+  connect(list_, &QListWidget::itemChanged, this, &PageStrip::on_item_changed);
+  connect(earlier_, &QPushButton::clicked, this, [this] { request_move(-1); });
+  connect(later_, &QPushButton::clicked, this, [this] { request_move(+1); });
+  connect(add_, &QPushButton::clicked, this, &PageStrip::page_added);
+  connect(duplicate_, &QPushButton::clicked, this, &PageStrip::page_duplicated);
+  connect(delete_, &QPushButton::clicked, this, [this] {
+    const int row = list_->currentRow();
+    if (row >= 0) emit page_removed(row);
+  });
+}
+
+QString PageStrip::display_name(const PageModel& page, int index) {
+  return page.name.isEmpty() ? QStringLiteral("Page %1").arg(index + 1) : page.name;
+}
+
+void PageStrip::load_pages(const std::vector<PageModel>& pages, int active_index, bool always_visible) {
+  loading_ = true;
+  list_->clear();
+  for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
+    auto* item = new QListWidgetItem(display_name(pages[static_cast<size_t>(i)], i));
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    item->setToolTip(QStringLiteral("Double-click to rename"));
+    list_->addItem(item);
+  }
+  const int count = list_->count();
+  if (active_index >= 0 && active_index < count) list_->setCurrentRow(active_index);
+  loading_ = false;
+
+  const bool several = count > 1;
+  setVisible(several || always_visible);
+  delete_->setEnabled(several);
+  earlier_->setEnabled(several && active_index > 0);
+  later_->setEnabled(several && active_index < count - 1);
+}
+
+void PageStrip::on_current_row_changed(int row) {
+  if (!loading_ && row >= 0 && row < list_->count()) emit page_selected(row);
+}
+
+void PageStrip::on_item_changed(QListWidgetItem* item) {
+  if (loading_) return;
+  const int row = list_->row(item);
+  const QString name = item->text().trimmed();
+  if (row >= 0 && !name.isEmpty()) emit page_renamed(row, name);
+}
+
+void PageStrip::request_move(int direction) {
+  const int row = list_->currentRow();
+  if (row >= 0) emit page_moved(row, direction);
+}
+
+}  // namespace maquetra

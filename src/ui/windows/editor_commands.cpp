@@ -1,0 +1,108 @@
+#include "ui/windows/editor_commands.h"
+
+namespace maquetra {
+
+const QList<MenuEntry>& editor_menu_entries() {
+  using C = EditorCommand;
+  static const QList<MenuEntry> entries = {
+      {"File", "Save", QKeySequence::Save, C::Save},
+      {"File", "Save As", {}, C::SaveAs},
+      {"File", "Import Publisher File (.pub)", {}, C::ImportPublisher},
+      {"File", "Resize Canvas", {}, C::ResizeCanvas},
+      {"File", "Export PNG", {}, C::ExportPng},
+      {"File", "Export JPG", {}, C::ExportJpg},
+      {"File", "Export PDF", {}, C::ExportPdf},
+      {"File", "Export Print PDF", {}, C::ExportPrintPdf},
+      {"File", "Export...", QKeySequence(QStringLiteral("Ctrl+E")), C::ExportDialog},
+      {"Edit", "Undo", QKeySequence::Undo, C::Undo},
+      {"Edit", "Redo", QKeySequence::Redo, C::Redo},
+      {"Edit", "Duplicate", QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
+      {"Edit", "Group", QKeySequence(QStringLiteral("Ctrl+G")), C::Group},
+      {"Edit", "Ungroup", QKeySequence(QStringLiteral("Ctrl+Shift+G")), C::Ungroup},
+      {"Edit", "Apply Brand", QKeySequence(QStringLiteral("Ctrl+Shift+B")), C::ApplyBrand},
+      {"Edit", "Apply Brand Assets", {}, C::ApplyBrandAssets},
+      {"Edit", "Delete Selected", {}, C::DeleteSelected},
+      // A single-page project has no page strip; these keep a second page within reach.
+      {"Pages", "Add Page", {}, C::AddPage},
+      {"Pages", "Duplicate Page", {}, C::DuplicatePage},
+      {"Recovery", "Restore Latest Autosave", {}, C::RestoreAutosave},
+      {"Recovery", "Run Autosave Now", {}, C::RunAutosave},
+      {"AI", "Remove Background from Selected Image", {}, C::RemoveBackground},
+      {"Image", "Replace Selected Image", {}, C::ReplaceImage},
+      {"Arrange", "Align Left", {}, C::AlignLeft},
+      {"Arrange", "Align Center", {}, C::AlignCenter},
+      {"Arrange", "Align Right", {}, C::AlignRight},
+      {"Arrange", "Align Top", {}, C::AlignTop},
+      {"Arrange", "Align Middle", {}, C::AlignMiddle},
+      {"Arrange", "Align Bottom", {}, C::AlignBottom},
+      {"Arrange", "Distribute Horizontally", {}, C::DistributeHorizontally},
+      {"Arrange", "Distribute Vertically", {}, C::DistributeVertically},
+      {"Sections", "Toggle Section Lock", {}, C::ToggleSectionLock},
+  };
+  return entries;
+}
+
+const QList<ButtonEntry>& editor_button_entries() {
+  using C = EditorCommand;
+  using A = ButtonArea;
+  static const QList<ButtonEntry> entries = {
+      {A::CanvasRow1, "Add Text", C::AddText, {}},
+      {A::CanvasRow1, "Add Rectangle", C::AddRectangle, {}},
+      {A::CanvasRow1, "Add Ellipse", C::AddEllipse, {}},
+      {A::CanvasRow1, "Add Card", C::AddCard, {}},
+      {A::CanvasRow1, "Import Image", C::ImportImage, {}},
+      {A::CanvasRow1, "Import SVG", C::ImportSvg, {}},
+      {A::CanvasRow1, "Replace Image", C::ReplaceImage, {}},
+      {A::CanvasRow1, "Remove BG", C::RemoveBackground, {}},
+      {A::CanvasRow1, "Upscale 2x", C::SimpleUpscale, {}},
+      {A::CanvasRow1, "Upscale Model", C::ModelUpscale, {}},
+      {A::CanvasRow1, "Align Left", C::AlignLeft, {}},
+      {A::CanvasRow1, "Align Center", C::AlignCenter, {}},
+      {A::CanvasRow1, "Align Right", C::AlignRight, {}},
+      {A::CanvasRow1, "Align Top", C::AlignTop, {}},
+      {A::CanvasRow1, "Middle", C::AlignMiddle, {}},
+      {A::CanvasRow1, "Bottom", C::AlignBottom, {}},
+      {A::CanvasRow1, "Distribute X", C::DistributeHorizontally, {}},
+      {A::CanvasRow1, "Distribute Y", C::DistributeVertically, {}},
+      {A::CanvasRow2, "Undo", C::Undo, {}},
+      {A::CanvasRow2, "Redo", C::Redo, {}},
+      {A::CanvasRow2, "Duplicate", C::Duplicate, {}},
+      {A::CanvasRow2, "Apply Brand", C::ApplyBrand, {}},
+      {A::CanvasRow2, "Apply Brand Assets", C::ApplyBrandAssets, {}},
+      {A::CanvasRow2, "Delete Selected", C::DeleteSelected, {}},
+      {A::CanvasRow2, "Resize Canvas", C::ResizeCanvas, {}},
+      {A::CanvasRow2, "Export PNG", C::ExportPng, {}},
+      {A::CanvasRow2, "Export JPG", C::ExportJpg, {}},
+      {A::CanvasRow2, "Export PDF", C::ExportPdf, {}},
+      {A::CanvasRow2, "Export Print PDF", C::ExportPrintPdf, {}},
+      {A::CanvasRow2, "Export...", C::ExportDialog, {}},
+      {A::LayerOrderRow, "Move Up", C::MoveUp, {}},
+      {A::LayerOrderRow, "Move Down", C::MoveDown, {}},
+      {A::LayerFlagsRow, "Toggle Visible", C::ToggleVisible, {}},
+      {A::LayerFlagsRow, "Toggle Lock", C::ToggleLock, {}},
+      {A::LayerFlagsRow, "Toggle Section Lock", C::ToggleSectionLock, {}},
+      {A::SaveColumn, "Save Project", C::Save, {}},
+      {A::WorkflowColumn, "Review Brand Setup", C::ReviewBrandSetup, "reviewBrandSetupButton"},
+      {A::WorkflowColumn, "Review Asset Recovery", C::ReviewAssetRecovery, "reviewRecoveryButton"},
+      {A::WorkflowColumn, "First Export Pack", C::FirstExportPack, {}},
+      {A::WorkflowColumn, "Run Campaign Clone", C::RunCampaignClone, {}},
+      {A::WorkflowColumn, "Show First-Project Checklist", C::ShowFirstProjectChecklist, {}},
+      {A::WorkflowColumn, "Show Publish Checklist", C::ShowPublishChecklist, {}},
+      {A::WorkflowColumn, "Show Publish History", C::ShowPublishHistory, {}},
+      {A::WorkflowColumn, "Send to Creator Studio", C::SendToCreatorStudio, {}},
+      {A::WorkflowColumn, "Dismiss Coachmarks", C::DismissCoachmarks, {}},
+  };
+  return entries;
+}
+
+QString command_failure_title(EditorCommand command) {
+  for (const MenuEntry& entry : editor_menu_entries()) {
+    if (entry.command == command) return entry.text + QStringLiteral(" Failed");
+  }
+  for (const ButtonEntry& entry : editor_button_entries()) {
+    if (entry.command == command) return entry.text + QStringLiteral(" Failed");
+  }
+  return QStringLiteral("Command Failed");
+}
+
+}  // namespace maquetra

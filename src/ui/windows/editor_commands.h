@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+namespace maquetra {
+
+// Every command a control of the editor window can run. A command gets its menu entry,
+// its buttons and its tool entry only once a handler is bound to it (EditorWindow::
+// bind_command), so no control is ever shown without something behind it.
+enum class EditorCommand {
+  Save,
+  SaveAs,
+  ImportPublisher,
+  ResizeCanvas,
+  ExportPng,
+  ExportJpg,
+  ExportPdf,
+  ExportPrintPdf,
+  ExportDialog,
+  Undo,
+  Redo,
+  Duplicate,
+  Group,
+  Ungroup,
+  ApplyBrand,
+  ApplyBrandAssets,
+  DeleteSelected,
+  AddPage,
+  DuplicatePage,
+  RestoreAutosave,
+  RunAutosave,
+  RemoveBackground,
+  ReplaceImage,
+  AlignLeft,
+  AlignCenter,
+  AlignRight,
+  AlignTop,
+  AlignMiddle,
+  AlignBottom,
+  DistributeHorizontally,
+  DistributeVertically,
+  ToggleSectionLock,
+  AddText,
+  AddRectangle,
+  AddEllipse,
+  AddCard,
+  ImportImage,
+  ImportSvg,
+  SimpleUpscale,
+  ModelUpscale,
+  MoveUp,
+  MoveDown,
+  ToggleVisible,
+  ToggleLock,
+  ReviewBrandSetup,
+  ReviewAssetRecovery,
+  FirstExportPack,
+  RunCampaignClone,
+  ShowFirstProjectChecklist,
+  ShowPublishChecklist,
+  ShowPublishHistory,
+  SendToCreatorStudio,
+  DismissCoachmarks,
+};
+
+// One entry of the menu bar; menus appear in the order of their first entry.
+struct MenuEntry {
+  QString menu;
+  QString text;
+  QKeySequence shortcut;
+  EditorCommand command;
+};
+
+// The places of the window that hold command buttons.
+enum class ButtonArea {
+  CanvasRow1,      // under the canvas, first row
+  CanvasRow2,      // under the canvas, second row
+  LayerOrderRow,   // under the layers list: stacking order
+  LayerFlagsRow,   // under the layers list: visibility and locks
+  SaveColumn,      // the right column's save button, above the status lines
+  WorkflowColumn,  // the right column's recovery and publishing buttons, one per line
+};
+
+struct ButtonEntry {
+  ButtonArea area;
+  QString text;
+  EditorCommand command;
+  QString object_name;  // empty: none
+};
+
+// The menu bar and the buttons in the order the window shows them.
+const QList<MenuEntry>& editor_menu_entries();
+const QList<ButtonEntry>& editor_button_entries();
+// The title of a command's failure box: "{its first menu or button text} Failed".
+QString command_failure_title(EditorCommand command);
+
+}  // namespace maquetra

@@ -1,0 +1,121 @@
+// The single exports of the editor window and what frames every export: the readiness
+// check and the success step.
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "editor/design_scene.h"
+#include "exports/export_settings.h"
+#include "exports/print_pdf_export.h"
+#include "exports/scene_export.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_window.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+
+// A file name made of the project's name; path separators cannot steer it out of the folder
+// it is proposed in.
+QString file_stem(const QString& project_name) {
+  QString stem = project_name.trimmed();
+  stem.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+  return stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..")
+             ? QStringLiteral("project")
+             : stem;
+}
+
+}  // namespace
+
+bool EditorWindow::run_single_export(const QString& title, const QString& suffix, const QString& filter,
+                                     const std::function<Json(const QString& path)>& write) {
+  bool completed = false;
+  attempt(title + QStringLiteral(" Failed"), [&] {
+    if (!ensure_project_folder()) return;
+    const QString proposed =
+        QDir(project_dir_).filePath(QStringLiteral("exports/") + file_stem(project_.name) + suffix);
+    const QString path = user_interaction().save_file(this, title, proposed, filter);
+    if (path.isEmpty()) return;
+    scene().sync_back_to_project();
+    const Json settings = write(path);
+    _show_export_success({path}, settings);
+    completed = true;
+  });
+  return completed;
+}
+
+void EditorWindow::export_png() {
+  run_single_export(QStringLiteral("Export PNG"), QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"),
+                    [this](const QString& path) {
+                      const bool transparent = transparent_png_box_->isChecked();
+                      const CanvasModel& canvas = project_.canvas();
+                      export_scene_to_png(scene(), canvas.width, canvas.height, path, transparent);
+                      return single_export_settings(QStringLiteral("PNG"), transparent, 92, path);
+                    });
+}
+
+void EditorWindow::export_jpg(int quality) {
+  run_single_export(QStringLiteral("Export JPG"), QStringLiteral(".jpg"),
+                    QStringLiteral("JPG Files (*.jpg *.jpeg)"), [this, quality](const QString& path) {
+                      const CanvasModel& canvas = project_.canvas();
+                      export_scene_to_jpg(scene(), canvas.width, canvas.height, path, quality);
+                      return single_export_settings(QStringLiteral("JPG"), false, quality, path);
+                    });
+}
+
+void EditorWindow::export_pdf() {
+  run_single_export(QStringLiteral("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
+                    [this](const QString& path) {
+                      const CanvasModel& canvas = project_.canvas();
+                      export_scene_to_pdf(scene(), canvas.width, canvas.height, path, 96);
+                      return single_export_settings(QStringLiteral("PDF"), false, 100, path);
+                    });
+}
+
+void EditorWindow::export_print_pdf() {
+  const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
+                                           kPdfFilter, [this](const QString& path) {
+                                             ProjectPdfOptions options;
+                                             options.project_dir = project_dir_;
+                                             options.asset_dir = asset_dir_;
+                                             export_project_to_pdf(project_, path, options);
+                                             reload_active_page();
+                                             return print_export_settings(path, project_.page_count());
+                                           });
+  if (!completed) return;
+  const int pages = project_.page_count();
+  const QString text =
+      QStringLiteral(
+          "Exported %1 %2 at %3dpi with %4mm bleed and crop marks.\n\n"
+          "Colours are RGB. Digital and short-run printers accept this; an offset press asking "
+          "for CMYK plates will convert on their side.")
+          .arg(pages)
+          .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+          .arg(DEFAULT_PRINT_DPI)
+          .arg(QString::number(DEFAULT_BLEED_MM, 'f', 1));
+  user_interaction().inform(this, QStringLiteral("Print PDF Ready"), text);
+}
+
+ExportReadiness EditorWindow::_export_readiness_summary(const Json& options) {
+  const BrandProfileService& brand = services_.brand_profile_service;
+  const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
+  return export_readiness_summary(project_.layers(), facts, ExportReadinessOptions::from_json(options));
+}
+
+void EditorWindow::_show_export_success(const QStringList& outputs, const Json& export_settings) {
+  Json options = Json::object();
+  options["format"] = to_json(format_of_outputs(outputs));
+  const ExportReadiness readiness = _export_readiness_summary(options);
+  record_export_run(services_.campaign_state_service, project_.name, outputs, project_dir_, export_settings);
+  refresh_status_line(StatusLine::FirstProjectHint);
+  const int answer = user_interaction().choose(this, QStringLiteral("Export Complete"),
+                                               export_success_text(outputs, readiness),
+                                               {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
+}
+
+}  // namespace maquetra

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "document/errors.h"
+#include "services/asset_files.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+const QDateTime kPast = QDateTime::fromSecsSinceEpoch(1500000000);
+
+void write_dated(const QString& path, const QByteArray& bytes) {
+  test::write_all(path, bytes);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(kPast, QFileDevice::FileModificationTime));
+}
+
+AssetModel asset(const QString& stored) { return AssetModel{stored, stored, stored, "image/png", {}, {}}; }
+
+TEST(AssetFiles, ImportStoresAHexNameWithTheLowerCaseExtension) {
+  test::TempDir dir;
+  write_dated(dir.file("photo.JPG"), "jpeg bytes");
+  const AssetModel imported = import_asset_file(dir.file("photo.JPG"), dir.file("project/assets"));
+  EXPECT_TRUE(QRegularExpression("^[0-9a-f]{32}\\.jpg$").match(imported.stored_filename).hasMatch())
+      << imported.stored_filename.toStdString();
+  EXPECT_EQ(imported.asset_id, imported.stored_filename);
+  EXPECT_EQ(imported.original_filename, "photo.JPG");
+  EXPECT_EQ(imported.mime_type, "image/jpg");
+  EXPECT_FALSE(imported.width.has_value());
+  const QString stored = dir.file("project/assets/" + imported.stored_filename);
+  EXPECT_EQ(test::read_all(stored), "jpeg bytes");
+  EXPECT_EQ(QFileInfo(stored).lastModified(), kPast);
+
+  EXPECT_NE(import_asset_file(dir.file("photo.JPG"), dir.file("project/assets")).stored_filename,
+            imported.stored_filename);
+  EXPECT_THROW(import_asset_file(dir.file("gone.png"), dir.file("project/assets")), FileNotFoundError);
+}
+
+TEST(AssetFiles, CopyMissingTakesTheFirstSourceAndNeverOverwrites) {
+  test::TempDir dir;
+  write_dated(dir.file("old/a.png"), "old a");
+  write_dated(dir.file("template/a.png"), "template a");
+  write_dated(dir.file("template/b.png"), "template b");
+  write_dated(dir.file("template/c.png"), "template c");
+  test::write_all(dir.file("new/assets/c.png"), "edited c");
+  test::write_all(dir.file("template/secret.txt"), "not an asset");
+
+  const std::vector<AssetModel> assets = {asset("a.png"),    asset("b.png"),         asset("c.png"),
+                                          asset("gone.png"), asset("../escape.png"), asset(" ")};
+  const QStringList copied =
+      copy_missing_asset_files(assets, {"", dir.file("old"), dir.file("template")}, dir.file("new/assets"));
+  EXPECT_EQ(copied, (QStringList{"a.png", "b.png"}));
+  EXPECT_EQ(test::read_all(dir.file("new/assets/a.png")), "old a");
+  EXPECT_EQ(test::read_all(dir.file("new/assets/b.png")), "template b");
+  EXPECT_EQ(QFileInfo(dir.file("new/assets/b.png")).lastModified(), kPast);
+  EXPECT_EQ(test::read_all(dir.file("new/assets/c.png")), "edited c");
+  EXPECT_FALSE(QFileInfo::exists(dir.file("new/secret.txt")));
+  EXPECT_TRUE(copy_missing_asset_files(assets, {dir.file("template")}, dir.file("new/assets")).isEmpty());
+}
+
+TEST(AssetFiles, StoredNamesThatLeaveTheFolderAreNeverCopied) {
+  test::TempDir dir;
+  write_dated(dir.file("escape.png"), "outside");
+  write_dated(dir.file("template/x.png"), "x");
+  const std::vector<AssetModel> assets = {asset("../escape.png"), asset(".."), asset("sub\\x.png")};
+  EXPECT_TRUE(copy_missing_asset_files(assets, {dir.file("template")}, dir.file("new/assets")).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.file("new")));
+  for (const char* name : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(is_plain_file_name(name)) << name;
+  EXPECT_TRUE(is_plain_file_name("brand_logo_placeholder.png"));
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "services/export_readiness.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+const QString kSingleWarning =
+    "Single export mode only covers one size. Use a campaign pack when you need a full channel set.";
+const QString kBrandBlocker =
+    "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.";
+const QString kBrandWarning =
+    "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.";
+
+LayerModel text(const QString& name, const QString& content) {
+  TextObjectModel object;
+  object.text = content;
+  return LayerModel{"id-" + name, name, {}, true, false, {}, object};
+}
+
+LayerModel image(const QString& name, const QString& asset_id) {
+  ImageObjectModel object;
+  object.asset_id = asset_id;
+  return LayerModel{"id-" + name, name, {}, true, false, {}, object};
+}
+
+const BrandFacts kCompleteBrand{"Bean There", 100};
+
+TEST(ExportReadiness, PlaceholdersBlockOnBrandLayersAndWarnElsewhere) {
+  struct Case {
+    const char* what;
+    LayerModel layer;
+    QStringList blockers;
+    QStringList warnings;
+  };
+  const std::vector<Case> cases = {
+      {"brand text",
+       text("Brand Name", "  Your Business Name "),
+       {"Replace placeholder brand text in 'Brand Name'."},
+       {}},
+      {"offer text",
+       text("Offer", "Shop now"),
+       {},
+       {"Replace placeholder text in 'Offer' before publishing."}},
+      {"plain text", text("Headline", "Fresh bread daily"), {}, {}},
+      {"placeholder logo",
+       image("Logo", "brand_logo_placeholder.png"),
+       {"Swap the placeholder logo in 'Logo'."},
+       {}},
+      {"placeholder photo",
+       image("Hero", "hero_PLACEHOLDER.jpg"),
+       {},
+       {"Replace the placeholder image in 'Hero'."}},
+  };
+  for (const Case& c : cases) {
+    const ExportReadiness readiness = export_readiness_summary({c.layer}, kCompleteBrand, {});
+    EXPECT_EQ(readiness.blockers, c.blockers) << c.what;
+    EXPECT_EQ(readiness.warnings, c.warnings + QStringList{kSingleWarning}) << c.what;
+    EXPECT_EQ(readiness.ready_text, "Single export will create one review-ready file.") << c.what;
+  }
+}
+
+TEST(ExportReadiness, AnEmptyPageBlocks) {
+  const ExportReadiness readiness = export_readiness_summary({}, kCompleteBrand, {});
+  EXPECT_EQ(readiness.blockers, QStringList{"Add at least one layer before exporting."});
+}
+
+TEST(ExportReadiness, BrandDependentLayersNeedAFilledBrandKit) {
+  struct Case {
+    LayerModel layer;
+    int completeness;
+    QStringList blockers;
+    QStringList warnings;
+  };
+  // A layer is brand-dependent by its name or by the placeholder logo's asset id.
+  const LayerModel tagline = text("Brand Tagline", "Fresh since 1982");
+  const LayerModel logo = image("Mark", "BRAND_LOGO_PLACEHOLDER.png");
+  const std::vector<Case> cases = {
+      {tagline, 49, {kBrandBlocker}, {}},
+      {tagline, 50, {}, {kBrandWarning}},
+      {tagline, 79, {}, {kBrandWarning}},
+      {tagline, 80, {}, {}},
+      {logo, 20, {kBrandBlocker}, {"Replace the placeholder image in 'Mark'."}},
+      {text("Headline", "Fresh"), 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const ExportReadiness readiness = export_readiness_summary({c.layer}, {"Bean There", c.completeness}, {});
+    EXPECT_EQ(readiness.blockers, c.blockers) << c.layer.name.toStdString() << " " << c.completeness;
+    EXPECT_EQ(readiness.warnings, c.warnings + QStringList{kSingleWarning})
+        << c.layer.name.toStdString() << " " << c.completeness;
+  }
+}
+
+TEST(ExportReadiness, OptionsDecideTheFormatWarningAndThePackText) {
+  const std::vector<LayerModel> layers = {text("Headline", "Fresh")};
+  ExportReadinessOptions jpg;
+  jpg.format = "jpg";
+  jpg.transparent = true;
+  EXPECT_EQ(export_readiness_summary(layers, kCompleteBrand, jpg).warnings,
+            (QStringList{"Transparent background only applies to PNG exports.", kSingleWarning}));
+
+  const ExportReadinessOptions pack = ExportReadinessOptions::from_json(
+      parse_json(std::string_view(R"({"pack_sizes": ["Flyer", " ", " Poster "], "transparent": true})")));
+  EXPECT_EQ(pack.format, "PNG");
+  const ExportReadiness readiness = export_readiness_summary(layers, {"", 100}, pack);
+  EXPECT_EQ(readiness.ready_text, "Campaign export will create 2 size(s) for review.");
+  EXPECT_EQ(readiness.warnings, QStringList{"Business name is missing from the Brand Profile."});
+  EXPECT_THROW(ExportReadinessOptions::from_json(parse_json(std::string_view(R"({"transparent": []})"))),
+               ValidationError);
+}
+
+TEST(ExportReadiness, RepeatsAreListedOnce) {
+  const std::vector<LayerModel> layers = {text("Brand Name", "Brand name"), text("Brand Name", "Brand name"),
+                                          text("Offer", "shop now"), text("Offer", "Shop Now")};
+  const ExportReadiness readiness = export_readiness_summary(layers, kCompleteBrand, {});
+  EXPECT_EQ(readiness.blockers, QStringList{"Replace placeholder brand text in 'Brand Name'."});
+  EXPECT_EQ(readiness.warnings,
+            (QStringList{"Replace placeholder text in 'Offer' before publishing.", kSingleWarning}));
+}
+
+TEST(ExportSuccess, TextListsEveryOutputAndAtMostThreeWarnings) {
+  ExportReadiness readiness;
+  readiness.ready_text = "Single export will create one review-ready file.";
+  readiness.warnings = {"w1", "w2", "w3", "w4", "w5"};
+  const QStringList outputs = {"/x/a.png", "/x/b.png", "/x/c.png", "/x/d.png"};
+  EXPECT_EQ(export_success_text(outputs, readiness),
+            "Your export is ready for review.\n/x/a.png\n/x/b.png\n/x/c.png\n/x/d.png\n\n"
+            "Readiness summary:\nSingle export will create one review-ready file.\n"
+            "Warning: w1\nWarning: w2\nWarning: w3\n\n"
+            "Next steps:\n1. Review the exported file or folder\n"
+            "2. Duplicate or resize the design for another channel\n"
+            "3. Use First Export Pack when you want a full multi-format set");
+}
+
+TEST(ExportSuccess, FormatComesFromTheFirstOutput) {
+  EXPECT_EQ(format_of_outputs({"/x/a.jpeg", "/x/b.png"}), "JPEG");
+  EXPECT_EQ(format_of_outputs({"/x/print.pdf"}), "PDF");
+  EXPECT_EQ(format_of_outputs({}), "PNG");
+  EXPECT_EQ(format_of_outputs({"/x/noext"}), "PNG");
+}
+
+TEST(ExportSuccess, RecordsTheRunUnderTheLastBrandTemplate) {
+  test::TempDir dir;
+  SettingsStore settings(dir.file("settings.json"));
+  CampaignStateService campaigns(settings);
+  campaigns.record_template_start("flash_sale_square", "Flash Sale");
+
+  Json settings_payload = Json::object();
+  settings_payload["format"] = "PNG";
+  settings_payload["transparent"] = true;
+  record_export_run(campaigns, "Spring Sale", {"/out/a.png"}, "/p/Spring Sale.maquetra", settings_payload);
+  const OnboardingProgress progress = campaigns.load_onboarding();
+  ASSERT_EQ(progress.export_history.size(), 1u);
+  const ExportHistoryEntry& entry = progress.export_history.back();
+  EXPECT_EQ(entry.project_name, "Spring Sale");
+  EXPECT_EQ(entry.project_path, "/p/Spring Sale.maquetra");
+  EXPECT_EQ(entry.outputs, QStringList{"/out/a.png"});
+  EXPECT_EQ(entry.export_settings, settings_payload);
+  EXPECT_EQ(value_or(progress.template_export_counts, QString("flash_sale_square"), 0), 1);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -1,0 +1,111 @@
+#pragma once
+
+// Editor windows on the application's real service container in a temporary user root,
+// with every dialog and message answered by a scripted interaction.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGraphicsItem>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <memory>
+
+#include "app/container.h"
+#include "document/project_model.h"
+#include "editor/design_scene.h"
+#include "scripted_interaction.h"
+#include "test_support.h"
+#include "ui/windows/editor_window.h"
+
+namespace maquetra::test {
+
+inline QString templates_root() { return QDir(test_data_dir()).absoluteFilePath("../../templates"); }
+
+class EditorHarness {
+ public:
+  EditorHarness() : container(build_container(temp_paths(tmp))) {
+    container->paths.templates_dir = templates_root();
+  }
+
+  std::unique_ptr<EditorWindow> open(ProjectModel project, const QString& project_dir = QString(),
+                                     const QString& asset_dir = QString()) {
+    return std::make_unique<EditorWindow>(EditorServices::from(*container), std::move(project), project_dir,
+                                          asset_dir);
+  }
+  // As the home window starts a design from a template: no folder, the template's assets.
+  std::unique_ptr<EditorWindow> open_template(const QString& template_id) {
+    const QString folder = QDir(templates_root()).filePath(template_id);
+    ProjectModel project =
+        container->project_service->create_project_from_json(read_all(folder + "/project.json"));
+    return open(std::move(project), QString(), folder + "/assets");
+  }
+
+  TempDir tmp;
+  std::unique_ptr<Container> container;
+  ScriptedInteraction interaction;
+
+ private:
+  static AppPaths temp_paths(const TempDir& tmp) {
+    PathEnvironment env;
+    env.kind = RunKind::Packaged;
+    env.executable_dir = tmp.file("install");
+    env.local_app_data = tmp.file("local");
+    return AppPaths::ensure_for(env);
+  }
+
+  ScopedUserInteraction scoped_{interaction};
+};
+
+inline LayerModel shape(const QString& id, const QString& name, double x = 0, double y = 0) {
+  ShapeObjectModel object;
+  object.id = "obj-" + id;
+  object.name = name;
+  object.x = x;
+  object.y = y;
+  return LayerModel{id, name, {}, true, false, {}, object};
+}
+
+inline ProjectModel project_with(std::vector<LayerModel> layers, const QString& name = "Spring Sale") {
+  ProjectModel project = ProjectModel::make("11111111-2222-4333-8444-555555555555", name);
+  project.canvas().width = 1080;
+  project.canvas().height = 1080;
+  project.set_layers(std::move(layers));
+  return project;
+}
+
+inline QPushButton* find_button(QWidget& parent, const QString& text) {
+  for (QPushButton* button : parent.findChildren<QPushButton*>()) {
+    if (button->text() == text && button->isVisibleTo(&parent)) return button;
+  }
+  return nullptr;
+}
+
+inline QString label_text(QWidget& window, const char* object_name) {
+  const QLabel* label = window.findChild<QLabel*>(object_name);
+  return label != nullptr ? label->text() : QStringLiteral("<no label>");
+}
+
+inline QStringList entries(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  return texts;
+}
+
+inline void select_on_canvas(EditorWindow& window, const QStringList& layer_ids) {
+  window.scene().clearSelection();
+  for (const QString& id : layer_ids) {
+    QGraphicsItem* item = window.scene().get_item_by_layer_id(id);
+    ASSERT_NE(item, nullptr) << id.toStdString();
+    item->setSelected(true);
+  }
+}
+
+inline QStringList layer_names(ProjectModel& project) {
+  QStringList names;
+  for (const LayerModel& layer : project.layers()) names << layer.name;
+  return names;
+}
+
+}  // namespace maquetra::test

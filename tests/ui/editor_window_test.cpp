@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "ai/job_queue.h"
+#include "editor_test_support.h"
+#include "ui/panels/asset_panel.h"
+#include "ui/panels/jobs_panel.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/page_strip.h"
+#include "ui/widgets/progress_dialog.h"
+
+namespace maquetra {
+namespace {
+
+using test::EditorHarness;
+using test::entries;
+using test::find_button;
+using test::label_text;
+using test::layer_names;
+using test::project_with;
+using test::select_on_canvas;
+using test::shape;
+
+QStringList menu_titles(QMainWindow& window) {
+  QStringList titles;
+  for (const QAction* action : window.menuBar()->actions()) titles << action->text();
+  return titles;
+}
+
+// A project of three layers (back to front) whose two first ones form the group "Offer block".
+ProjectModel grouped_project() {
+  ProjectModel project = project_with({shape("price", "Price", 10, 10), shape("badge", "Badge", 200, 10),
+                                       shape("logo", "Brand Logo", 400, 10)});
+  project.group_layers({"price", "badge"}, "Offer block");
+  return project;
+}
+
+TEST(EditorWindow, OpensWithItsTitleSizeHistoryAndTimer) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A")}, "Spring Sale"));
+  EXPECT_EQ(window->windowTitle(), "Maquetra - Spring Sale");
+  EXPECT_EQ(window->size(), QSize(1680, 980));
+  EXPECT_EQ(window->history().undo_stack().size(), 1u);
+  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosave: idle");
+  EXPECT_EQ(label_text(*window, "alignmentHint"), "Alignment: drag layers to snap to edges and centers.");
+  const QTimer* timer = window->findChild<QTimer*>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 20000);
+  EXPECT_TRUE(window->template_asset_dir().isEmpty());
+  EXPECT_TRUE(window->asset_dir().isEmpty());
+
+  // The title keeps the name of the moment the window opened.
+  window->project().name = "Renamed";
+  h.interaction.file_answers = {h.tmp.file("elsewhere/Other.maquetra")};
+  ASSERT_TRUE(window->save_as(true));
+  EXPECT_EQ(window->windowTitle(), "Maquetra - Spring Sale");
+  EXPECT_EQ(window->asset_dir(), h.tmp.file("elsewhere/Other.maquetra/assets"));
+}
+
+TEST(EditorWindow, MenusKeepTheirOrderAndShortcuts) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  const QStringList order = {"File", "Edit", "Pages", "Recovery", "AI", "Image", "Arrange", "Sections"};
+  int last = -1;
+  for (const QString& title : menu_titles(*window)) {
+    const int position = static_cast<int>(order.indexOf(title));
+    EXPECT_GT(position, last) << title.toStdString();
+    last = position;
+  }
+  EXPECT_TRUE(menu_titles(*window).contains("Recovery"));
+  EXPECT_EQ(window->command_action(EditorCommand::Save)->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(window->command_action(EditorCommand::Undo)->shortcut(), QKeySequence(QKeySequence::Undo));
+  EXPECT_EQ(window->command_action(EditorCommand::Group)->shortcut(), QKeySequence("Ctrl+G"));
+  EXPECT_EQ(window->command_action(EditorCommand::Ungroup)->shortcut(), QKeySequence("Ctrl+Shift+G"));
+  EXPECT_EQ(window->command_action(EditorCommand::RestoreAutosave)->text(), "Restore Latest Autosave");
+  EXPECT_EQ(window->command_action(EditorCommand::ImportPublisher), nullptr)
+      << "no entry without its command";
+}
+
+TEST(EditorWindow, PageStripAppearsWithASecondPageAndUndoTakesItAway) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A")}));
+  EXPECT_TRUE(window->page_strip()->isHidden());
+  window->command_action(EditorCommand::AddPage)->trigger();
+  EXPECT_FALSE(window->page_strip()->isHidden());
+  EXPECT_EQ(entries(window->page_strip()->list()), (QStringList{"Page 1", "Page 2"}));
+  EXPECT_EQ(window->page_strip()->list()->currentRow(), 1);
+  EXPECT_TRUE(window->project().layers().empty()) << "the new page is active";
+  window->undo();
+  EXPECT_TRUE(window->page_strip()->isHidden());
+  EXPECT_EQ(window->project().page_count(), 1);
+  EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
+}
+
+TEST(EditorWindow, LayersListShowsTopFirstWithMarksGroupsAndFlags) {
+  EditorHarness h;
+  ProjectModel project = grouped_project();
+  project.layers()[0].visible = false;
+  project.layers()[2].locked = true;
+  project.layers()[2].section_name = "Header";
+  project.layers()[1].visible = false;
+  project.layers()[1].locked = true;
+  auto window = h.open(std::move(project));
+  EXPECT_EQ(entries(window->layers_list()),
+            (QStringList{"Brand Logo [Header | locked]", "    ↳ Offer block · Badge [hidden | locked]",
+                         "    ↳ Offer block · Price [hidden]"}));
+  EXPECT_EQ(window->layers_list()->item(0)->data(Qt::UserRole).toString(), "logo");
+}
+
+TEST(EditorWindow, SelectingOneGroupMemberSelectsAndMarksTheWholeGroup) {
+  EditorHarness h;
+  auto window = h.open(grouped_project());
+  select_on_canvas(*window, {"price"});
+  EXPECT_EQ(window->scene().selected_layer_ids(), (std::vector<QString>{"price", "badge"}));
+  EXPECT_EQ(entries(window->layers_list()), (QStringList{"Brand Logo",
+                                                         "• "
+                                                         "    ↳ Offer block · Badge",
+                                                         "• "
+                                                         "    ↳ Offer block · Price"}));
+}
+
+TEST(EditorWindow, ListSelectionDrivesTheCanvasExceptForHiddenLayers) {
+  EditorHarness h;
+  ProjectModel project = grouped_project();
+  project.ungroup(project.layers()[0].group_id.value());
+  project.layers()[1].visible = false;
+  auto window = h.open(std::move(project));
+  std::vector<std::vector<LayerModel>> loaded;
+  window->set_properties_panel(new QWidget,
+                               [&](const std::vector<LayerModel>& layers) { loaded.push_back(layers); });
+  QListWidget* list = window->layers_list();
+
+  list->setCurrentRow(0);  // Brand Logo, shown
+  EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"logo"});
+  EXPECT_EQ(list->item(0)->text(), "• Brand Logo");
+  ASSERT_EQ(loaded.back().size(), 1u);
+  EXPECT_EQ(loaded.back()[0].id, "logo");
+
+  list->setCurrentRow(1);  // Badge, hidden: the canvas keeps its selection
+  EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"logo"});
+  EXPECT_EQ(loaded.back()[0].id, "logo") << "the canvas selection wins";
+
+  window->scene().clearSelection();
+  list->setCurrentRow(1);
+  EXPECT_TRUE(window->scene().selected_layer_ids().empty());
+  ASSERT_EQ(loaded.back().size(), 1u);
+  EXPECT_EQ(loaded.back()[0].id, "badge") << "nothing on the canvas: the list's hidden layer";
+  EXPECT_EQ(window->selected_layer()->id, "badge");
+
+  select_on_canvas(*window, {"logo", "price"});
+  EXPECT_EQ(loaded.back().size(), 2u) << "multi-edit";
+  window->scene().clearSelection();
+  EXPECT_TRUE(loaded.back().empty());
+}
+
+TEST(EditorWindow, GroupAndUngroupRefuseAndReport) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A"), shape("b", "B"), shape("c", "C")}));
+  select_on_canvas(*window, {"a"});
+  window->command_action(EditorCommand::Group)->trigger();
+  EXPECT_EQ(h.interaction.last_message().title, "Group Layers");
+  EXPECT_EQ(h.interaction.last_message().text,
+            "Select two or more layers to group them. Hold Ctrl or Shift to add to a selection.");
+  window->command_action(EditorCommand::Ungroup)->trigger();
+  EXPECT_EQ(h.interaction.last_message().text, "The selection is not grouped.");
+  EXPECT_EQ(window->history().undo_stack().size(), 1u) << "refusals change nothing";
+
+  select_on_canvas(*window, {"a", "c"});
+  window->command_action(EditorCommand::Group)->trigger();
+  ASSERT_EQ(window->project().groups().size(), 1u);
+  const GroupModel group = window->project().groups()[0];
+  EXPECT_EQ(window->alignment_hint(), QString("Grouped 2 layers as '%1'.").arg(group.name));
+  EXPECT_EQ(window->history().undo_stack().size(), 2u);
+  EXPECT_TRUE(entries(window->layers_list())[0].contains(group.name));
+
+  select_on_canvas(*window, {"c"});
+  window->command_action(EditorCommand::Ungroup)->trigger();
+  EXPECT_TRUE(window->project().groups().empty());
+  EXPECT_EQ(window->alignment_hint(), "Ungrouped 1 group.");
+  window->undo();
+  EXPECT_EQ(window->project().groups().size(), 1u);
+}
+
+TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("a", "A")});
+  project.add_page("Menu").layers = {shape("m1", "Dish"), shape("m2", "Price")};
+  project.add_page("Back");
+  project.set_active_page(1);
+  auto window = h.open(std::move(project));
+  PageStrip* strip = window->page_strip();
+  ASSERT_EQ(strip->list()->currentRow(), 1);
+
+  find_button(*strip, "Delete")->click();
+  EXPECT_EQ(h.interaction.last_message().kind, "ask");
+  EXPECT_EQ(h.interaction.last_message().title, "Delete Page");
+  EXPECT_EQ(h.interaction.last_message().text,
+            "Delete 'Menu' and everything on it? This can be undone with Undo.");
+  EXPECT_EQ(window->project().page_count(), 3) << "answered no";
+
+  h.interaction.ask_answers = {true};
+  find_button(*strip, "Delete")->click();
+  EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Back"}));
+  window->undo();
+  EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Menu", "Back"}));
+  EXPECT_EQ(window->project().active_page_index, 1);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Dish", "Price"}));
+  EXPECT_EQ(window->scene().items().size(), 3) << "page and two items";
+}
+
+TEST(EditorWindow, DeletingTheOnlyPageIsRefused) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  window->delete_page(0);
+  EXPECT_EQ(h.interaction.last_message().text, "A project needs at least one page.");
+  EXPECT_EQ(window->project().page_count(), 1);
+}
+
+TEST(EditorWindow, SwitchingPagesTakesNoSnapshot) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("a", "A")});
+  project.add_page("Second");
+  project.set_active_page(0);
+  auto window = h.open(std::move(project));
+  find_button(*window, "Add Text")->click();
+  const size_t snapshots = window->history().undo_stack().size();
+  window->page_strip()->list()->setCurrentRow(1);
+  EXPECT_EQ(window->project().active_page_index, 1);
+  EXPECT_EQ(window->history().undo_stack().size(), snapshots);
+  window->undo();
+  EXPECT_EQ(window->project().active_page_index, 0);
+  EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
+}
+
+TEST(EditorWindow, PageStripRequestsMoveRenameAndDuplicate) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("a", "A")});
+  project.add_page("Second");
+  auto window = h.open(std::move(project));
+  PageStrip* strip = window->page_strip();
+  find_button(*strip, "<")->click();
+  EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Page 1"}));
+  EXPECT_EQ(strip->list()->currentRow(), 0);
+
+  strip->list()->item(1)->setText(" Cover ");
+  EXPECT_EQ(window->project().pages[1].name, "Cover");
+  EXPECT_EQ(window->project().active_page_index, 0) << "renaming is not switching";
+  const size_t snapshots = window->history().undo_stack().size();
+  window->rename_page(1, "Cover");
+  EXPECT_EQ(window->history().undo_stack().size(), snapshots) << "an unchanged name is no edit";
+
+  find_button(*strip, "Duplicate")->click();
+  EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Second copy", "Cover"}));
+  window->undo();
+  window->undo();
+  EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Page 1"}));
+}
+
+TEST(EditorWindow, InsertsAreSelectedAndUndoable) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A")}));
+  find_button(*window, "Add Text")->click();
+  ASSERT_EQ(window->project().layers().size(), 2u);
+  const LayerModel text = window->project().layers()[1];
+  EXPECT_EQ(text.name, "Text");
+  ASSERT_NE(text.as<TextObjectModel>(), nullptr);
+  EXPECT_EQ(text.as<TextObjectModel>()->text, "Add your message");
+  EXPECT_EQ(text.base().x, 80);
+  EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{text.id});
+  EXPECT_EQ(entries(window->layers_list())[0], "• Text");
+
+  for (const char* button : {"Add Rectangle", "Add Ellipse", "Add Card"})
+    find_button(*window, button)->click();
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Text", "Rectangle", "Ellipse", "Card"}));
+  for (int i = 0; i < 4; ++i) window->undo();
+  EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
+  window->undo();
+  EXPECT_EQ(layer_names(window->project()), QStringList{"A"}) << "the opening state stays";
+  window->redo();
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Text"}));
+  EXPECT_EQ(window->project().layers()[1], text);
+  EXPECT_NE(window->scene().get_item_by_layer_id(text.id), nullptr);
+}
+
+TEST(EditorWindow, UndoKeepsAMoveMadeOnTheCanvas) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A", 10, 10)}));
+  window->scene().get_item_by_layer_id("a")->setPos(300, 40);
+  find_button(*window, "Add Rectangle")->click();
+  window->undo();
+  EXPECT_EQ(window->project().layers()[0].base().x, 300) << "the move was captured before the insert";
+  EXPECT_EQ(window->scene().get_item_by_layer_id("a")->pos(), QPointF(300, 40));
+}
+
+TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  QListWidget* tools = window->tools_list();
+  EXPECT_EQ(entries(tools), (QStringList{"Select", "Text", "Rectangle", "Ellipse", "Image"}));
+  const auto click = [&](int row) {
+    QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
+                      tools->visualItemRect(tools->item(row)).center());
+  };
+  window->show();
+  click(0);
+  EXPECT_TRUE(window->project().layers().empty());
+  click(2);
+  click(3);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
+  EXPECT_EQ(tools->currentRow(), 0);
+
+  auto* ai_panel = new QWidget;
+  auto* prompt = new QLineEdit(ai_panel);
+  window->add_left_panel(EditorWindow::LeftPanel::AI, ai_panel);
+  EXPECT_EQ(entries(tools).last(), "AI");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  click(5);
+  EXPECT_EQ(QApplication::focusWidget(), prompt);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
+}
+
+TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {
+  EditorHarness h;
+  auto window = h.open(grouped_project());
+  select_on_canvas(*window, {"badge"});
+  window->canvas_view()->setFocus();
+  QTest::keyClick(window->canvas_view(), Qt::Key_Delete);
+  EXPECT_EQ(layer_names(window->project()), QStringList{"Brand Logo"});
+  EXPECT_TRUE(window->project().groups().empty()) << "a group left with no members goes";
+  window->undo();
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Price", "Badge", "Brand Logo"}));
+
+  const size_t snapshots = window->history().undo_stack().size();
+  window->scene().clearSelection();
+  find_button(*window, "Delete Selected")->click();
+  EXPECT_EQ(window->history().undo_stack().size(), snapshots);
+}
+
+TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
+  EditorHarness h;
+  JobQueue& queue = *h.container->job_queue;
+  const Job running = queue.create("upscale_2x");
+  queue.start_job(running.job_id);
+  const Job done = queue.create("upscale_model");
+  queue.start_job(done.job_id);
+  queue.finish_job(done.job_id);
+  const Job busy = queue.create("text_to_image");
+  queue.start_job(busy.job_id);
+  auto window = h.open(project_with({}));
+  QPointer<ProgressDialog> progress =
+      window->show_progress_dialog("Upscale", "Upscaling image 2x locally...");
+  EXPECT_TRUE(progress->isVisible());
+  window->cancel_job(running.job_id);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(progress.isNull()) << "the busy dialog of the job closes";
+  EXPECT_TRUE(queue.is_cancelled(running.job_id));
+  EXPECT_EQ(h.interaction.last_message().title, "Canceled");
+  EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
+  const QListWidget* rows = window->findChild<JobsPanel*>()->findChild<QListWidget*>();
+  EXPECT_TRUE(rows->item(0)->text().startsWith("RUNNING")) << "newest first";
+  EXPECT_TRUE(rows->item(2)->text().startsWith("CANCELED"));
+  window->clear_finished_jobs();
+  ASSERT_EQ(queue.jobs().size(), 1u);
+  EXPECT_EQ(queue.jobs()[0].job_id, busy.job_id);
+  EXPECT_EQ(rows->count(), 1) << "the panel shows it";
+
+  QString shown;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    shown = dialog.windowTitle();
+    return int(QDialog::Rejected);
+  });
+  find_button(*window, "Open Model Manager")->click();
+  EXPECT_EQ(shown, "Model Manager");
+}
+
+TEST(EditorWindow, LayerIdentifierTextJoinsNamesAndIds) {
+  LayerModel layer = shape("L-1", "Price Tag");
+  layer.base().name = "CTA Button";
+  EXPECT_EQ(EditorWindow::layer_identifier_text(layer), "price tag l-1 cta button obj-l-1");
+}
+
+TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("a", "A"), shape("b", "B")});
+  project.add_page("Second");
+  project.set_active_page(0);
+  auto window = h.open(std::move(project));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+  QListWidget* layers = window->layers_list();
+  QTest::mouseClick(layers->viewport(), Qt::LeftButton, {}, layers->visualItemRect(layers->item(1)).center());
+  EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"a"});
+  EXPECT_EQ(layers->item(1)->text(), "• A");
+
+  // Renaming in place: the strip is refilled while the edit is being committed.
+  QListWidget* pages = window->page_strip()->list();
+  pages->editItem(pages->item(1));
+  auto* editor = pages->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "Menu");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the view commits an edit from its event loop
+  EXPECT_EQ(window->project().pages[1].name, "Menu");
+  EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Menu"}));
+  window->undo();
+  EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Second"}));
+}
+
+TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A")}));
+  auto* templates = new QWidget;
+  window->add_left_panel(EditorWindow::LeftPanel::Templates, templates);
+  QLayout* left = window->asset_panel()->parentWidget()->layout();
+  EXPECT_LT(left->indexOf(templates), left->indexOf(window->asset_panel())) << "templates come first";
+
+  QLabel* brand = window->findChild<QLabel*>("brandStatusHint");
+  EXPECT_TRUE(brand->isHidden()) << "no text, no line";
+  QString text = "Brand readiness: 40% | blocker: Add a business name";
+  window->set_status_line_provider(EditorWindow::StatusLine::BrandStatus, [&] { return text; });
+  EXPECT_EQ(brand->text(), text);
+  EXPECT_FALSE(brand->isHidden());
+  text.clear();
+  window->refresh_all();
+  EXPECT_TRUE(brand->isHidden());
+}
+
+}  // namespace
+}  // namespace maquetra

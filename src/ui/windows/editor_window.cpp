@@ -20,6 +20,7 @@
 #include "ui/panels/asset_panel.h"
 #include "ui/panels/jobs_panel.h"
 #include "ui/panels/models_panel.h"
+#include "ui/panels/template_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/flow_layout.h"
@@ -237,6 +238,9 @@ QWidget* EditorWindow::build_left_column() {
   connect(tools_list_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { run_tool(item->text()); });
   left_layout_->addWidget(tools_list_);
+
+  template_panel_ = new TemplatePanel(&services_.template_service, column);
+  add_left_panel(LeftPanel::Templates, template_panel_);
 
   asset_panel_ = new AssetPanel(column);
   connect(asset_panel_, &AssetPanel::asset_insert_requested, this, [this](const QString& name) {

@@ -34,6 +34,7 @@ class DesignScene;
 class JobsPanel;
 class ModelsPanel;
 class PageStrip;
+class TemplatePanel;
 class ProgressDialog;
 
 // The main window in which one project is edited: the live scene of the active page in
@@ -68,6 +69,7 @@ class EditorWindow : public QMainWindow {
 
   CanvasView* canvas_view() const { return canvas_view_; }
   PageStrip* page_strip() const { return page_strip_; }
+  TemplatePanel* template_panel() const { return template_panel_; }
   AssetPanel* asset_panel() const { return asset_panel_; }
   QListWidget* layers_list() const { return layers_list_; }
   QListWidget* tools_list() const { return tools_list_; }
@@ -249,6 +251,7 @@ class EditorWindow : public QMainWindow {
   QVBoxLayout* left_layout_ = nullptr;
   QVBoxLayout* right_layout_ = nullptr;
   QListWidget* tools_list_ = nullptr;
+  TemplatePanel* template_panel_ = nullptr;
   AssetPanel* asset_panel_ = nullptr;
   ModelsPanel* models_panel_ = nullptr;
   JobsPanel* jobs_panel_ = nullptr;

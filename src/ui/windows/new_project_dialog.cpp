@@ -5,25 +5,15 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "ui/widgets/canvas_side_field.h"
+
 namespace maquetra {
-
-namespace {
-
-QSpinBox* size_field(int value) {
-  auto* field = new QSpinBox;
-  field->setRange(1, 10000);
-  field->setValue(value);
-  field->setSuffix(QStringLiteral(" px"));
-  return field;
-}
-
-}  // namespace
 
 NewProjectDialog::NewProjectDialog(QWidget* parent)
     : QDialog(parent),
       name_(new QLineEdit(QStringLiteral("New Design"))),
-      width_(size_field(1280)),
-      height_(size_field(720)) {
+      width_(make_canvas_side_field(1280)),
+      height_(make_canvas_side_field(720)) {
   setWindowTitle(QStringLiteral("New Project"));
   auto* form = new QFormLayout(this);
   form->addRow(QStringLiteral("Project name"), name_);

@@ -8,25 +8,15 @@
 #include <QSpinBox>
 
 #include "config/catalogues.h"
+#include "ui/widgets/canvas_side_field.h"
 
 namespace maquetra {
-
-namespace {
-
-QSpinBox* side(int value) {
-  auto* box = new QSpinBox;
-  box->setRange(1, 10000);
-  box->setValue(value);
-  return box;
-}
-
-}  // namespace
 
 ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
     : QDialog(parent),
       preset_(new QComboBox),
-      width_(side(width)),
-      height_(side(height)),
+      width_(make_canvas_side_field(width)),
+      height_(make_canvas_side_field(height)),
       scale_(new QCheckBox(QStringLiteral("Scale existing layers to fit new canvas"))) {
   setWindowTitle(QStringLiteral("Resize Canvas"));
   preset_->addItem(QStringLiteral("Custom"));

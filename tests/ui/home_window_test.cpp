@@ -5,11 +5,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include "config/catalogues.h"
+#include "ui/panels/template_panel.h"
+#include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/new_project_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
 #include "ui_test_support.h"
 
@@ -244,6 +249,92 @@ TEST_F(HomeWindowTest, ADamagedTemplateDesignIsReportedAsTemplateOpenFailed) {
   EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
   EXPECT_EQ(fixture.interaction.last_message().title, "Template Open Failed");
   EXPECT_TRUE(window.editor_windows().isEmpty());
+}
+
+TEST_F(HomeWindowTest, NewProjectsOpenEditorsWithoutAFolderAndEveryEditorIsKept) {
+  fixture.interaction.dialog_answers.push_back([](QDialog& dialog) {
+    auto& form = static_cast<NewProjectDialog&>(dialog);
+    form.name_field()->setText("  Spring Promo ");
+    form.width_field()->setValue(640);
+    form.height_field()->setValue(480);
+    return int(QDialog::Accepted);
+  });
+  HomeWindow window(fixture.container());
+  find_button(window, "New Project")->click();
+  find_button(window, "New Project")->click();  // cancelled: no editor
+  find_button(window, QString::fromUtf8("YouTube Thumbnail\n1280\u00D7720"))->click();
+
+  const QList<EditorWindow*> editors = window.editor_windows();
+  ASSERT_EQ(editors.size(), 2);
+  struct Expected {
+    QString name;
+    int width;
+    int height;
+  };
+  const QList<Expected> expected = {{"Spring Promo", 640, 480}, {"YouTube Thumbnail", 1280, 720}};
+  for (int i = 0; i < 2; ++i) {
+    EditorWindow& editor = *editors[i];
+    EXPECT_EQ(editor.project().name, expected[i].name);
+    EXPECT_EQ(editor.project().canvas().width, expected[i].width);
+    EXPECT_EQ(editor.project().canvas().height, expected[i].height);
+    EXPECT_TRUE(editor.project_dir().isEmpty());
+    EXPECT_TRUE(editor.isVisible());
+  }
+  // A closed editor stays alive and listed.
+  editors[0]->close();
+  EXPECT_EQ(window.editor_windows(), editors);
+  EXPECT_EQ(editors[0]->project().name, "Spring Promo");
+}
+
+TEST_F(HomeWindowTest, ARecentProjectOpensOnItsFolder) {
+  ProjectService& projects = *fixture.container().project_service;
+  ProjectModel project = projects.new_project("Menu", 300, 200);
+  const QString folder = QDir(fixture.paths().projects_dir).filePath("Menu.maquetra");
+  projects.save_project(project, folder);
+  HomeWindow window(fixture.container());
+  QListWidget& list = *window.recent_list();
+  ASSERT_EQ(list.count(), 1);
+  emit list.itemDoubleClicked(list.item(0));
+  ASSERT_EQ(window.editor_windows().size(), 1);
+  EditorWindow& editor = *window.editor_windows().first();
+  EXPECT_EQ(editor.project().project_id, project.project_id);
+  EXPECT_EQ(editor.project_dir(), folder);
+  EXPECT_EQ(editor.asset_dir(), QDir(folder).filePath("assets"));
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+}
+
+TEST_F(HomeWindowTest, NewFromTemplateUsesTheTemplatesAssetsAndNoProjectFolder) {
+  fixture.add_template("a_plain", {{"name", "Plain"}});
+  fixture.add_template("b_menu", {{"name", "Menu"}});
+  const QString assets = QDir(fixture.paths().templates_dir).filePath("b_menu/assets");
+  test::write_all(assets + "/logo.png", "png");
+  const auto choose = [](int row) {
+    return [row](QDialog& dialog) {
+      auto& browser = static_cast<TemplateBrowserDialog&>(dialog);
+      browser.grid()->setCurrentRow(row);
+      find_button(browser, "Use Template")->click();
+      return browser.result();
+    };
+  };
+  // The browser lists them by name: Menu, then Plain.
+  fixture.interaction.dialog_answers.push_back(choose(0));
+  fixture.interaction.dialog_answers.push_back(choose(1));
+  HomeWindow window(fixture.container());
+  find_button(window, "New from Template")->click();
+  find_button(window, "New from Template")->click();
+  find_button(window, "Browse Templates")->click();  // browsing opens nothing
+
+  const QList<EditorWindow*> editors = window.editor_windows();
+  ASSERT_EQ(editors.size(), 2);
+  EXPECT_EQ(editors[0]->project().name, "Menu");
+  EXPECT_TRUE(editors[0]->project_dir().isEmpty());
+  EXPECT_EQ(editors[0]->asset_dir(), assets);
+  EXPECT_EQ(editors[0]->template_asset_dir(), assets);
+  // The editor's template panel lists the same library.
+  EXPECT_EQ(editors[0]->template_panel()->list()->count(), 2);
+  EXPECT_EQ(editors[1]->project().name, "Plain");
+  EXPECT_TRUE(editors[1]->asset_dir().isEmpty());
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
+#include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
@@ -154,8 +155,8 @@ QString HomeWindow::brand_summary() const {
   }
 }
 
-QList<QWidget*> HomeWindow::editor_windows() const {
-  QList<QWidget*> windows;
+QList<EditorWindow*> HomeWindow::editor_windows() const {
+  QList<EditorWindow*> windows;
   for (const auto& window : editor_windows_) windows.append(window.get());
   return windows;
 }
@@ -298,10 +299,12 @@ void HomeWindow::_maybe_show_first_run_note() {
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                                       const std::optional<QString>& asset_dir) {
-  (void)project;
-  (void)project_dir;
-  (void)asset_dir;
-  return nullptr;
+  auto window =
+      std::make_unique<EditorWindow>(EditorServices::from(container_), std::move(project),
+                                     project_dir.value_or(QString()), asset_dir.value_or(QString()));
+  window->show();
+  editor_windows_.push_back(std::move(window));
+  return editor_windows_.back().get();
 }
 
 }  // namespace maquetra

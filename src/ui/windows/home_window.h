@@ -34,7 +34,7 @@ class HomeWindow : public QWidget {
   ~HomeWindow() override;
 
   // The editor windows this window opened, in opening order.
-  QList<QWidget*> editor_windows() const;
+  QList<EditorWindow*> editor_windows() const;
 
   // "New Project": asks for a name and a size, then opens an editor on a blank project.
   void _new_project();
@@ -74,7 +74,7 @@ class HomeWindow : public QWidget {
                             const std::optional<QString>& asset_dir);
 
   Container& container_;
-  std::vector<std::unique_ptr<QWidget>> editor_windows_;
+  std::vector<std::unique_ptr<EditorWindow>> editor_windows_;
   QLabel* brand_summary_ = nullptr;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;

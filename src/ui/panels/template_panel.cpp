@@ -20,15 +20,16 @@ namespace {
 const QSize kIconSize(96, 54);
 constexpr int kMinimumEntryHeight = 58;
 
-// Entries at least 58 px high, so that a one-line entry still shows its whole preview.
+// Entries at least 58 px high, so that a one-line entry still shows its whole preview, and
+// no wider than the list: the column is narrow, so a long line ends in "..." (the tool tip
+// has the details) instead of scrolling the list sideways.
 class EntryDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max(size.height(), kMinimumEntryHeight));
-    return size;
+    return {0, std::max(size.height(), kMinimumEntryHeight)};
   }
 };
 
@@ -62,10 +63,11 @@ TemplatePanel::TemplatePanel(const TemplateService* template_service, QWidget* p
     : QWidget(parent), template_service_(template_service), list_(new QListWidget) {
   list_->setIconSize(kIconSize);
   list_->setItemDelegate(new EntryDelegate(list_));
-  // The column is narrow: long lines wrap under the name instead of scrolling sideways.
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideRight);
   list_->setSpacing(2);
+  // Room for three entries even when the panels around it are busy.
+  list_->setMinimumHeight(3 * (kMinimumEntryHeight + 4) + 2 * list_->frameWidth());
 
   auto* apply = new QPushButton(QStringLiteral("Apply Template"));
   connect(apply, &QPushButton::clicked, this, &TemplatePanel::request_apply);

@@ -11,6 +11,7 @@ class CampaignStateService;
 class JobQueue;
 class ModelManager;
 class ProjectService;
+class TemplateService;
 
 // The shared services an editor window borrows. The application's container owns them for
 // the life of the process; a window only keeps these references. The windows library sits
@@ -19,6 +20,7 @@ class ProjectService;
 struct EditorServices {
   AppPaths paths;
   ProjectService& project_service;
+  TemplateService& template_service;
   AutosaveService& autosave_service;
   CampaignStateService& campaign_state_service;
   BrandProfileService& brand_profile_service;
@@ -30,6 +32,7 @@ struct EditorServices {
   static EditorServices from(Container& container) {
     return EditorServices{container.paths,
                           *container.project_service,
+                          *container.template_service,
                           *container.autosave_service,
                           *container.campaign_state_service,
                           *container.brand_profile_service,

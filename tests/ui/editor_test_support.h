@@ -27,6 +27,7 @@ class EditorHarness {
  public:
   EditorHarness() : container(build_container(temp_paths(tmp))) {
     container->paths.templates_dir = templates_root();
+    container->template_service = std::make_unique<TemplateService>(templates_root());
   }
 
   std::unique_ptr<EditorWindow> open(ProjectModel project, const QString& project_dir = QString(),

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "document/rich_text.h"
@@ -60,6 +61,14 @@ QLineEdit* line(const QString& placeholder = QString()) {
   return edit;
 }
 
+// A colour field sharing a row with other controls: just wide enough for a whole colour code.
+QLineEdit* color_field(const QString& placeholder) {
+  QLineEdit* edit = line(placeholder);
+  edit->setMinimumWidth(72);
+  edit->setMaximumWidth(84);
+  return edit;
+}
+
 // Selects the entry storing `value`, else the entry at `fallback`.
 void select_value(QComboBox* box, const QString& value, int fallback = 0) {
   const int index = box->findData(value);
@@ -71,11 +80,18 @@ QString stored_value(const QComboBox* box, const QString& none) {
   return value.isEmpty() ? none : value;
 }
 
-QWidget* row_of(std::initializer_list<QWidget*> widgets) {
+// Controls side by side in one form row, on as many lines as given: the panel's column is
+// narrow, and a row wider than it would make the whole panel scroll sideways.
+QWidget* row_of(std::initializer_list<std::initializer_list<QWidget*>> lines) {
   auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* widget : widgets) layout->addWidget(widget);
+  auto* column = new QVBoxLayout(row);
+  column->setContentsMargins(0, 0, 0, 0);
+  for (const std::initializer_list<QWidget*>& widgets : lines) {
+    auto* line = new QHBoxLayout;
+    for (QWidget* widget : widgets) line->addWidget(widget);
+    line->addStretch(1);
+    column->addLayout(line);
+  }
   return row;
 }
 
@@ -223,7 +239,7 @@ struct PropertiesPanel::Form {
   QPushButton* selection_underline = new QPushButton(QStringLiteral("U"));
   QPushButton* selection_color_button = new QPushButton(QStringLiteral("Colour"));
   QPushButton* selection_clear = new QPushButton(QStringLiteral("Clear"));
-  QLineEdit* selection_color = line(QStringLiteral("#FF3B30"));
+  QLineEdit* selection_color = color_field(QStringLiteral("#FF3B30"));
   QSpinBox* selection_size = whole(0, 200);
   QWidget* selection_row = nullptr;
   QLabel* hint = new QLabel(kSelectionHint);
@@ -231,8 +247,8 @@ struct PropertiesPanel::Form {
   QCheckBox* gradient_enabled = new QCheckBox(QStringLiteral("Gradient fill"));
   QComboBox* gradient_type = choices(gradient_type_choices());
   QSpinBox* gradient_angle = whole(0, 359, QStringLiteral("°"));
-  QLineEdit* gradient_start = line(QStringLiteral("#2D7FF9"));
-  QLineEdit* gradient_end = line(QStringLiteral("#12233B"));
+  QLineEdit* gradient_start = color_field(QStringLiteral("#2D7FF9"));
+  QLineEdit* gradient_end = color_field(QStringLiteral("#12233B"));
   QWidget* gradient_row = nullptr;
   QSpinBox* corner_radius = whole(0, 400, " px");
   QComboBox* stroke_style = choices(stroke_style_choices());
@@ -242,7 +258,7 @@ struct PropertiesPanel::Form {
   QSpinBox* shadow_blur = whole(0, 200, QString(), "blur ");
   QSpinBox* shadow_offset_y = whole(-200, 200, QString(), "y ");
   QSpinBox* shadow_opacity = whole(0, 100, "%");
-  QLineEdit* shadow_color = line(QStringLiteral("#000000"));
+  QLineEdit* shadow_color = color_field(QStringLiteral("#000000"));
   QWidget* shadow_row = nullptr;
   QLineEdit* icon_tint = line(QStringLiteral("Leave blank to keep the SVG's own colours"));
   QComboBox* image_fit = choices(image_fit_choices());
@@ -279,19 +295,17 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
     // Taking focus would end the text editing on the canvas, and its highlight with it.
     button->setFocusPolicy(Qt::NoFocus);
   }
-  f.selection_color->setMinimumWidth(72);  // room for a whole colour code
-  f.selection_color->setMaximumWidth(84);
   f.selection_color->setFocusPolicy(Qt::ClickFocus);
   f.selection_size->setSpecialValueText(QStringLiteral("size"));
   f.selection_size->setMaximumWidth(64);
   f.selection_size->setToolTip(QStringLiteral("Resize the highlighted text only (0 keeps the layer size)"));
-  f.selection_row =
-      row_of({f.selection_bold, f.selection_italic, f.selection_underline, f.selection_color_button,
-              f.selection_clear, f.selection_color, f.selection_size});
+  f.selection_row = row_of({{f.selection_bold, f.selection_italic, f.selection_underline},
+                            {f.selection_color_button, f.selection_clear},
+                            {f.selection_color, f.selection_size}});
   f.hint->setWordWrap(true);
   f.hint->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
-  f.gradient_row = row_of({f.gradient_type, f.gradient_angle, f.gradient_start, f.gradient_end});
-  f.shadow_row = row_of({f.shadow_blur, f.shadow_offset_y, f.shadow_opacity, f.shadow_color});
+  f.gradient_row = row_of({{f.gradient_type, f.gradient_angle}, {f.gradient_start, f.gradient_end}});
+  f.shadow_row = row_of({{f.shadow_blur, f.shadow_offset_y, f.shadow_opacity}, {f.shadow_color}});
 
   // Object names let tests and style sheets address every control.
   const std::pair<QWidget*, const char*> named[] = {

@@ -17,6 +17,7 @@
 #include "ai/job_queue.h"
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
+#include "services/layer_commands.h"
 #include "ui/panels/asset_panel.h"
 #include "ui/panels/jobs_panel.h"
 #include "ui/panels/models_panel.h"
@@ -91,6 +92,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
   resize(1680, 980);
   register_commands();
   build_layout();
+  build_properties_panel();
   build_menus();
   build_buttons();
   refresh_all();
@@ -134,6 +136,22 @@ void EditorWindow::register_commands() {
   bind_command(C::ExportJpg, [this] { export_jpg(); });
   bind_command(C::ExportPdf, [this] { export_pdf(); });
   bind_command(C::ExportPrintPdf, [this] { export_print_pdf(); });
+  bind_command(C::Duplicate, [this] { duplicate_selected(); });
+  bind_command(C::ReplaceImage, [this] { replace_selected_image(); });
+  bind_command(C::ResizeCanvas, [this] { resize_canvas(); });
+  bind_command(C::AlignLeft, [this] { align_selected(Alignment::Left); });
+  bind_command(C::AlignCenter, [this] { align_selected(Alignment::Center); });
+  bind_command(C::AlignRight, [this] { align_selected(Alignment::Right); });
+  bind_command(C::AlignTop, [this] { align_selected(Alignment::Top); });
+  bind_command(C::AlignMiddle, [this] { align_selected(Alignment::Middle); });
+  bind_command(C::AlignBottom, [this] { align_selected(Alignment::Bottom); });
+  bind_command(C::DistributeHorizontally, [this] { distribute_selected(Distribution::Horizontal); });
+  bind_command(C::DistributeVertically, [this] { distribute_selected(Distribution::Vertical); });
+  bind_command(C::MoveUp, [this] { move_selected_layer(1); });
+  bind_command(C::MoveDown, [this] { move_selected_layer(-1); });
+  bind_command(C::ToggleVisible, [this] { toggle_selected_visible(); });
+  bind_command(C::ToggleLock, [this] { toggle_selected_lock(); });
+  bind_command(C::ToggleSectionLock, [this] { toggle_section_lock(); });
 }
 
 void EditorWindow::bind_command(EditorCommand command, std::function<void()> handler) {

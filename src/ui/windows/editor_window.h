@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <array>
 #include <functional>
 #include <map>
@@ -36,6 +37,9 @@ class ModelsPanel;
 class PageStrip;
 class TemplatePanel;
 class ProgressDialog;
+class PropertiesPanel;
+enum class Alignment;
+enum class Distribution;
 
 // The main window in which one project is edited: the live scene of the active page in
 // the middle, tools and panels on the left, the layers and project controls on the right.
@@ -162,6 +166,24 @@ class EditorWindow : public QMainWindow {
   void run_autosave();
   void restore_autosave();
 
+  // --- Layer and arrangement commands; the properties panel's requests ---
+  void duplicate_selected();
+  void replace_selected_image();
+  void resize_canvas();
+  void align_selected(Alignment alignment);
+  void distribute_selected(Distribution distribution);
+  // +1 one step up the stacking order, -1 one step down.
+  void move_selected_layer(int direction);
+  void toggle_selected_visible();
+  void toggle_selected_lock();
+  void toggle_section_lock();
+  // The template's canvas and layers replace the active page's, its asset list the
+  // project's; its assets folder becomes the template asset source.
+  void apply_template(const QString& template_id);
+  void apply_properties(const QVariantMap& payload);
+  void apply_selection_format(const QVariantMap& payload);
+  PropertiesPanel* properties_panel() const { return properties_panel_; }
+
   void cancel_job(const QString& job_id);
   void clear_finished_jobs();
   void open_model_manager();
@@ -199,6 +221,7 @@ class EditorWindow : public QMainWindow {
   void attempt(const QString& failure_title, const std::function<void()>& action);
 
   void build_layout();
+  void build_properties_panel();
   QWidget* build_left_column();
   QWidget* build_middle_column();
   QWidget* build_right_column();
@@ -253,6 +276,7 @@ class EditorWindow : public QMainWindow {
   QListWidget* tools_list_ = nullptr;
   TemplatePanel* template_panel_ = nullptr;
   AssetPanel* asset_panel_ = nullptr;
+  PropertiesPanel* properties_panel_ = nullptr;
   ModelsPanel* models_panel_ = nullptr;
   JobsPanel* jobs_panel_ = nullptr;
   PageStrip* page_strip_ = nullptr;

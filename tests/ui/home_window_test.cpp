@@ -337,5 +337,25 @@ TEST_F(HomeWindowTest, NewFromTemplateUsesTheTemplatesAssetsAndNoProjectFolder) 
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
 }
 
+TEST_F(HomeWindowTest, TheEditorsTemplatePanelAppliesTheChosenTemplateToThePage) {
+  fixture.add_template("menu", {{"name", "Menu"}});
+  const QString assets = QDir(fixture.paths().templates_dir).filePath("menu/assets");
+  test::write_all(assets + "/logo.png", "png");
+  HomeWindow window(fixture.container());
+  find_button(window, QString::fromUtf8("Email Header\n600\u00D7300"))->click();
+  ASSERT_EQ(window.editor_windows().size(), 1);
+  EditorWindow& editor = *window.editor_windows().first();
+  const CanvasModel template_canvas;  // the template's page keeps the default canvas
+
+  TemplatePanel& panel = *editor.template_panel();
+  panel.list()->setCurrentRow(0);
+  find_button(panel, "Apply Template")->click();
+  EXPECT_EQ(editor.project().name, "Email Header");
+  EXPECT_EQ(editor.project().canvas().width, template_canvas.width);
+  EXPECT_EQ(editor.project().canvas().height, template_canvas.height);
+  EXPECT_EQ(editor.template_asset_dir(), assets);
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+}
+
 }  // namespace
 }  // namespace maquetra

@@ -258,6 +258,7 @@ QWidget* EditorWindow::build_left_column() {
   left_layout_->addWidget(tools_list_);
 
   template_panel_ = new TemplatePanel(&services_.template_service, column);
+  connect(template_panel_, &TemplatePanel::apply_template_requested, this, &EditorWindow::apply_template);
   add_left_panel(LeftPanel::Templates, template_panel_);
 
   asset_panel_ = new AssetPanel(column);

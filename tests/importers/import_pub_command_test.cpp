@@ -15,6 +15,7 @@ test::ProcessRun run(const QStringList& arguments) { return test::run_process(QS
 QString fixture(const char* name) { return test::fixtures_dir() + "/pub/" + name; }
 
 TEST(ImportPubCommandTest, ImportsIntoANewProjectFolder) {
+  MAQUETRA_REQUIRE_FIXTURES();
   test::TempDir dir;
   const QString folder = dir.file("Gallery.maquetra");
   const test::ProcessRun result =
@@ -43,6 +44,7 @@ TEST(ImportPubCommandTest, ImportsIntoANewProjectFolder) {
 }
 
 TEST(ImportPubCommandTest, JsonReportAndDryRun) {
+  MAQUETRA_REQUIRE_FIXTURES();
   test::TempDir dir;
   const QString folder = dir.file("preview");
   const test::ProcessRun result = run({"import-pub", fixture("poi/51318.pub"), "--dry-run", "--json", "--out", folder});
@@ -56,6 +58,7 @@ TEST(ImportPubCommandTest, JsonReportAndDryRun) {
 }
 
 TEST(ImportPubCommandTest, RejectionsAndUsage) {
+  MAQUETRA_REQUIRE_FIXTURES();
   test::TempDir dir;
   const test::ProcessRun word = run({"import-pub", fixture("non-publisher/simple.doc"), "--out", dir.file("doc")});
   EXPECT_EQ(word.status, 1);

@@ -355,6 +355,7 @@ TEST(OleFileTest, ANameMatchHasNoPrecedenceOverAnEarlierPathMatch) {
 // Every compound file among the real fixtures: the streams and their sizes that an
 // independent reader lists, and every stream readable.
 TEST(OleFileTest, RealFilesMatchTheIndependentReader) {
+  MAQUETRA_REQUIRE_FIXTURES();
   const QString root = test::fixtures_dir() + "/pub/";
   const Json oracle = parse_json(test::read_all(root + "oracle.json"));
   int compared = 0;
@@ -398,6 +399,7 @@ TEST(OleFileTest, RealFilesMatchTheIndependentReader) {
 }
 
 TEST(OleFileTest, FatSelfLoopFixtureFailsWithoutHanging) {
+  MAQUETRA_REQUIRE_FIXTURES();
   try {
     OleFile(test::fixtures_dir() + "/pub/corrupt/fat-self-loop.pub");
     FAIL() << "opened";

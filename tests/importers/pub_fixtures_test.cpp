@@ -73,6 +73,7 @@ std::vector<std::string> files_in(const char* category) {
 }
 
 TEST(PubFixturesTest, EveryPublisherFileImportsWithItsTextPicturesAndFonts) {
+  MAQUETRA_REQUIRE_FIXTURES();
   int imported = 0;
   for (const std::string& name : files_in("poi/")) {
     if (name.find("clusterfuzz") != std::string::npos) continue;
@@ -120,6 +121,7 @@ TEST(PubFixturesTest, EveryPublisherFileImportsWithItsTextPicturesAndFonts) {
 }
 
 TEST(PubFixturesTest, NonPublisherCompoundFilesAreRejected) {
+  MAQUETRA_REQUIRE_FIXTURES();
   const std::vector<std::string> names = files_in("non-publisher/");
   ASSERT_EQ(names.size(), 3u);
   for (const std::string& name : names) {
@@ -138,6 +140,7 @@ TEST(PubFixturesTest, NonPublisherCompoundFilesAreRejected) {
 // What happens to each damaged file: rejected with the importer's own message, or imported
 // as far as it goes with what was lost said in a warning.
 TEST(PubFixturesTest, DamagedFilesAreRejectedClearlyOrImportedAsFarAsTheyGo) {
+  MAQUETRA_REQUIRE_FIXTURES();
   struct Outcome {
     std::string file;
     std::string error = {};  // empty: the file imports

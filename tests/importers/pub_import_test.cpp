@@ -68,6 +68,7 @@ std::string import_error(const QString& path) {
 }
 
 TEST_F(PubImportTest, RejectsFilesThatAreNotPublisherFiles) {
+  MAQUETRA_REQUIRE_FIXTURES();
   const QString text = dir_.file("notes.pub");
   test::write_all(text, "definitely not a compound document");
   EXPECT_EQ(import_error(text), "notes.pub is not a Publisher file (no compound document header).");

@@ -41,6 +41,8 @@ QString fixtures_dir() {
   return QDir::cleanPath(override_dir.isEmpty() ? QStringLiteral(MAQUETRA_FIXTURES_DIR) : override_dir);
 }
 
+bool fixtures_available() { return QFileInfo(fixtures_dir() + "/pub").isDir(); }
+
 QString test_data_dir() { return QStringLiteral(MAQUETRA_TEST_DATA_DIR); }
 
 }  // namespace maquetra::test

@@ -30,8 +30,14 @@ struct ProcessRun {
 };
 ProcessRun run_process(const QString& program, const QStringList& arguments, int timeout_ms = 120000);
 
-// The shared fixtures folder (real-world test data not written here).
+// The shared fixtures folder (real-world test data not written here), and whether it is
+// present: a checkout without it skips the tests that read it, saying why.
 QString fixtures_dir();
+bool fixtures_available();
+
+#define MAQUETRA_REQUIRE_FIXTURES()                                                          \
+  if (!::maquetra::test::fixtures_available())                                             \
+  GTEST_SKIP() << "shared fixtures not found at " << ::maquetra::test::fixtures_dir().toStdString()
 // This repository's own test data.
 QString test_data_dir();
 

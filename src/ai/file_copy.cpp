@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "document/errors.h"
+#include "document/file_io.h"
 
 namespace maquetra {
 
@@ -15,7 +16,7 @@ void copy_tree_from(const QString& source_dir, const QString& target_dir, QSet<Q
   const QString canonical = QFileInfo(source_dir).canonicalFilePath();
   if (visiting.contains(canonical)) return;
   visiting.insert(canonical);
-  if (!QDir().mkpath(target_dir)) throw OSError(QStringLiteral("Could not create folder %1").arg(target_dir));
+  make_folder(target_dir);
   const QFileInfoList entries =
       QDir(source_dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
   for (const QFileInfo& entry : entries) {
@@ -30,27 +31,6 @@ void copy_tree_from(const QString& source_dir, const QString& target_dir, QSet<Q
 }
 
 }  // namespace
-
-void copy_file_with_metadata(const QString& source, const QString& target) {
-  const QFileInfo info(source);
-  if (QFileInfo::exists(target) && !QFile::remove(target)) {
-    throw OSError(QStringLiteral("Could not replace %1").arg(target));
-  }
-  QFile input(source);
-  if (!input.copy(target)) {
-    throw OSError(QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, input.errorString()));
-  }
-  QFile output(target);
-  // The times are set through a handle of the copy; the permissions last, so that a
-  // read-only source cannot keep the copy from being opened for that.
-  const bool timed = output.open(QIODevice::ReadOnly) &&
-                     output.setFileTime(info.lastRead(), QFileDevice::FileAccessTime) &&
-                     output.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
-  output.close();
-  if (!timed || !QFile::setPermissions(target, info.permissions())) {
-    throw OSError(QStringLiteral("Could not keep the times and permissions of %1 on %2").arg(source, target));
-  }
-}
 
 void copy_tree(const QString& source_dir, const QString& target_dir) {
   QSet<QString> visiting;

@@ -2,14 +2,12 @@
 
 #include <QString>
 
+#include "document/file_io.h"
+
 namespace maquetra {
 
-// Copies a file over any file at `target`, keeping the source's access and modification
-// times and its permissions. Throws OSError on failure.
-void copy_file_with_metadata(const QString& source, const QString& target);
-
 // Copies a folder tree into `target` (created with its parents), every file as by
-// copy_file_with_metadata. Links are followed; a link back into a folder already being
+// copy_file_with_metadata (document/file_io.h). Links are followed; a link back into a folder already being
 // copied is skipped. Throws OSError on failure; what was copied by then stays.
 void copy_tree(const QString& source_dir, const QString& target_dir);
 

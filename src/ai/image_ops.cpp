@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "document/errors.h"
+#include "document/file_io.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -326,10 +327,7 @@ QImage open_image(const QString& path) {
   return image;
 }
 
-void make_parent_dirs(const QString& file_path) {
-  const QString folder = QFileInfo(file_path).absolutePath();
-  if (!QDir().mkpath(folder)) throw OSError(QStringLiteral("Could not create folder %1").arg(folder));
-}
+void make_parent_dirs(const QString& file_path) { make_folder(QFileInfo(file_path).absolutePath()); }
 
 void save_image(const QImage& image, const QString& path) { write_image(image, path, format_for(path)); }
 

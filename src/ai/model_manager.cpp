@@ -90,8 +90,7 @@ QString ModelManager::install_from_file(const QString& model_id, const QString& 
   }
   const QString target = model_path(model_id);
   if (absolute(source_file) == absolute(target)) return target;  // already in place
-  const QString folder = QFileInfo(target).absolutePath();
-  if (!QDir().mkpath(folder)) throw OSError(QStringLiteral("Could not create folder %1").arg(folder));
+  make_folder(QFileInfo(target).absolutePath());
   copy_file_with_metadata(source_file, target);
   return target;
 }

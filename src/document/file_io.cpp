@@ -11,10 +11,7 @@ namespace maquetra {
 
 namespace {
 
-void make_parent_folder(const QString& path) {
-  const QString parent = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(parent)) throw OSError(QStringLiteral("Could not create folder %1").arg(parent));
-}
+void make_parent_folder(const QString& path) { make_folder(QFileInfo(path).absolutePath()); }
 
 QByteArray to_bytes(const std::string& text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
@@ -59,6 +56,40 @@ void write_file_atomic(const QString& path, const QByteArray& bytes) {
 
 void write_file_atomic(const QString& path, const std::string& text) {
   write_file_atomic(path, to_bytes(text));
+}
+
+void make_folder(const QString& path) {
+  if (!QDir().mkpath(path)) throw OSError(QStringLiteral("Could not create folder %1").arg(path));
+}
+
+void copy_file_with_metadata(const QString& source, const QString& target) {
+  const QFileInfo info(source);
+  if (QFileInfo::exists(target) && !QFile::remove(target)) {
+    throw OSError(QStringLiteral("Could not replace %1").arg(target));
+  }
+  QFile input(source);
+  if (!input.copy(target)) {
+    throw OSError(QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, input.errorString()));
+  }
+  QFile output(target);
+  // The times are set through a handle of the copy; the permissions last, so that a
+  // read-only source cannot keep the copy from being opened for that.
+  const bool timed = output.open(QIODevice::ReadOnly) &&
+                     output.setFileTime(info.lastRead(), QFileDevice::FileAccessTime) &&
+                     output.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
+  output.close();
+  if (!timed || !QFile::setPermissions(target, info.permissions())) {
+    throw OSError(QStringLiteral("Could not keep the times and permissions of %1 on %2").arg(source, target));
+  }
+}
+
+bool is_plain_file_name(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString without_path_separators(QString text) {
+  return text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
 }
 
 }  // namespace maquetra

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "document/file_io.h"
 #include "document/ids.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
@@ -422,10 +423,8 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
-  const QString& id = *asset_id;
-  if (id == "." || id == ".." || id.contains(QLatin1Char('/')) || id.contains(QLatin1Char('\\')))
-    return QString();
-  const QString path = QDir(asset_dir).filePath(id);
+  if (!is_plain_file_name(*asset_id)) return QString();
+  const QString path = QDir(asset_dir).filePath(*asset_id);
   return QFileInfo(path).isFile() ? path : QString();
 }
 

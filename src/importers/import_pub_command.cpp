@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "document/document_json.h"
-#include "document/file_io.h"
 #include "importers/pub_import.h"
+#include "storage/project_store.h"
 
 namespace maquetra {
 
@@ -50,18 +50,6 @@ ImportOptions parse_options(const QStringList& arguments) {
   return options;
 }
 
-// The project folder as the persistence layer lays it out: project.json beside the assets,
-// previews, cache and exports folders.
-void write_project_folder(const QString& folder, const ProjectModel& project) {
-  const QDir dir(folder);
-  for (const char* sub : {"assets", "previews", "cache", "exports"}) {
-    if (!dir.mkpath(QLatin1String(sub))) {
-      throw OSError(QStringLiteral("Could not create folder %1").arg(dir.filePath(QLatin1String(sub))));
-    }
-  }
-  write_file_text(dir.filePath(QStringLiteral("project.json")), project_to_file_text(project));
-}
-
 int run_import(const ImportOptions& options, QTextStream& out) {
   const QDir folder(options.out);
   if (!options.dry_run && QFileInfo::exists(folder.filePath(QStringLiteral("project.json")))) {
@@ -69,8 +57,8 @@ int run_import(const ImportOptions& options, QTextStream& out) {
   }
   std::optional<QString> asset_dir;
   if (!options.dry_run) asset_dir = folder.filePath(QStringLiteral("assets"));
-  const PubImportResult result = import_pub(options.file, asset_dir, options.name);
-  if (!options.dry_run) write_project_folder(options.out, result.project);
+  PubImportResult result = import_pub(options.file, asset_dir, options.name);
+  if (!options.dry_run) ProjectStore().save_project(result.project, options.out);
   if (options.json) {
     out << QString::fromStdString(dump_indented(to_json(result.report), NonAscii::Raw)) << '\n';
   } else {

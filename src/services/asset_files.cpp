@@ -5,34 +5,10 @@
 #include <QFileInfo>
 
 #include "document/errors.h"
+#include "document/file_io.h"
 #include "document/ids.h"
 
 namespace maquetra {
-
-namespace {
-
-void make_folder(const QString& path) {
-  if (!QDir().mkpath(path)) throw OSError(QStringLiteral("Could not create folder %1").arg(path));
-}
-
-// A new file at `target` with the content and modification time of `source`.
-void copy_keeping_time(const QString& source, const QString& target) {
-  QFile input(source);
-  if (!input.copy(target)) {
-    throw OSError(QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, input.errorString()));
-  }
-  QFile output(target);
-  const bool timed = output.open(QIODevice::ReadOnly) &&
-                     output.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-  if (!timed) throw OSError(QStringLiteral("Could not keep the modification time of %1").arg(source));
-}
-
-}  // namespace
-
-bool is_plain_file_name(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
 
 AssetModel import_asset_file(const QString& source_path, const QString& assets_dir) {
   const QFileInfo source(source_path);
@@ -44,7 +20,7 @@ AssetModel import_asset_file(const QString& source_path, const QString& assets_d
   asset.original_filename = source.fileName();
   asset.mime_type = QStringLiteral("image/") + extension;
   make_folder(assets_dir);
-  copy_keeping_time(source_path, QDir(assets_dir).filePath(asset.stored_filename));
+  copy_file_with_metadata(source_path, QDir(assets_dir).filePath(asset.stored_filename));
   return asset;
 }
 
@@ -65,7 +41,7 @@ QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, cons
       const QString source = QDir(dir).filePath(name);
       if (!QFileInfo(source).isFile()) continue;
       make_folder(target_dir);
-      copy_keeping_time(source, target);
+      copy_file_with_metadata(source, target);
       copied << name;
       break;
     }

@@ -10,10 +10,6 @@
 // copying the files of an asset list from other folders into a project's "assets" folder.
 namespace maquetra {
 
-// True for a bare file name that stays inside the folder it is joined to: not empty, no
-// path separator, not "." or "..". Stored asset names from a file are checked with it.
-bool is_plain_file_name(const QString& name);
-
 // Copies `source_path` into `assets_dir` (created when missing) under a new stored name,
 // 32 lower-case hexadecimal digits and the source's extension in lower case, keeping its
 // modification time, and returns the record to append to the project's assets. The MIME

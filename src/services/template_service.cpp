@@ -285,10 +285,8 @@ void TemplateService::save_template_sections(const QString& template_id, const Q
 // Template ids are folder names and may come from hand-edited files: anything that
 // would leave the templates folder is refused.
 QString TemplateService::template_folder(const QString& template_id) const {
-  const bool is_folder_name = !template_id.isEmpty() && template_id != "." && template_id != ".." &&
-                              !template_id.contains('/') && !template_id.contains('\\') &&
-                              !template_id.contains(QChar(0));
-  if (!is_folder_name) throw ValueError(QStringLiteral("Not a template id: '%1'").arg(template_id));
+  if (!is_plain_file_name(template_id))
+    throw ValueError(QStringLiteral("Not a template id: '%1'").arg(template_id));
   return QDir(templates_dir_).filePath(template_id);
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "config/app_paths.h"
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "document/ids.h"
@@ -14,20 +13,9 @@ namespace {
 
 constexpr const char* kSubFolders[] = {"assets", "previews", "cache", "exports"};
 
-// Creates a folder with its parents, reporting failure as the program's own error.
-void make_folder(const QString& path) {
-  try {
-    make_dirs(path);
-  } catch (const std::runtime_error& error) {
-    throw OSError(error.what());
-  }
-}
-
 QString safe_folder_stem(const QString& name) {
   if (name == "." || name == "..") return QString(name.size(), QChar('-'));
-  QString stem = name;
-  stem.replace('/', '-').replace('\\', '-');
-  return stem;
+  return without_path_separators(name);
 }
 
 }  // namespace

@@ -26,10 +26,12 @@ struct PipelineRecord {
 class RecordingPipeline final : public ImageToVideoPipeline {
  public:
   explicit RecordingPipeline(PipelineRecord& record) : record_(record) {}
-  QList<QImage> generate(const QImage& picture, int num_frames, int decode_chunk_size) override {
+  QList<QImage> generate(const ImageToVideoRequest& request) override {
+    const QImage& picture = request.image;
+    const int num_frames = request.num_frames;
     record_.pictures.append(picture);
     record_.frame_counts.append(num_frames);
-    record_.chunk_sizes.append(decode_chunk_size);
+    record_.chunk_sizes.append(request.decode_chunk_size);
     QList<QImage> frames;
     for (int i = 0; i < num_frames; ++i) {
       QImage frame(picture.size(), QImage::Format_RGB32);
@@ -44,10 +46,15 @@ class RecordingPipeline final : public ImageToVideoPipeline {
   PipelineRecord& record_;
 };
 
-class RecordingBackend final : public ImageToVideoBackend {
+class RecordingBackend final : public DiffusionBackend {
  public:
   explicit RecordingBackend(PipelineRecord& record) : record_(record) {}
-  std::unique_ptr<ImageToVideoPipeline> load(const QString&) override {
+  bool installed() const override { return true; }
+  QString name() const override { return QStringLiteral("recording pipeline"); }
+  QString install_command() const override { return QString(); }
+  QString unavailable_reason() const override { return QString(); }
+  std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override { return nullptr; }
+  std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
     ++record_.loads;
     return std::make_unique<RecordingPipeline>(record_);
   }
@@ -69,11 +76,12 @@ class ImageToVideoTest : public ::testing::Test {
   test::TempDir temp;
   QString picture = temp.file("square.png");
   PipelineRecord record;
+  RecordingBackend backend{record};
 };
 
 TEST_F(ImageToVideoTest, WithoutAModelNothingIsReadyAndTheFolderIsNamed) {
   CreatorStudioImageToVideoService service(temp.file("models"), temp.file("cache/creator_studio_i2v"),
-                                           std::make_shared<RecordingBackend>(record));
+                                           backend);
   EXPECT_TRUE(QFileInfo(temp.file("cache/creator_studio_i2v")).isDir());
   EXPECT_FALSE(service.is_available());
   const ImageToVideoRuntimeStatus status = service.runtime_status();
@@ -103,8 +111,7 @@ TEST_F(ImageToVideoTest, TheDeliveredInstallationHasNoBackend) {
 
 TEST_F(ImageToVideoTest, ClipsAreMadeFromAStretchedConditioningPicture) {
   install_model();
-  CreatorStudioImageToVideoService service(temp.file("models"), temp.file("cache"),
-                                           std::make_shared<RecordingBackend>(record));
+  CreatorStudioImageToVideoService service(temp.file("models"), temp.file("cache"), backend);
   EXPECT_TRUE(service.runtime_status().ready);
   const QString output = temp.file("videos/clip.mp4");
   EXPECT_EQ(service.generate_clip(picture, output, 0.5, 8), output);
@@ -136,8 +143,7 @@ TEST_F(ImageToVideoTest, FrameCountsAndAMissingWriter) {
   EXPECT_THROW(clip_frame_count(1e9, 8), ValueError);
 
   install_model();
-  CreatorStudioImageToVideoService service(temp.file("models"), temp.file("cache"),
-                                           std::make_shared<RecordingBackend>(record),
+  CreatorStudioImageToVideoService service(temp.file("models"), temp.file("cache"), backend,
                                            Mp4WriterSettings{"no_such_h264", 25, "fast"});
   EXPECT_FALSE(service.runtime_status().writer_available);
   EXPECT_FALSE(service.runtime_status().ready);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "document/errors.h"
+#include "document/file_io.h"
 #include "services/asset_files.h"
 #include "test_support.h"
 

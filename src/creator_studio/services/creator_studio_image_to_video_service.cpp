@@ -17,8 +17,6 @@ constexpr double kMaxClipFrames = 36000.0;
 
 }  // namespace
 
-std::shared_ptr<ImageToVideoBackend> installed_image_to_video_backend() { return nullptr; }
-
 int clip_frame_count(double seconds, int fps) {
   const double frames = std::trunc(seconds * fps);
   if (fps <= 0 || !std::isfinite(frames) || frames > kMaxClipFrames) {
@@ -28,12 +26,12 @@ int clip_frame_count(double seconds, int fps) {
   return std::max(CreatorStudioImageToVideoService::MIN_FRAMES, static_cast<int>(frames));
 }
 
-CreatorStudioImageToVideoService::CreatorStudioImageToVideoService(
-    QString models_dir, QString cache_dir, std::shared_ptr<ImageToVideoBackend> backend,
-    Mp4WriterSettings mp4_settings)
+CreatorStudioImageToVideoService::CreatorStudioImageToVideoService(QString models_dir, QString cache_dir,
+                                                                   DiffusionBackend& backend,
+                                                                   Mp4WriterSettings mp4_settings)
     : models_dir_(std::move(models_dir)),
       cache_dir_(std::move(cache_dir)),
-      backend_(std::move(backend)),
+      backend_(backend),
       mp4_settings_(std::move(mp4_settings)) {
   make_dirs(cache_dir_);
 }
@@ -47,7 +45,7 @@ bool CreatorStudioImageToVideoService::is_available() const { return QFileInfo(m
 ImageToVideoRuntimeStatus CreatorStudioImageToVideoService::runtime_status() const {
   ImageToVideoRuntimeStatus status;
   status.model_present = is_available();
-  status.backend_ready = backend_ != nullptr;
+  status.backend_ready = backend_.installed();
   status.writer_available = probe_mp4_writer(mp4_settings_).available;
   status.ready = status.model_present && status.backend_ready && status.writer_available;
   return status;
@@ -60,14 +58,14 @@ ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
         QStringLiteral("Local image-to-video model not found. Install a local model folder at: %1")
             .arg(model_dir()));
   }
-  if (!backend_) {
+  if (!backend_.installed()) {
     throw DependencyMissingError(
         "The local image-to-video backend is not installed: this installation has no image-to-video "
         "diffusion "
         "pipeline and tensor runtime to run the model. Install a Maquetra build that includes the local "
         "image-to-video backend, then generate the clip again.");
   }
-  pipeline_ = backend_->load(model_dir());
+  pipeline_ = backend_.load_image_to_video(model_dir());
   if (!pipeline_) throw Error("The local image-to-video backend could not load the model.");
   return *pipeline_;
 }
@@ -85,7 +83,7 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
   const int frame_count = clip_frame_count(seconds, fps);
   const QImage picture =
       lanczos_resize(load_rgb_picture(image_path), QSize(CONDITIONING_WIDTH, CONDITIONING_HEIGHT));
-  const QList<QImage> frames = pipeline.generate(picture, frame_count, DECODE_CHUNK_SIZE);
+  const QList<QImage> frames = pipeline.generate({picture, frame_count, DECODE_CHUNK_SIZE});
   if (frames.isEmpty()) throw Error("The local image-to-video pipeline returned no frames.");
   Mp4Writer writer_sink(output_path, fps, mp4_settings_);
   for (const QImage& frame : frames) writer_sink.write_frame(frame);

@@ -4,7 +4,8 @@
 #include <memory>
 #include <mutex>
 
-#include "creator_studio/services/image_to_video_backend.h"
+#include "ai/diffusion_backend.h"
+#include "ai/workers.h"
 #include "creator_studio/services/mp4_writer.h"
 
 namespace maquetra {
@@ -19,7 +20,8 @@ struct ImageToVideoRuntimeStatus {
 
 // Turns one still picture into a short MP4 clip with the optional local image-to-video
 // pipeline. The pipeline is loaded on the first clip and kept; one clip runs at a time.
-class CreatorStudioImageToVideoService {
+// It is the clip generator the image-to-video worker runs.
+class CreatorStudioImageToVideoService final : public ClipGenerator {
  public:
   static constexpr int CONDITIONING_WIDTH = 576;
   static constexpr int CONDITIONING_HEIGHT = 320;
@@ -27,10 +29,9 @@ class CreatorStudioImageToVideoService {
   static constexpr int MIN_FRAMES = 8;
 
   // `models_dir` holds the "image_to_video" model folder; `cache_dir` is created.
-  CreatorStudioImageToVideoService(
-      QString models_dir, QString cache_dir,
-      std::shared_ptr<ImageToVideoBackend> backend = installed_image_to_video_backend(),
-      Mp4WriterSettings mp4_settings = {});
+  CreatorStudioImageToVideoService(QString models_dir, QString cache_dir,
+                                   DiffusionBackend& backend = installed_diffusion_backend(),
+                                   Mp4WriterSettings mp4_settings = {});
 
   // `models_dir`/"image_to_video".
   QString model_dir() const;
@@ -40,14 +41,14 @@ class CreatorStudioImageToVideoService {
   // Writes a clip of max(8, seconds × fps) frames made from `image_path` to `output_path`
   // at `fps` and returns the path. Blocking (minutes); run it on a worker thread.
   QString generate_clip(const QString& image_path, const QString& output_path, double seconds = 2.0,
-                        int fps = 8);
+                        int fps = 8) override;
 
  private:
   ImageToVideoPipeline& loaded_pipeline();
 
   QString models_dir_;
   QString cache_dir_;
-  std::shared_ptr<ImageToVideoBackend> backend_;
+  DiffusionBackend& backend_;
   Mp4WriterSettings mp4_settings_;
   std::mutex mutex_;
   std::unique_ptr<ImageToVideoPipeline> pipeline_;

@@ -8,19 +8,9 @@
 
 namespace maquetra {
 
-namespace {
-
-QString without_separators(QString text) {
-  text.replace(QLatin1Char('/'), QLatin1Char('-'));
-  text.replace(QLatin1Char('\\'), QLatin1Char('-'));
-  return text;
-}
-
-}  // namespace
-
 QString safe_project_folder_name(const QString& name) {
   const QString trimmed = name.trimmed();
-  return without_separators(trimmed.isEmpty() ? QStringLiteral("Untitled Project") : trimmed);
+  return without_path_separators(trimmed.isEmpty() ? QStringLiteral("Untitled Project") : trimmed);
 }
 
 CreatorStudioProjectStore::CreatorStudioProjectStore(QString projects_root)
@@ -31,7 +21,7 @@ CreatorStudioProjectStore::CreatorStudioProjectStore(QString projects_root)
 QString CreatorStudioProjectStore::default_project_dir(const CreatorStudioProject& project) const {
   // The id comes from a file that may have been edited: it must not lead out of the root.
   const QString folder =
-      safe_project_folder_name(project.name) + QLatin1Char('.') + without_separators(project.project_id);
+      safe_project_folder_name(project.name) + QLatin1Char('.') + without_path_separators(project.project_id);
   return QDir(projects_root_).filePath(folder);
 }
 

@@ -96,4 +96,7 @@ const QList<ButtonEntry>& editor_button_entries();
 // The title of a command's failure box: "{its first menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
 
+// The file choice of the commands that bring in a picture (import, replace).
+inline const QString IMAGE_FILE_FILTER = QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)");
+
 }  // namespace maquetra

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "document/file_io.h"
 #include "editor/design_scene.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
@@ -22,8 +23,7 @@ const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
 // A file name made of the project's name; path separators cannot steer it out of the folder
 // it is proposed in.
 QString file_stem(const QString& project_name) {
-  QString stem = project_name.trimmed();
-  stem.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+  const QString stem = without_path_separators(project_name.trimmed());
   return stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..")
              ? QStringLiteral("project")
              : stem;

@@ -16,7 +16,6 @@ namespace maquetra {
 
 namespace {
 
-const QString kImageFilter = QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)");
 const QString kSvgFilter = QStringLiteral("SVG Files (*.svg)");
 
 }  // namespace
@@ -43,7 +42,7 @@ void EditorWindow::add_ellipse() { insert_new(&DesignScene::add_ellipse); }
 void EditorWindow::add_card() { insert_new(&DesignScene::add_rounded_card); }
 
 void EditorWindow::add_image() {
-  import_and_insert(QStringLiteral("Choose Image"), kImageFilter, &DesignScene::add_image_asset);
+  import_and_insert(QStringLiteral("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
 }
 
 void EditorWindow::add_icon() {

@@ -23,8 +23,6 @@ namespace maquetra {
 
 namespace {
 
-const QString kImageFilter = QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)");
-
 LayerModel* find_layer(std::vector<LayerModel>& layers, const QString& layer_id) {
   for (LayerModel& layer : layers) {
     if (layer.id == layer_id) return &layer;
@@ -120,8 +118,8 @@ void EditorWindow::replace_selected_image() {
     return;
   }
   const QString layer_id = selected->id;
-  const QString path =
-      user_interaction().open_file(this, QStringLiteral("Choose Replacement Image"), QString(), kImageFilter);
+  const QString path = user_interaction().open_file(this, QStringLiteral("Choose Replacement Image"),
+                                                    QString(), IMAGE_FILE_FILTER);
   if (path.isEmpty()) return;
   capture_history();
   const AssetModel asset = import_asset_from_path(path);

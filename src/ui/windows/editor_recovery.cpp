@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "document/document_json.h"
+#include "document/file_io.h"
 #include "editor/design_scene.h"
 #include "services/asset_files.h"
 #include "services/asset_recovery.h"

@@ -8,7 +8,7 @@
 #include "ai/image_tensor.h"
 #include "ai/onnx_runtime.h"
 #include "config/app_paths.h"
-#include "services/ai_service.h"
+#include "config/model_paths.h"
 
 namespace maquetra {
 

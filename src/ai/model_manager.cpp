@@ -8,6 +8,7 @@
 #include "ai/file_copy.h"
 #include "ai/text_to_image_service.h"
 #include "config/app_paths.h"
+#include "config/model_paths.h"
 #include "document/errors.h"
 
 namespace maquetra {
@@ -35,11 +36,11 @@ ModelManager::ModelManager(QString models_dir) : models_dir_(std::move(models_di
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
       {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
-       QStringLiteral("upscale/model.onnx"), std::nullopt},
+       UPSCALE_MODEL_FILE, std::nullopt},
       {kDependency, "bg_remove_backend", "Background Removal Backend (U2-Net segmentation on ONNX Runtime)",
        "Remove Background", std::nullopt, BackgroundRemovalService::install_instructions(models_dir_)},
       {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
-       "Generate Image", QStringLiteral("text_to_image"), std::nullopt},
+       "Generate Image", TEXT_TO_IMAGE_MODEL_FOLDER, std::nullopt},
       {kDependency, "text_to_image_backend",
        QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()), "Generate Image", std::nullopt,
        command_or_none(diffusion.install_command())},

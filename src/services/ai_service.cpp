@@ -1,6 +1,7 @@
 #include "services/ai_service.h"
 
-#include <QDir>
+#include "config/model_paths.h"
+
 #include <QFileInfo>
 
 #if defined(_WIN32)
@@ -13,10 +14,6 @@ namespace maquetra {
 
 namespace {
 
-QString join(const QString& base, const QString& relative) {
-  return QDir::cleanPath(base + QLatin1Char('/') + relative);
-}
-
 QString loaded_when(bool present) {
   return present ? QStringLiteral("loaded") : QStringLiteral("not_loaded");
 }
@@ -24,14 +21,6 @@ QString loaded_when(bool present) {
 bool is_loaded(const QString& state) { return state == QLatin1String("loaded"); }
 
 }  // namespace
-
-QString upscale_model_path(const QString& models_dir) { return join(models_dir, "upscale/model.onnx"); }
-
-QString text_to_image_model_dir(const QString& models_dir) { return join(models_dir, "text_to_image"); }
-
-QString background_removal_model_path(const QString& models_dir) {
-  return join(models_dir, "bg_remove/model.onnx");
-}
 
 bool onnx_runtime_loaded() {
   // The runtime's one exported entry point; present exactly when the library is in the process.

@@ -5,11 +5,6 @@
 
 namespace maquetra {
 
-// Where the AI tools find their models inside the models folder.
-QString upscale_model_path(const QString& models_dir);             // upscale/model.onnx
-QString text_to_image_model_dir(const QString& models_dir);        // text_to_image
-QString background_removal_model_path(const QString& models_dir);  // bg_remove/model.onnx
-
 // Whether ONNX Runtime is loaded into this process: a build with ONNX Runtime links it into
 // the program, a build without it never has it. Probed without depending on the library.
 bool onnx_runtime_loaded();

@@ -7,6 +7,7 @@
 
 #include "config/catalogues.h"
 #include "document/errors.h"
+#include "document/job_control.h"
 #include "document/record_reader.h"
 #include "editor/design_scene.h"
 #include "editor_test_support.h"
@@ -159,6 +160,23 @@ TEST_F(ExportPackTest, AFailingFileStopsThePackAndRestoresTheCanvas) {
   EXPECT_TRUE(QFileInfo::exists(QDir(root).filePath("instagram_post/Spring Sale_instagram_post.png")));
   EXPECT_FALSE(QFileInfo::exists(QDir(root).filePath("export_manifest.json")));
   expect_canvas_restored();
+}
+
+TEST_F(ExportPackTest, ACancelStopsAfterTheCurrentSizeAndLeavesNoPackBehind) {
+  ExportPackOptions options;
+  options.pack_sizes = {"Instagram Post", "Flyer", "Poster"};
+  std::vector<std::pair<int, QString>> steps;
+  JobControl control;
+  control.set_progress_handler([&](int done, int total, const QString& name) {
+    steps.emplace_back(done, name);
+    EXPECT_EQ(total, 3);
+    if (done == 1) control.cancel();  // while the second size is about to start
+  });
+  EXPECT_THROW(export_pack(*scene, options, root, &control), CancelledError);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, QString>>{{0, "Instagram Post"}, {1, "Flyer"}}));
+  EXPECT_TRUE(QDir(root).isEmpty()) << "the first size's file is removed, no manifest is written";
+  expect_canvas_restored();
+  EXPECT_EQ(project.layers()[0].base().x, 0);
 }
 
 TEST_F(ExportPackTest, NoKnownSizeWritesNothing) {

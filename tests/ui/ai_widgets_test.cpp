@@ -10,6 +10,7 @@
 
 #include "ai/job_queue.h"
 #include "ai/model_manager.h"
+#include "ai/onnx_runtime.h"
 #include "services/ai_service.h"
 #include "test_support.h"
 #include "ui/panels/jobs_panel.h"
@@ -126,7 +127,7 @@ TEST(JobsPanel, FollowsTheProgressOfRunningJobsByItself) {
 
 TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {
   test::TempDir dir;
-  AIService ai(dir.file("models"), dir.file("cache"));
+  AIService ai(dir.file("models"), dir.file("cache"), onnx_runtime_available());
   ModelManager models(dir.file("models"));
   ModelsPanel panel(ai, models);
   const QStringList texts = lines(panel);

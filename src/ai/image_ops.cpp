@@ -231,7 +231,7 @@ struct SwsContextFree {
 };
 
 // Output rows resampled between two progress reports (and cancel checks).
-constexpr int kRowsPerBand = 128;
+constexpr int kRowsPerBand = 256;
 
 // Resamples every plane of `source` into `target` with swscale's Lanczos filter, on a few
 // slice threads (large pictures are worth it; more threads gain little). The output is

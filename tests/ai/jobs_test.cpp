@@ -431,8 +431,8 @@ TEST(UpscaleJob, ACancelledJobEndsCanceledAndLeavesNoOutput) {
     EXPECT_TRUE(outcome.finished.isEmpty());
     EXPECT_TRUE(outcome.failed.isEmpty());
     EXPECT_FALSE(queue.job(id)->result.has_value());
-    // 1200 output rows in bands of 128: the run that was cancelled first stopped after one.
-    EXPECT_EQ(outcome.progress.size(), after_writing ? 10u : 1u);
+    // 1200 output rows in bands of 256: the run that was cancelled first stopped after one.
+    EXPECT_EQ(outcome.progress.size(), after_writing ? 5u : 1u);
   }
 }
 

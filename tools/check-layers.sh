@@ -37,28 +37,24 @@ is_module() {
 for module in "${modules[@]}"; do
   [ -d "src/$module" ] || continue
   [ "${allowed[$module]}" = "*" ] && continue
-  while IFS= read -r line; do
-    file="${line%%:*}"
-    rest="${line#*:}"
-    target="$(sed -nE 's/^[0-9]+:\s*#\s*include\s*["<]([a-z_]+)\/.*/\1/p' <<<"$rest")"
-    [ -n "$target" ] && [ "$target" != "$module" ] && is_module "$target" || continue
+  while read -r file target; do
+    [ "$target" != "$module" ] && is_module "$target" || continue
     if [[ "${allowed[$module]}" != *" $target "* ]]; then
       echo "check-layers: $file includes \"$target/...\", which $module may not include" >&2
       status=1
     fi
-  done < <(grep -rnE '^\s*#\s*include\s*["<][a-z_]+/' "src/$module" 2>/dev/null || true)
+  done < <( (grep -rnE '^\s*#\s*include\s*["<][a-z_]+/' "src/$module" || true) |
+           sed -nE 's/^([^:]+):[0-9]+:\s*#\s*include\s*["<]([a-z_]+)\/.*/\1 \2/p')
 done
 
 # Qt headers the lowest layers keep out.
 qt_dir() { find /usr/include -type d -path "*qt6/$1" 2>/dev/null | head -n1; }
 check_qt() {  # check_qt QtModule folder...
-  local qt_module="$1" dir line file header base
+  local qt_module="$1" dir file header base
   shift
   dir="$(qt_dir "$qt_module")"
   if [ -z "$dir" ]; then echo "check-layers: $qt_module headers not found" >&2; status=1; return; fi
-  while IFS= read -r line; do
-    file="${line%%:*}"
-    header="$(sed -nE 's/^[0-9]+:\s*#\s*include\s*<([^>]+)>.*/\1/p' <<<"${line#*:}")"
+  while read -r file header; do
     base="${header#"$qt_module"/}"
     if [ "$header" = "$qt_module" ] || [ "$base" != "$header" ] || [ -e "$dir/$header" ]; then
       echo "check-layers: $file includes <$header> ($qt_module)" >&2
@@ -66,7 +62,7 @@ check_qt() {  # check_qt QtModule folder...
     fi
   done < <(for folder in "$@"; do
              [ -d "src/$folder" ] && grep -rnE '^\s*#\s*include\s*<' "src/$folder"
-           done || true)
+           done | sed -nE 's/^([^:]+):[0-9]+:\s*#\s*include\s*<([^>]+)>.*/\1 \2/p' || true)
 }
 check_qt QtWidgets config document storage services
 check_qt QtGui config

@@ -209,10 +209,11 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
   d_->refresh_all();
 }
 
-// The scene goes first, with its notifications cut: the panels it would notify are
-// being torn down.
+// Every notification of the scene and of the window's own widgets is cut first: the
+// handlers belong to the state and controllers that go before the widgets do.
 EditorWindow::~EditorWindow() {
   d_->scene_->disconnect(this);
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
   d_->controllers_.clear();
   d_->scene_.reset();
 }
@@ -646,11 +647,10 @@ bool EditorWindow::Impl::has_unsaved_changes() {
 bool EditorWindow::Impl::confirm_close() {
   if (closed_ || !has_unsaved_changes()) return true;
   const QString question = QStringLiteral("Save changes to %1 before closing?").arg(project_.name);
-  const int answer =
-      user_interaction().choose(&q_, QStringLiteral("Unsaved Changes"), question,
-                                {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
-  if (answer == 1) return true;
-  if (answer != 0) return false;
+  using Choice = UserInteraction::SaveChoice;
+  const Choice answer = user_interaction().ask_save_changes(&q_, QStringLiteral("Unsaved Changes"), question);
+  if (answer == Choice::Discard) return true;
+  if (answer == Choice::Cancel) return false;
   bool saved = false;
   attempt(command_failure_title(EditorCommand::Save), [&] { saved = save_project(*this); });
   return saved;

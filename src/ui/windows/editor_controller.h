@@ -37,7 +37,8 @@ class EditorController {
   EditorController(const EditorController&) = delete;
   EditorController& operator=(const EditorController&) = delete;
 
-  virtual void register_commands(EditorCommandTable& commands) = 0;
+  // Binds the controller's commands; a controller that only serves a panel binds none.
+  virtual void register_commands(EditorCommandTable& /*commands*/) {}
   // Part of the window's full refresh: brings the controller's own controls up to date.
   virtual void refresh() {}
   // The window is closing: no further work may start (timers, background requests).

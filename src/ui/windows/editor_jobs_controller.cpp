@@ -22,8 +22,6 @@ EditorJobsController::EditorJobsController(EditorContext& editor) : EditorContro
   editor_.add_left_panel(LeftPanel::Jobs, jobs_panel_);
 }
 
-void EditorJobsController::register_commands(EditorCommandTable&) {}
-
 void EditorJobsController::refresh() {
   models_panel_->refresh();
   jobs_panel_->refresh();

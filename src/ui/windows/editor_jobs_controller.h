@@ -14,7 +14,6 @@ class ModelsPanel;
 class EditorJobsController final : public EditorController {
  public:
   explicit EditorJobsController(EditorContext& editor);
-  void register_commands(EditorCommandTable& commands) override;
   void refresh() override;
 
   void cancel_job(const QString& job_id);

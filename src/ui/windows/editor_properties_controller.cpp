@@ -26,8 +26,6 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
   editor_.set_properties_panel(panel, [panel](const std::vector<LayerModel>& layers) { panel->load_layers(layers); });
 }
 
-void EditorPropertiesController::register_commands(EditorCommandTable&) {}
-
 void EditorPropertiesController::apply_properties(const QVariantMap& payload) {
   EditScope scope(editor_);
   ProjectModel& project = editor_.project();

@@ -13,7 +13,6 @@ class PropertiesPanel;
 class EditorPropertiesController final : public EditorController {
  public:
   explicit EditorPropertiesController(EditorContext& editor);
-  void register_commands(EditorCommandTable& commands) override;
 
   void apply_properties(const QVariantMap& payload);
   void apply_selection_format(const QVariantMap& payload);

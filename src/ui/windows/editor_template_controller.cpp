@@ -23,8 +23,6 @@ EditorTemplateController::EditorTemplateController(EditorContext& editor) : Edit
   editor_.add_left_panel(LeftPanel::Templates, panel_);
 }
 
-void EditorTemplateController::register_commands(EditorCommandTable&) {}
-
 void EditorTemplateController::apply_template(const QString& template_id) {
   ProjectModel source;
   try {

@@ -12,7 +12,6 @@ class TemplatePanel;
 class EditorTemplateController final : public EditorController {
  public:
   explicit EditorTemplateController(EditorContext& editor);
-  void register_commands(EditorCommandTable& commands) override;
 
   // The template's canvas and layers replace the active page's, its asset list the
   // project's; its assets folder becomes the template asset source.

@@ -78,15 +78,18 @@ void BM_SixSizePack(benchmark::State& state) {
 }
 BENCHMARK(BM_SixSizePack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument 0: today's sheet; 1: press-ready; 2: press-ready in CMYK.
 void BM_A5PrintPdf(benchmark::State& state) {
   ProjectPdfOptions options;
   options.project_dir = folder().filePath("a5");
+  options.press_ready = state.range(0) >= 1;
+  options.cmyk = state.range(0) == 2;
   for (auto _ : state) {
     ProjectModel project = load("a5");
     export_project_to_pdf(project, folder().filePath("out/a5-print.pdf"), options);
   }
 }
-BENCHMARK(BM_A5PrintPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_A5PrintPdf)->ArgName("press_ready_cmyk")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace maquetra

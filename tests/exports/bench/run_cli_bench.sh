@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process timings of maquetra-cli on the benchmark design (bench_design.h), pinned to
 # two cores: the 1080 x 1080 PNG, the six-size pack in one process, the A5 print PDF with
-# 3 mm bleed and marks, and the start-up of --help.
+# 3 mm bleed and marks (also press-ready, and press-ready in CMYK), and the start-up of --help.
 # usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 set -euo pipefail
 build="${1:-build}"
@@ -34,4 +34,8 @@ measure "render PNG 1080x1080" "$cli" render "$work/square" --out "$work/out/pag
 measure "pack of six sizes (PNG)" "$cli" pack "$work/square" --out "$work/out/pack" \
   --sizes "Instagram Post,Instagram Story,Facebook Link,Instagram Portrait,X Post,Pinterest Pin"
 measure "A5 print PDF, 3 mm bleed, marks" "$cli" render "$work/a5" --out "$work/out/a5.pdf" --format print-pdf
+measure "A5 print PDF, press-ready" "$cli" render "$work/a5" --out "$work/out/a5-press.pdf" \
+  --format print-pdf --press-ready
+measure "A5 print PDF, press-ready, CMYK" "$cli" render "$work/a5" --out "$work/out/a5-cmyk.pdf" \
+  --format print-pdf --press-ready --cmyk
 measure "--help" "$cli" --help

@@ -17,6 +17,8 @@ packages=(
   ghostscript
   # fonts the templates and text defaults resolve to
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
+  # the desktop's folder opener
+  xdg-utils
   # output checks, screenshots, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
   # certificates for the registry download (npm comes with the machine's Node.js)

@@ -1,6 +1,6 @@
 #include "exports/pdf_finishing.h"
 
-#include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -8,6 +8,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <QDateTime>
+#include <QSaveFile>
 #include <QUuid>
 #include <exception>
 #include <string>
@@ -61,6 +62,20 @@ QString xmp_packet(const QString& title, const QDateTime& time) {
              "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>")
       .arg(title.toHtmlEscaped(), stamp, id);
 }
+
+// The writer's output, streamed into a file that is committed once complete.
+class SaveFilePipeline : public Pipeline {
+ public:
+  explicit SaveFilePipeline(QSaveFile& file) : Pipeline("save file", nullptr), file_(file) {}
+  void write(unsigned char const* data, size_t length) override {
+    if (file_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) != static_cast<qint64>(length))
+      throw std::runtime_error(file_.errorString().toStdString());
+  }
+  void finish() override {}
+
+ private:
+  QSaveFile& file_;
+};
 
 }  // namespace
 
@@ -171,17 +186,21 @@ void PdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& ti
   document_->pdfx = true;
 }
 
-QByteArray PdfFinisher::bytes() {
+void PdfFinisher::save(const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+  }
   try {
+    SaveFilePipeline output(file);
     QPDFWriter writer(document_->pdf);
-    writer.setOutputMemory();
+    writer.setOutputPipeline(&output);
     if (document_->pdfx) writer.setMinimumPDFVersion("1.6");  // PDF/X-4 is PDF 1.6
     writer.write();
-    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not write the PDF %1: %2").arg(path_, QString::fromUtf8(error.what())));
+    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, QString::fromUtf8(error.what())));
   }
+  if (!file.commit()) throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
 }
 
 }  // namespace maquetra

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QLineF>
 #include <QRectF>
 #include <QSizeF>
@@ -57,8 +56,9 @@ class PdfFinisher {
   // profile, the version keys in the document information and its XMP metadata, and
   // "Trapped" false. `title` is the document title (also required by PDF/X).
   void declare_pdfx4(const PdfOutputIntent& intent, const QString& title);
-  // The rewritten document. Throws OSError when it cannot be written.
-  QByteArray bytes();
+  // Writes the document to `path` as a whole: it streams into a temporary file beside it,
+  // which replaces the target only once complete. Throws OSError when it cannot be written.
+  void save(const QString& path);
 
  private:
   struct Document;

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "document/errors.h"
-#include "document/file_io.h"
 #include "document/job_control.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
@@ -99,11 +99,12 @@ CropMarkStrokes _press_ready_strokes(const PrintPageGeometry& geometry, int dpi)
   return strokes;
 }
 
-// The RGB file written by the toolkit becomes the print file: exact boxes, the press-ready
-// marks, and for CMYK the conversion and its output intent. Works on files in `work`.
-QByteArray _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
-                              const std::vector<PrintPageGeometry>& geometries, const PdfOptions& options,
-                              const QString& out_path) {
+// The RGB file written by the toolkit becomes the print file at `out_path`: exact boxes,
+// the press-ready marks, and for CMYK the conversion and its output intent. Intermediate
+// files go to `work`.
+void _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
+                        const std::vector<PrintPageGeometry>& geometries, const PdfOptions& options,
+                        const QString& out_path) {
   std::vector<PdfPageBoxes> boxes;
   for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
   const auto draw_marks = [&](PdfFinisher& file, MarkInk ink) {
@@ -115,11 +116,12 @@ QByteArray _finish_print_file(const QString& rgb_path, const QTemporaryDir& work
   rgb.set_boxes(boxes, true);
   if (!options.cmyk) {
     draw_marks(rgb, MarkInk::Gray);
-    return rgb.bytes();
+    rgb.save(out_path);
+    return;
   }
   const QString boxed_path = work.filePath(QStringLiteral("boxed.pdf"));
   const QString cmyk_path = work.filePath(QStringLiteral("cmyk.pdf"));
-  write_file_bytes(boxed_path, rgb.bytes());
+  rgb.save(boxed_path);
   const CmykConverter converter = system_cmyk_converter();
   convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
   PdfFinisher cmyk(cmyk_path);
@@ -129,7 +131,50 @@ QByteArray _finish_print_file(const QString& rgb_path, const QTemporaryDir& work
   cmyk.declare_pdfx4({converter.profile, QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
                       QString::fromLatin1(CMYK_CONDITION_INFO)},
                      title);
-  return cmyk.bytes();
+  cmyk.save(out_path);
+}
+
+// The page to paint next, asked for once per page in order; what it returns stays valid
+// until the next call.
+using PageSource = std::function<PageScene(int index)>;
+
+QString _write_print_pdf(int total, const PageSource& page_at, const QString& out_path, const PdfOptions& options,
+                         const JobControl* control) {
+  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
+  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
+  _ensure_parent(out_path);
+  // The toolkit's file and the CMYK stages live in a folder of their own; only the
+  // finished document reaches out_path.
+  const QTemporaryDir work;
+  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
+  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
+  std::vector<PrintPageGeometry> geometries;
+  {
+    QPdfWriter writer(rgb_path);
+    writer.setResolution(options.dpi);
+    writer.setCreator(QStringLiteral("Maquetra"));
+    if (!options.title.isEmpty()) writer.setTitle(options.title);
+    QPainter painter;  // ends itself when a page fails
+    for (int i = 0; i < total; ++i) {
+      job_step(control, i, total, QStringLiteral("Page %1 of %2").arg(i + 1).arg(total));
+      const PageScene page = page_at(i);
+      geometries.push_back(_page_geometry(page, options));
+      set_pdf_page_size(writer, geometries.back().page_mm);
+      if (i == 0) {
+        begin_pdf_painter(painter, writer, out_path);
+      } else if (!writer.newPage()) {
+        throw OSError(QStringLiteral("Could not write %1").arg(out_path));
+      }
+      // Images (a shadow, a photo) are stored losslessly: print must not add JPEG artefacts.
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                             QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+      _render_page(painter, page, geometries.back(), options);
+    }
+    end_pdf_painter(painter, out_path);
+  }
+  job_step(control, total, total);
+  _finish_print_file(rgb_path, work, geometries, options, out_path);
+  return out_path;
 }
 
 // Puts a project's active page back when it goes out of scope.
@@ -185,43 +230,11 @@ std::vector<QLineF> press_ready_crop_marks(const PrintPageGeometry& geometry, in
 QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& out_path,
                             const PdfOptions& options, const JobControl* control) {
   if (pages.empty()) throw ValueError("At least one page is required to export a PDF");
-  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
-  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
   if (std::any_of(pages.begin(), pages.end(), [](const PageScene& p) { return p.scene == nullptr; }))
     throw ValueError("Every page needs a scene");
-  _ensure_parent(out_path);
-  // Every stage works on files of its own folder; only the finished document reaches out_path.
-  const QTemporaryDir work;
-  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
-  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
-  const int total = static_cast<int>(pages.size());
-  std::vector<PrintPageGeometry> geometries;
-  {
-    QPdfWriter writer(rgb_path);
-    writer.setResolution(options.dpi);
-    writer.setCreator(QStringLiteral("Maquetra"));
-    if (!options.title.isEmpty()) writer.setTitle(options.title);
-    QPainter painter;  // ends itself when a page fails
-    for (int i = 0; i < total; ++i) {
-      job_step(control, i, total, QStringLiteral("Page %1 of %2").arg(i + 1).arg(total));
-      const PageScene& page = pages[static_cast<size_t>(i)];
-      geometries.push_back(_page_geometry(page, options));
-      set_pdf_page_size(writer, geometries.back().page_mm);
-      if (i == 0) {
-        begin_pdf_painter(painter, writer, out_path);
-      } else if (!writer.newPage()) {
-        throw OSError(QStringLiteral("Could not write %1").arg(out_path));
-      }
-      // Images (a shadow, a photo) are stored losslessly: print must not add JPEG artefacts.
-      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                             QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
-      _render_page(painter, page, geometries.back(), options);
-    }
-    end_pdf_painter(painter, out_path);
-  }
-  job_step(control, total, total);
-  write_file_atomic(out_path, _finish_print_file(rgb_path, work, geometries, options, out_path));
-  return out_path;
+  return _write_print_pdf(
+      static_cast<int>(pages.size()), [&](int index) { return pages[static_cast<size_t>(index)]; }, out_path,
+      options, control);
 }
 
 QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
@@ -233,22 +246,25 @@ QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
     for (int i = 0; i < project.page_count(); ++i) indexes.push_back(i);
   }
   if (indexes.empty()) throw ValueError("No pages selected for export");
-
-  const ActivePageRestorer restorer(project);
-  std::vector<std::unique_ptr<DesignScene>> scenes;
-  std::vector<PageScene> entries;
   for (const int index : indexes) {
     if (index < 0 || index >= project.page_count()) {
       throw ValueError(QStringLiteral("Page index %1 is out of range: the project has %2 page(s)")
                            .arg(index)
                            .arg(project.page_count()));
     }
-    project.set_active_page(index);
-    scenes.push_back(std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir));
-    const CanvasModel& canvas = project.canvas();
-    entries.push_back(
-        {scenes.back().get(), static_cast<double>(canvas.width), static_cast<double>(canvas.height)});
   }
+
+  // One page at a time: a page's scene (and the pictures only it holds) is released before
+  // the next one is built, so memory does not grow with the number of pages.
+  const ActivePageRestorer restorer(project);
+  std::unique_ptr<DesignScene> scene;
+  const PageSource page_at = [&](int i) {
+    scene.reset();
+    project.set_active_page(indexes[static_cast<size_t>(i)]);
+    scene = std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir);
+    const CanvasModel& canvas = project.canvas();
+    return PageScene{scene.get(), static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
+  };
   PdfOptions pdf;
   pdf.dpi = options.dpi;
   pdf.bleed_mm = options.bleed_mm;
@@ -256,7 +272,7 @@ QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
   pdf.press_ready = options.press_ready;
   pdf.cmyk = options.cmyk;
   pdf.title = project.name;
-  return export_pages_to_pdf(entries, out_path, pdf, control);
+  return _write_print_pdf(static_cast<int>(indexes.size()), page_at, out_path, pdf, control);
 }
 
 }  // namespace maquetra

@@ -87,10 +87,11 @@ struct ProjectPdfOptions {
   std::optional<std::vector<int>> page_indexes;  // none: every page, in order
 };
 
-// Prints the listed pages of a project, each from a scene of its own, with the project's
-// name as the document title. The project's active page is the one it was before on every
-// exit. Throws ValueError "No pages selected for export" for an empty list (before touching
-// the disk) and ValueError for an index outside the project's pages.
+// Prints the listed pages of a project, each from a scene of its own that is built when the
+// page is painted and released before the next one, with the project's name as the document
+// title. The project's active page is the one it was before on every exit. Throws
+// ValueError "No pages selected for export" for an empty list and ValueError for an index
+// outside the project's pages, both before touching the disk.
 QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
                               const ProjectPdfOptions& options = ProjectPdfOptions(),
                               const JobControl* control = nullptr);

@@ -102,6 +102,7 @@ TEST_F(ProjectPrintTest, ListedPagesOnlyAndTheActivePageRestoredOnFailure) {
       ValueError);
   options.page_indexes = std::vector<int>{0, 2};
   EXPECT_THROW(export_project_to_pdf(project, dir.file("past.pdf"), options), ValueError);
+  EXPECT_FALSE(QFileInfo::exists(dir.file("past.pdf")));
   EXPECT_EQ(project.active_page_index, 1);
   options.page_indexes.reset();
   EXPECT_THROW(export_project_to_pdf(project, dir.path(), options), OSError);  // a folder

@@ -13,8 +13,8 @@ packages=(
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
-  # print PDFs: CMYK conversion (its package brings the CMYK output profile)
-  ghostscript
+  # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
+  ghostscript libgs-common
   # fonts the templates and text defaults resolve to
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
   # the desktop's folder opener

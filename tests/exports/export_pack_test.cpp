@@ -232,7 +232,7 @@ TEST(ExportSettings, SingleAndPrintPayloads) {
        R"({"format": "PDF", "transparent": false, "quality": 100, "output_dir": "/tmp/out"})"},
       {print_export_settings("/tmp/out/x-print.pdf", 3),
        R"({"format": "Print PDF", "transparent": false, "quality": 100, "output_dir": "/tmp/out", "dpi": 300,)"
-       R"( "bleed_mm": 3.0, "crop_marks": true, "pages": 3})"},
+       R"( "bleed_mm": 3.0, "crop_marks": true, "press_ready": false, "cmyk": false, "pages": 3})"},
   };
   for (const Case& c : cases) EXPECT_EQ(dump_line(c.payload), c.expected);
 }

@@ -67,6 +67,11 @@ QString AppPaths::_app_root(const PathEnvironment& env) {
   return QDir::cleanPath(env.executable_dir);
 }
 
+QString bundled_fonts_dir(const PathEnvironment& env) {
+  const QString root = AppPaths::_app_root(env);
+  return env.kind == RunKind::Development ? join(root, "third_party/fonts") : join(root, "fonts");
+}
+
 QString AppPaths::_user_data_root(const PathEnvironment& env) {
   QString base = env.local_app_data;
   if (base.isEmpty()) base = env.app_data;

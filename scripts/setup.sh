@@ -18,6 +18,8 @@ packages=(
   # the font library: sans, serif, display, script and condensed families
   fonts-inter fonts-open-sans fonts-lato fonts-roboto-unhinted fonts-league-spartan fonts-bebas-neue
   fonts-dancingscript fonts-ebgaramond fonts-comfortaa fonts-quicksand fonts-roboto-slab fonts-linuxlibertine
+  # the desktop's folder opener
+  xdg-utils
   # output checks, screenshots, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
   # certificates for the registry download (npm comes with the machine's Node.js)

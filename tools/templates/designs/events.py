@@ -6,7 +6,7 @@ from template_kit import Design, shadow
 def event_flyer_portrait():
     d = Design(
         "event_flyer_portrait",
-        fonts=("Oswald", "Montserrat", "Dancing Script"),
+        fonts=("Oswald", "Montserrat"),
         name="Event Flyer",
         category="Events",
         tags=["event", "flyer", "live music", "tickets", "night", "concert"],

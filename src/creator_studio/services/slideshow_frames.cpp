@@ -74,10 +74,21 @@ SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_sec
 
 int gif_frame_time_ms(int fps) { return std::max(80, 1000 / fps); }
 
+int slideshow_frame_total(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing) {
+  int total = 0;
+  for (const SlideshowSlide& slide : slides) {
+    const bool titled = !slide.title_card.trimmed().isEmpty();
+    if (titled) total += timing.title_frames;
+    const int overlap = titled ? 0 : std::min({timing.crossfade_frames, total, timing.hold_frames});
+    total += timing.hold_frames - overlap;
+  }
+  return total;
+}
+
 QImage title_card_frame(QSize size, const QString& title) {
   QImage card(size, QImage::Format_RGB32);
   card.fill(QColor(0x11, 0x11, 0x11));
-  const VideoTextBlock block(title, kTitleLineSpacing);
+  const VideoTextBlock block(title, kTitleLineSpacing, title_pixel_size(size), text_wrap_width(size));
   const QSize text = block.measure();
   QPainter painter(&card);
   block.draw(painter,
@@ -86,22 +97,32 @@ QImage title_card_frame(QSize size, const QString& title) {
   return card;
 }
 
-void draw_caption(QImage& frame, const QString& caption) {
+CaptionOverlay::CaptionOverlay(QSize frame, const QString& caption) {
   if (caption.isEmpty() || frame.width() < kLeastCaptionFrameSide || frame.height() < kLeastCaptionFrameSide)
     return;
-  const VideoTextBlock block(caption, kCaptionLineSpacing);
+  VideoTextBlock block(caption, kCaptionLineSpacing, caption_pixel_size(frame), text_wrap_width(frame));
   const QSize text = block.measure();
   const int box_width = std::min(frame.width() - 40, text.width() + 2 * kCaptionPadding);
   const int box_height = text.height() + 2 * kCaptionPadding;
   if (box_width <= 0 || box_height <= 0) return;
   const int left = std::max(10, std::min(20, frame.width() - box_width - 10));
   const int top = std::max(10, frame.height() - box_height - 20);
+  box_ = QRect(left, top, box_width, box_height);
+  block_.emplace(std::move(block));
+}
+
+void CaptionOverlay::draw_on(QImage& frame) const {
+  if (!block_) return;
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  painter.drawRoundedRect(QRectF(left, top, box_width, box_height), kCaptionRadius, kCaptionRadius);
-  block.draw(painter, QPoint(left + kCaptionPadding, top + kCaptionPadding), Qt::white, false);
+  painter.drawRoundedRect(QRectF(box_), kCaptionRadius, kCaptionRadius);
+  block_->draw(painter, box_.topLeft() + QPoint(kCaptionPadding, kCaptionPadding), Qt::white, false);
+}
+
+void draw_caption(QImage& frame, const QString& caption) {
+  CaptionOverlay(frame.size(), caption).draw_on(frame);
 }
 
 QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
@@ -127,9 +148,9 @@ QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
 }
 
 PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption)
-    : still_(picture), count_(count), motion_(motion && count > 1), caption_(caption) {
+    : still_(picture), count_(count), motion_(motion && count > 1), caption_(picture.size(), caption) {
   if (motion_) moving_.emplace(picture);
-  draw_caption(still_, caption_);
+  caption_.draw_on(still_);
 }
 
 QImage PictureFrames::frame(int index) const {
@@ -143,16 +164,18 @@ QImage PictureFrames::frame(int index) const {
   const int left = static_cast<int>((width - crop_width) * t);
   const int top = static_cast<int>((height - crop_height) * t);
   QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height));
-  draw_caption(frame, caption_);
+  caption_.draw_on(frame);
   return frame;
 }
 
-SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade)
-    : sink_(sink), crossfade_(crossfade) {}
+SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade, const JobControl* control,
+                                           int expected_total)
+    : sink_(sink), crossfade_(crossfade), control_(control), expected_total_(expected_total) {}
 
 void SlideshowFrameStream::push(QImage frame) {
   tail_.push_back(std::move(frame));
   ++total_;
+  job_step(control_, static_cast<int>(total_), expected_total_);
   while (tail_.size() > static_cast<size_t>(crossfade_)) {
     sink_.write_frame(tail_.front());
     tail_.pop_front();
@@ -170,6 +193,7 @@ void SlideshowFrameStream::append_picture(const PictureFrames& frames, bool cros
     const int overlap = std::min({crossfade_, static_cast<int>(tail_.size()), frames.count()});
     const size_t first = tail_.size() - static_cast<size_t>(overlap);
     for (int k = 1; k <= overlap; ++k) {
+      job_check_cancelled(control_);
       QImage& removed = tail_[first + static_cast<size_t>(k - 1)];
       removed = blend_frames(removed, frames.frame(k - 1), k, overlap);
     }
@@ -186,16 +210,15 @@ void SlideshowFrameStream::flush() {
 }
 
 void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing,
-                             bool motion_enabled, VideoFrameSink& sink) {
-  SlideshowFrameStream stream(sink, timing.crossfade_frames);
+                             bool motion_enabled, const SlideshowFraming& framing, VideoFrameSink& sink,
+                             const JobControl* control) {
+  SlideshowFrameStream stream(sink, timing.crossfade_frames, control, slideshow_frame_total(slides, timing));
   QSize frame_size;
   for (const SlideshowSlide& slide : slides) {
+    job_check_cancelled(control);
     QImage picture = load_rgb_picture(slide.image_path);
-    if (!frame_size.isValid()) {
-      frame_size = picture.size();
-    } else if (picture.size() != frame_size) {
-      picture = lanczos_resize(picture, frame_size);
-    }
+    if (!frame_size.isValid()) frame_size = framing.frame_size(picture.size());
+    picture = framing.fit(picture, frame_size);
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
     stream.append_picture(

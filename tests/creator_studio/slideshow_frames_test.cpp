@@ -184,6 +184,12 @@ TEST(SlideshowFrames, PushInEndsOnTheLowerRightMagnified) {
       EXPECT_NEAR(qGreen(frame.pixel(128, p)), source, 1.5) << step.index << " y " << p;
     }
   }
+  // Contexts reused from another picture of the size leave the frames as they are.
+  const auto scalers = std::make_shared<PlaneScalers>();
+  const PictureFrames other(solid_picture({256, 256}, Qt::red), 5, true, QString(), scalers);
+  for (int i = 0; i < 5; ++i) other.frame(i);
+  const PictureFrames shared(picture, 5, true, QString(), scalers);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shared.frame(i), frames.frame(i)) << i;
   EXPECT_EQ(PictureFrames(picture, 5, false, QString()).frame(4), picture);
   EXPECT_EQ(PictureFrames(picture, 1, true, QString()).frame(0), picture);
 }

@@ -42,6 +42,14 @@ QImage blend_by_division(const QImage& from, const QImage& to, int k, int overla
   return result;
 }
 
+// One row of a cross-fade in exact integers (the loop vectorises: the rows cannot overlap).
+void blend_row(uchar* __restrict out, const uchar* __restrict a, const uchar* __restrict b, int bytes,
+               uint32_t from_weight, uint32_t to_weight, uint32_t reciprocal) {
+  for (int i = 0; i < bytes; ++i) {
+    out[i] = static_cast<uchar>(((from_weight * a[i] + to_weight * b[i]) * reciprocal) >> 16);
+  }
+}
+
 int floor_half(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 }  // namespace
@@ -137,18 +145,19 @@ QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
   QImage result(from.size(), QImage::Format_RGB32);
   const int row_bytes = from.width() * 4;
   for (int y = 0; y < from.height(); ++y) {
-    const uchar* a = from.constScanLine(y);
-    const uchar* b = to.constScanLine(y);
-    uchar* out = result.scanLine(y);
-    for (int i = 0; i < row_bytes; ++i) {
-      out[i] = static_cast<uchar>(((from_weight * a[i] + to_weight * b[i]) * reciprocal) >> 16);
-    }
+    blend_row(result.scanLine(y), from.constScanLine(y), to.constScanLine(y), row_bytes, from_weight,
+              to_weight, reciprocal);
   }
   return result;
 }
 
-PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption)
-    : still_(picture), count_(count), motion_(motion && count > 1), caption_(picture.size(), caption) {
+PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption,
+                             std::shared_ptr<PlaneScalers> scalers)
+    : still_(picture),
+      scalers_(std::move(scalers)),
+      count_(count),
+      motion_(motion && count > 1),
+      caption_(picture.size(), caption) {
   if (motion_) moving_.emplace(picture);
   caption_.draw_on(still_);
 }
@@ -163,7 +172,7 @@ QImage PictureFrames::frame(int index) const {
   const int crop_height = std::max(1, static_cast<int>(height / zoom));
   const int left = static_cast<int>((width - crop_width) * t);
   const int top = static_cast<int>((height - crop_height) * t);
-  QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height));
+  QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height), scalers_.get());
   caption_.draw_on(frame);
   return frame;
 }
@@ -213,6 +222,7 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
                              bool motion_enabled, const SlideshowFraming& framing, VideoFrameSink& sink,
                              const JobControl* control) {
   SlideshowFrameStream stream(sink, timing.crossfade_frames, control, slideshow_frame_total(slides, timing));
+  const auto scalers = std::make_shared<PlaneScalers>();
   QSize frame_size;
   for (const SlideshowSlide& slide : slides) {
     job_check_cancelled(control);
@@ -221,9 +231,9 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
     picture = framing.fit(picture, frame_size);
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
-    stream.append_picture(
-        PictureFrames(std::move(picture), timing.hold_frames, motion_enabled, slide.caption.trimmed()),
-        title.isEmpty());
+    stream.append_picture(PictureFrames(std::move(picture), timing.hold_frames, motion_enabled,
+                                        slide.caption.trimmed(), scalers),
+                          title.isEmpty());
   }
   stream.flush();
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "creator_studio/services/slideshow_framing.h"
@@ -66,16 +67,19 @@ void draw_caption(QImage& frame, const QString& caption);
 QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap);
 
 // The frames of one picture: held still, or slowly pushed in from the whole picture to
-// its lower right part magnified 1.12 times, with the caption drawn on each frame.
+// its lower right part magnified 1.12 times, with the caption drawn on each frame. The
+// push-in scales with contexts from `scalers`, which a show shares between its slides.
 class PictureFrames {
  public:
-  PictureFrames(QImage picture, int count, bool motion, const QString& caption);
+  PictureFrames(QImage picture, int count, bool motion, const QString& caption,
+                std::shared_ptr<PlaneScalers> scalers = std::make_shared<PlaneScalers>());
   int count() const { return count_; }
   QImage frame(int index) const;
 
  private:
   QImage still_;                         // the picture with its caption
   std::optional<PlanarPicture> moving_;  // the picture to push into, with motion
+  std::shared_ptr<PlaneScalers> scalers_;
   int count_;
   bool motion_;
   CaptionOverlay caption_;

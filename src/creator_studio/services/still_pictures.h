@@ -5,6 +5,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <map>
+#include <tuple>
+
+struct SwsContext;
 
 namespace maquetra {
 
@@ -15,6 +19,24 @@ void check_picture_readable(const QString& path);
 // the colours kept; an EXIF orientation is applied. Throws ImageReadError.
 QImage load_rgb_picture(const QString& path);
 
+// Lanczos scaling contexts for one colour plane, from one size to another, kept for reuse.
+// Making a context (its filter tables) costs about as much as scaling with it, and every
+// slide of a slideshow zooms through the same sequence of sizes, so a show that keeps one
+// set makes each context once.
+class PlaneScalers {
+ public:
+  PlaneScalers() = default;
+  ~PlaneScalers();
+  PlaneScalers(const PlaneScalers&) = delete;
+  PlaneScalers& operator=(const PlaneScalers&) = delete;
+
+  // The context scaling an 8-bit plane of `from` to `to`; owned by this set.
+  SwsContext* get(QSize from, QSize to);
+
+ private:
+  std::map<std::tuple<int, int, int, int>, SwsContext*> contexts_;
+};
+
 // An RGB picture held as three colour planes, from which Lanczos-resampled versions are
 // made quickly: each channel is filtered on its own, without any colour conversion, so
 // that flat colours stay exact.
@@ -23,8 +45,9 @@ class PlanarPicture {
   explicit PlanarPicture(const QImage& picture);
   QSize size() const { return size_; }
   // The `crop` part (the whole picture when empty) stretched to `size`, aspect ratio not
-  // kept, as an RGB32 picture.
-  QImage resized(QSize size, QRect crop = QRect()) const;
+  // kept, as an RGB32 picture: one scaling pass per plane, with a context from `scalers`
+  // (or one made for this call only).
+  QImage resized(QSize size, QRect crop = QRect(), PlaneScalers* scalers = nullptr) const;
 
  private:
   QSize size_;

@@ -223,6 +223,15 @@ TEST_F(VideoServiceTest, ChosenSizesCoverTheFrameWithoutStretching) {
     EXPECT_NEAR(disc.center().x(), c.frame.width() / 2, 2) << c.size;
     EXPECT_NEAR(disc.center().y(), c.frame.height() / 2, 2) << c.size;
   }
+
+  // A large JPEG is decoded at half its size before it is fitted to a 540-wide GIF.
+  QImage photo(QImage(wide).scaled(3200, 1800));
+  photo.save(temp.file("wide.jpg"), "JPEG", 95);
+  const QString gif = temp.file("square.gif");
+  service.export_slideshow({{temp.file("wide.jpg"), "", ""}}, gif, 0.25, false, "cut", 1.0, {"square"});
+  const QRect disc = ink_box(decode_video(gif).frames.last());
+  EXPECT_NEAR(disc.width(), 180, 3);
+  EXPECT_NEAR(disc.height(), 180, 3);
 }
 
 TEST_F(VideoServiceTest, TitlesAndCaptionsAreSetInProportionToTheFrame) {

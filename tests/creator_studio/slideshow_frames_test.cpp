@@ -317,6 +317,25 @@ TEST(StillPictures, TransparencyIsDroppedAndOtherSizesAreStretched) {
       is_solid(lanczos_resize(solid_picture({50, 30}, QColor(9, 99, 199)), {13, 77}), qRgb(9, 99, 199)));
   EXPECT_EQ(lanczos_resize(solid_picture({3, 3}, Qt::green), {1, 1}).size(), QSize(1, 1));
 
+  // Upright JPEGs decode at the smallest of their 1/2, 1/4 and 1/8 scales that is large
+  // enough; other pictures at their own size.
+  solid_picture({800, 480}, Qt::darkGreen).save(temp.file("photo.jpg"), "JPEG", 90);
+  solid_picture({800, 480}, Qt::darkGreen).save(temp.file("photo.png"));
+  solid_picture({801, 480}, Qt::darkGreen).save(temp.file("uneven.jpg"), "JPEG", 90);
+  const struct {
+    const char* name;
+    QSize at_least, decoded;
+  } decodes[] = {
+      {"photo.jpg", {100, 60}, {100, 60}},   {"photo.jpg", {101, 60}, {200, 120}},
+      {"photo.jpg", {400, 241}, {800, 480}}, {"photo.jpg", {}, {800, 480}},
+      {"photo.png", {100, 60}, {800, 480}},  {"uneven.jpg", {100, 60}, {801, 480}},
+  };
+  for (const auto& d : decodes) {
+    EXPECT_EQ(load_rgb_picture(temp.file(d.name), d.at_least).size(), d.decoded)
+        << d.name << " " << d.at_least.width();
+  }
+  EXPECT_EQ(upright_picture_size(temp.file("photo.jpg")), QSize(800, 480));
+
   test::write_all(temp.file("not_a_picture.png"), "hello");
   EXPECT_THROW(check_picture_readable(temp.file("not_a_picture.png")), OSError);
   EXPECT_THROW(load_rgb_picture(temp.file("not_a_picture.png")), OSError);

@@ -226,7 +226,13 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
   QSize frame_size;
   for (const SlideshowSlide& slide : slides) {
     job_check_cancelled(control);
-    QImage picture = load_rgb_picture(slide.image_path);
+    // Large photographs are decoded no larger than the frame needs, when their stored
+    // size is known to be the size they decode to.
+    const QSize upright = upright_picture_size(slide.image_path);
+    if (!frame_size.isValid() && upright.isValid()) frame_size = framing.frame_size(upright);
+    const QSize least =
+        frame_size.isValid() && upright.isValid() ? framing.least_source_size(upright, frame_size) : QSize();
+    QImage picture = load_rgb_picture(slide.image_path, least);
     if (!frame_size.isValid()) frame_size = framing.frame_size(picture.size());
     picture = framing.fit(picture, frame_size);
     const QString title = slide.title_card.trimmed();

@@ -57,6 +57,14 @@ QSize SlideshowFraming::frame_size(QSize first_picture) const {
   return frame;
 }
 
+QSize SlideshowFraming::least_source_size(QSize picture, QSize frame) const {
+  if (!size.is_chosen() || picture.isEmpty()) return frame;
+  const double scale = std::max(static_cast<double>(frame.width()) / picture.width(),
+                                static_cast<double>(frame.height()) / picture.height());
+  return {static_cast<int>(std::ceil(picture.width() * scale)),
+          static_cast<int>(std::ceil(picture.height() * scale))};
+}
+
 QImage SlideshowFraming::fit(const QImage& picture, QSize frame) const {
   if (picture.size() == frame) return picture;
   if (!size.is_chosen()) return lanczos_resize(picture, frame);

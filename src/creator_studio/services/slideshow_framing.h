@@ -39,6 +39,9 @@ struct SlideshowFraming {
 
   // The frame size of a slideshow whose first picture has `first_picture`'s size.
   QSize frame_size(QSize first_picture) const;
+  // The least size a picture of `picture` size can be decoded at and still be fitted to
+  // `frame` without losing detail.
+  QSize least_source_size(QSize picture, QSize frame) const;
   // `picture` made frame-sized: stretched with the classic rule, else scaled to cover the
   // frame and cropped at the centre. Lanczos resampling either way.
   QImage fit(const QImage& picture, QSize frame) const;

@@ -60,9 +60,27 @@ void check_picture_readable(const QString& path) {
   if (!reader.canRead() || !reader.size().isValid()) fail_to_read(path, reader);
 }
 
-QImage load_rgb_picture(const QString& path) {
+QSize upright_picture_size(const QString& path) {
+  QImageReader reader(path);
+  if (reader.transformation() != QImageIOHandler::TransformationNone) return {};
+  return reader.size();
+}
+
+QImage load_rgb_picture(const QString& path, QSize at_least) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
+  const QSize stored = reader.size();
+  if (at_least.isValid() && stored.isValid() && reader.format() == "jpeg" &&
+      reader.transformation() == QImageIOHandler::TransformationNone) {
+    for (const int scale : {8, 4, 2}) {
+      const bool exact = stored.width() % scale == 0 && stored.height() % scale == 0;
+      if (exact && stored.width() / scale >= at_least.width() &&
+          stored.height() / scale >= at_least.height()) {
+        reader.setScaledSize(stored / scale);
+        break;
+      }
+    }
+  }
   const QImage image = reader.read();
   if (image.isNull()) fail_to_read(path, reader);
   return opaque_rgb(image);

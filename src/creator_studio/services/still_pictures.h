@@ -15,9 +15,15 @@ namespace maquetra {
 // Checks from its header alone that the file holds a picture this program can open;
 // throws ImageReadError naming the file otherwise.
 void check_picture_readable(const QString& path);
+// The picture's size as stored, when it decodes upright at that size (no EXIF orientation
+// turns it); an invalid size otherwise, or when the header does not say.
+QSize upright_picture_size(const QString& path);
 // Decodes a picture as opaque 8-bit RGB (QImage::Format_RGB32): transparency is dropped,
-// the colours kept; an EXIF orientation is applied. Throws ImageReadError.
-QImage load_rgb_picture(const QString& path);
+// the colours kept; an EXIF orientation is applied. With `at_least`, an upright JPEG whose
+// sides divide evenly is decoded at the smallest of its 1/2, 1/4 and 1/8 scales that keeps
+// both sides at least that large, which is several times quicker than a full decode.
+// Throws ImageReadError.
+QImage load_rgb_picture(const QString& path, QSize at_least = QSize());
 
 // Lanczos scaling contexts for one colour plane, from one size to another, kept for reuse.
 // Making a context (its filter tables) costs about as much as scaling with it, and every

@@ -12,7 +12,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6svgwidgets6 qt6-image-formats-plugins
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
+  # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
+  ghostscript libgs-common
   # fonts the templates and text defaults resolve to
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
   # the desktop's folder opener

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "document/ids.h"
+#include "importers/pub_pictures.h"
+#include "importers/pub_placement.h"
 #include "importers/quill.h"
 #include "importers/unicode_text.h"
 
@@ -95,39 +97,6 @@ std::vector<PageModel> layout_pages(const QStringList& blocks, int pages) {
     result.push_back(layout_page(blocks.mid(first, per_page), i + 1));
   }
   return result;
-}
-
-// Whether pictures can be opened: each must have a readable header with a size, and is
-// decoded in full while the pixels decoded in one import stay within a budget. A few bytes
-// of compressed data can claim a huge picture; past the budget the header decides.
-class PictureCheck {
- public:
-  bool can_open(QByteArrayView payload) {
-    QByteArray bytes = QByteArray::fromRawData(payload.data(), payload.size());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return false;
-    const qint64 pixels = qint64{size.width()} * size.height();
-    if (pixels > pixel_budget_) return true;
-    pixel_budget_ -= pixels;
-    return !reader.read().isNull();
-  }
-
- private:
-  static constexpr int kAllocationLimitMb = 128;
-  qint64 pixel_budget_ = 256'000'000;
-};
-
-// Writes in place; the error is the system's reason, for the report's warning.
-std::optional<QString> write_picture(const QString& path, QByteArrayView payload) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-  if (file.write(payload.data(), payload.size()) != payload.size() || !file.flush())
-    return file.errorString();
-  return std::nullopt;
 }
 
 void place_picture(PageModel& page, const QString& file_name, int number) {
@@ -243,6 +212,23 @@ void report_damage(PubDocument& document, size_t pictures_found, PubImportReport
   }
 }
 
+// What the stacked layout leaves behind, on every import that uses it.
+void add_stacked_limitations(PubImportReport& report) {
+  report.limitations << QStringLiteral(
+      "Original positions, sizes and colours - text arrives stacked in reading order, ready to move");
+  report.limitations << QStringLiteral("Tables, WordArt and mail-merge fields");
+  if (!report.pages_known) {
+    report.limitations << QStringLiteral(
+        "Page breaks - this file keeps its page layout in a part of the format that cannot be read, "
+        "so everything arrives on one page in reading order");
+  }
+  if (report.shapes_seen > 0) {
+    report.limitations << QStringLiteral(
+                              "%1 drawing shapes (boxes, lines and borders) were detected but not recreated")
+                              .arg(report.shapes_seen);
+  }
+}
+
 }  // namespace
 
 double measure_text_height(const QString& body, double width, int font_size, bool bold) {
@@ -294,36 +280,25 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   for (const QString& block : blocks) report.characters += unicode::character_count(block);
   report.fonts = document.fonts();
   report.shapes_seen = document.shape_count();
-  const int stated_pages = document.page_count();
-  report.pages = std::clamp(stated_pages, 1, kMaxPages);
-  report.pages_known = stated_pages > 0;
-  if (stated_pages > kMaxPages) {
-    report.warnings << QStringLiteral("The file states %1 pages; only the first %2 were created")
-                           .arg(stated_pages)
-                           .arg(kMaxPages);
-  }
-
   const QString name = project_name && !project_name->isEmpty() ? *project_name : source.completeBaseName();
   PubImportResult result{ProjectModel::make(new_uuid(), name), {}};
-  result.project.pages = layout_pages(blocks, report.pages);
-
   const std::vector<escher::EscherImage> pictures = document.images();
-  attach_pictures(document, pictures, asset_dir, result.project, report);
+  if (const std::optional<pub::PubLayout> layout = document.layout(); layout && !layout->pages.empty()) {
+    place_layout(document, *layout, asset_dir, result.project, report);
+  } else {
+    const int stated_pages = document.page_count();
+    report.pages = std::clamp(stated_pages, 1, kMaxPages);
+    report.pages_known = stated_pages > 0;
+    if (stated_pages > kMaxPages) {
+      report.warnings << QStringLiteral("The file states %1 pages; only the first %2 were created")
+                             .arg(stated_pages)
+                             .arg(kMaxPages);
+    }
+    result.project.pages = layout_pages(blocks, report.pages);
+    attach_pictures(document, pictures, asset_dir, result.project, report);
+  }
   report_damage(document, pictures.size(), report);
-
-  report.limitations << QStringLiteral(
-      "Original positions, sizes and colours - text arrives stacked in reading order, ready to move");
-  report.limitations << QStringLiteral("Tables, WordArt and mail-merge fields");
-  if (!report.pages_known) {
-    report.limitations << QStringLiteral(
-        "Page breaks - this file keeps its page layout in a part of the format that cannot be read, "
-        "so everything arrives on one page in reading order");
-  }
-  if (report.shapes_seen > 0) {
-    report.limitations << QStringLiteral(
-                              "%1 drawing shapes (boxes, lines and borders) were detected but not recreated")
-                              .arg(report.shapes_seen);
-  }
+  if (!report.positions_kept) add_stacked_limitations(report);
   if (!report.recovered_anything()) {
     report.warnings << QStringLiteral(
         "No text or pictures were found. The file may be empty, "

@@ -146,7 +146,9 @@ struct DrawingShape {
   uint32_t flags = 0;
   std::optional<uint32_t> sequence;  // the record in `Contents` this shape draws
   std::optional<ShapeBox> box;       // measured from the page centre
-  std::map<uint16_t, uint32_t> properties;  // primary and tertiary, keyed by id (flag bits cut)
+  // Primary properties, and tertiary ones where the primary set has none; keyed by id
+  // (flag bits cut).
+  std::map<uint16_t, uint32_t> properties;
   int group = -1;      // index of the group leader that holds it directly
   int top_level = -1;  // index of the outermost group leader holding it, or its own
 

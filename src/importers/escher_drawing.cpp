@@ -66,11 +66,20 @@ ShapeBox map_into(const ShapeBox& child, const ShapeBox& inner, const ShapeBox& 
           clamp_emu((child[2] - double{inner[0]}) * sx + outer[0]), clamp_emu((child[3] - double{inner[1]}) * sy + outer[1])};
 }
 
-void read_properties(QByteArrayView data, const Record& record, std::map<uint16_t, uint32_t>& properties) {
+// Primary properties replace what is there; tertiary ones (which repeat some flag words
+// with other meanings) only fill gaps.
+void read_properties(QByteArrayView data, const Record& record, bool primary,
+                     std::map<uint16_t, uint32_t>& properties) {
   for (int i = 0; i < record.instance; ++i) {
     const qsizetype at = record.body + i * kPropertySize;
     if (at + kPropertySize > record.end) break;
-    properties[static_cast<uint16_t>(le::u16(data, at) & 0x3FFF)] = le::u32(data, at + 2);
+    const auto id = static_cast<uint16_t>(le::u16(data, at) & 0x3FFF);
+    const uint32_t value = le::u32(data, at + 2);
+    if (primary) {
+      properties[id] = value;
+    } else {
+      properties.try_emplace(id, value);
+    }
   }
 }
 
@@ -156,7 +165,7 @@ class DrawingReader {
           break;
         case OPT:
         case TERTIARY_OPT:
-          read_properties(data_, part, shape.properties);
+          read_properties(data_, part, part.type == OPT, shape.properties);
           break;
         default:
           break;

@@ -54,7 +54,7 @@ TEST(ImportPubCommandTest, JsonReportAndDryRun) {
   EXPECT_EQ(report["images_recovered"], 1);
   EXPECT_EQ(report["pages"], 1);
   EXPECT_EQ(report["frames_placed"], 3);  // two text frames and a picture
-  EXPECT_EQ(report["shapes_placed"], 13);  // the logo's and the groups' members among them
+  EXPECT_EQ(report["shapes_placed"], 10);  // the logo's and the groups' members among them
   EXPECT_EQ(report.begin().key(), "source_path");
   EXPECT_FALSE(QFileInfo::exists(folder));
   EXPECT_EQ(run({"import-pub", fixture("poi/51318.pub"), "--dry-run"}).status, 0);

@@ -233,6 +233,54 @@ TEST(PubLayoutTest, PicturesSitInTheirFramesAndMetafilesAreConverted) {
   EXPECT_EQ(result.report.images_failed, 0);
 }
 
+const ShapeObjectModel* shape_at(const PageModel& page, double x_in, double y_in) {
+  for (const LayerModel& layer : page.layers) {
+    const auto* shape = layer.as<ShapeObjectModel>();
+    if (shape != nullptr && std::abs(shape->x - x_in * 96) < 1 && std::abs(shape->y - y_in * 96) < 1) return shape;
+  }
+  return nullptr;
+}
+
+TEST(PubLayoutTest, FillsAndLinesFollowTheDrawingProperties) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  struct Case {
+    const char* file;
+    int page;
+    double x, y;  // inches
+    const char* fill;
+    const char* stroke;  // nullptr: no line
+    int stroke_width;
+  };
+  const std::vector<Case> cases = {
+      {"SampleBrochure.pub", 0, 0.7874, 0.7874, "#9999CC", nullptr, 0},  // a text frame's background
+      {"SampleBrochure.pub", 1, 0.66, 0.5, "#9999CC", "#000080", 4},      // a 3 pt ruled box
+      {"SampleBrochure.pub", 0, 0.66, 0.5, "#CCCCE6", nullptr, 0},
+  };
+  std::map<std::string, PubImportResult> imported;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.x));
+    if (!imported.count(c.file)) imported.emplace(c.file, import_pub(pub_file(c.file)));
+    const ShapeObjectModel* shape = shape_at(imported.at(c.file).project.pages[c.page], c.x, c.y);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->fill, c.fill);
+    if (c.stroke == nullptr) {
+      EXPECT_EQ(shape->stroke_style, StrokeStyle::None);
+    } else {
+      EXPECT_EQ(shape->stroke, c.stroke);
+      EXPECT_EQ(shape->stroke_width, c.stroke_width);
+    }
+  }
+  // A horizontal 0.25 pt rule arrives as a one-pixel bar of its colour.
+  const PageModel& first = imported.at("SampleBrochure.pub").project.pages[0];
+  const auto rule = std::find_if(first.layers.begin(), first.layers.end(), [](const LayerModel& layer) {
+    const auto* shape = layer.as<ShapeObjectModel>();
+    return shape != nullptr && std::abs(shape->x - 8.6326 * 96) < 1 && shape->height <= 1.0;
+  });
+  ASSERT_NE(rule, first.layers.end());
+  EXPECT_EQ(rule->as<ShapeObjectModel>()->fill, "#000080");
+  EXPECT_NEAR(rule->as<ShapeObjectModel>()->width, 2.2932 * 96, 0.5);
+}
+
 TEST(PubLayoutTest, StyledRunsKeepFontSizeBoldItalicAndColour) {
   MAQUETRA_REQUIRE_FIXTURES();
   const PubImportResult sample = import_pub(pub_file("Sample.pub"));

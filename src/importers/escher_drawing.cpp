@@ -58,12 +58,12 @@ int32_t clamp_emu(double value) {
 
 // Maps a box in a group's own coordinates (`inner`) onto the group's box (`outer`).
 ShapeBox map_into(const ShapeBox& child, const ShapeBox& inner, const ShapeBox& outer) {
-  const double inner_w = double{inner[2]} - inner[0];
-  const double inner_h = double{inner[3]} - inner[1];
-  const double sx = inner_w != 0 ? (double{outer[2]} - outer[0]) / inner_w : 1.0;
-  const double sy = inner_h != 0 ? (double{outer[3]} - outer[1]) / inner_h : 1.0;
-  return {clamp_emu((child[0] - double{inner[0]}) * sx + outer[0]), clamp_emu((child[1] - double{inner[1]}) * sy + outer[1]),
-          clamp_emu((child[2] - double{inner[0]}) * sx + outer[0]), clamp_emu((child[3] - double{inner[1]}) * sy + outer[1])};
+  const double inner_w = static_cast<double>(inner[2]) - inner[0];
+  const double inner_h = static_cast<double>(inner[3]) - inner[1];
+  const double sx = inner_w != 0 ? (static_cast<double>(outer[2]) - outer[0]) / inner_w : 1.0;
+  const double sy = inner_h != 0 ? (static_cast<double>(outer[3]) - outer[1]) / inner_h : 1.0;
+  return {clamp_emu((child[0] - static_cast<double>(inner[0])) * sx + outer[0]), clamp_emu((child[1] - static_cast<double>(inner[1])) * sy + outer[1]),
+          clamp_emu((child[2] - static_cast<double>(inner[0])) * sx + outer[0]), clamp_emu((child[3] - static_cast<double>(inner[1])) * sy + outer[1])};
 }
 
 // Primary properties replace what is there; tertiary ones (which repeat some flag words

@@ -59,8 +59,8 @@ void place(LayoutShape& shape, const std::array<int32_t, 4>& box, double width, 
   const double top = std::min(box[1], box[3]);
   shape.x = width / 2 + inches(left);
   shape.y = height / 2 + inches(top);
-  shape.width = inches(std::abs(double{box[2]} - box[0]));
-  shape.height = inches(std::abs(double{box[3]} - box[1]));
+  shape.width = inches(std::abs(static_cast<double>(box[2]) - box[0]));
+  shape.height = inches(std::abs(static_cast<double>(box[3]) - box[1]));
 }
 
 LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& record,

@@ -1,6 +1,12 @@
 #include "importers/pub_placement.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include <set>
 
@@ -18,6 +24,10 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr int kMaxCanvasSide = 100000;
 constexpr int kMaxPages = 10000;
 constexpr qsizetype kPictureBytesPerFileByte = 2;
+// Frames one linked story flows through at most; frames beyond are left out.
+constexpr size_t kMaxChainFrames = 256;
+// Longer texts are measured by the estimate: Qt lays out long unbroken lines slowly.
+constexpr qsizetype kLayoutLimit = 20000;
 const QString kFallbackFont = QStringLiteral("Arial");
 const QString kNoFill = QStringLiteral("transparent");
 const QString kDelayStream = QStringLiteral("Escher/EscherDelayStm");
@@ -44,8 +54,95 @@ QString layer_text(const QString& stored) {
   return text;
 }
 
+// The runs split at a character offset of their joined text.
+std::pair<std::vector<TextRunModel>, std::vector<TextRunModel>> split_runs(const std::vector<TextRunModel>& runs,
+                                                                           qsizetype at) {
+  std::pair<std::vector<TextRunModel>, std::vector<TextRunModel>> parts;
+  for (const TextRunModel& run : runs) {
+    if (at >= run.text.size()) {
+      parts.first.push_back(run);
+    } else if (at <= 0) {
+      parts.second.push_back(run);
+    } else {
+      TextRunModel head = run;
+      TextRunModel tail = run;
+      head.text = run.text.left(at);
+      tail.text = run.text.mid(at);
+      parts.first.push_back(std::move(head));
+      parts.second.push_back(std::move(tail));
+    }
+    at -= run.text.size();
+  }
+  return parts;
+}
+
+// Drops the line break that ends the runs: a frame's last paragraph mark ends no line.
+void chop_final_break(std::vector<TextRunModel>& runs) {
+  while (!runs.empty() && runs.back().text.endsWith(QLatin1Char('\n'))) {
+    runs.back().text.chop(1);
+    if (runs.back().text.isEmpty()) runs.pop_back();
+  }
+}
+
+// How many characters of a text object fit in its box, inside its padding: laid out by Qt
+// when a GUI application exists, else estimated; a cut falls at the start of a line.
+qsizetype characters_that_fit(const TextObjectModel& text) {
+  const double width = std::max(1.0, text.width - 2.0 * text.text_padding);
+  const double height = std::max(1.0, text.height - 2.0 * text.text_padding);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr && text.text.size() <= kLayoutLimit) {
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setTextWidth(width);
+    // Inserted run by run, so that document positions are positions in the text.
+    QTextCursor cursor(&document);
+    const std::vector<TextRunModel> runs =
+        text.runs.empty() ? std::vector<TextRunModel>{TextRunModel{text.text, {}, {}, {}, {}, {}, {}}} : text.runs;
+    for (const TextRunModel& run : runs) {
+      QTextCharFormat format;
+      format.setFontFamilies({run.font_family.value_or(text.font_family)});
+      format.setFontPointSize(run.font_size.value_or(text.font_size));
+      format.setFontWeight(run.bold.value_or(text.bold) ? QFont::Bold : QFont::Normal);
+      format.setFontItalic(run.italic.value_or(text.italic));
+      cursor.insertText(run.text, format);
+    }
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      const double top = layout->blockBoundingRect(block).top();
+      const QTextLayout* lines = block.layout();
+      for (int i = 0; lines != nullptr && i < lines->lineCount(); ++i) {
+        const QTextLine line = lines->lineAt(i);
+        if (top + line.y() + line.height() > height) return block.position() + line.textStart();
+      }
+    }
+    return text.text.size();
+  }
+  qsizetype low = 0;
+  qsizetype high = text.text.size();
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (estimate_text_height(text.text.left(middle), width, text.font_size) <= height) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  if (low == text.text.size()) return low;
+  const qsizetype space = std::max(text.text.lastIndexOf(QLatin1Char(' '), low - 1),
+                                   text.text.lastIndexOf(QLatin1Char('\n'), low - 1));
+  return space > 0 ? space + 1 : low;
+}
+
+// The part of a linked story one frame of its chain shows.
+struct ChainPart {
+  std::vector<TextRunModel> runs;
+  int chain = 0;  // numbered from 1 in the order chains are met
+  int index = 0;  // from 0
+  int frames = 0;
+};
+
 struct Tally {
   int continued_frames = 0;
+  int chains = 0;
   int tables = 0;
   int autoshapes = 0;
   int diagonal_lines = 0;
@@ -63,7 +160,9 @@ class PagePlacer {
         report_(report),
         stories_(document.stories()),
         delay_(document.stream(kDelayStream)),
-        byte_budget_(kPictureBytesPerFileByte * document.file_size()) {}
+        byte_budget_(kPictureBytesPerFileByte * document.file_size()) {
+    flow_chains();
+  }
 
   PageModel page(const pub::LayoutPage& source, int number) {
     PageModel page = PageModel::make_default();
@@ -179,36 +278,99 @@ class PagePlacer {
   }
 
   void add_text_frame(PageModel& page, const pub::LayoutShape& shape) {
-    if (shape.continues_chain()) {
-      ++tally_.continued_frames;
+    const auto part = chain_parts_.find(shape.id);
+    if (shape.continues_chain() && part == chain_parts_.end()) {
+      ++tally_.continued_frames;  // its chain does not lead to it from a first frame
       return;
     }
     add_box(page, shape, false);
     const quill::Story* story = shape.story ? stories_.find(*shape.story) : nullptr;
-    if (story == nullptr || !tally_.stories_placed.insert(story->id).second) return;
+    if (story == nullptr) return;
+    QString name;
     std::vector<TextRunModel> runs;
-    for (const quill::StoryRun& run : story->runs) runs.push_back(text_run(run));
-    // The story's closing paragraph mark ends no line of its own.
-    while (!runs.empty() && runs.back().text.endsWith(QLatin1Char('\n'))) {
-      runs.back().text.chop(1);
-      if (runs.back().text.isEmpty()) runs.pop_back();
+    if (part != chain_parts_.end()) {
+      if (part->second.index == 0) tally_.stories_placed.insert(story->id);
+      runs = part->second.runs;
+      name = QStringLiteral("Linked text %1 (%2 of %3)")
+                 .arg(part->second.chain)
+                 .arg(part->second.index + 1)
+                 .arg(part->second.frames);
+    } else {
+      if (!tally_.stories_placed.insert(story->id).second) return;
+      runs = story_runs(*story);
+      name = QStringLiteral("Text %1").arg(tally_.stories_placed.size());
     }
     if (runs.empty()) return;
+    report_.frames_placed++;
+    add_layer(page, shape, name, QStringLiteral("Imported text"), text_object(runs, shape));
+  }
+
+  std::vector<TextRunModel> story_runs(const quill::Story& story) const {
+    std::vector<TextRunModel> runs;
+    for (const quill::StoryRun& run : story.runs) runs.push_back(text_run(run));
+    chop_final_break(runs);
+    return runs;
+  }
+
+  // A text layer's object for the runs in the frame's box; the first run's style becomes
+  // the object's, the runs keep what differs from it.
+  static TextObjectModel text_object(const std::vector<TextRunModel>& runs, const pub::LayoutShape& shape) {
     TextObjectModel text;
-    const TextRunModel& first = runs.front();
-    text.font_family = first.font_family.value_or(kFallbackFont);
-    text.font_size = first.font_size.value_or(10);
-    text.bold = first.bold.value_or(false);
-    text.italic = first.italic.value_or(false);
-    text.underline = first.underline.value_or(false);
-    text.color = first.color.value_or(QStringLiteral("#000000"));
+    if (!runs.empty()) {
+      const TextRunModel& first = runs.front();
+      text.font_family = first.font_family.value_or(kFallbackFont);
+      text.font_size = first.font_size.value_or(10);
+      text.bold = first.bold.value_or(false);
+      text.italic = first.italic.value_or(false);
+      text.underline = first.underline.value_or(false);
+      text.color = first.color.value_or(QStringLiteral("#000000"));
+    }
     text.text = plain_text_from_runs(runs);
     text.runs = normalize_runs(runs, &text);
     text.text_padding = static_cast<int>(std::lround(px(shape.margins[0])));
     text.line_height = 100;
-    report_.frames_placed++;
-    add_layer(page, shape, QStringLiteral("Text %1").arg(tally_.stories_placed.size()), QStringLiteral("Imported text"),
-              std::move(text));
+    text.width = std::max(1.0, px(shape.width));
+    text.height = std::max(1.0, px(shape.height));
+    return text;
+  }
+
+  // Linked frames: each chain's story is poured through its frames in chain order, every
+  // frame but the last taking what fits in it.
+  void flow_chains() {
+    std::map<uint32_t, const pub::LayoutShape*> frames;
+    const auto index = [&frames](const pub::LayoutPage& page) {
+      for (const pub::LayoutShape& shape : page.shapes) frames.emplace(shape.id, &shape);
+    };
+    for (const pub::LayoutPage& page : layout_.pages) index(page);
+    for (const auto& [id, master] : layout_.masters) index(master);
+    for (const auto& [id, head] : frames) {
+      if (!head->next_frame || head->continues_chain() || !head->story) continue;
+      const quill::Story* story = stories_.find(*head->story);
+      if (story == nullptr) continue;
+      std::vector<const pub::LayoutShape*> chain{head};
+      std::set<uint32_t> seen{id};
+      for (std::optional<uint32_t> next = head->next_frame; next && chain.size() < kMaxChainFrames;) {
+        const auto found = frames.find(*next);
+        if (found == frames.end() || !seen.insert(*next).second || found->second->story != head->story) break;
+        chain.push_back(found->second);
+        next = found->second->next_frame;
+      }
+      if (chain.size() < 2) continue;
+      const int chain_number = ++tally_.chains;
+      std::vector<TextRunModel> rest = story_runs(*story);
+      for (size_t i = 0; i < chain.size(); ++i) {
+        std::vector<TextRunModel> part;
+        if (i + 1 == chain.size()) {
+          part = std::move(rest);
+        } else {
+          auto [fits, more] = split_runs(rest, characters_that_fit(text_object(rest, *chain[i])));
+          part = std::move(fits);
+          rest = std::move(more);
+          chop_final_break(part);
+        }
+        chain_parts_[chain[i]->id] = ChainPart{std::move(part), chain_number, static_cast<int>(i), static_cast<int>(chain.size())};
+      }
+    }
   }
 
   TextRunModel text_run(const quill::StoryRun& run) const {
@@ -336,6 +498,7 @@ class PagePlacer {
   PictureCheck check_;
   std::map<uint32_t, std::optional<QString>> pictures_;
   std::map<uint32_t, QString> groups_;  // group shape id -> group id on the current page
+  std::map<uint32_t, ChainPart> chain_parts_;  // frame id -> its part of a linked story
   Tally tally_;
 };
 
@@ -347,9 +510,13 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   }
   QStringList& lines = report.limitations;
   if (tally.continued_frames > 0) {
-    lines << QStringLiteral("Linked text frames - each story is placed whole in the first frame of its chain; "
-                            "the %1 frame(s) it flowed on into were left out")
+    lines << QStringLiteral("%1 linked text frame(s) whose chain does not lead to them from a first frame")
                  .arg(tally.continued_frames);
+  }
+  if (tally.chains > 0) {
+    lines << QStringLiteral("Text flow between linked frames - each of the %1 linked stories was split where its "
+                            "frames were full; edits no longer flow on to the next frame")
+                 .arg(tally.chains);
   }
   if (tally.tables > 0) {
     lines << QStringLiteral("%1 table(s) arrive as one text frame holding the cells' text").arg(tally.tables);

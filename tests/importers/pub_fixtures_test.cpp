@@ -10,6 +10,7 @@
 #include "document/document_json.h"
 #include "importers/pub_import.h"
 #include "qt_printers.h"
+#include "story_layers.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -93,18 +94,14 @@ TEST(PubFixturesTest, EveryPublisherFileImportsWithItsTextPicturesAndFonts) {
       if (!words(story).isEmpty()) stories.insert(words(story));
     }
     EXPECT_EQ(report.text_blocks, stories.size());
-    int frames = 0;
-    for (const PageModel& page : result.project.pages) {
-      for (const LayerModel& layer : page.layers) {
-        frames += layer.as<ImageObjectModel>() != nullptr;
-        const auto* text = layer.as<TextObjectModel>();
-        if (text == nullptr) continue;
-        ++frames;
-        const auto story = stories.find(words(text->text));
-        ASSERT_NE(story, stories.end()) << text->text.toStdString();
-        stories.erase(story);
-      }
+    for (const QString& text : test::story_texts(result.project)) {
+      const auto story = stories.find(words(text));
+      ASSERT_NE(story, stories.end()) << text.toStdString();
+      stories.erase(story);
     }
+    int frames = 0;
+    for (const auto& [page, layer] : result.project.all_layers())
+      frames += layer->as<TextObjectModel>() != nullptr || layer->as<ImageObjectModel>() != nullptr;
     int unshown = 0;
     for (const QString& line : report.limitations) {
       static const QRegularExpression count(QStringLiteral("^(\\d+) stories that no frame on a page shows$"));

@@ -12,6 +12,7 @@
 #include "importers/pub_import.h"
 #include "importers/pub_layout.h"
 #include "qt_printers.h"
+#include "story_layers.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -121,7 +122,8 @@ std::vector<const TextObjectModel*> text_layers(const ProjectModel& project) {
 
 QString words(const QString& text) { return QString(text).simplified(); }
 
-// Every story a frame shows is placed exactly once, whole, and nothing else is.
+// Every story a frame shows is placed exactly once, whole (a linked story split over its
+// frames), and nothing else is.
 void expect_each_story_once(const QString& name, const PubImportResult& result) {
   PubDocument document(pub_file(name));
   const quill::StoryTable stories = document.stories();
@@ -138,7 +140,7 @@ void expect_each_story_once(const QString& name, const PubImportResult& result) 
     if (!story.isEmpty()) expected.insert(story);
   }
   std::multiset<QString> placed;
-  for (const TextObjectModel* text : text_layers(result.project)) placed.insert(words(text->text));
+  for (const QString& text : test::story_texts(result.project)) placed.insert(words(text));
   EXPECT_EQ(placed, expected);
   EXPECT_GE(shown.size(), 20u);
 }
@@ -171,7 +173,7 @@ TEST(PubLayoutTest, BrochureAndNewsletterArriveAsTheirPagesWithEveryStoryOnce) {
   }
 }
 
-TEST(PubLayoutTest, ALinkedChainFillsItsFirstFrameAndTheRestAreLeftOutAndSaidSo) {
+TEST(PubLayoutTest, ALinkedStoryFlowsThroughItsChainOfFrames) {
   MAQUETRA_REQUIRE_FIXTURES();
   const pub::PubLayout layout = layout_of("SampleNewsletter.pub");
   std::map<uint32_t, const pub::LayoutShape*> frames;
@@ -196,11 +198,19 @@ TEST(PubLayoutTest, ALinkedChainFillsItsFirstFrameAndTheRestAreLeftOutAndSaidSo)
   }
   EXPECT_EQ(chains, 10);
   EXPECT_EQ(chains + followers, 29);
+  // Imported, every frame of a chain holds the part of the story that fits it.
   const PubImportResult result = import_pub(pub_file("SampleNewsletter.pub"));
+  const std::map<int, std::map<int, QString>> parts = test::chain_parts(result.project);
+  ASSERT_EQ(parts.size(), 10u);
+  int frames_with_text = 0;
+  for (const auto& [chain, texts] : parts) {
+    EXPECT_EQ(texts.begin()->first, 1);
+    for (const auto& [index, text] : texts) frames_with_text += !text.isEmpty();
+  }
+  EXPECT_GT(frames_with_text, 10);  // the stories do flow on, not only into their first frames
   EXPECT_TRUE(result.report.limitations.contains(
-      QStringLiteral("Linked text frames - each story is placed whole in the first frame of its chain; the %1 "
-                     "frame(s) it flowed on into were left out")
-          .arg(followers)));
+      "Text flow between linked frames - each of the 10 linked stories was split where its frames were full; "
+      "edits no longer flow on to the next frame"));
 }
 
 const LayerModel* layer_at(const PageModel& page, double x, double y) {

@@ -52,6 +52,7 @@ using GdiObject = std::variant<PenObject, BrushObject, OtherObject>;
 QPen make_pen(uint32_t style, double width, QColor colour) {
   constexpr uint32_t kNullPen = 5;
   if ((style & 0xF) == kNullPen) return QPen(Qt::NoPen);
+  width = std::min(std::abs(width), 1e6);  // GDI draws a negative width as its magnitude
   QPen pen(colour);
   pen.setWidthF(width);
   pen.setCosmetic(width <= 0);

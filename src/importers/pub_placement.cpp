@@ -188,7 +188,7 @@ class PagePlacer {
     if (shape.rotation != 0 && shape.kind != pub::ShapeKind::Group) ++tally_.rotated;
     switch (shape.kind) {
       case pub::ShapeKind::Group:
-        add_group(page, shape);
+        add_group(shape);
         return;
       case pub::ShapeKind::Table:
         ++tally_.tables;
@@ -212,12 +212,8 @@ class PagePlacer {
     }
   }
 
-  void add_group(PageModel& page, const pub::LayoutShape& shape) {
-    GroupModel group;
-    group.group_id = new_uuid();
-    groups_[shape.id] = group.group_id;
-    page.groups.push_back(std::move(group));
-  }
+  // A group of the file becomes a group of the page once a member is placed.
+  void add_group(const pub::LayoutShape& shape) { groups_[shape.id] = new_uuid(); }
 
   template <typename Object>
   void add_layer(PageModel& page, const pub::LayoutShape& shape, const QString& name, const QString& section,
@@ -235,7 +231,12 @@ class PagePlacer {
     layer.name = name;
     layer.section_name = section;
     if (shape.group) {
-      if (const auto group = groups_.find(*shape.group); group != groups_.end()) layer.group_id = group->second;
+      if (const auto group = groups_.find(*shape.group); group != groups_.end()) {
+        layer.group_id = group->second;
+        const bool known = std::any_of(page.groups.begin(), page.groups.end(),
+                                       [&](const GroupModel& record) { return record.group_id == group->second; });
+        if (!known) page.groups.push_back(GroupModel{group->second});
+      }
     }
     layer.object = std::move(object);
     page.layers.push_back(std::move(layer));
@@ -529,6 +530,9 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
     lines << QStringLiteral("%1 slanted line(s) arrive as straight lines").arg(tally.diagonal_lines);
   if (tally.rotated > 0)
     lines << QStringLiteral("Rotation of %1 shape(s) - kept in their settings, drawn upright").arg(tally.rotated);
+  if (report.images_recovered > 0) {
+    lines << QStringLiteral("Text wrap around pictures - a frame's text runs on underneath a picture placed over it");
+  }
   if (tally.empty_picture_frames > 0) {
     lines << QStringLiteral("%1 picture frame(s) whose picture this file keeps where it cannot be read")
                  .arg(tally.empty_picture_frames);

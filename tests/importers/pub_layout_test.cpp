@@ -319,6 +319,28 @@ TEST(PubLayoutTest, StyledRunsKeepFontSizeBoldItalicAndColour) {
   EXPECT_FALSE(hours->runs[1].bold.value_or(bold_default));
 }
 
+TEST(PubLayoutTest, GroupMembersAreMappedOutOfTheirGroupsOwnCoordinates) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  const pub::PubLayout layout = layout_of("51318.pub");
+  ASSERT_EQ(layout.pages.size(), 1u);
+  std::set<uint32_t> groups;
+  const pub::LayoutShape* logo_part = nullptr;
+  for (const pub::LayoutShape& shape : layout.pages[0].shapes) {
+    if (shape.kind == pub::ShapeKind::Group) groups.insert(shape.id);
+    if (shape.group && std::abs(shape.x - 0.9184) < 0.001 && std::abs(shape.y - 0.9167) < 0.001) logo_part = &shape;
+  }
+  ASSERT_NE(logo_part, nullptr);
+  EXPECT_TRUE(groups.count(*logo_part->group));
+  EXPECT_NEAR(logo_part->x + logo_part->width, 1.3351, 0.001);
+  EXPECT_NEAR(logo_part->y + logo_part->height, 1.3333, 0.001);
+
+  // Imported, the members share one group of the page.
+  const PubImportResult result = import_pub(pub_file("51318.pub"));
+  const PageModel& page = result.project.pages[0];
+  ASSERT_FALSE(page.groups.empty());
+  EXPECT_FALSE(page.group_members(page.groups.front().group_id).empty());
+}
+
 TEST(PubLayoutTest, TheOlderLayoutReadsFromContentsAlone) {
   MAQUETRA_REQUIRE_FIXTURES();
   const pub::PubLayout layout = layout_of("Sample2000.pub");

@@ -11,7 +11,7 @@ constexpr uint32_t kSequenceKey = 0x6801;
 constexpr std::array<uint16_t, 4> kAnchorKeys = {0x2001, 0x2002, 0x2003, 0x2004};
 constexpr qsizetype kUncountedTail = 4;  // after drawing-group and drawing containers
 constexpr qsizetype kPropertySize = 6;
-constexpr qsizetype kBseOffsetAt = 28;   // foDelay in a picture-store entry
+constexpr qsizetype kBseOffsetAt = 28;  // foDelay in a picture-store entry
 
 struct Record {
   uint16_t type;
@@ -52,9 +52,7 @@ std::optional<ShapeBox> four_values(QByteArrayView data, const Record& record) {
   return box;
 }
 
-int32_t clamp_emu(double value) {
-  return static_cast<int32_t>(std::clamp(value, -2.0e9, 2.0e9));
-}
+int32_t clamp_emu(double value) { return static_cast<int32_t>(std::clamp(value, -2.0e9, 2.0e9)); }
 
 // Maps a box in a group's own coordinates (`inner`) onto the group's box (`outer`).
 ShapeBox map_into(const ShapeBox& child, const ShapeBox& inner, const ShapeBox& outer) {
@@ -62,8 +60,10 @@ ShapeBox map_into(const ShapeBox& child, const ShapeBox& inner, const ShapeBox& 
   const double inner_h = static_cast<double>(inner[3]) - inner[1];
   const double sx = inner_w != 0 ? (static_cast<double>(outer[2]) - outer[0]) / inner_w : 1.0;
   const double sy = inner_h != 0 ? (static_cast<double>(outer[3]) - outer[1]) / inner_h : 1.0;
-  return {clamp_emu((child[0] - static_cast<double>(inner[0])) * sx + outer[0]), clamp_emu((child[1] - static_cast<double>(inner[1])) * sy + outer[1]),
-          clamp_emu((child[2] - static_cast<double>(inner[0])) * sx + outer[0]), clamp_emu((child[3] - static_cast<double>(inner[1])) * sy + outer[1])};
+  return {clamp_emu((child[0] - static_cast<double>(inner[0])) * sx + outer[0]),
+          clamp_emu((child[1] - static_cast<double>(inner[1])) * sy + outer[1]),
+          clamp_emu((child[2] - static_cast<double>(inner[0])) * sx + outer[0]),
+          clamp_emu((child[3] - static_cast<double>(inner[1])) * sy + outer[1])};
 }
 
 // Primary properties replace what is there; tertiary ones (which repeat some flag words
@@ -152,7 +152,8 @@ class DrawingReader {
           break;
         case CLIENT_ANCHOR: {
           const auto pairs = client_pairs(data_, part);
-          if (std::all_of(kAnchorKeys.begin(), kAnchorKeys.end(), [&](uint16_t key) { return pairs.count(key) != 0; })) {
+          if (std::all_of(kAnchorKeys.begin(), kAnchorKeys.end(),
+                          [&](uint16_t key) { return pairs.count(key) != 0; })) {
             ShapeBox box;
             for (int i = 0; i < 4; ++i) box[i] = static_cast<int32_t>(pairs.at(kAnchorKeys[i]));
             shape.box = box;
@@ -160,7 +161,8 @@ class DrawingReader {
           break;
         }
         case CHILD_ANCHOR:
-          if (const std::optional<ShapeBox> child = four_values(data_, part); child && frame.inner && frame.outer)
+          if (const std::optional<ShapeBox> child = four_values(data_, part);
+              child && frame.inner && frame.outer)
             shape.box = map_into(*child, *frame.inner, *frame.outer);
           break;
         case OPT:
@@ -186,7 +188,9 @@ std::optional<uint32_t> DrawingShape::property(uint16_t id) const {
   return std::nullopt;
 }
 
-std::vector<DrawingShape> read_drawing_shapes(QByteArrayView drawing) { return DrawingReader(drawing).read(); }
+std::vector<DrawingShape> read_drawing_shapes(QByteArrayView drawing) {
+  return DrawingReader(drawing).read();
+}
 
 std::vector<uint32_t> picture_store_offsets(QByteArrayView drawing) {
   std::vector<uint32_t> offsets;
@@ -197,8 +201,9 @@ std::vector<uint32_t> picture_store_offsets(QByteArrayView drawing) {
       if (store.type != BSTORE_CONTAINER) continue;
       for (const Record& entry : records(drawing, store.body, store.end, budget)) {
         if (entry.type != BSE) continue;
-        offsets.push_back(entry.end - entry.body >= kBseOffsetAt + 4 ? le::u32(drawing, entry.body + kBseOffsetAt)
-                                                                     : UINT32_MAX);
+        offsets.push_back(entry.end - entry.body >= kBseOffsetAt + 4
+                              ? le::u32(drawing, entry.body + kBseOffsetAt)
+                              : UINT32_MAX);
       }
     }
   }

@@ -196,22 +196,52 @@ class Player {
 };
 
 QString record_name(Format format, uint32_t type) {
-  static const std::map<uint32_t, const char*> kWmfNames = {
-      {0x0521, "TEXTOUT"},      {0x0A32, "EXTTEXTOUT"},     {0x02FB, "CREATEFONTINDIRECT"},
-      {0x0940, "DIBBITBLT"},    {0x0B41, "DIBSTRETCHBLT"},  {0x0F43, "STRETCHDIB"},
-      {0x0922, "BITBLT"},       {0x0B23, "STRETCHBLT"},     {0x0817, "ARC"},
-      {0x081A, "PIE"},          {0x0830, "CHORD"},          {0x0142, "DIBCREATEPATTERNBRUSH"},
-      {0x0419, "FLOODFILL"},    {0x0548, "EXTFLOODFILL"},   {0x06FF, "CREATEREGION"},
-      {0x012C, "SELECTCLIPREGION"}, {0x0220, "OFFSETCLIPRGN"}, {0x0415, "EXCLUDECLIPRECT"},
-      {0x0211, "OFFSETVIEWPORTORG"}, {0x0412, "SCALEVIEWPORTEXT"}, {0x0410, "SCALEWINDOWEXT"},
-      {0x020F, "OFFSETWINDOWORG"}};
-  static const std::map<uint32_t, const char*> kEmfNames = {
-      {84, "EXTTEXTOUTW"},   {83, "EXTTEXTOUTA"},    {82, "EXTCREATEFONTINDIRECTW"}, {76, "BITBLT"},
-      {77, "STRETCHBLT"},    {81, "STRETCHDIBITS"},  {59, "BEGINPATH"},   {60, "ENDPATH"},
-      {62, "FILLPATH"},      {63, "STROKEANDFILLPATH"}, {64, "STROKEPATH"}, {67, "SELECTCLIPPATH"},
-      {35, "SETWORLDTRANSFORM"}, {36, "MODIFYWORLDTRANSFORM"}, {45, "ARC"}, {47, "PIE"},
-      {46, "CHORD"},         {2, "POLYBEZIER"},      {88, "POLYBEZIER16"}, {85, "POLYBEZIERTO16"},
-      {89, "POLYLINETO16"},  {75, "EXTSELECTCLIPRGN"}, {118, "ALPHABLEND"}, {29, "EXCLUDECLIPRECT"}};
+  static const std::map<uint32_t, const char*> kWmfNames = {{0x0521, "TEXTOUT"},
+                                                            {0x0A32, "EXTTEXTOUT"},
+                                                            {0x02FB, "CREATEFONTINDIRECT"},
+                                                            {0x0940, "DIBBITBLT"},
+                                                            {0x0B41, "DIBSTRETCHBLT"},
+                                                            {0x0F43, "STRETCHDIB"},
+                                                            {0x0922, "BITBLT"},
+                                                            {0x0B23, "STRETCHBLT"},
+                                                            {0x0817, "ARC"},
+                                                            {0x081A, "PIE"},
+                                                            {0x0830, "CHORD"},
+                                                            {0x0142, "DIBCREATEPATTERNBRUSH"},
+                                                            {0x0419, "FLOODFILL"},
+                                                            {0x0548, "EXTFLOODFILL"},
+                                                            {0x06FF, "CREATEREGION"},
+                                                            {0x012C, "SELECTCLIPREGION"},
+                                                            {0x0220, "OFFSETCLIPRGN"},
+                                                            {0x0415, "EXCLUDECLIPRECT"},
+                                                            {0x0211, "OFFSETVIEWPORTORG"},
+                                                            {0x0412, "SCALEVIEWPORTEXT"},
+                                                            {0x0410, "SCALEWINDOWEXT"},
+                                                            {0x020F, "OFFSETWINDOWORG"}};
+  static const std::map<uint32_t, const char*> kEmfNames = {{84, "EXTTEXTOUTW"},
+                                                            {83, "EXTTEXTOUTA"},
+                                                            {82, "EXTCREATEFONTINDIRECTW"},
+                                                            {76, "BITBLT"},
+                                                            {77, "STRETCHBLT"},
+                                                            {81, "STRETCHDIBITS"},
+                                                            {59, "BEGINPATH"},
+                                                            {60, "ENDPATH"},
+                                                            {62, "FILLPATH"},
+                                                            {63, "STROKEANDFILLPATH"},
+                                                            {64, "STROKEPATH"},
+                                                            {67, "SELECTCLIPPATH"},
+                                                            {35, "SETWORLDTRANSFORM"},
+                                                            {36, "MODIFYWORLDTRANSFORM"},
+                                                            {45, "ARC"},
+                                                            {47, "PIE"},
+                                                            {46, "CHORD"},
+                                                            {2, "POLYBEZIER"},
+                                                            {88, "POLYBEZIER16"},
+                                                            {85, "POLYBEZIERTO16"},
+                                                            {89, "POLYLINETO16"},
+                                                            {75, "EXTSELECTCLIPRGN"},
+                                                            {118, "ALPHABLEND"},
+                                                            {29, "EXCLUDECLIPRECT"}};
   const auto& names = format == Format::Wmf ? kWmfNames : kEmfNames;
   if (const auto found = names.find(type); found != names.end()) return QString::fromLatin1(found->second);
   return format == Format::Wmf ? QStringLiteral("WMF record 0x%1").arg(type, 4, 16, QLatin1Char('0'))
@@ -260,36 +290,88 @@ class WmfReader {
 
   void apply(uint16_t function) {
     switch (function) {
-      case 0x020B: if (has(4)) player_.set_window_origin(p(1), p(0)); break;
-      case 0x020C: if (has(4)) player_.set_window_extent(p(1), p(0)); break;
-      case 0x0106: if (has(2)) player_.set_fill_rule(le::u16(record_, 0)); break;
-      case 0x0103: case 0x0102: case 0x0201: case 0x0209: case 0x0104: case 0x0107: case 0x0626:
-      case 0x0234: case 0x0035: case 0x020D: case 0x020E: case 0x012E: case 0x0231:
+      case 0x020B:
+        if (has(4)) player_.set_window_origin(p(1), p(0));
+        break;
+      case 0x020C:
+        if (has(4)) player_.set_window_extent(p(1), p(0));
+        break;
+      case 0x0106:
+        if (has(2)) player_.set_fill_rule(le::u16(record_, 0));
+        break;
+      case 0x0103:
+      case 0x0102:
+      case 0x0201:
+      case 0x0209:
+      case 0x0104:
+      case 0x0107:
+      case 0x0626:
+      case 0x0234:
+      case 0x0035:
+      case 0x020D:
+      case 0x020E:
+      case 0x012E:
+      case 0x0231:
         break;  // modes that do not change what the shapes look like here
-      case 0x001E: player_.save(); break;
-      case 0x0127: player_.restore(); break;
+      case 0x001E:
+        player_.save();
+        break;
+      case 0x0127:
+        player_.restore();
+        break;
       case 0x02FA:
-        if (has(10)) player_.add_object(PenObject{make_pen(le::u16(record_, 0), p(1), colour_ref(le::u32(record_, 6)))});
+        if (has(10))
+          player_.add_object(PenObject{make_pen(le::u16(record_, 0), p(1), colour_ref(le::u32(record_, 6)))});
         break;
       case 0x02FC:
-        if (has(8)) player_.add_object(BrushObject{make_brush(le::u16(record_, 0), colour_ref(le::u32(record_, 2)), le::u16(record_, 6))});
+        if (has(8))
+          player_.add_object(BrushObject{
+              make_brush(le::u16(record_, 0), colour_ref(le::u32(record_, 2)), le::u16(record_, 6))});
         break;
-      case 0x00F7: case 0x06FF: case 0x02FB: case 0x0142: case 0x01F9:
+      case 0x00F7:
+      case 0x06FF:
+      case 0x02FB:
+      case 0x0142:
+      case 0x01F9:
         player_.add_object(OtherObject{});
         if (function != 0x00F7) player_.unsupported(record_name(Format::Wmf, function));
         break;
-      case 0x012D: if (has(2)) player_.select_object(le::u16(record_, 0)); break;
-      case 0x01F0: if (has(2)) player_.delete_object(le::u16(record_, 0)); break;
-      case 0x0214: if (has(4)) player_.move_to({p(1), p(0)}); break;
-      case 0x0213: if (has(4)) player_.line_to({p(1), p(0)}); break;
-      case 0x0324: if (has(2)) player_.polygon(points(2, s16(record_, 0))); break;
-      case 0x0325: if (has(2)) player_.polyline(points(2, s16(record_, 0))); break;
-      case 0x0538: play_polypolygon(); break;
-      case 0x041B: if (has(8)) player_.rectangle(rect_params()); break;
-      case 0x0418: if (has(8)) player_.ellipse(rect_params()); break;
-      case 0x061C: if (has(12)) player_.round_rectangle(rect_params(2), p(1), p(0)); break;
-      case 0x0416: if (has(8)) player_.intersect_clip(rect_params()); break;
-      default: player_.unsupported(record_name(Format::Wmf, function)); break;
+      case 0x012D:
+        if (has(2)) player_.select_object(le::u16(record_, 0));
+        break;
+      case 0x01F0:
+        if (has(2)) player_.delete_object(le::u16(record_, 0));
+        break;
+      case 0x0214:
+        if (has(4)) player_.move_to({p(1), p(0)});
+        break;
+      case 0x0213:
+        if (has(4)) player_.line_to({p(1), p(0)});
+        break;
+      case 0x0324:
+        if (has(2)) player_.polygon(points(2, s16(record_, 0)));
+        break;
+      case 0x0325:
+        if (has(2)) player_.polyline(points(2, s16(record_, 0)));
+        break;
+      case 0x0538:
+        play_polypolygon();
+        break;
+      case 0x041B:
+        if (has(8)) player_.rectangle(rect_params());
+        break;
+      case 0x0418:
+        if (has(8)) player_.ellipse(rect_params());
+        break;
+      case 0x061C:
+        if (has(12)) player_.round_rectangle(rect_params(2), p(1), p(0));
+        break;
+      case 0x0416:
+        if (has(8)) player_.intersect_clip(rect_params());
+        break;
+      default:
+        player_.unsupported(record_name(Format::Wmf, function));
+        break;
     }
   }
 
@@ -322,7 +404,8 @@ class EmfReader {
     for (int count = 0; count < MAX_RECORDS && fits(data_, at, 8); ++count) {
       const uint32_t type = le::u32(data_, at);
       const uint32_t size = le::u32(data_, at + 4);
-      if (size < 8 || size % 4 != 0 || size > static_cast<uint64_t>(data_.size() - at) || type == kEmfEof) break;
+      if (size < 8 || size % 4 != 0 || size > static_cast<uint64_t>(data_.size() - at) || type == kEmfEof)
+        break;
       record_ = data_.sliced(at + 8, size - 8);
       apply(type);
       at += size;
@@ -357,14 +440,35 @@ class EmfReader {
 
   void apply(uint32_t type) {
     switch (type) {
-      case kEmfHeader: case 17: case 18: case 20: case 21: case 22: case 24: case 25: case 70: case 115:
+      case kEmfHeader:
+      case 17:
+      case 18:
+      case 20:
+      case 21:
+      case 22:
+      case 24:
+      case 25:
+      case 70:
+      case 115:
         break;  // modes and comments that do not change what the shapes look like here
-      case 9: if (has(8)) player_.set_window_extent(p(0), p(1)); break;
-      case 10: if (has(8)) player_.set_window_origin(p(0), p(1)); break;
-      case 11: case 12: break;  // the viewport: the picture is stretched to its frame anyway
-      case 19: if (has(4)) player_.set_fill_rule(le::u32(record_, 0)); break;
-      case 33: player_.save(); break;
-      case 34: player_.restore(); break;
+      case 9:
+        if (has(8)) player_.set_window_extent(p(0), p(1));
+        break;
+      case 10:
+        if (has(8)) player_.set_window_origin(p(0), p(1));
+        break;
+      case 11:
+      case 12:
+        break;  // the viewport: the picture is stretched to its frame anyway
+      case 19:
+        if (has(4)) player_.set_fill_rule(le::u32(record_, 0));
+        break;
+      case 33:
+        player_.save();
+        break;
+      case 34:
+        player_.restore();
+        break;
       case 38:
         if (has(20))
           player_.add_object(PenObject{make_pen(le::u32(record_, 4), p(2), colour_ref(le::u32(record_, 16)))},
@@ -372,28 +476,59 @@ class EmfReader {
         break;
       case 95:
         if (has(36))
-          player_.add_object(PenObject{make_pen(le::u32(record_, 20), le::u32(record_, 24), colour_ref(le::u32(record_, 32)))},
+          player_.add_object(PenObject{make_pen(le::u32(record_, 20), le::u32(record_, 24),
+                                                colour_ref(le::u32(record_, 32)))},
                              le::u32(record_, 0));
         break;
       case 39:
         if (has(16))
-          player_.add_object(BrushObject{make_brush(le::u32(record_, 4), colour_ref(le::u32(record_, 8)), le::u32(record_, 12))},
+          player_.add_object(BrushObject{make_brush(le::u32(record_, 4), colour_ref(le::u32(record_, 8)),
+                                                    le::u32(record_, 12))},
                              le::u32(record_, 0));
         break;
-      case 37: if (has(4)) player_.select_object(le::u32(record_, 0)); break;
-      case 40: if (has(4)) player_.delete_object(le::u32(record_, 0)); break;
-      case 27: if (has(8)) player_.move_to({p(0), p(1)}); break;
-      case 54: if (has(8)) player_.line_to({p(0), p(1)}); break;
-      case 42: if (has(16)) player_.ellipse(rect_params()); break;
-      case 43: if (has(16)) player_.rectangle(rect_params()); break;
-      case 44: if (has(24)) player_.round_rectangle(rect_params(), p(4), p(5)); break;
-      case 30: if (has(16)) player_.intersect_clip(rect_params()); break;
-      case 3: if (has(20)) player_.polygon(points(20, le::u32(record_, 16), false)); break;
-      case 4: if (has(20)) player_.polyline(points(20, le::u32(record_, 16), false)); break;
-      case 86: if (has(20)) player_.polygon(points(20, le::u32(record_, 16), true)); break;
-      case 87: if (has(20)) player_.polyline(points(20, le::u32(record_, 16), true)); break;
-      case 8: case 91: play_polypolygon(type == 91); break;
-      default: player_.unsupported(record_name(Format::Emf, type)); break;
+      case 37:
+        if (has(4)) player_.select_object(le::u32(record_, 0));
+        break;
+      case 40:
+        if (has(4)) player_.delete_object(le::u32(record_, 0));
+        break;
+      case 27:
+        if (has(8)) player_.move_to({p(0), p(1)});
+        break;
+      case 54:
+        if (has(8)) player_.line_to({p(0), p(1)});
+        break;
+      case 42:
+        if (has(16)) player_.ellipse(rect_params());
+        break;
+      case 43:
+        if (has(16)) player_.rectangle(rect_params());
+        break;
+      case 44:
+        if (has(24)) player_.round_rectangle(rect_params(), p(4), p(5));
+        break;
+      case 30:
+        if (has(16)) player_.intersect_clip(rect_params());
+        break;
+      case 3:
+        if (has(20)) player_.polygon(points(20, le::u32(record_, 16), false));
+        break;
+      case 4:
+        if (has(20)) player_.polyline(points(20, le::u32(record_, 16), false));
+        break;
+      case 86:
+        if (has(20)) player_.polygon(points(20, le::u32(record_, 16), true));
+        break;
+      case 87:
+        if (has(20)) player_.polyline(points(20, le::u32(record_, 16), true));
+        break;
+      case 8:
+      case 91:
+        play_polypolygon(type == 91);
+        break;
+      default:
+        player_.unsupported(record_name(Format::Emf, type));
+        break;
     }
   }
 
@@ -456,7 +591,8 @@ std::optional<Picture> Picture::parse(QByteArray bytes, Format format) {
   if (format == Format::Wmf) {
     const qsizetype header = WmfReader::start(bytes) - kWmfHeaderWords * 2;
     // The header's first word is the file type (1 memory, 2 disk), its second the header size (9).
-    if (!fits(bytes, header, kWmfHeaderWords * 2) || le::u16(bytes, header + 2) != kWmfHeaderWords) return std::nullopt;
+    if (!fits(bytes, header, kWmfHeaderWords * 2) || le::u16(bytes, header + 2) != kWmfHeaderWords)
+      return std::nullopt;
   } else if (!EmfReader::header_bounds(bytes)) {
     return std::nullopt;
   }
@@ -477,7 +613,8 @@ void Picture::scan() {
   } else if (format_ == Format::Emf) {
     bounds_ = EmfReader::header_bounds(bytes_).value_or(QRectF()).normalized();
   } else if (le::u32(bytes_, 0) == kPlaceableKey && bytes_.size() >= kPlaceableSize) {
-    bounds_ = QRectF(QPointF(s16(bytes_, 6), s16(bytes_, 8)), QPointF(s16(bytes_, 10), s16(bytes_, 12))).normalized();
+    bounds_ = QRectF(QPointF(s16(bytes_, 6), s16(bytes_, 8)), QPointF(s16(bytes_, 10), s16(bytes_, 12)))
+                  .normalized();
   }
 }
 

@@ -12,9 +12,18 @@ constexpr uint8_t kStringType = 0xC0;
 // The payload size of a fixed block type; types not listed have none.
 qsizetype fixed_payload(uint8_t type) {
   switch (type) {
-    case 0x07: case 0x10: case 0x12: case 0x18: case 0x1A:
+    case 0x07:
+    case 0x10:
+    case 0x12:
+    case 0x18:
+    case 0x1A:
       return 2;
-    case 0x20: case 0x22: case 0x58: case 0x68: case 0x70: case 0xB8:
+    case 0x20:
+    case 0x22:
+    case 0x58:
+    case 0x68:
+    case 0x70:
+    case 0xB8:
       return 4;
     case 0x28:
       return 8;
@@ -31,7 +40,14 @@ qsizetype fixed_payload(uint8_t type) {
 
 bool Block::is_variable() const {
   switch (type) {
-    case 0x80: case 0x82: case 0x88: case 0x8A: case 0x90: case 0x98: case 0xA0: case kStringType:
+    case 0x80:
+    case 0x82:
+    case 0x88:
+    case 0x8A:
+    case 0x90:
+    case 0x98:
+    case 0xA0:
+    case kStringType:
       return true;
     default:
       return false;

@@ -91,7 +91,8 @@ ShapeKind first_guess_2002(uint32_t chunk_type) {
   switch (chunk_type) {
     case 0x10:
       return ShapeKind::Table;
-    case 0x30: case 0x31:
+    case 0x30:
+    case 0x31:
       return ShapeKind::Group;
     default:
       return ShapeKind::Other;
@@ -110,11 +111,20 @@ ContentsShape read_shape_2002(QByteArrayView data, const ChunkRef& chunk, BlockB
   shape.kind = first_guess_2002(chunk.type);
   for (const Block& block : chunk_blocks(data, chunk.offset, budget)) {
     switch (block.id) {
-      case 0x27: shape.story = block.value; break;
-      case 0x28: shape.chain_position = static_cast<int>(std::min<uint32_t>(block.value, 1 << 20)); break;
-      case 0x36: shape.previous_frame = block.value; break;
-      case 0x37: shape.next_frame = block.value; break;
-      default: break;
+      case 0x27:
+        shape.story = block.value;
+        break;
+      case 0x28:
+        shape.chain_position = static_cast<int>(std::min<uint32_t>(block.value, 1 << 20));
+        break;
+      case 0x36:
+        shape.previous_frame = block.value;
+        break;
+      case 0x37:
+        shape.next_frame = block.value;
+        break;
+      default:
+        break;
     }
   }
   return shape;
@@ -181,7 +191,8 @@ std::optional<ContentsDocument> read_2002(QByteArrayView data) {
   }
   std::vector<uint32_t> listed;
   for (const uint32_t id : order) {
-    if (pages.count(id) != 0 && std::find(listed.begin(), listed.end(), id) == listed.end()) listed.push_back(id);
+    if (pages.count(id) != 0 && std::find(listed.begin(), listed.end(), id) == listed.end())
+      listed.push_back(id);
   }
   if (listed.empty()) {
     for (const auto& [id, page] : pages) listed.push_back(id);
@@ -217,14 +228,22 @@ double line_width_2000(uint8_t code) {
 
 ShapeKind kind_2000(uint16_t marker) {
   switch (marker) {
-    case 0x02: return ShapeKind::PictureFrame;
-    case kLineMarker: return ShapeKind::Line;
-    case 0x05: return ShapeKind::Rectangle;
-    case 0x07: return ShapeKind::Ellipse;
-    case kTextMarker: return ShapeKind::TextFrame;
-    case 0x0A: return ShapeKind::Table;
-    case kGroupMarker: return ShapeKind::Group;
-    default: return ShapeKind::Other;
+    case 0x02:
+      return ShapeKind::PictureFrame;
+    case kLineMarker:
+      return ShapeKind::Line;
+    case 0x05:
+      return ShapeKind::Rectangle;
+    case 0x07:
+      return ShapeKind::Ellipse;
+    case kTextMarker:
+      return ShapeKind::TextFrame;
+    case 0x0A:
+      return ShapeKind::Table;
+    case kGroupMarker:
+      return ShapeKind::Group;
+    default:
+      return ShapeKind::Other;
   }
 }
 
@@ -240,7 +259,8 @@ struct Entry2000 {
   uint16_t marker;
 };
 
-ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry, const std::vector<uint32_t>& palette) {
+ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry,
+                              const std::vector<uint32_t>& palette) {
   ContentsShape shape;
   shape.id = entry.id;
   shape.parent = entry.parent;
@@ -248,8 +268,9 @@ ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry, const
   shape.kind = kind_2000(entry.marker);
   const qsizetype at = entry.offset;
   if (fits(data, at + 0x06, 16)) {
-    shape.anchor = Anchor{static_cast<int32_t>(le::u32(data, at + 0x06)), static_cast<int32_t>(le::u32(data, at + 0x0A)),
-                          static_cast<int32_t>(le::u32(data, at + 0x0E)), static_cast<int32_t>(le::u32(data, at + 0x12))};
+    shape.anchor = Anchor{
+        static_cast<int32_t>(le::u32(data, at + 0x06)), static_cast<int32_t>(le::u32(data, at + 0x0A)),
+        static_cast<int32_t>(le::u32(data, at + 0x0E)), static_cast<int32_t>(le::u32(data, at + 0x12))};
   }
   if (fits(data, at + 0x04, 2) && shape.kind != ShapeKind::Group && shape.kind != ShapeKind::Line) {
     const uint16_t counter = le::u16(data, at + 0x04);
@@ -318,9 +339,7 @@ std::optional<ContentsDocument> read_2000(QByteArrayView data) {
 
 }  // namespace
 
-uint32_t bgr_to_rgb(uint32_t bgr) {
-  return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-}
+uint32_t bgr_to_rgb(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
 
 const ContentsPage* ContentsDocument::page(uint32_t id) const {
   for (const ContentsPage& candidate : pages) {

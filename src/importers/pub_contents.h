@@ -41,7 +41,7 @@ struct ContentsShape {
   int chain_position = 0;  // 0 for the first frame of a chain
   // 2000 layout only:
   std::optional<Anchor> anchor;
-  double rotation = 0;  // degrees clockwise
+  double rotation = 0;               // degrees clockwise
   std::optional<uint32_t> fill_rgb;  // 0xRRGGBB
   std::optional<uint32_t> line_rgb;
   double line_width_pt = 0;

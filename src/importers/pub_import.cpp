@@ -26,14 +26,6 @@ constexpr double kLineHeightFactor = 1.3;
 constexpr double kMinimumTextHeight = 48;
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
-// Pictures are kept while their bytes add up to at most this many times the file's size.
-// Real pictures are stored once each; only overlapping, damaged records can exceed it.
-constexpr qsizetype kPictureBytesPerFileByte = 2;
-// Qt lays out a line without break opportunities in time quadratic in its length; longer
-// blocks are measured by the estimate instead (real stories run to a few thousand).
-constexpr qsizetype kLayoutLimit = 20000;
-// Pages created at most, whatever the drawing records state.
-constexpr int kMaxPages = 10000;
 
 const QString kTextColor = QStringLiteral("#111111");
 const QString kPageColor = QStringLiteral("#FFFFFF");
@@ -128,7 +120,7 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
   if (asset_dir && !QDir().mkpath(*asset_dir)) {
     throw OSError(QStringLiteral("Could not create folder %1").arg(*asset_dir));
   }
-  const qsizetype byte_budget = kPictureBytesPerFileByte * document.file_size();
+  const qsizetype byte_budget = PICTURE_BYTES_PER_FILE_BYTE * document.file_size();
   qsizetype bytes_kept = 0;
   int metafiles = 0;
   int over_budget = 0;
@@ -233,7 +225,7 @@ void add_stacked_limitations(PubImportReport& report) {
 
 double measure_text_height(const QString& body, double width, int font_size, bool bold) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
-      body.size() <= kLayoutLimit) {
+      body.size() <= TEXT_LAYOUT_LIMIT) {
     QTextDocument document;
     QFont font(kFontFamily);
     font.setPointSize(font_size);
@@ -287,13 +279,9 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
     place_layout(document, *layout, asset_dir, result.project, report);
   } else {
     const int stated_pages = document.page_count();
-    report.pages = std::clamp(stated_pages, 1, kMaxPages);
+    report.pages = std::clamp(stated_pages, 1, MAX_IMPORTED_PAGES);
     report.pages_known = stated_pages > 0;
-    if (stated_pages > kMaxPages) {
-      report.warnings << QStringLiteral("The file states %1 pages; only the first %2 were created")
-                             .arg(stated_pages)
-                             .arg(kMaxPages);
-    }
+    if (stated_pages > MAX_IMPORTED_PAGES) report.warnings << too_many_pages_warning(stated_pages);
     result.project.pages = layout_pages(blocks, report.pages);
     attach_pictures(document, pictures, asset_dir, result.project, report);
   }

@@ -19,8 +19,8 @@ constexpr uint16_t kFillFlags = 0x01BF;
 constexpr uint16_t kLineColour = 0x01C0;
 constexpr uint16_t kLineWidth = 0x01CB;
 constexpr uint16_t kLineFlags = 0x01FF;
-constexpr uint32_t kDefaultMargin = 36576;   // EMU, 0.04 in
-constexpr uint32_t kDefaultLineWidth = 9525; // EMU, 0.75 pt
+constexpr uint32_t kDefaultMargin = 36576;    // EMU, 0.04 in
+constexpr uint32_t kDefaultLineWidth = 9525;  // EMU, 0.75 pt
 constexpr double kEmuPerPoint = 12700.0;
 // Drawing shape types.
 constexpr uint16_t kTextBox = 202;
@@ -46,10 +46,14 @@ ShapeKind kind_of(const ContentsShape& record, const escher::DrawingShape& drawn
   if (drawn.property(kPicture)) return ShapeKind::PictureFrame;
   if (record.story || drawn.shape_type == kTextBox) return ShapeKind::TextFrame;
   switch (drawn.shape_type) {
-    case kRectangle: return ShapeKind::Rectangle;
-    case kEllipse: return ShapeKind::Ellipse;
-    case kLine: return ShapeKind::Line;
-    default: return ShapeKind::Other;
+    case kRectangle:
+      return ShapeKind::Rectangle;
+    case kEllipse:
+      return ShapeKind::Ellipse;
+    case kLine:
+      return ShapeKind::Line;
+    default:
+      return ShapeKind::Other;
   }
 }
 
@@ -87,7 +91,8 @@ LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& re
     }
   }
   if (flag_on(drawn, kFillFlags, 20, 4)) {
-    if (const std::optional<uint32_t> fill = drawn.property(kFillColour)) shape.fill = resolve_colour(*fill, document.palette);
+    if (const std::optional<uint32_t> fill = drawn.property(kFillColour))
+      shape.fill = resolve_colour(*fill, document.palette);
   }
   if (flag_on(drawn, kLineFlags, 19, 3)) {
     if (const std::optional<uint32_t> line = drawn.property(kLineColour)) {
@@ -96,7 +101,8 @@ LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& re
     }
   }
   for (int side = 0; side < 4; ++side) {
-    shape.margins[side] = inches(drawn.property(static_cast<uint16_t>(kMarginLeft + side)).value_or(kDefaultMargin));
+    shape.margins[side] =
+        inches(drawn.property(static_cast<uint16_t>(kMarginLeft + side)).value_or(kDefaultMargin));
   }
   if (const std::optional<uint32_t> picture = drawn.property(kPicture);
       picture && *picture >= 1 && *picture <= pictures.size()) {
@@ -120,7 +126,8 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
     for (const uint32_t id : page.shapes) page_of_top_level.emplace(id, page.id);
   }
   std::map<uint32_t, LayoutPage> pages;
-  for (const ContentsPage& page : document.pages) pages[page.id] = LayoutPage{page.id, page.applied_master, {}};
+  for (const ContentsPage& page : document.pages)
+    pages[page.id] = LayoutPage{page.id, page.applied_master, {}};
   std::set<uint32_t> placed;
   for (const escher::DrawingShape& shape : drawn) {
     if (!shape.sequence || !shape.box || shape.top_level < 0) continue;
@@ -129,7 +136,8 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
     if (!top || record == document.shapes.end() || !placed.insert(*shape.sequence).second) continue;
     const auto page = page_of_top_level.find(*top);
     if (page == page_of_top_level.end()) continue;
-    LayoutShape placed_shape = shape_2002(document, record->second, shape, pictures, layout.width, layout.height);
+    LayoutShape placed_shape =
+        shape_2002(document, record->second, shape, pictures, layout.width, layout.height);
     if (shape.group >= 0) placed_shape.group = drawn[static_cast<size_t>(shape.group)].sequence;
     pages[page->second].shapes.push_back(std::move(placed_shape));
   }
@@ -142,8 +150,8 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
     }
   }
   // The special pages that close the order list hold no shapes.
-  for (size_t dropped = 0; dropped < kTrailingSpecialPages && !ordinary.empty() && ordinary.back().shapes.empty();
-       ++dropped) {
+  for (size_t dropped = 0;
+       dropped < kTrailingSpecialPages && !ordinary.empty() && ordinary.back().shapes.empty(); ++dropped) {
     ordinary.pop_back();
   }
   layout.pages = std::move(ordinary);

@@ -24,7 +24,7 @@ struct LayoutShape {
   double y = 0;
   double width = 0;
   double height = 0;
-  double rotation = 0;  // degrees clockwise
+  double rotation = 0;           // degrees clockwise
   std::optional<uint32_t> fill;  // 0xRRGGBB
   std::optional<uint32_t> line;
   double line_width_pt = 0;
@@ -43,7 +43,7 @@ struct LayoutShape {
 
 struct LayoutPage {
   uint32_t id = 0;
-  std::optional<uint32_t> master;  // the master page applied to it
+  std::optional<uint32_t> master;   // the master page applied to it
   std::vector<LayoutShape> shapes;  // back to front
 };
 
@@ -51,9 +51,9 @@ struct PubLayout {
   ContentsLayout layout = ContentsLayout::Publisher2002;
   double width = 0;  // inches
   double height = 0;
-  std::vector<LayoutPage> pages;             // the document's pages in order
-  std::map<uint32_t, LayoutPage> masters;    // master pages by id
-  std::vector<uint32_t> palette;             // the document colour scheme, 0xRRGGBB
+  std::vector<LayoutPage> pages;           // the document's pages in order
+  std::map<uint32_t, LayoutPage> masters;  // master pages by id
+  std::vector<uint32_t> palette;           // the document colour scheme, 0xRRGGBB
 };
 
 // The layout, or none when `Contents` cannot be read. `drawing` is the drawing stream

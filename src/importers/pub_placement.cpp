@@ -22,12 +22,8 @@ namespace {
 constexpr double kPixelsPerInch = 96.0;
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr int kMaxCanvasSide = 100000;
-constexpr int kMaxPages = 10000;
-constexpr qsizetype kPictureBytesPerFileByte = 2;
 // Frames one linked story flows through at most; frames beyond are left out.
 constexpr size_t kMaxChainFrames = 256;
-// Longer texts are measured by the estimate: Qt lays out long unbroken lines slowly.
-constexpr qsizetype kLayoutLimit = 20000;
 const QString kFallbackFont = QStringLiteral("Arial");
 const QString kNoFill = QStringLiteral("transparent");
 const QString kDelayStream = QStringLiteral("Escher/EscherDelayStm");
@@ -55,8 +51,8 @@ QString layer_text(const QString& stored) {
 }
 
 // The runs split at a character offset of their joined text.
-std::pair<std::vector<TextRunModel>, std::vector<TextRunModel>> split_runs(const std::vector<TextRunModel>& runs,
-                                                                           qsizetype at) {
+std::pair<std::vector<TextRunModel>, std::vector<TextRunModel>> split_runs(
+    const std::vector<TextRunModel>& runs, qsizetype at) {
   std::pair<std::vector<TextRunModel>, std::vector<TextRunModel>> parts;
   for (const TextRunModel& run : runs) {
     if (at >= run.text.size()) {
@@ -89,14 +85,16 @@ void chop_final_break(std::vector<TextRunModel>& runs) {
 qsizetype characters_that_fit(const TextObjectModel& text) {
   const double width = std::max(1.0, text.width - 2.0 * text.text_padding);
   const double height = std::max(1.0, text.height - 2.0 * text.text_padding);
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr && text.text.size() <= kLayoutLimit) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+      text.text.size() <= TEXT_LAYOUT_LIMIT) {
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setTextWidth(width);
     // Inserted run by run, so that document positions are positions in the text.
     QTextCursor cursor(&document);
     const std::vector<TextRunModel> runs =
-        text.runs.empty() ? std::vector<TextRunModel>{TextRunModel{text.text, {}, {}, {}, {}, {}, {}}} : text.runs;
+        text.runs.empty() ? std::vector<TextRunModel>{TextRunModel{text.text, {}, {}, {}, {}, {}, {}}}
+                          : text.runs;
     for (const TextRunModel& run : runs) {
       QTextCharFormat format;
       format.setFontFamilies({run.font_family.value_or(text.font_family)});
@@ -160,7 +158,7 @@ class PagePlacer {
         report_(report),
         stories_(document.stories()),
         delay_(document.stream(kDelayStream)),
-        byte_budget_(kPictureBytesPerFileByte * document.file_size()) {
+        byte_budget_(PICTURE_BYTES_PER_FILE_BYTE * document.file_size()) {
     flow_chains();
   }
 
@@ -169,7 +167,8 @@ class PagePlacer {
     page.name = QStringLiteral("Page %1").arg(number);
     page.canvas.width = std::clamp(static_cast<int>(std::lround(px(layout_.width))), 1, kMaxCanvasSide);
     page.canvas.height = std::clamp(static_cast<int>(std::lround(px(layout_.height))), 1, kMaxCanvasSide);
-    page.canvas.background = BackgroundModel{QStringLiteral("color"), QStringLiteral("#FFFFFF"), std::nullopt};
+    page.canvas.background =
+        BackgroundModel{QStringLiteral("color"), QStringLiteral("#FFFFFF"), std::nullopt};
     groups_.clear();
     if (source.master) {
       if (const auto master = layout_.masters.find(*source.master); master != layout_.masters.end()) {
@@ -233,8 +232,9 @@ class PagePlacer {
     if (shape.group) {
       if (const auto group = groups_.find(*shape.group); group != groups_.end()) {
         layer.group_id = group->second;
-        const bool known = std::any_of(page.groups.begin(), page.groups.end(),
-                                       [&](const GroupModel& record) { return record.group_id == group->second; });
+        const bool known = std::any_of(page.groups.begin(), page.groups.end(), [&](const GroupModel& record) {
+          return record.group_id == group->second;
+        });
         if (!known) page.groups.push_back(GroupModel{group->second});
       }
     }
@@ -256,8 +256,8 @@ class PagePlacer {
       box.stroke_width = 0;
     }
     ++report_.shapes_placed;
-    add_layer(page, shape, QStringLiteral("Shape %1").arg(report_.shapes_placed), QStringLiteral("Imported shapes"),
-              std::move(box));
+    add_layer(page, shape, QStringLiteral("Shape %1").arg(report_.shapes_placed),
+              QStringLiteral("Imported shapes"), std::move(box));
   }
 
   // Lines become thin filled boxes: along the box for horizontal and vertical lines.
@@ -369,7 +369,8 @@ class PagePlacer {
           rest = std::move(more);
           chop_final_break(part);
         }
-        chain_parts_[chain[i]->id] = ChainPart{std::move(part), chain_number, static_cast<int>(i), static_cast<int>(chain.size())};
+        chain_parts_[chain[i]->id] =
+            ChainPart{std::move(part), chain_number, static_cast<int>(i), static_cast<int>(chain.size())};
       }
     }
   }
@@ -405,8 +406,8 @@ class PagePlacer {
     ImageObjectModel image;
     image.asset_id = *file;
     image.scale_mode = QStringLiteral("fill");
-    add_layer(page, shape, QStringLiteral("Picture %1").arg(report_.frames_placed), QStringLiteral("Imported pictures"),
-              std::move(image));
+    add_layer(page, shape, QStringLiteral("Picture %1").arg(report_.frames_placed),
+              QStringLiteral("Imported pictures"), std::move(image));
   }
 
   // The asset file of the picture at `offset`, written on first use; empty in a preview,
@@ -431,8 +432,9 @@ class PagePlacer {
       return std::nullopt;
     }
     if (image->size > byte_budget_ - bytes_kept_) {
-      report_.warnings << QStringLiteral("Picture %1 was left out: together with the others it takes more than "
-                                         "twice the size of the file, which only damaged data does")
+      report_.warnings << QStringLiteral(
+                              "Picture %1 was left out: together with the others it takes more than "
+                              "twice the size of the file, which only damaged data does")
                               .arg(number);
       return std::nullopt;
     }
@@ -454,7 +456,8 @@ class PagePlacer {
       bytes = image->payload().toByteArray();
     }
     if (!asset_dir_) return QString();
-    if (!QDir().mkpath(*asset_dir_)) throw OSError(QStringLiteral("Could not create folder %1").arg(*asset_dir_));
+    if (!QDir().mkpath(*asset_dir_))
+      throw OSError(QStringLiteral("Could not create folder %1").arg(*asset_dir_));
     const QString file_name =
         QStringLiteral("pub-image-%1.%2").arg(number, 3, 10, QLatin1Char('0')).arg(extension);
     if (const std::optional<QString> error = write_picture(QDir(*asset_dir_).filePath(file_name), bytes)) {
@@ -465,7 +468,7 @@ class PagePlacer {
   }
 
   std::optional<metafile::Converted> convert_metafile(const escher::EscherImage& image,
-                                                       const pub::LayoutShape& shape, int number) {
+                                                      const pub::LayoutShape& shape, int number) {
     const QString kind = image.extension.toUpper();
     const metafile::Format format =
         image.extension == QLatin1String("emf") ? metafile::Format::Emf : metafile::Format::Wmf;
@@ -481,8 +484,9 @@ class PagePlacer {
       return std::nullopt;
     }
     if (!converted->unsupported.isEmpty()) {
-      report_.warnings << QStringLiteral("Picture %1 (%2) was converted to a 300 ppi PNG without what these records "
-                                         "draw: %3")
+      report_.warnings << QStringLiteral(
+                              "Picture %1 (%2) was converted to a 300 ppi PNG without what these records "
+                              "draw: %3")
                               .arg(number)
                               .arg(kind, converted->unsupported.join(QStringLiteral(", ")));
     }
@@ -498,7 +502,7 @@ class PagePlacer {
   qsizetype bytes_kept_ = 0;
   PictureCheck check_;
   std::map<uint32_t, std::optional<QString>> pictures_;
-  std::map<uint32_t, QString> groups_;  // group shape id -> group id on the current page
+  std::map<uint32_t, QString> groups_;         // group shape id -> group id on the current page
   std::map<uint32_t, ChainPart> chain_parts_;  // frame id -> its part of a linked story
   Tally tally_;
 };
@@ -507,7 +511,8 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   const Tally& tally = placer.tally();
   int unplaced = 0;
   for (const quill::Story& story : placer.stories().stories) {
-    if (tally.stories_placed.count(story.id) == 0 && !layer_text(story.text()).trimmed().isEmpty()) ++unplaced;
+    if (tally.stories_placed.count(story.id) == 0 && !layer_text(story.text()).trimmed().isEmpty())
+      ++unplaced;
   }
   QStringList& lines = report.limitations;
   if (tally.continued_frames > 0) {
@@ -515,8 +520,9 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
                  .arg(tally.continued_frames);
   }
   if (tally.chains > 0) {
-    lines << QStringLiteral("Text flow between linked frames - each of the %1 linked stories was split where its "
-                            "frames were full; edits no longer flow on to the next frame")
+    lines << QStringLiteral(
+                 "Text flow between linked frames - each of the %1 linked stories was split where its "
+                 "frames were full; edits no longer flow on to the next frame")
                  .arg(tally.chains);
   }
   if (tally.tables > 0) {
@@ -525,13 +531,16 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   lines << QStringLiteral("WordArt and mail-merge fields");
   if (unplaced > 0) lines << QStringLiteral("%1 stories that no frame on a page shows").arg(unplaced);
   if (tally.autoshapes > 0)
-    lines << QStringLiteral("%1 drawn shape(s) other than boxes and ellipses arrive as boxes").arg(tally.autoshapes);
+    lines << QStringLiteral("%1 drawn shape(s) other than boxes and ellipses arrive as boxes")
+                 .arg(tally.autoshapes);
   if (tally.diagonal_lines > 0)
     lines << QStringLiteral("%1 slanted line(s) arrive as straight lines").arg(tally.diagonal_lines);
   if (tally.rotated > 0)
-    lines << QStringLiteral("Rotation of %1 shape(s) - kept in their settings, drawn upright").arg(tally.rotated);
+    lines << QStringLiteral("Rotation of %1 shape(s) - kept in their settings, drawn upright")
+                 .arg(tally.rotated);
   if (report.images_recovered > 0) {
-    lines << QStringLiteral("Text wrap around pictures - a frame's text runs on underneath a picture placed over it");
+    lines << QStringLiteral(
+        "Text wrap around pictures - a frame's text runs on underneath a picture placed over it");
   }
   if (tally.empty_picture_frames > 0) {
     lines << QStringLiteral("%1 picture frame(s) whose picture this file keeps where it cannot be read")
@@ -541,17 +550,21 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
 
 }  // namespace
 
-void place_layout(PubDocument& document, const pub::PubLayout& layout, const std::optional<QString>& asset_dir,
-                  ProjectModel& project, PubImportReport& report) {
+QString too_many_pages_warning(qsizetype stated) {
+  return QStringLiteral("The file states %1 pages; only the first %2 were created")
+      .arg(stated)
+      .arg(MAX_IMPORTED_PAGES);
+}
+
+void place_layout(PubDocument& document, const pub::PubLayout& layout,
+                  const std::optional<QString>& asset_dir, ProjectModel& project, PubImportReport& report) {
   PagePlacer placer(document, layout, asset_dir, report);
-  const int pages = std::min<int>(static_cast<int>(layout.pages.size()), kMaxPages);
+  const int pages = std::min<int>(static_cast<int>(layout.pages.size()), MAX_IMPORTED_PAGES);
   project.pages.clear();
-  for (int i = 0; i < pages; ++i) project.pages.push_back(placer.page(layout.pages[static_cast<size_t>(i)], i + 1));
-  if (static_cast<int>(layout.pages.size()) > kMaxPages) {
-    report.warnings << QStringLiteral("The file states %1 pages; only the first %2 were created")
-                           .arg(layout.pages.size())
-                           .arg(kMaxPages);
-  }
+  for (int i = 0; i < pages; ++i)
+    project.pages.push_back(placer.page(layout.pages[static_cast<size_t>(i)], i + 1));
+  if (static_cast<int>(layout.pages.size()) > MAX_IMPORTED_PAGES)
+    report.warnings << too_many_pages_warning(static_cast<qsizetype>(layout.pages.size()));
   report.pages = pages;
   report.pages_known = true;
   report.positions_kept = true;

@@ -47,13 +47,21 @@ CharacterStyle read_character_style(QByteArrayView data, qsizetype at, pub::Bloc
   CharacterStyle style;
   for (const pub::Block& block : pub::chunk_blocks(data, at, budget)) {
     switch (block.id) {
-      case 0x02: style.bold = true; break;
-      case 0x03: style.italic = true; break;
+      case 0x02:
+        style.bold = true;
+        break;
+      case 0x03:
+        style.italic = true;
+        break;
       case 0x0C:
         if (block.value > 0) style.size_pt = block.value / kEmuPerPoint;
         break;
-      case 0x1E: style.underline = (block.value & 0xFF) != 0; break;
-      case 0x2E: style.colour = block.value; break;
+      case 0x1E:
+        style.underline = (block.value & 0xFF) != 0;
+        break;
+      case 0x2E:
+        style.colour = block.value;
+        break;
       case 0x44:
         for (const pub::Block& part : pub::children(data, block, budget)) {
           if (part.id == 0) {
@@ -104,7 +112,8 @@ std::vector<RunEnd> read_runs(QByteArrayView data, const Tagged& fdpc, pub::Bloc
 }
 
 // Character style 0 of the second STSH chunk: the style of text no run formats.
-CharacterStyle default_style(QByteArrayView data, const std::vector<QuillChunk>& index, pub::BlockBudget& budget) {
+CharacterStyle default_style(QByteArrayView data, const std::vector<QuillChunk>& index,
+                             pub::BlockBudget& budget) {
   CharacterStyle style;
   const Tagged sheets = tagged(data, index, "STSH", 1);
   if (!sheets.chunks.empty() && sheets.chunks.front().size() >= kStyleTableAt + 4) {
@@ -117,7 +126,8 @@ CharacterStyle default_style(QByteArrayView data, const std::vector<QuillChunk>&
   return style;
 }
 
-std::vector<uint32_t> text_colours(QByteArrayView data, const std::vector<QuillChunk>& index, pub::BlockBudget& budget) {
+std::vector<uint32_t> text_colours(QByteArrayView data, const std::vector<QuillChunk>& index,
+                                   pub::BlockBudget& budget) {
   std::vector<uint32_t> colours;
   const Tagged lists = tagged(data, index, "PL");
   if (lists.chunks.empty() || lists.chunks.front().size() < 12) return colours;

@@ -107,14 +107,14 @@ TEST(MetafileTest, WmfPolygonsFillWithTheSelectedBrushInTheirWindow) {
 }
 
 TEST(MetafileTest, EmfShapesUseTheirObjectSlotsAndStockObjects) {
-  const QByteArray bytes = emf(QRect(QPoint(0, 0), QPoint(99, 99)),
-                               {{9, {100, 100}},                 // window extent
-                                {39, {3, 0, 0x00FF00, 0}},       // brush in slot 3: green
-                                {37, {3}},
-                                {37, {0x80000008}},              // stock null pen
-                                {43, {0, 0, 100, 100}},          // rectangle over everything
-                                {37, {0x80000004}},              // stock black brush
-                                {42, {25, 25, 75, 75}}});        // ellipse in the centre
+  const QByteArray bytes =
+      emf(QRect(QPoint(0, 0), QPoint(99, 99)), {{9, {100, 100}},            // window extent
+                                                {39, {3, 0, 0x00FF00, 0}},  // brush in slot 3: green
+                                                {37, {3}},
+                                                {37, {0x80000008}},        // stock null pen
+                                                {43, {0, 0, 100, 100}},    // rectangle over everything
+                                                {37, {0x80000004}},        // stock black brush
+                                                {42, {25, 25, 75, 75}}});  // ellipse in the centre
   const std::optional<metafile::Picture> picture = metafile::Picture::parse(bytes, Format::Emf);
   ASSERT_TRUE(picture);
   const Drawn drawn = draw(*picture);

@@ -47,8 +47,8 @@ std::vector<TracePage> read_trace(const QString& path) {
     if (line.contains("startPage(")) {
       pages.push_back({inches_of(line, "svg:width"), inches_of(line, "svg:height"), {}});
     } else if (!pages.empty() && (line.contains("startTextObject") || line.contains("startTableObject"))) {
-      pages.back().frames.push_back({inches_of(line, "svg:x"), inches_of(line, "svg:y"), inches_of(line, "svg:width"),
-                                     inches_of(line, "svg:height")});
+      pages.back().frames.push_back({inches_of(line, "svg:x"), inches_of(line, "svg:y"),
+                                     inches_of(line, "svg:width"), inches_of(line, "svg:height")});
     }
   }
   return pages;
@@ -100,7 +100,8 @@ TEST(PubLayoutTest, PagesPageSizesAndTextFrameBoxesMatchTheReferenceTraces) {
         EXPECT_TRUE(frame_matches(trace[p].frames[f], *frames[f]))
             << "page " << p << " frame " << f << " at " << frames[f]->x << ", " << frames[f]->y << " size "
             << frames[f]->width << " x " << frames[f]->height << "; trace " << trace[p].frames[f].x << ", "
-            << trace[p].frames[f].y << " size " << trace[p].frames[f].width << " x " << trace[p].frames[f].height;
+            << trace[p].frames[f].y << " size " << trace[p].frames[f].width << " x "
+            << trace[p].frames[f].height;
         ++boxes;
       }
     }
@@ -152,7 +153,8 @@ TEST(PubLayoutTest, BrochureAndNewsletterArriveAsTheirPagesWithEveryStoryOnce) {
     int pages;
     int width, height;  // canvas pixels
   };
-  for (const Case& c : {Case{"SampleBrochure.pub", 2, 1123, 794}, Case{"SampleNewsletter.pub", 4, 794, 1123}}) {
+  for (const Case& c :
+       {Case{"SampleBrochure.pub", 2, 1123, 794}, Case{"SampleNewsletter.pub", 4, 794, 1123}}) {
     SCOPED_TRACE(c.file.toStdString());
     test::TempDir dir;
     const PubImportResult result = import_pub(pub_file(c.file), dir.file("assets"));
@@ -246,7 +248,8 @@ TEST(PubLayoutTest, PicturesSitInTheirFramesAndMetafilesAreConverted) {
 const ShapeObjectModel* shape_at(const PageModel& page, double x_in, double y_in) {
   for (const LayerModel& layer : page.layers) {
     const auto* shape = layer.as<ShapeObjectModel>();
-    if (shape != nullptr && std::abs(shape->x - x_in * 96) < 1 && std::abs(shape->y - y_in * 96) < 1) return shape;
+    if (shape != nullptr && std::abs(shape->x - x_in * 96) < 1 && std::abs(shape->y - y_in * 96) < 1)
+      return shape;
   }
   return nullptr;
 }
@@ -263,7 +266,7 @@ TEST(PubLayoutTest, FillsAndLinesFollowTheDrawingProperties) {
   };
   const std::vector<Case> cases = {
       {"SampleBrochure.pub", 0, 0.7874, 0.7874, "#9999CC", nullptr, 0},  // a text frame's background
-      {"SampleBrochure.pub", 1, 0.66, 0.5, "#9999CC", "#000080", 4},      // a 3 pt ruled box
+      {"SampleBrochure.pub", 1, 0.66, 0.5, "#9999CC", "#000080", 4},     // a 3 pt ruled box
       {"SampleBrochure.pub", 0, 0.66, 0.5, "#CCCCE6", nullptr, 0},
   };
   std::map<std::string, PubImportResult> imported;
@@ -327,7 +330,8 @@ TEST(PubLayoutTest, GroupMembersAreMappedOutOfTheirGroupsOwnCoordinates) {
   const pub::LayoutShape* logo_part = nullptr;
   for (const pub::LayoutShape& shape : layout.pages[0].shapes) {
     if (shape.kind == pub::ShapeKind::Group) groups.insert(shape.id);
-    if (shape.group && std::abs(shape.x - 0.9184) < 0.001 && std::abs(shape.y - 0.9167) < 0.001) logo_part = &shape;
+    if (shape.group && std::abs(shape.x - 0.9184) < 0.001 && std::abs(shape.y - 0.9167) < 0.001)
+      logo_part = &shape;
   }
   ASSERT_NE(logo_part, nullptr);
   EXPECT_TRUE(groups.count(*logo_part->group));

@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static int argc = 1;
   static char name[] = "fuzz_metafile";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  static QGuiApplication* app = [] {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});  // damaged data warns a lot
+    return new QGuiApplication(argc, argv);
+  }();
   (void)app;
   const Format format = (data[0] & 1) != 0 ? Format::Emf : Format::Wmf;
   QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));

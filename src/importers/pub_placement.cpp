@@ -27,6 +27,7 @@ constexpr size_t kMaxChainFrames = 256;
 const QString kFallbackFont = QStringLiteral("Arial");
 const QString kNoFill = QStringLiteral("transparent");
 const QString kDelayStream = QStringLiteral("Escher/EscherDelayStm");
+const QString kDrawingStream = QStringLiteral("Escher/EscherStm");
 
 double px(double inches) { return std::clamp(inches * kPixelsPerInch, -1e7, 1e7); }
 
@@ -177,6 +178,15 @@ class PagePlacer {
     }
     for (const pub::LayoutShape& shape : source.shapes) add_shape(page, shape);
     return page;
+  }
+
+  // Stored pictures no frame on a page shows.
+  int pictures_not_shown(QByteArrayView drawing) const {
+    std::set<uint32_t> unshown;
+    for (const uint32_t offset : escher::picture_store_offsets(drawing)) {
+      if (pictures_.count(offset) == 0 && escher::blip_at(delay_, offset)) unshown.insert(offset);
+    }
+    return static_cast<int>(unshown.size());
   }
 
   const Tally& tally() const { return tally_; }
@@ -569,6 +579,8 @@ void place_layout(PubDocument& document, const pub::PubLayout& layout,
   report.pages_known = true;
   report.positions_kept = true;
   add_limitations(placer, report);
+  if (const int unshown = placer.pictures_not_shown(document.stream(kDrawingStream)); unshown > 0)
+    report.limitations << QStringLiteral("%1 stored picture(s) that no frame on a page shows").arg(unshown);
 }
 
 }  // namespace maquetra

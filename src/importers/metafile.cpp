@@ -30,6 +30,10 @@ constexpr int kMaxSavedStates = 1024;
 constexpr double kRasterPpi = 300;
 constexpr double kScreenPpi = 96;
 constexpr int kMaxRasterSide = 8000;
+constexpr double kMaxRasterPixels = 24e6;
+// The most points one picture draws (a shape other than a polygon counts four); clip art
+// draws a few thousand. What lies beyond is left out, so damaged data cannot draw for long.
+constexpr qsizetype kMaxPoints = 1000000;
 
 bool fits(QByteArrayView data, qsizetype at, qsizetype size) {
   return at >= 0 && size >= 0 && at <= data.size() - size;
@@ -142,9 +146,16 @@ class Player {
     if (painter_ != nullptr) painter_->setClipRect(rect.normalized(), Qt::IntersectClip);
   }
 
+  // Whether `count` more points are drawn: never while scanning, and only within the budget.
+  bool take_points(qsizetype count) {
+    if (painter_ == nullptr || count > points_left_) return false;
+    points_left_ -= count;
+    return true;
+  }
+
   void move_to(QPointF point) { position_ = point; }
   void line_to(QPointF point) {
-    if (painter_ != nullptr) painter_->drawLine(position_, point);
+    if (take_points(2)) painter_->drawLine(position_, point);
     position_ = point;
   }
   void polygon(const QPolygonF& points) {
@@ -165,13 +176,13 @@ class Player {
     painter_->drawPath(path);
   }
   void rectangle(const QRectF& rect) {
-    if (painter_ != nullptr) painter_->drawRect(rect.normalized());
+    if (take_points(4)) painter_->drawRect(rect.normalized());
   }
   void round_rectangle(const QRectF& rect, double w, double h) {
-    if (painter_ != nullptr) painter_->drawRoundedRect(rect.normalized(), std::abs(w) / 2, std::abs(h) / 2);
+    if (take_points(4)) painter_->drawRoundedRect(rect.normalized(), std::abs(w) / 2, std::abs(h) / 2);
   }
   void ellipse(const QRectF& rect) {
-    if (painter_ != nullptr) painter_->drawEllipse(rect.normalized());
+    if (take_points(4)) painter_->drawEllipse(rect.normalized());
   }
 
  private:
@@ -193,6 +204,7 @@ class Player {
   std::map<uint32_t, GdiObject> objects_;
   QPointF position_;
   int saved_ = 0;
+  qsizetype points_left_ = kMaxPoints;
 };
 
 QString record_name(Format format, uint32_t type) {
@@ -282,7 +294,7 @@ class WmfReader {
   }
   QPolygonF points(qsizetype at, qsizetype count) const {
     QPolygonF polygon;
-    if (count < 0 || !fits(record_, at, count * 4)) return polygon;
+    if (count < 0 || !fits(record_, at, count * 4) || !player_.take_points(count)) return polygon;
     polygon.reserve(count);
     for (qsizetype i = 0; i < count; ++i) polygon << point_at(at + 4 * i);
     return polygon;
@@ -428,7 +440,8 @@ class EmfReader {
   QPolygonF points(qsizetype at, qsizetype count, bool small) const {
     QPolygonF polygon;
     const qsizetype step = small ? 4 : 8;
-    if (count < 0 || count > MAX_UNPACKED / step || !fits(record_, at, count * step)) return polygon;
+    if (count < 0 || count > MAX_UNPACKED / step || !fits(record_, at, count * step) || !player_.take_points(count))
+      return polygon;
     polygon.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
       const qsizetype point = at + step * i;
@@ -652,8 +665,11 @@ std::optional<Converted> convert(const Picture& picture, QSizeF frame_inches) {
     painter.end();
     converted.extension = QStringLiteral("svg");
   } else {
-    const QSize size(std::clamp(qRound(frame_inches.width() * kRasterPpi), 1, kMaxRasterSide),
-                     std::clamp(qRound(frame_inches.height() * kRasterPpi), 1, kMaxRasterSide));
+    // 300 ppi, less for frames larger than a poster: the picture keeps its proportions.
+    const double wanted = frame_inches.width() * frame_inches.height() * kRasterPpi * kRasterPpi;
+    const double ppi = kRasterPpi * std::min(1.0, std::sqrt(kMaxRasterPixels / wanted));
+    const QSize size(std::clamp(qRound(frame_inches.width() * ppi), 1, kMaxRasterSide),
+                     std::clamp(qRound(frame_inches.height() * ppi), 1, kMaxRasterSide));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDotsPerMeterX(qRound(kRasterPpi / 0.0254));

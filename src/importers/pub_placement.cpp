@@ -173,7 +173,9 @@ class PagePlacer {
     groups_.clear();
     if (source.master) {
       if (const auto master = layout_.masters.find(*source.master); master != layout_.masters.end()) {
+        from_master_ = true;  // master shapes, stories included, repeat on every page
         for (const pub::LayoutShape& shape : master->second.shapes) add_shape(page, shape);
+        from_master_ = false;
       }
     }
     for (const pub::LayoutShape& shape : source.shapes) add_shape(page, shape);
@@ -307,7 +309,7 @@ class PagePlacer {
                  .arg(part->second.index + 1)
                  .arg(part->second.frames);
     } else {
-      if (!tally_.stories_placed.insert(story->id).second) return;
+      if (!tally_.stories_placed.insert(story->id).second && !from_master_) return;
       runs = story_runs(*story);
       name = QStringLiteral("Text %1").arg(tally_.stories_placed.size());
     }
@@ -514,6 +516,7 @@ class PagePlacer {
   std::map<uint32_t, std::optional<QString>> pictures_;
   std::map<uint32_t, QString> groups_;         // group shape id -> group id on the current page
   std::map<uint32_t, ChainPart> chain_parts_;  // frame id -> its part of a linked story
+  bool from_master_ = false;
   Tally tally_;
 };
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "importers/ole_file.h"
+#include "pub_builder.h"
 #include "importers/pub_blocks.h"
 #include "importers/pub_import.h"
 #include "importers/pub_layout.h"
@@ -367,6 +368,106 @@ TEST(PubLayoutTest, UnreadableContentsFallsBackToTheStackedLayout) {
   EXPECT_EQ(result.report.frames_placed, 0);
   EXPECT_TRUE(result.report.limitations.first().startsWith("Original positions, sizes and colours"));
   EXPECT_TRUE(imported_note(result.report).startsWith("Your text and pictures are now editable layers."));
+}
+
+// A publication built here: a master page with a red box and a footer story, and two pages
+// that use it, one with a story of its own, one with an ellipse.
+class BuiltPublicationTest : public testing::Test {
+ protected:
+  static constexpr uint32_t kMaster = 0x101, kFirst = 0x102, kSecond = 0x103;
+  static constexpr uint32_t kMasterBox = 0x104, kFooter = 0x105, kBody = 0x106, kEllipse = 0x107;
+  static constexpr int32_t kInch = 914400;
+
+  static QByteArray page(const std::vector<uint32_t>& shapes, bool master) {
+    QByteArray list;
+    for (const uint32_t shape : shapes) list += test::value_block(0, 0x70, shape);
+    QByteArray blocks = test::variable_block(0x02, 0xA0, list) + test::string_block(0x0E, master ? "A" : "");
+    if (!master) blocks += test::value_block(0x0D, 0x68, kMaster);
+    return test::chunk(blocks);
+  }
+
+  static QByteArray contents() {
+    const QByteArray size = test::variable_block(
+        0x12, 0x88, test::value_block(0x01, 0x20, 17 * kInch / 2) + test::value_block(0x02, 0x20, 11 * kInch));
+    QByteArray order;
+    for (const uint32_t id : {kMaster, kFirst, kSecond}) order += test::value_block(0, 0x70, id);
+    const QByteArray document = test::chunk(size + test::variable_block(0x02, 0xA0, order));
+    const auto story = [](uint32_t id) { return test::chunk(test::value_block(0x27, 0x20, id)); };
+    return test::contents_2002({{0x44, 0, document},
+                                {0x43, 0, page({kMasterBox, kFooter}, true)},
+                                {0x43, 0, page({kBody}, false)},
+                                {0x43, 0, page({kEllipse}, false)},
+                                {0x01, kMaster, test::chunk({})},
+                                {0x01, kMaster, story(2)},
+                                {0x01, kFirst, story(1)},
+                                {0x01, kSecond, test::chunk({})}});
+  }
+
+  // Boxes from the page centre: the page is 8.5 x 11 in.
+  static std::array<int32_t, 4> box(double x, double y, double w, double h) {
+    const auto emu = [](double inches) { return static_cast<int32_t>(inches * kInch); };
+    return {emu(x - 4.25), emu(y - 5.5), emu(x + w - 4.25), emu(y + h - 5.5)};
+  }
+
+  static QByteArray drawing() {
+    const std::vector<std::pair<uint16_t, uint32_t>> no_line = {{0x1FF, 0x80000}};
+    return test::drawing_stream({{1, kMasterBox, box(0, 0, 1, 1), {{0x181, 0x0000FF}, {0x1FF, 0x80000}}},
+                                 {202, kFooter, box(1, 10, 6.5, 0.5)},
+                                 {202, kBody, box(1, 1, 6.5, 8)},
+                                 {3, kEllipse, box(2, 2, 2, 1), {{0x181, 0x00FF00}, {0x1FF, 0x80000}}}});
+  }
+
+  static QByteArray quill() {
+    QByteArray ids(16, '\0');
+    ids[4] = 2;
+    ids[8] = 1;
+    ids[12] = 2;
+    return test::quill_stream({{"TEXT", test::utf16("Body text\rFooter\r")},
+                               {"STRS", test::story_table({10, 7})},
+                               {"SYID", ids}});
+  }
+
+  PubImportResult import() {
+    const QString path = dir_.file("built.pub");
+    test::write_all(path, test::publisher_file({quill(), drawing(), {}, contents()}));
+    return import_pub(path);
+  }
+
+  test::TempDir dir_;
+};
+
+TEST_F(BuiltPublicationTest, MasterShapesAreCopiedOntoEveryPageThatUsesTheMaster) {
+  const PubImportResult result = import();
+  ASSERT_TRUE(result.report.positions_kept);
+  ASSERT_EQ(result.project.page_count(), 2);
+  struct Expected {
+    QString kind;
+    QString content;  // text, or shape fill
+    double x, y, width;
+  };
+  const std::vector<std::vector<Expected>> pages = {
+      {{"shape", "#FF0000", 0, 0, 96}, {"text", "Footer", 96, 960, 624}, {"text", "Body text", 96, 96, 624}},
+      {{"shape", "#FF0000", 0, 0, 96}, {"text", "Footer", 96, 960, 624}, {"shape", "#00FF00", 192, 192, 192}}};
+  for (size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    const PageModel& page = result.project.pages[p];
+    EXPECT_EQ(page.canvas.width, 816);
+    EXPECT_EQ(page.canvas.height, 1056);
+    ASSERT_EQ(page.layers.size(), pages[p].size());
+    for (size_t i = 0; i < pages[p].size(); ++i) {
+      const Expected& expected = pages[p][i];
+      const LayerModel& layer = page.layers[i];
+      EXPECT_EQ(type_of(layer.object), expected.kind);
+      EXPECT_NEAR(layer.base().x, expected.x, 0.5);
+      EXPECT_NEAR(layer.base().y, expected.y, 0.5);
+      EXPECT_NEAR(layer.base().width, expected.width, 0.5);
+      if (const auto* text = layer.as<TextObjectModel>()) EXPECT_EQ(text->text, expected.content);
+      if (const auto* shape = layer.as<ShapeObjectModel>()) EXPECT_EQ(shape->fill, expected.content);
+    }
+  }
+  EXPECT_EQ(result.project.pages[1].layers[2].as<ShapeObjectModel>()->shape_type, "ellipse");
+  EXPECT_EQ(result.report.frames_placed, 3);
+  EXPECT_EQ(result.report.shapes_placed, 3);
 }
 
 // Blocks whose lengths do not fit their parent end the walk there, whatever follows.

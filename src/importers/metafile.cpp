@@ -35,10 +35,6 @@ constexpr double kMaxRasterPixels = 24e6;
 // draws a few thousand. What lies beyond is left out, so damaged data cannot draw for long.
 constexpr qsizetype kMaxPoints = 1000000;
 
-bool fits(QByteArrayView data, qsizetype at, qsizetype size) {
-  return at >= 0 && size >= 0 && at <= data.size() - size;
-}
-
 int16_t s16(QByteArrayView data, qsizetype at) { return static_cast<int16_t>(le::u16(data, at)); }
 int32_t s32(QByteArrayView data, qsizetype at) { return static_cast<int32_t>(le::u32(data, at)); }
 
@@ -268,7 +264,7 @@ class WmfReader {
 
   void play() {
     qsizetype at = start(data_);
-    for (int count = 0; count < MAX_RECORDS && fits(data_, at, 6); ++count) {
+    for (int count = 0; count < MAX_RECORDS && le::fits(data_, at, 6); ++count) {
       const uint64_t words = le::u32(data_, at);
       const uint16_t function = le::u16(data_, at + 4);
       if (function == 0 || words < 3 || words * 2 > static_cast<uint64_t>(data_.size() - at)) break;
@@ -280,7 +276,7 @@ class WmfReader {
   }
 
   static qsizetype start(QByteArrayView data) {
-    const qsizetype header = fits(data, 0, 4) && le::u32(data, 0) == kPlaceableKey ? kPlaceableSize : 0;
+    const qsizetype header = le::fits(data, 0, 4) && le::u32(data, 0) == kPlaceableKey ? kPlaceableSize : 0;
     return header + kWmfHeaderWords * 2;
   }
 
@@ -294,7 +290,7 @@ class WmfReader {
   }
   QPolygonF points(qsizetype at, qsizetype count) const {
     QPolygonF polygon;
-    if (count < 0 || !fits(record_, at, count * 4) || !player_.take_points(count)) return polygon;
+    if (count < 0 || !le::fits(record_, at, count * 4) || !player_.take_points(count)) return polygon;
     polygon.reserve(count);
     for (qsizetype i = 0; i < count; ++i) polygon << point_at(at + 4 * i);
     return polygon;
@@ -390,7 +386,7 @@ class WmfReader {
   void play_polypolygon() {
     if (!has(2)) return;
     const qsizetype count = le::u16(record_, 0);
-    if (!fits(record_, 2, 2 * count)) return;
+    if (!le::fits(record_, 2, 2 * count)) return;
     std::vector<QPolygonF> polygons;
     qsizetype at = 2 + 2 * count;
     for (qsizetype i = 0; i < count; ++i) {
@@ -413,7 +409,7 @@ class EmfReader {
 
   void play() {
     qsizetype at = 0;
-    for (int count = 0; count < MAX_RECORDS && fits(data_, at, 8); ++count) {
+    for (int count = 0; count < MAX_RECORDS && le::fits(data_, at, 8); ++count) {
       const uint32_t type = le::u32(data_, at);
       const uint32_t size = le::u32(data_, at + 4);
       if (size < 8 || size % 4 != 0 || size > static_cast<uint64_t>(data_.size() - at) || type == kEmfEof)
@@ -427,7 +423,7 @@ class EmfReader {
 
   // The header's bounds in device units.
   static std::optional<QRectF> header_bounds(QByteArrayView data) {
-    if (!fits(data, 0, 24) || le::u32(data, 0) != kEmfHeader) return std::nullopt;
+    if (!le::fits(data, 0, 24) || le::u32(data, 0) != kEmfHeader) return std::nullopt;
     return QRectF(QPointF(s32(data, 8), s32(data, 12)), QPointF(s32(data, 16), s32(data, 20)));
   }
 
@@ -440,7 +436,8 @@ class EmfReader {
   QPolygonF points(qsizetype at, qsizetype count, bool small) const {
     QPolygonF polygon;
     const qsizetype step = small ? 4 : 8;
-    if (count < 0 || count > MAX_UNPACKED / step || !fits(record_, at, count * step) || !player_.take_points(count))
+    if (count < 0 || count > MAX_UNPACKED / step || !le::fits(record_, at, count * step) ||
+        !player_.take_points(count))
       return polygon;
     polygon.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
@@ -548,7 +545,7 @@ class EmfReader {
   void play_polypolygon(bool small) {
     if (!has(24)) return;
     const qsizetype count = le::u32(record_, 16);
-    if (count > MAX_UNPACKED / 4 || !fits(record_, 24, 4 * count)) return;
+    if (count > MAX_UNPACKED / 4 || !le::fits(record_, 24, 4 * count)) return;
     std::vector<QPolygonF> polygons;
     qsizetype at = 24 + 4 * count;
     const qsizetype step = small ? 4 : 8;
@@ -575,7 +572,7 @@ void play(QByteArrayView data, Format format, Player& player) {
 }
 
 std::optional<QByteArray> unpack_at(QByteArrayView body, qsizetype header) {
-  if (!fits(body, header, kBlipHeaderSize)) return std::nullopt;
+  if (!le::fits(body, header, kBlipHeaderSize)) return std::nullopt;
   const uint32_t unpacked = le::u32(body, header);
   const uint32_t packed = le::u32(body, header + 28);
   const uint8_t compression = static_cast<uint8_t>(body[header + 32]);
@@ -604,7 +601,7 @@ std::optional<Picture> Picture::parse(QByteArray bytes, Format format) {
   if (format == Format::Wmf) {
     const qsizetype header = WmfReader::start(bytes) - kWmfHeaderWords * 2;
     // The header's first word is the file type (1 memory, 2 disk), its second the header size (9).
-    if (!fits(bytes, header, kWmfHeaderWords * 2) || le::u16(bytes, header + 2) != kWmfHeaderWords)
+    if (!le::fits(bytes, header, kWmfHeaderWords * 2) || le::u16(bytes, header + 2) != kWmfHeaderWords)
       return std::nullopt;
   } else if (!EmfReader::header_bounds(bytes)) {
     return std::nullopt;

@@ -45,10 +45,6 @@ constexpr std::array<uint32_t, 56> kFixedColours2000 = {
     0xFFFF99, 0x003300, 0x339966, 0xCCFFCC, 0x003366, 0x33CCCC, 0xCCFFFF, 0x3366FF, 0x00CCFF, 0x99CCFF,
     0x333399, 0x666699, 0x993366, 0xCC99FF, 0x333333, 0x969696};
 
-bool fits(QByteArrayView data, qsizetype at, qsizetype size) {
-  return at >= 0 && size >= 0 && at <= data.size() - size;
-}
-
 struct ChunkRef {
   uint32_t id = 0;
   uint32_t type = 0;
@@ -58,7 +54,7 @@ struct ChunkRef {
 
 std::vector<ChunkRef> read_directory_2002(QByteArrayView data, BlockBudget& budget) {
   std::vector<ChunkRef> chunks;
-  if (!fits(data, kTrailer2002, 4)) return chunks;
+  if (!le::fits(data, kTrailer2002, 4)) return chunks;
   for (const Block& top : chunk_blocks(data, le::u32(data, kTrailer2002), budget)) {
     if (top.type != kDirectoryType) continue;
     uint32_t sequence = 0;
@@ -267,52 +263,53 @@ ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry,
   shape.chunk_type = entry.marker;
   shape.kind = kind_2000(entry.marker);
   const qsizetype at = entry.offset;
-  if (fits(data, at + 0x06, 16)) {
+  if (le::fits(data, at + 0x06, 16)) {
     shape.anchor = Anchor{
         static_cast<int32_t>(le::u32(data, at + 0x06)), static_cast<int32_t>(le::u32(data, at + 0x0A)),
         static_cast<int32_t>(le::u32(data, at + 0x0E)), static_cast<int32_t>(le::u32(data, at + 0x12))};
   }
-  if (fits(data, at + 0x04, 2) && shape.kind != ShapeKind::Group && shape.kind != ShapeKind::Line) {
+  if (le::fits(data, at + 0x04, 2) && shape.kind != ShapeKind::Group && shape.kind != ShapeKind::Line) {
     const uint16_t counter = le::u16(data, at + 0x04);
     if (counter != 0) shape.rotation = std::fmod(360.0 - counter / 10.0 + 360.0, 360.0);
   }
   if (shape.kind != ShapeKind::PictureFrame && shape.kind != ShapeKind::Group) {
     constexpr uint8_t kSolidFill = 2;
-    if (fits(data, at + 0x2A, 1) && static_cast<uint8_t>(data[at + 0x2A]) == kSolidFill)
+    if (le::fits(data, at + 0x2A, 1) && static_cast<uint8_t>(data[at + 0x2A]) == kSolidFill)
       shape.fill_rgb = colour_2000(le::u32(data, at + 0x22), palette);
-    if (fits(data, at + 0x2C, 5)) {
+    if (le::fits(data, at + 0x2C, 5)) {
       shape.line_width_pt = line_width_2000(static_cast<uint8_t>(data[at + 0x2C]));
       if (shape.line_width_pt > 0) shape.line_rgb = colour_2000(le::u32(data, at + 0x2D), palette);
     }
   }
-  if (entry.marker == kTextMarker && fits(data, at + 0x58, 2)) shape.story = le::u16(data, at + 0x58);
+  if (entry.marker == kTextMarker && le::fits(data, at + 0x58, 2)) shape.story = le::u16(data, at + 0x58);
   return shape;
 }
 
 std::optional<ContentsDocument> read_2000(QByteArrayView data) {
-  if (!fits(data, kTrailer2000, 4)) return std::nullopt;
+  if (!le::fits(data, kTrailer2000, 4)) return std::nullopt;
   const qsizetype trailer = le::u32(data, kTrailer2000);
-  if (!fits(data, trailer, 2)) return std::nullopt;
+  if (!le::fits(data, trailer, 2)) return std::nullopt;
   const int count = std::min<int>(le::u16(data, trailer), MAX_CHUNKS);
   std::vector<Entry2000> entries;
   for (int i = 0; i < count; ++i) {
     const qsizetype at = trailer + 2 + i * kTrailerEntry2000;
-    if (!fits(data, at, kTrailerEntry2000)) break;
+    if (!le::fits(data, at, kTrailerEntry2000)) break;
     const uint32_t offset = le::u32(data, at + 6);
-    if (!fits(data, offset, 2)) continue;
+    if (!le::fits(data, offset, 2)) continue;
     entries.push_back({le::u16(data, at + 2), le::u16(data, at + 4), offset, le::u16(data, offset)});
   }
   ContentsDocument document;
   document.layout = ContentsLayout::Publisher2000;
   std::map<uint32_t, ContentsPage> pages;
   for (const Entry2000& entry : entries) {
-    if (entry.marker == kDocumentMarker && document.page_width == 0 && fits(data, entry.offset + 0x14, 8)) {
+    if (entry.marker == kDocumentMarker && document.page_width == 0 &&
+        le::fits(data, entry.offset + 0x14, 8)) {
       document.page_width = le::u32(data, entry.offset + 0x14);
       document.page_height = le::u32(data, entry.offset + 0x18);
     } else if (entry.marker == kPageMarker) {
       pages[entry.id].id = entry.id;
     } else if (entry.marker == kPaletteMarker && document.palette.empty() &&
-               fits(data, entry.offset + kPaletteAt2000, 4 * kPaletteSize2000)) {
+               le::fits(data, entry.offset + kPaletteAt2000, 4 * kPaletteSize2000)) {
       for (int i = 0; i < kPaletteSize2000; ++i)
         document.palette.push_back(bgr_to_rgb(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i)));
     }

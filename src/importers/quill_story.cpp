@@ -30,13 +30,9 @@ Tagged tagged(QByteArrayView data, const std::vector<QuillChunk>& index, const c
   return found;
 }
 
-bool fits(QByteArrayView data, qsizetype at, qsizetype size) {
-  return at >= 0 && size >= 0 && at <= data.size() - size;
-}
-
 // `count` u32 values from `at`, or none when they do not all fit.
 std::vector<uint32_t> u32_list(QByteArrayView data, qsizetype at, uint64_t count) {
-  if (count > kMaxEntries || !fits(data, at, static_cast<qsizetype>(count * 4))) return {};
+  if (count > kMaxEntries || !le::fits(data, at, static_cast<qsizetype>(count * 4))) return {};
   std::vector<uint32_t> values(count);
   for (uint64_t i = 0; i < count; ++i) values[i] = le::u32(data, at + 4 * static_cast<qsizetype>(i));
   return values;
@@ -98,7 +94,7 @@ std::vector<RunEnd> read_runs(QByteArrayView data, const Tagged& fdpc, pub::Bloc
     const uint16_t count = le::u16(chunk, 0);
     const std::vector<uint32_t> ends = u32_list(chunk, 8, count);
     const qsizetype styles_at = 8 + 4 * qsizetype{count};
-    if (ends.empty() || !fits(chunk, styles_at, 2 * qsizetype{count})) continue;
+    if (ends.empty() || !le::fits(chunk, styles_at, 2 * qsizetype{count})) continue;
     for (uint16_t i = 0; i < count; ++i) {
       const qsizetype record = fdpc.offsets[c] + le::u16(chunk, styles_at + 2 * i);
       // A record lies inside its chunk; the chunk is a view of `data` from offsets[c].
@@ -119,7 +115,7 @@ CharacterStyle default_style(QByteArrayView data, const std::vector<QuillChunk>&
   if (!sheets.chunks.empty() && sheets.chunks.front().size() >= kStyleTableAt + 4) {
     const QByteArrayView sheet = sheets.chunks.front();
     const qsizetype first = kStyleTableAt + le::u32(sheet, kStyleTableAt) + 2;  // behind a u16
-    if (fits(sheet, first, 4)) style = read_character_style(data, sheets.offsets.front() + first, budget);
+    if (le::fits(sheet, first, 4)) style = read_character_style(data, sheets.offsets.front() + first, budget);
   }
   // Publisher's own defaults for what the style sheet leaves unset.
   style.inherit(CharacterStyle{false, false, false, 10.0, 0, std::nullopt});
@@ -134,7 +130,7 @@ std::vector<uint32_t> text_colours(QByteArrayView data, const std::vector<QuillC
   const QByteArrayView list = lists.chunks.front();
   const uint32_t count = std::min<uint32_t>(le::u32(list, 0), kMaxEntries);
   qsizetype at = 12;
-  for (uint32_t i = 0; i < count && fits(list, at, 4); ++i) {
+  for (uint32_t i = 0; i < count && le::fits(list, at, 4); ++i) {
     const uint32_t length = le::u32(list, at);
     if (length < 4 || length > static_cast<uint64_t>(list.size() - at)) break;
     const std::vector<pub::Block> blocks =

@@ -110,7 +110,9 @@ QByteArray variable_block(uint8_t id, uint8_t type, const QByteArray& children) 
   return block + children;
 }
 
-QByteArray string_block(uint8_t id, const QString& text) { return variable_block(id, 0xC0, utf16(text + QChar(0))); }
+QByteArray string_block(uint8_t id, const QString& text) {
+  return variable_block(id, 0xC0, utf16(text + QChar(0)));
+}
 
 QByteArray chunk(const QByteArray& blocks) {
   QByteArray out;

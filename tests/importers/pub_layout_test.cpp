@@ -8,10 +8,10 @@
 #include <set>
 
 #include "importers/ole_file.h"
-#include "pub_builder.h"
 #include "importers/pub_blocks.h"
 #include "importers/pub_import.h"
 #include "importers/pub_layout.h"
+#include "pub_builder.h"
 #include "qt_printers.h"
 #include "story_layers.h"
 #include "test_support.h"
@@ -388,7 +388,8 @@ class BuiltPublicationTest : public testing::Test {
 
   static QByteArray contents() {
     const QByteArray size = test::variable_block(
-        0x12, 0x88, test::value_block(0x01, 0x20, 17 * kInch / 2) + test::value_block(0x02, 0x20, 11 * kInch));
+        0x12, 0x88,
+        test::value_block(0x01, 0x20, 17 * kInch / 2) + test::value_block(0x02, 0x20, 11 * kInch));
     QByteArray order;
     for (const uint32_t id : {kMaster, kFirst, kSecond}) order += test::value_block(0, 0x70, id);
     const QByteArray document = test::chunk(size + test::variable_block(0x02, 0xA0, order));
@@ -422,9 +423,8 @@ class BuiltPublicationTest : public testing::Test {
     ids[4] = 2;
     ids[8] = 1;
     ids[12] = 2;
-    return test::quill_stream({{"TEXT", test::utf16("Body text\rFooter\r")},
-                               {"STRS", test::story_table({10, 7})},
-                               {"SYID", ids}});
+    return test::quill_stream(
+        {{"TEXT", test::utf16("Body text\rFooter\r")}, {"STRS", test::story_table({10, 7})}, {"SYID", ids}});
   }
 
   PubImportResult import() {
@@ -447,7 +447,9 @@ TEST_F(BuiltPublicationTest, MasterShapesAreCopiedOntoEveryPageThatUsesTheMaster
   };
   const std::vector<std::vector<Expected>> pages = {
       {{"shape", "#FF0000", 0, 0, 96}, {"text", "Footer", 96, 960, 624}, {"text", "Body text", 96, 96, 624}},
-      {{"shape", "#FF0000", 0, 0, 96}, {"text", "Footer", 96, 960, 624}, {"shape", "#00FF00", 192, 192, 192}}};
+      {{"shape", "#FF0000", 0, 0, 96},
+       {"text", "Footer", 96, 960, 624},
+       {"shape", "#00FF00", 192, 192, 192}}};
   for (size_t p = 0; p < pages.size(); ++p) {
     SCOPED_TRACE(p);
     const PageModel& page = result.project.pages[p];

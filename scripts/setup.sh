@@ -42,4 +42,5 @@ fi
 if ! bash scripts/fetch-onnxruntime.sh third_party/onnxruntime; then
   echo "setup: ONNX Runtime could not be fetched; model upscaling and background removal will report themselves unavailable" >&2
 fi
+bash scripts/fetch-bg-model.sh third_party/bg_remove || echo "setup: the background-removal model could not be fetched; Remove Background will report itself not installed" >&2
 echo "setup: done"

@@ -317,9 +317,10 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
 
 }  // namespace
 
-QImage open_image(const QString& path) {
+QImage open_image(const QString& path, ImageOrientation orientation) {
   if (!QFileInfo(path).isFile()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
   QImageReader reader(path);
+  reader.setAutoTransform(orientation == ImageOrientation::Upright);
   QImage image = reader.read();
   if (image.isNull()) {
     throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()));

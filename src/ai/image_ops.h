@@ -5,9 +5,13 @@
 
 namespace maquetra {
 
+// Whether a picture is read as its pixels are stored or turned as its orientation tag (EXIF)
+// says, the way a photo viewer shows it.
+enum class ImageOrientation { AsStored, Upright };
+
 // Reads a picture; throws FileNotFoundError when the file is missing and ValueError when it
 // is not a picture Qt can read.
-QImage open_image(const QString& path);
+QImage open_image(const QString& path, ImageOrientation orientation = ImageOrientation::AsStored);
 
 // Writes a picture in the format its extension names (JPEG at quality 75), creating the
 // folder. Formats without transparency get a picture with alpha flattened onto white.

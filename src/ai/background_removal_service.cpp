@@ -111,7 +111,9 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
   const QImage cut_out = cut_out_subject(session, picture, rule);
   job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));
-  save_png(cut_out, output_image);
+  // A cut-out of a large photo is tens of megabytes of RGBA: zlib's default level would take
+  // longer to write it than the model takes to find the subject.
+  save_png(cut_out, output_image, PngCompression::Fast);
   job_step(control, kStages, kStages);
   return output_image;
 }

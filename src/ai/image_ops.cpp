@@ -297,11 +297,12 @@ QByteArray format_for(const QString& path) {
   return suffix;
 }
 
-void write_image(const QImage& image, const QString& path, const QByteArray& format) {
+// `quality` is the writer's: for JPEG its quality, for PNG its compression (-1: the default).
+void write_image(const QImage& image, const QString& path, const QByteArray& format, int quality = -1) {
   make_parent_dirs(path);
   QImageWriter writer(path, format);
   const bool jpeg = format == "jpg" || format == "jpeg";
-  if (jpeg) writer.setQuality(75);
+  writer.setQuality(jpeg ? 75 : quality);
   QImage output = image;
   if (jpeg && image.hasAlphaChannel()) {
     // JPEG has no transparency: show what a viewer would, the picture on white.
@@ -332,7 +333,10 @@ void make_parent_dirs(const QString& file_path) { make_folder(QFileInfo(file_pat
 
 void save_image(const QImage& image, const QString& path) { write_image(image, path, format_for(path)); }
 
-void save_png(const QImage& image, const QString& path) { write_image(image, path, "png"); }
+void save_png(const QImage& image, const QString& path, PngCompression compression) {
+  // Qt maps a PNG quality q to zlib level (100 - q) * 9 / 91: 80 is level 1.
+  write_image(image, path, "png", compression == PngCompression::Fast ? 80 : -1);
+}
 
 QImage resize_lanczos(const QImage& image, int width, int height) {
   if (image.isNull() || width < 1 || height < 1) {

@@ -69,8 +69,11 @@ QImage mask_from_output(const TensorView& output, const QString& kind) {
 
 }  // namespace
 
-BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString cache_dir, QString installed_dir)
-    : models_dir_(std::move(models_dir)), cache_dir_(std::move(cache_dir)), installed_dir_(std::move(installed_dir)) {
+BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString cache_dir,
+                                                   QString installed_dir)
+    : models_dir_(std::move(models_dir)),
+      cache_dir_(std::move(cache_dir)),
+      installed_dir_(std::move(installed_dir)) {
   make_dirs(cache_dir_);
 }
 
@@ -126,9 +129,9 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture, const Segmen
   QImage mask;
   {
     // The model's copy lives only as long as the run needs it.
-    const QImage rgb = resize_lanczos(picture.convertToFormat(QImage::Format_RGB888),
-                                      side_or(input_shape[3], rule.input_side),
-                                      side_or(input_shape[2], rule.input_side));
+    const QImage rgb =
+        resize_lanczos(picture.convertToFormat(QImage::Format_RGB888),
+                       side_or(input_shape[3], rule.input_side), side_or(input_shape[2], rule.input_side));
     session.run(image_to_tensor(rgb, divisor_for(rgb, rule.scaling), rule.mean, rule.deviation),
                 [&](const TensorView& output) { mask = mask_from_output(output, rule.output); });
   }
@@ -139,7 +142,9 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture, const Segmen
   // so a premultiplied source is divided out once here and nowhere darkened twice.
   QImage result = picture.convertToFormat(QImage::Format_ARGB32);
   if (result.isNull()) {
-    throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(picture.width()).arg(picture.height()));
+    throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.")
+                      .arg(picture.width())
+                      .arg(picture.height()));
   }
   for (int y = 0; y < result.height(); ++y) {
     QRgb* pixel = reinterpret_cast<QRgb*>(result.scanLine(y));

@@ -52,6 +52,7 @@ class BackgroundRemovalService {
 // model's input size (`rule.input_side` when the model leaves it free) and normalised by
 // `rule`; the first output's first channel, read as `rule.output` says, is resized back
 // smoothly and multiplies the alpha. The colours are the picture's own, never the copy's.
-QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule = {});
+QImage cut_out_subject(OnnxSession& session, const QImage& picture,
+                       const SegmentationPreprocessing& rule = {});
 
 }  // namespace maquetra

@@ -26,7 +26,8 @@ int run_remove_background_command(const QStringList& arguments) {
     std::printf("usage: maquetra-cli %s\n%s", REMOVE_BACKGROUND_COMMAND_SYNOPSIS, REMOVE_BACKGROUND_HELP);
     return 0;
   }
-  const SourceDestinationArguments args = parse_source_destination(arguments, {}, {QStringLiteral("--models-dir")});
+  const SourceDestinationArguments args =
+      parse_source_destination(arguments, {}, {QStringLiteral("--models-dir")});
   const AppPaths paths = AppPaths::ensure_default();
   const BackgroundRemovalService service(args.values.value(QStringLiteral("--models-dir"), paths.models_dir),
                                          paths.cache_dir + QStringLiteral("/bg_remove"),

@@ -3,9 +3,7 @@
 #include <QFileInfo>
 
 #include "ai/ai_errors.h"
-#include "document/file_io.h"
-#include "document/json.h"
-#include "document/record_reader.h"
+#include "ai/model_settings_file.h"
 
 namespace maquetra {
 
@@ -13,8 +11,8 @@ namespace {
 
 // Three numbers under `key` (each above 0 when `positive`); the fallback when the key is
 // missing.
-std::array<float, 3> read_triple(const RecordReader& reader, std::string_view key, std::array<float, 3> fallback,
-                                 bool positive = false) {
+std::array<float, 3> read_triple(const RecordReader& reader, std::string_view key,
+                                 std::array<float, 3> fallback, bool positive = false) {
   const Json* value = reader.raw(key);
   if (value == nullptr) return fallback;
   if (!value->is_array() || value->size() != 3) {
@@ -44,25 +42,25 @@ QString segmentation_preprocessing_path(const QString& model_path) {
 
 SegmentationPreprocessing read_segmentation_preprocessing(const QString& model_path) {
   const QString path = segmentation_preprocessing_path(model_path);
-  if (!QFileInfo(path).isFile()) return {};
   try {
-    return read_record(parse_json(read_file_bytes(path)),
-                       [](const Json& json, const std::string& at, FieldIssues& issues) {
-                         RecordReader reader(json, at, issues);
-                         if (!reader.is_object()) issues.add(at, "must be an object");
-                         const SegmentationPreprocessing defaults;
-                         SegmentationPreprocessing rule;
-                         rule.input_side = reader.integer("input_side", defaults.input_side, 1, 8192);
-                         rule.mean = read_triple(reader, "mean", defaults.mean);
-                         rule.deviation = read_triple(reader, "deviation", defaults.deviation, true);
-                         rule.scaling =
-                             reader.literal("scaling", defaults.scaling, {"largest_value", "unit", "none"});
-                         rule.output = reader.literal("output", defaults.output, {"min_max", "probability"});
-                         return rule;
-                       });
+    return read_model_settings_file(
+               path,
+               [](const RecordReader& reader) {
+                 const SegmentationPreprocessing defaults;
+                 SegmentationPreprocessing rule;
+                 rule.input_side = reader.integer("input_side", defaults.input_side, 1, 8192);
+                 rule.mean = read_triple(reader, "mean", defaults.mean);
+                 rule.deviation = read_triple(reader, "deviation", defaults.deviation, true);
+                 rule.scaling =
+                     reader.literal("scaling", defaults.scaling, {"largest_value", "unit", "none"});
+                 rule.output = reader.literal("output", defaults.output, {"min_max", "probability"});
+                 return rule;
+               })
+        .value_or(SegmentationPreprocessing{});
   } catch (const std::exception& error) {
-    throw ModelError(QStringLiteral("The preprocessing file %1 of the background-removal model is not valid: %2")
-                         .arg(path, QString::fromUtf8(error.what())));
+    throw ModelError(
+        QStringLiteral("The preprocessing file %1 of the background-removal model is not valid: %2")
+            .arg(path, QString::fromUtf8(error.what())));
   }
 }
 

@@ -19,8 +19,8 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);
   c->ai_service = std::make_unique<AIService>(paths.models_dir, paths.cache_dir, installed_bg_model);
   c->autosave_service = std::make_unique<AutosaveService>(paths.data_dir + "/recovery");
-  c->bg_remove_service =
-      std::make_unique<BackgroundRemovalService>(paths.models_dir, paths.cache_dir + "/bg_remove", installed_bg_model);
+  c->bg_remove_service = std::make_unique<BackgroundRemovalService>(
+      paths.models_dir, paths.cache_dir + "/bg_remove", installed_bg_model);
   c->job_queue = std::make_unique<JobQueue>();
   c->upscale_service = std::make_unique<UpscaleService>(paths.cache_dir + "/upscale");
   c->upscale_onnx_service =

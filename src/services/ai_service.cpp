@@ -44,7 +44,9 @@ QString background_removal_model_path(const QString& models_dir) {
   return join(models_dir, "bg_remove/model.onnx");
 }
 
-QString installed_background_model_dir(const QString& app_root) { return join(app_root, "third_party/bg_remove"); }
+QString installed_background_model_dir(const QString& app_root) {
+  return join(app_root, "third_party/bg_remove");
+}
 
 QString background_removal_model_in_use(const QString& models_dir, const QString& installed_dir) {
   const QString own = background_removal_model_path(models_dir);

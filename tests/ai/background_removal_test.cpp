@@ -129,7 +129,8 @@ TEST_F(BackgroundRemovalTest, ReportsItsStagesAndStopsWhenCancelled) {
   JobControl cancelling([&](int done, int, const QString&) {
     if (done == 2) cancelling.cancel();
   });
-  EXPECT_THROW(service.remove_background(save_photo(), dir.file("cancelled.png"), &cancelling), CancelledError);
+  EXPECT_THROW(service.remove_background(save_photo(), dir.file("cancelled.png"), &cancelling),
+               CancelledError);
   EXPECT_FALSE(QFileInfo::exists(dir.file("cancelled.png")));
 }
 
@@ -138,8 +139,9 @@ TEST_F(BackgroundRemovalTest, AModelInTheModelsFolderWinsOverTheInstalledOne) {
   place_model("segment_echo_red.onnx", dir.file("installed/model.onnx"), kIsNetRule);
   EXPECT_EQ(service.active_model_path(), dir.file("installed/model.onnx"));
   EXPECT_EQ(service.is_available(), onnx_runtime_available());
-  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), dir.file("installed")).status().background_remove,
-            onnx_runtime_loaded() ? "loaded" : "not_loaded");
+  EXPECT_EQ(
+      AIService(dir.file("models"), dir.file("cache"), dir.file("installed")).status().background_remove,
+      onnx_runtime_loaded() ? "loaded" : "not_loaded");
   install_model();
   EXPECT_EQ(service.active_model_path(), service.model_path());
   if (!onnx_runtime_available()) return;
@@ -165,7 +167,8 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
   EXPECT_TRUE(QFileInfo(dir.file("out")).isDir());
   EXPECT_FALSE(QFileInfo::exists(dir.file("out/photo_nobg.png")));
 
-  const AIFeatureRow row = AIService(dir.file("models"), dir.file("cache"), dir.file("installed")).feature_rows()[1];
+  const AIFeatureRow row =
+      AIService(dir.file("models"), dir.file("cache"), dir.file("installed")).feature_rows()[1];
   EXPECT_FALSE(row.available);
   EXPECT_TRUE(row.detail.contains("not installed")) << row.detail.toStdString();
 }
@@ -200,7 +203,8 @@ TEST(SegmentationPreprocessing, ReadsTheFileBesideTheModelWithTheU2NetRuleAsDefa
   EXPECT_EQ(isnet.output, "probability");
 
   // Missing keys keep the U2-Net values; numbers may be given as text.
-  test::write_all(segmentation_preprocessing_path(model), R"({"input_side": "512", "mean": ["0.5", 0.5, 0.5]})");
+  test::write_all(segmentation_preprocessing_path(model),
+                  R"({"input_side": "512", "mean": ["0.5", 0.5, 0.5]})");
   const SegmentationPreprocessing partial = read_segmentation_preprocessing(model);
   EXPECT_EQ(partial.input_side, 512);
   EXPECT_EQ(partial.mean, (std::array<float, 3>{0.5f, 0.5f, 0.5f}));
@@ -284,7 +288,8 @@ TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
 TEST(InstalledSegmentationModel, CutsADiscOut) {
   const QString installed = installed_background_model_dir(test::test_data_dir() + "/../..");
   if (!QFileInfo::exists(installed + "/model.onnx")) {
-    GTEST_SKIP() << "no installed model at " << installed.toStdString() << " (bash scripts/setup.sh installs it)";
+    GTEST_SKIP() << "no installed model at " << installed.toStdString()
+                 << " (bash scripts/setup.sh installs it)";
   }
   REQUIRE_ONNX_RUNTIME();
   test::TempDir dir;

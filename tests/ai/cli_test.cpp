@@ -55,8 +55,8 @@ TEST_F(CliTest, RemovesTheBackgroundWithTheModelsFolderGiven) {
   picture.fill(QColor(20, 30, 230));
   for (int y = 0; y < 4; ++y) picture.setPixelColor(1, y, QColor(230, 20, 20));
   ASSERT_TRUE(picture.save(dir.file("in.png")));
-  const test::ProcessRun run = cli({"remove-background", dir.file("in.png"), dir.file("out/cut.jpg"),
-                                    "--models-dir", dir.file("models")});
+  const test::ProcessRun run = cli(
+      {"remove-background", dir.file("in.png"), dir.file("out/cut.jpg"), "--models-dir", dir.file("models")});
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.trimmed(), dir.file("out/cut.jpg"));
   const QImage cut(dir.file("out/cut.jpg"));  // a PNG whatever the name says
@@ -64,8 +64,8 @@ TEST_F(CliTest, RemovesTheBackgroundWithTheModelsFolderGiven) {
   EXPECT_EQ(qAlpha(cut.pixel(1, 2)), 255);
   EXPECT_EQ(qAlpha(cut.pixel(6, 2)), 0);
 
-  const test::ProcessRun missing = cli({"remove-background", dir.file("none.png"), dir.file("x.png"),
-                                        "--models-dir", dir.file("models")});
+  const test::ProcessRun missing =
+      cli({"remove-background", dir.file("none.png"), dir.file("x.png"), "--models-dir", dir.file("models")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(missing.err.startsWith("maquetra-cli: File not found")) << missing.err.toStdString();
   for (const QStringList& arguments : {QStringList{"remove-background", "only-one"},

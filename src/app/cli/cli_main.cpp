@@ -22,7 +22,8 @@ constexpr CliCommand COMMANDS[] = {
     {"import-pub", maquetra::IMPORT_PUB_COMMAND_SYNOPSIS, maquetra::run_import_pub_command},
     {"slideshow", maquetra::SLIDESHOW_COMMAND_SYNOPSIS, maquetra::run_slideshow_command},
     {"upscale", maquetra::UPSCALE_COMMAND_SYNOPSIS, maquetra::run_upscale_command},
-    {"remove-background", maquetra::REMOVE_BACKGROUND_COMMAND_SYNOPSIS, maquetra::run_remove_background_command},
+    {"remove-background", maquetra::REMOVE_BACKGROUND_COMMAND_SYNOPSIS,
+     maquetra::run_remove_background_command},
 };
 
 void print_usage(std::FILE* stream) {

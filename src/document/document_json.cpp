@@ -412,7 +412,6 @@ ProjectModel project_from_json(const Json& value) { return read_record(value, re
 
 ProjectModel project_from_json_text(const QByteArray& text) { return project_from_json(parse_json(text)); }
 
-LayerModel layer_from_json(const Json& value) { return read_record(value, read_layer); }
 
 std::string project_to_file_text(const ProjectModel& project) {
   return dump_indented(to_json(project), NonAscii::Raw);

@@ -43,7 +43,6 @@ Json to_json(const ProjectModel& project);
 // JSONDecodeError for text that is not JSON.
 ProjectModel project_from_json(const Json& value);
 ProjectModel project_from_json_text(const QByteArray& text);
-LayerModel layer_from_json(const Json& value);
 
 // project.json and recovery snapshots: two-space indentation, non-ASCII as UTF-8.
 std::string project_to_file_text(const ProjectModel& project);

@@ -1,6 +1,8 @@
 #include "ui/utils/user_interaction.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -56,7 +58,7 @@ class DesktopInteraction final : public UserInteraction {
     return ok ? std::optional(text) : std::nullopt;
   }
   int exec(QDialog& dialog) override { return dialog.exec(); }
-  void show_in_file_manager(const QString& folder) override {
+  bool show_in_file_manager(const QString& folder) override {
 #ifdef Q_OS_WIN
     const QString program = QStringLiteral("explorer");
 #else
@@ -65,7 +67,9 @@ class DesktopInteraction final : public UserInteraction {
     // The program and its one argument, no shell: a folder name cannot become a command.
     QProcess process;
     process.start(program, {QDir::toNativeSeparators(folder)});
-    if (process.waitForStarted()) process.waitForFinished(-1);
+    if (!process.waitForStarted()) return false;
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 };
 
@@ -84,9 +88,15 @@ ScopedUserInteraction::ScopedUserInteraction(UserInteraction& replacement) : pre
 
 ScopedUserInteraction::~ScopedUserInteraction() { current = previous_; }
 
-void open_in_file_explorer(const QString& path) {
+void open_in_file_explorer(const QString& path, QWidget* parent) {
   QDir().mkpath(path);
-  user_interaction().show_in_file_manager(path);
+  if (user_interaction().show_in_file_manager(path)) return;
+  const QString folder = QDir::toNativeSeparators(path);
+  const int answer = user_interaction().choose(
+      parent, QStringLiteral("Open Folder"),
+      QStringLiteral("No program on this computer could open the folder:\n%1").arg(folder),
+      {QStringLiteral("Copy Path"), QStringLiteral("OK")});
+  if (answer == 0) QGuiApplication::clipboard()->setText(folder);
 }
 
 }  // namespace maquetra

@@ -40,8 +40,9 @@ class UserInteraction {
   // Runs a modal dialog; its result code (QDialog::Accepted or QDialog::Rejected).
   virtual int exec(QDialog& dialog) = 0;
 
-  // Starts the system's file manager on a folder and waits for the launcher to return.
-  virtual void show_in_file_manager(const QString& folder) = 0;
+  // Starts the system's file manager on a folder and waits for the launcher to return;
+  // false when no program could be started or the launcher reported a failure.
+  virtual bool show_in_file_manager(const QString& folder) = 0;
 };
 
 // The interaction in use: the desktop's own unless a test installed another.
@@ -59,8 +60,8 @@ class ScopedUserInteraction {
   UserInteraction* previous_;
 };
 
-// Creates the folder when it is missing, then shows it in the system's file manager.
-// A failure to start the file manager is ignored.
-void open_in_file_explorer(const QString& path);
+// Creates the folder when it is missing, then shows it in the system's file manager. When no
+// program can open it, an information box gives the folder's path with a "Copy Path" button.
+void open_in_file_explorer(const QString& path, QWidget* parent = nullptr);
 
 }  // namespace maquetra

@@ -63,7 +63,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   export_section_ =
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
                                              RecentExportsSection::Actions{
-                                                 [](const QString& path) { open_in_file_explorer(path); },
+                                                 [this](const QString& path) { open_in_file_explorer(path, this); },
                                                  {},
                                                  [this] { _refresh_export_folders(); },
                                              });
@@ -233,10 +233,10 @@ void HomeWindow::_open_latest_export_folder() {
                               QStringLiteral("No exports are available yet."));
     return;
   }
-  open_in_file_explorer(QFileInfo(outputs.first()).path());
+  open_in_file_explorer(QFileInfo(outputs.first()).path(), this);
 }
 
-void HomeWindow::_open_projects_folder() { open_in_file_explorer(container_.paths.projects_dir); }
+void HomeWindow::_open_projects_folder() { open_in_file_explorer(container_.paths.projects_dir, this); }
 
 void HomeWindow::_show_ai_status() {
   QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,

@@ -8,8 +8,8 @@
 #include "ai/image_tensor.h"
 #include "ai/onnx_runtime.h"
 #include "config/app_paths.h"
+#include "config/model_paths.h"
 #include "document/job_control.h"
-#include "services/ai_service.h"
 
 namespace maquetra {
 
@@ -112,7 +112,7 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
   OnnxSession session(model);
   job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
-  const QImage cut_out = cut_out_subject(session, picture, rule);
+  const QImage cut_out = cut_out_subject(session, picture, rule, control);
   job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));
   // A cut-out of a large photo is tens of megabytes of RGBA: zlib's default level would take
   // longer to write it than the model takes to find the subject.
@@ -121,7 +121,8 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   return output_image;
 }
 
-QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule) {
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
+                       const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
     throw ModelError(QStringLiteral("The background-removal model does not take a 1 x 3 x H x W picture."));
@@ -133,7 +134,7 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture, const Segmen
         resize_lanczos(picture.convertToFormat(QImage::Format_RGB888),
                        side_or(input_shape[3], rule.input_side), side_or(input_shape[2], rule.input_side));
     session.run(image_to_tensor(rgb, divisor_for(rgb, rule.scaling), rule.mean, rule.deviation),
-                [&](const TensorView& output) { mask = mask_from_output(output, rule.output); });
+                [&](const TensorView& output) { mask = mask_from_output(output, rule.output); }, control);
   }
   // Bilinear, not Lanczos: a mask resized with ringing would show halos around the subject.
   mask = mask.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

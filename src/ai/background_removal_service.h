@@ -35,8 +35,9 @@ class BackgroundRemovalService {
 
   // Writes the source (any picture, turned upright by its orientation tag) as an RGBA PNG of
   // the same size whose background is transparent, whatever the output's extension, and
-  // returns the output path. Reports its stages to `control` and stops between them with
-  // CancelledError once it is cancelled. Throws BackendUnavailableError when the facility is
+  // returns the output path. Reports its stages to `control` and stops with CancelledError
+  // once it is cancelled: between the stages, inside the model run (where the runtime allows)
+  // and always before anything is written. Throws BackendUnavailableError when the facility is
   // not installed. Blocking: seconds for a large photo.
   QString remove_background(const QString& source_image, const QString& output_image,
                             const JobControl* control = nullptr) const;
@@ -52,7 +53,8 @@ class BackgroundRemovalService {
 // model's input size (`rule.input_side` when the model leaves it free) and normalised by
 // `rule`; the first output's first channel, read as `rule.output` says, is resized back
 // smoothly and multiplies the alpha. The colours are the picture's own, never the copy's.
-QImage cut_out_subject(OnnxSession& session, const QImage& picture,
-                       const SegmentationPreprocessing& rule = {});
+// With a control, a cancel stops the model run between two of its operations.
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule = {},
+                       const JobControl* control = nullptr);
 
 }  // namespace maquetra

@@ -5,7 +5,7 @@
 #include "ai/background_removal_service.h"
 #include "ai/source_destination_arguments.h"
 #include "config/app_paths.h"
-#include "services/ai_service.h"
+#include "config/model_paths.h"
 
 namespace maquetra {
 

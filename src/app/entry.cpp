@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QSvgRenderer>
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "document/font_library.h"
 #include "ui/windows/home_window.h"
 
 namespace maquetra {
@@ -36,8 +38,14 @@ int run_app(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
+  register_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);
+  // The desktop session ending is a quit: every open editor asks about its unsaved
+  // changes, and a Cancel keeps the session (and the application) going.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& session) {
+    if (!window.close_editors()) session.cancel();
+  });
   window.show();
   return QApplication::exec();
 }

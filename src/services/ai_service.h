@@ -5,27 +5,10 @@
 
 namespace maquetra {
 
-// Where the AI tools find their models inside the models folder.
-QString upscale_model_path(const QString& models_dir);             // upscale/model.onnx
-QString text_to_image_model_dir(const QString& models_dir);        // text_to_image
-QString background_removal_model_path(const QString& models_dir);  // bg_remove/model.onnx
-
-// The folder where the set-up step installs the segmentation model shipped with the program:
-// "third_party/bg_remove" of the application root, in a source checkout and in an
-// installed copy alike.
-QString installed_background_model_dir(const QString& app_root);
-// The segmentation model background removal runs: the user's bg_remove/model.onnx when
-// present (it wins), else "model.onnx" of `installed_dir` when present, else "".
-QString background_removal_model_in_use(const QString& models_dir, const QString& installed_dir);
-
-// Whether ONNX Runtime is loaded into this process: a build with ONNX Runtime links it into
-// the program, a build without it never has it. Probed without depending on the library.
-bool onnx_runtime_loaded();
-
 // Readiness of each model-backed tool: "loaded" or "not_loaded".
 struct AIStatus {
   QString text_to_image;      // the text-to-image model folder exists
-  QString background_remove;  // ONNX Runtime is loaded and a segmentation model exists
+  QString background_remove;  // ONNX Runtime is present and a segmentation model exists
   QString upscale;            // the upscaling model file exists
 };
 
@@ -36,12 +19,14 @@ struct AIFeatureRow {
   QString detail;
 };
 
-// Reports per AI feature whether it is ready and what it needs. Holds no state: every call
-// looks at the disk again, so models installed meanwhile are seen at once.
+// Reports per AI feature whether it is ready and what it needs. Every call looks at the disk
+// again, so models installed meanwhile are seen at once. Whether ONNX Runtime can be used is
+// the AI tools' answer (onnx_runtime_available), handed in by whoever builds the service.
 class AIService {
  public:
-  // `installed_bg_model_dir`: the folder of the installed segmentation model ("" for none).
-  AIService(QString models_dir, QString cache_dir, QString installed_bg_model_dir = {});
+  // `installed_bg_model_dir`: the folder of the segmentation model installed with the
+  // program ("" for none); a model in the models folder wins over it.
+  AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present, QString installed_bg_model_dir = {});
 
   const QString& models_dir() const { return models_dir_; }
   const QString& cache_dir() const { return cache_dir_; }
@@ -53,6 +38,7 @@ class AIService {
  private:
   QString models_dir_;
   QString cache_dir_;
+  bool onnx_runtime_present_;
   QString installed_bg_model_dir_;
 };
 

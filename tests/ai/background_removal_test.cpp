@@ -11,6 +11,7 @@
 #include "ai/background_removal_service.h"
 #include "ai/onnx_runtime.h"
 #include "ai/segmentation_preprocessing.h"
+#include "config/model_paths.h"
 #include "document/job_control.h"
 #include "services/ai_service.h"
 #include "test_support.h"
@@ -140,8 +141,10 @@ TEST_F(BackgroundRemovalTest, AModelInTheModelsFolderWinsOverTheInstalledOne) {
   EXPECT_EQ(service.active_model_path(), dir.file("installed/model.onnx"));
   EXPECT_EQ(service.is_available(), onnx_runtime_available());
   EXPECT_EQ(
-      AIService(dir.file("models"), dir.file("cache"), dir.file("installed")).status().background_remove,
-      onnx_runtime_loaded() ? "loaded" : "not_loaded");
+      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available(), dir.file("installed"))
+          .status()
+          .background_remove,
+      onnx_runtime_available() ? "loaded" : "not_loaded");
   install_model();
   EXPECT_EQ(service.active_model_path(), service.model_path());
   if (!onnx_runtime_available()) return;
@@ -168,17 +171,17 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
   EXPECT_FALSE(QFileInfo::exists(dir.file("out/photo_nobg.png")));
 
   const AIFeatureRow row =
-      AIService(dir.file("models"), dir.file("cache"), dir.file("installed")).feature_rows()[1];
+      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available(), dir.file("installed"))
+          .feature_rows()[1];
   EXPECT_FALSE(row.available);
   EXPECT_TRUE(row.detail.contains("not installed")) << row.detail.toStdString();
 }
 
 TEST_F(BackgroundRemovalTest, TheStatusSummaryAgreesWithTheFacility) {
-  // The summary probes ONNX Runtime without depending on it; in this program, which links
-  // it when built with it, both must come to the same answer.
-  EXPECT_EQ(onnx_runtime_loaded(), onnx_runtime_available());
+  // The summary is given the AI tools' answer on ONNX Runtime, as the container does.
   test::write_all(service.model_path(), "any model file");
-  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache")).status().background_remove == "loaded",
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available()).status().background_remove ==
+                "loaded",
             service.is_available());
 }
 

@@ -2,7 +2,13 @@
 
 #include <QClipboard>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "scripted_interaction.h"
 #include "test_support.h"
@@ -24,6 +30,37 @@ TEST(UserInteraction, ScriptedAnswersReplaceTheDesktopForTheirScope) {
   EXPECT_EQ(&user_interaction(), desktop);
   ASSERT_EQ(scripted.messages.size(), 2);
   EXPECT_EQ(scripted.messages[0].title, "Delete Page");
+}
+
+// Answers the desktop's own save question once it is up, with `answer` acting on the box.
+UserInteraction::SaveChoice answer_save_question(const std::function<void(QMessageBox&)>& answer,
+                                                 QStringList* buttons = nullptr) {
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    if (buttons != nullptr) {
+      for (QAbstractButton* button : box->buttons()) *buttons << button->text();
+    }
+    answer(*box);
+  });
+  return user_interaction().ask_save_changes(nullptr, "Unsaved Changes", "Save changes to Menu before closing?");
+}
+
+TEST(UserInteraction, TheDesktopSaveQuestionCancelsOnEscape) {
+  using Choice = UserInteraction::SaveChoice;
+  QStringList buttons;
+  EXPECT_EQ(answer_save_question([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, &buttons),
+            Choice::Cancel);
+  buttons.sort();
+  EXPECT_EQ(buttons, QStringList({"Cancel", "Discard", "Save"}));
+  for (const auto& [text, expected] : {std::pair{"Save", Choice::Save}, std::pair{"Discard", Choice::Discard}}) {
+    const auto click = [text](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text) button->click();
+      }
+    };
+    EXPECT_EQ(answer_save_question(click), expected) << text;
+  }
 }
 
 TEST(UserInteraction, OpenInFileExplorerCreatesTheFolderFirst) {

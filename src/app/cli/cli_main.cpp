@@ -8,6 +8,7 @@
 #include "ai/remove_background_command.h"
 #include "ai/upscale_command.h"
 #include "app/cli/cli_command.h"
+#include "document/font_library.h"
 #include "creator_studio/commands/slideshow_command.h"
 #include "exports/export_commands.h"
 #include "importers/import_pub_command.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(toolkit_message);
   QApplication app(argc, argv);
+  maquetra::register_application_fonts();
   const QStringList arguments = QApplication::arguments().mid(2);
   try {
     return command->run(arguments);

@@ -42,6 +42,18 @@ class DesktopInteraction final : public UserInteraction {
     box.exec();
     return static_cast<int>(added.indexOf(box.clickedButton()));
   }
+  SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save      ? SaveChoice::Save
+           : box.clickedButton() == discard ? SaveChoice::Discard
+                                            : SaveChoice::Cancel;
+  }
   void inform(QWidget* parent, const QString& title, const QString& text) override {
     QMessageBox::information(parent, title, text);
   }
@@ -76,6 +88,14 @@ class DesktopInteraction final : public UserInteraction {
 UserInteraction* current = nullptr;
 
 }  // namespace
+
+// A box with the three buttons in this order; anything but Save or Discard cancels.
+UserInteraction::SaveChoice UserInteraction::ask_save_changes(QWidget* parent, const QString& title,
+                                                              const QString& question) {
+  const int answer =
+      choose(parent, title, question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+  return answer == 0 ? SaveChoice::Save : answer == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
+}
 
 UserInteraction& user_interaction() {
   static DesktopInteraction desktop;

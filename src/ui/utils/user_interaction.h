@@ -30,6 +30,10 @@ class UserInteraction {
   // A box with the given buttons; the index of the one pressed, -1 when closed otherwise.
   virtual int choose(QWidget* parent, const QString& title, const QString& text,
                      const QStringList& buttons) = 0;
+  // The question before unsaved changes are lost: "Save", "Discard" or "Cancel" (Escape
+  // and closing the box cancel too).
+  enum class SaveChoice { Save, Discard, Cancel };
+  virtual SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question);
   virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;

@@ -18,7 +18,9 @@ int scaled_font_size(int size, double factor) {
   return std::max(kMinScaledFontSize, static_cast<int>(std::trunc(size * factor)));
 }
 
-void scale_text(TextObjectModel& text, double factor) {
+}  // namespace
+
+void scale_text_sizes(TextObjectModel& text, double factor) {
   text.font_size = scaled_font_size(text.font_size, factor);
   if (text.runs.empty()) return;
   for (TextRunModel& run : text.runs) {
@@ -27,6 +29,8 @@ void scale_text(TextObjectModel& text, double factor) {
   // A run that now has the object's size no longer overrides it.
   text.runs = normalize_runs(text.runs, &text);
 }
+
+namespace {
 
 // One axis of a layer's box: its start and length on x or y.
 struct Axis {
@@ -75,20 +79,17 @@ void resize_active_canvas(ProjectModel& project, int width, int height, bool sca
       b.y *= sy;
       b.width = std::max(1.0, b.width * sx);
       b.height = std::max(1.0, b.height * sy);
-      if (auto* text = layer.as<TextObjectModel>()) scale_text(*text, std::min(sx, sy));
+      if (auto* text = layer.as<TextObjectModel>()) scale_text_sizes(*text, std::min(sx, sy));
     }
   }
   canvas.width = width;
   canvas.height = height;
 }
 
-namespace {
-
 bool covers_canvas(const BaseObjectModel& b, const CanvasModel& canvas) {
   return b.x <= 0 && b.y <= 0 && b.x + b.width >= canvas.width && b.y + b.height >= canvas.height;
 }
 
-// A background picture scaled, aspect kept, until it covers the canvas, then centred.
 void cover_canvas_keeping_aspect(BaseObjectModel& b, int width, int height) {
   const double factor = std::max(width / std::max(1.0, b.width), height / std::max(1.0, b.height));
   b.width *= factor;
@@ -96,8 +97,6 @@ void cover_canvas_keeping_aspect(BaseObjectModel& b, int width, int height) {
   b.x = (width - b.width) / 2;
   b.y = (height - b.height) / 2;
 }
-
-}  // namespace
 
 void resize_active_canvas_proportionally(ProjectModel& project, int width, int height) {
   CanvasModel& canvas = project.canvas();
@@ -125,7 +124,7 @@ void resize_active_canvas_proportionally(ProjectModel& project, int width, int h
       b.width = std::max(1.0, b.width * factor);
       b.height = std::max(1.0, b.height * factor);
     }
-    if (auto* text = layer.as<TextObjectModel>()) scale_text(*text, factor);
+    if (auto* text = layer.as<TextObjectModel>()) scale_text_sizes(*text, factor);
   }
   canvas.width = width;
   canvas.height = height;

@@ -18,6 +18,13 @@ std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString
 // follow the two scale factors (each size at least 1) and text sizes, run sizes included,
 // the smaller factor (whole numbers, at least 8). Other pages keep their size.
 void resize_active_canvas(ProjectModel& project, int width, int height, bool scale_content);
+// Text sizes, run sizes included, times the factor: whole numbers, at least 8 (the legible
+// floor of every canvas scaling).
+void scale_text_sizes(TextObjectModel& text, double factor);
+// Whether the box covers the whole canvas (a background).
+bool covers_canvas(const BaseObjectModel& b, const CanvasModel& canvas);
+// Scales the box, aspect kept, until it covers a canvas of the size, and centres it.
+void cover_canvas_keeping_aspect(BaseObjectModel& b, int width, int height);
 // Sets the active page's canvas to the new size keeping the design's proportions: every
 // layer scales by the smaller of the two factors and the content is centred on the new
 // canvas, text sizes as above. Layers that covered the whole old canvas (backgrounds) cover

@@ -54,6 +54,7 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --prefix P           put "P_" in front of every file name
   --include-original   also write the design's own canvas size (original_canvas)
   --separate-folders   write each size into a subfolder named after it
+  --relayout           re-lay out the design for each size instead of cropping it
   --transparent        png: only the design's objects have pixels
   --quality Q          jpg quality, 0 to 100 (default 92)
   --page N             the page to export, 1 for the first; default: the page the
@@ -232,6 +233,7 @@ ExportPackOptions pack_options(const CommandLine& line) {
   options.filename_prefix = line.value("prefix").value_or(QString());
   options.include_original_size = line.flag("include-original");
   options.separate_folders = line.flag("separate-folders");
+  options.relayout = line.flag("relayout");
   options.transparent = line.flag("transparent");
   options.quality = line.whole_number("quality", 0, 100).value_or(92);
   return options;
@@ -308,7 +310,7 @@ int run_pack_command(const QStringList& arguments) {
   const CommandLine line(
       QStringLiteral("pack"), arguments,
       options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page"}) +
-          flags({"include-original", "separate-folders", "transparent"}));
+          flags({"include-original", "separate-folders", "relayout", "transparent"}));
   if (line.wants_help()) {
     print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
     return 0;
@@ -331,6 +333,7 @@ int run_pack_command(const QStringList& arguments) {
   print_result(line.flag("json"), Json{{"command", "pack"},
                                        {"format", to_json(options.format)},
                                        {"export_pack", to_json(options.export_pack)},
+                                       {"relayout", options.relayout},
                                        {"outputs", to_json(result.outputs)},
                                        {"sizes", sizes},
                                        {"manifest", to_json(result.manifest_path)},

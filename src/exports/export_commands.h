@@ -14,7 +14,7 @@ inline constexpr char RENDER_COMMAND_SYNOPSIS[] =
     "[--quality Q] [--bleed MM] [--no-crop-marks] [--press-ready] [--cmyk] [--json]";
 inline constexpr char PACK_COMMAND_SYNOPSIS[] =
     "pack SOURCE --out DIR (--pack KEY | --sizes \"Name,Name\") [--format png|jpg|pdf] [--prefix P] "
-    "[--include-original] [--separate-folders] [--transparent] [--quality Q] [--page N] [--json]";
+    "[--include-original] [--separate-folders] [--relayout] [--transparent] [--quality Q] [--page N] [--json]";
 
 // One page as PNG, JPEG or screen PDF, or a print PDF of every page (or of --page N).
 int run_render_command(const QStringList& arguments);

@@ -14,6 +14,7 @@
 #include "editor/design_scene.h"
 #include "exports/export_settings.h"
 #include "exports/scene_export.h"
+#include "services/relayout.h"
 
 namespace maquetra {
 
@@ -64,6 +65,7 @@ ExportPackOptions read_export_pack_options(const Json& values) {
     options.filename_prefix = r.text("filename_prefix");
     options.include_original_size = r.boolean("include_original_size", false);
     options.separate_folders = r.boolean("separate_folders", false);
+    options.relayout = r.boolean("relayout", false);
     return options;
   });
 }
@@ -110,6 +112,7 @@ Json export_manifest(const QString& project_name, const ExportPackOptions& optio
               {"filename_prefix", to_json(options.filename_prefix.trimmed())},
               {"include_original_size", options.include_original_size},
               {"separate_folders", options.separate_folders},
+              {"relayout", options.relayout},
               {"exports", exports}};
 }
 
@@ -121,12 +124,14 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
   make_dirs(root);
 
   const QSize original(project.canvas().width, project.canvas().height);
+  const PageModel original_page = project.active_page();
   QStringList sizes = options.pack_sizes;
   if (options.include_original_size) sizes << ORIGINAL_CANVAS;
   const QString prefix = options.filename_prefix.trimmed();
 
   ExportPackResult result;
   const auto restore = [&] {
+    if (options.relayout) project.set_layers(original_page.layers);
     project.canvas().width = original.width();
     project.canvas().height = original.height();
     scene._build_page();
@@ -145,11 +150,21 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
       } else {
         continue;
       }
-      project.canvas().width = size->width();
-      project.canvas().height = size->height();
-      // Only the page depends on the canvas size: the items stay as they are (the full
-      // rebuild at the end brings the scene back to the document's own state).
-      scene._build_page();
+      if (options.relayout) {
+        PageModel& page = project.active_page();
+        page.layers = original_page.layers;
+        page.canvas = original_page.canvas;
+        relayout_page(page, size->width(), size->height());
+        scene._build_page();
+        // The same layers with new boxes: each item takes its layer's state again.
+        for (const LayerModel& layer : page.layers) scene.apply_layer_to_item(layer);
+      } else {
+        project.canvas().width = size->width();
+        project.canvas().height = size->height();
+        // Only the page depends on the canvas size: the items stay as they are (the full
+        // rebuild at the end brings the scene back to the document's own state).
+        scene._build_page();
+      }
       const QString slug = pack_slug(name);
       const QDir folder(options.separate_folders ? QDir(root).filePath(slug) : root);
       const QString out_path = folder.filePath(pack_file_name(prefix, project.name, slug, options.format));

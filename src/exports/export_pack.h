@@ -26,6 +26,7 @@ struct ExportPackOptions {
   QString filename_prefix;
   bool include_original_size = false;
   bool separate_folders = false;
+  bool relayout = false;  // re-lay out the page for each size instead of cropping it
 };
 
 // Reads the options from a dialog result or an export settings payload: missing keys take
@@ -66,8 +67,10 @@ struct ExportPackResult {
 // `root_dir`, or into root_dir/slug with separate folders, then export_manifest.json into
 // the root when at least one file was written. Syncs the scene into the document first.
 // For each size the page's canvas takes that size and the scene is rebuilt; unknown size
-// names are skipped. The canvas size is restored and the scene rebuilt and synced back in
-// every case, also when a file fails (the error then reaches the caller and no manifest
+// names are skipped. Without `relayout` every object keeps its place (what lies beyond the
+// canvas is cut off); with it the page is re-laid out for the size (services/relayout.h),
+// from the page's own layers each time. The canvas size and the layers are restored and the
+// scene rebuilt and synced back in every case, also when a file fails (the error then reaches the caller and no manifest
 // is written). No outputs is not an error: the result's outputs are then empty.
 // Each size is one step of `control` (its name as the text): a cancel stops the pack after
 // the size being written, restores the canvas as a failure does, removes the files this run

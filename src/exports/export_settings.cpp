@@ -67,7 +67,8 @@ Json pack_export_settings(const ExportPackOptions& options, const QString& root_
               {"pack_sizes", to_json(options.pack_sizes)},
               {"filename_prefix", to_json(options.filename_prefix)},
               {"include_original_size", options.include_original_size},
-              {"separate_folders", options.separate_folders}};
+              {"separate_folders", options.separate_folders},
+              {"relayout", options.relayout}};
 }
 
 }  // namespace maquetra

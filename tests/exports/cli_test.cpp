@@ -104,6 +104,14 @@ TEST_F(CliTest, PacksByKeyOrBySizes) {
   EXPECT_EQ(sizes.out.split('\n', Qt::SkipEmptyParts),
             QStringList({dir.file("batch/Cli Design_email_header.png"),
                          dir.file("batch/Cli Design_original_canvas.png")}));
+  EXPECT_EQ(parse_json(test::read_all(dir.file("batch/export_manifest.json")))["relayout"], false);
+
+  const test::ProcessRun relaid = cli(
+      {"pack", folder, "--out", dir.file("relaid"), "--sizes", "Email Header", "--relayout", "--json"});
+  ASSERT_EQ(relaid.status, 0) << relaid.err.toStdString();
+  EXPECT_EQ(parse_json(relaid.out.toUtf8())["relayout"], true);
+  EXPECT_EQ(parse_json(test::read_all(dir.file("relaid/export_manifest.json")))["relayout"], true);
+  EXPECT_NE(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
 }
 
 TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {

@@ -62,7 +62,7 @@ TEST_F(ExportPackTest, CustomBatchWritesKnownSizesAndTheManifest) {
   EXPECT_EQ(result.manifest_path, QDir(root).filePath("export_manifest.json"));
   const Json expected = Json::parse(R"({
     "project_name": "Spring Sale", "format": "PNG", "export_pack": "custom_batch", "filename_prefix": "",
-    "include_original_size": false, "separate_folders": false,
+    "include_original_size": false, "separate_folders": false, "relayout": false,
     "exports": [
       {"preset_name": "Flyer", "width": 1200, "height": 1800, "output": ")" +
                                     flyer.toStdString() + R"("},
@@ -74,7 +74,7 @@ TEST_F(ExportPackTest, CustomBatchWritesKnownSizesAndTheManifest) {
     "output_dir": ")" + root.toStdString() +
                                     R"(", "export_pack": "custom_batch",
     "pack_sizes": ["Flyer", "Poster", "Unknown"], "filename_prefix": "", "include_original_size": false,
-    "separate_folders": false})");
+    "separate_folders": false, "relayout": false})");
   EXPECT_EQ(dump_line(result.export_settings), dump_line(settings));
 }
 
@@ -150,6 +150,48 @@ TEST_F(ExportPackTest, NewSizesShowThePageBackgroundAndUnsavedMovesSurvive) {
   expect_canvas_restored();
 }
 
+TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
+  // The red square is the whole content block: re-laid out it fills the safe area of
+  // each size, centred, where cropping leaves it a small corner.
+  const std::vector<LayerModel> layers = project.layers();
+  ExportPackOptions options;
+  options.pack_sizes = {"Instagram Story", "LinkedIn Banner", "Instagram Story"};
+  options.relayout = true;
+  const ExportPackResult result = export_pack(*scene, options, root);
+  ASSERT_EQ(result.outputs.size(), 3);
+  const QImage story(result.outputs[0]);
+  ASSERT_EQ(story.size(), QSize(1080, 1920));
+  EXPECT_TRUE(test::near(story.pixelColor(540, 960), QColor(255, 0, 0)));
+  EXPECT_TRUE(test::near(story.pixelColor(540, 200), QColor("#336699")));
+  EXPECT_TRUE(test::near(story.pixelColor(20, 960), QColor("#336699")));
+  const QImage banner(result.outputs[1]);
+  ASSERT_EQ(banner.size(), QSize(1584, 396));
+  EXPECT_TRUE(test::near(banner.pixelColor(792, 198), QColor(255, 0, 0)));
+  EXPECT_TRUE(test::near(banner.pixelColor(50, 50), QColor("#336699")));
+  // Every size starts from the design itself, not from the size before it.
+  EXPECT_EQ(QImage(result.outputs[2]), story);
+
+  EXPECT_EQ(project.layers(), layers);
+  expect_canvas_restored();
+  EXPECT_EQ(parse_json(test::read_all(result.manifest_path))["relayout"], true);
+  EXPECT_EQ(result.export_settings["relayout"], true);
+  EXPECT_TRUE(read_export_pack_options(result.export_settings).relayout);
+}
+
+TEST_F(ExportPackTest, AFailingRelaidOutFileRestoresTheLayersToo) {
+  QDir().mkpath(root);
+  test::write_all(QDir(root).filePath("flyer"), "a file where the folder should go");
+  const std::vector<LayerModel> layers = project.layers();
+  ExportPackOptions options;
+  options.pack_sizes = {"Instagram Post", "Flyer"};
+  options.separate_folders = true;
+  options.relayout = true;
+  EXPECT_ANY_THROW(export_pack(*scene, options, root));
+  EXPECT_EQ(project.layers(), layers);
+  EXPECT_EQ(scene->get_item_by_layer_id("red")->pos(), QPointF(0, 0));
+  expect_canvas_restored();
+}
+
 TEST_F(ExportPackTest, AFailingFileStopsThePackAndRestoresTheCanvas) {
   QDir().mkpath(root);
   test::write_all(QDir(root).filePath("flyer"), "a file where the folder should go");
@@ -215,6 +257,7 @@ TEST(PackOptions, ReadFromADialogResultOrAPayload) {
   EXPECT_TRUE(options.separate_folders);
   EXPECT_FALSE(options.include_original_size);
   EXPECT_EQ(options.export_pack, "");
+  EXPECT_FALSE(options.relayout) << "payloads written before the option crop as they did";
   EXPECT_THROW(read_export_pack_options(Json::parse(R"({"quality": "high"})")), ValidationError);
 }
 

@@ -1,6 +1,6 @@
 // In-process timings of the exports on the benchmark design (bench_design.h), each run
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
-// the six-size pack of a custom batch, the A5 print PDF with 3 mm bleed and marks (also
+// the six-size pack of a custom batch (cropping, and re-laid out per size), the A5 print PDF with 3 mm bleed and marks (also
 // press-ready, and press-ready in CMYK), and print PDFs of 10 and 50 A5 pages.
 // Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
 // (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
@@ -64,9 +64,11 @@ void BM_WritePng(benchmark::State& state) {
 }
 BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument 0: each size crops the design; 1: each size re-lays it out.
 void BM_SixSizePack(benchmark::State& state) {
   const QString design = folder().filePath("square");
   ExportPackOptions options;
+  options.relayout = state.range(0) == 1;
   options.export_pack = CUSTOM_BATCH_PACK;
   options.pack_sizes = {"Instagram Post",     "Instagram Story", "Facebook Link",
                         "Instagram Portrait", "X Post",          "Pinterest Pin"};
@@ -79,7 +81,7 @@ void BM_SixSizePack(benchmark::State& state) {
     state.counters["photo_decodes"] = PictureCache::shared().decode_count() - decoded;
   }
 }
-BENCHMARK(BM_SixSizePack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SixSizePack)->ArgName("relayout")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument 0: today's sheet; 1: press-ready; 2: press-ready in CMYK.
 void BM_A5PrintPdf(benchmark::State& state) {

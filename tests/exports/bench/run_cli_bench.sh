@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process timings of maquetra-cli on the benchmark design (bench_design.h), pinned to
-# two cores: the 1080 x 1080 PNG, the six-size pack in one process, the A5 print PDF with
-# 3 mm bleed and marks (also press-ready, and press-ready in CMYK), the start-up of --help, and
-# print PDFs of 10 and 50 A5 pages with their peak memory.
+# two cores: the 1080 x 1080 PNG, the six-size pack in one process (cropping, and re-laid
+# out), the A5 print PDF with 3 mm bleed and marks (also press-ready, and press-ready in
+# CMYK), the start-up of --help, and print PDFs of 10 and 50 A5 pages with their peak memory.
 # usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 set -euo pipefail
 build="${1:-build}"
@@ -35,6 +35,8 @@ measure() {
 
 measure "render PNG 1080x1080" "$cli" render "$work/square" --out "$work/out/page.png"
 measure "pack of six sizes (PNG)" "$cli" pack "$work/square" --out "$work/out/pack" \
+  --sizes "Instagram Post,Instagram Story,Facebook Link,Instagram Portrait,X Post,Pinterest Pin"
+measure "pack of six sizes, re-laid out" "$cli" pack "$work/square" --out "$work/out/relaid" --relayout \
   --sizes "Instagram Post,Instagram Story,Facebook Link,Instagram Portrait,X Post,Pinterest Pin"
 measure "A5 print PDF, 3 mm bleed, marks" "$cli" render "$work/a5" --out "$work/out/a5.pdf" --format print-pdf
 measure "A5 print PDF, press-ready" "$cli" render "$work/a5" --out "$work/out/a5-press.pdf" \

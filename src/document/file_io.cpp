@@ -3,7 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "document/errors.h"
 
@@ -15,6 +22,36 @@ void make_parent_folder(const QString& path) { make_folder(QFileInfo(path).absol
 
 QByteArray to_bytes(const std::string& text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString system_reason(int error_number) {
+  char buffer[256];
+  return QString::fromLocal8Bit(strerror_r(error_number, buffer, sizeof buffer));
+}
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+// A hidden name beside the target that keeps its suffix: ".{stem}~{random}.{suffix}". The
+// stem is cut so that the name stays short whatever the target's length.
+QString temporary_name(const QFileInfo& target) {
+  const QString suffix = target.suffix();
+  const QString stem = truncate_utf8(target.completeBaseName(), 64);
+  const QString random = QString::number(QRandomGenerator::global()->generate64(), 36);
+  return "." + stem + "~" + random + (suffix.isEmpty() ? QString() : "." + truncate_utf8(suffix, 16));
+}
+
+// The permissions the target has now, so that replacing it keeps them; new files get the
+// default ones (the process's umask applies when the temporary is created).
+void keep_permissions(int fd, const QByteArray& target) {
+  struct stat info {};
+  if (::stat(target.constData(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
+}
+
+void sync_folder(const QString& folder) {
+  const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -42,20 +79,86 @@ void write_file_bytes(const QString& path, const QByteArray& bytes) {
 void write_file_text(const QString& path, const std::string& text) { write_file_bytes(path, to_bytes(text)); }
 
 void write_file_atomic(const QString& path, const QByteArray& bytes) {
-  make_parent_folder(path);
-  QSaveFile file(path);
-  const auto fail = [&] {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, reason));
-  };
-  if (!file.open(QIODevice::WriteOnly)) fail();
-  if (file.write(bytes) != bytes.size()) fail();
-  if (!file.commit()) fail();
+  AtomicOutput output(path);
+  output.write(bytes);
+  output.commit();
 }
 
 void write_file_atomic(const QString& path, const std::string& text) {
   write_file_atomic(path, to_bytes(text));
+}
+
+AtomicOutput::AtomicOutput(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
+  make_parent_folder(target_);
+  const QFileInfo info(target_);
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    temporary_ = info.dir().filePath(temporary_name(info));
+    fd_ = ::open(native(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && (errno != EEXIST || attempt == 16)) {
+      done_ = true;  // nothing was created
+      throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, system_reason(errno)));
+    }
+  }
+  keep_permissions(fd_, native(target_));
+}
+
+AtomicOutput::~AtomicOutput() { discard(); }
+
+void AtomicOutput::write(const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  qint64 size = bytes.size();
+  while (size > 0) {
+    const ssize_t written = ::write(fd_, data, static_cast<size_t>(size));
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) fail_with_errno();
+    if (written == 0) fail(system_reason(ENOSPC));
+    data += written;
+    size -= written;
+  }
+}
+
+QIODevice* AtomicOutput::device() {
+  if (!device_) {
+    device_ = std::make_unique<QFile>();
+    if (!device_->open(fd_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) fail(device_->errorString());
+  }
+  return device_.get();
+}
+
+void AtomicOutput::commit() {
+  if (done_) fail(QStringLiteral("the output was already finished"));
+  if (device_ && (!device_->flush() || device_->error() != QFileDevice::NoError)) fail(device_->errorString());
+  device_.reset();
+  // Closed and opened again by its path: a writer handed the path may have written
+  // through a handle of its own. close() itself may report a failed write.
+  const int fd = std::exchange(fd_, -1);
+  if (::close(fd) != 0) fail_with_errno();
+  fd_ = ::open(native(temporary_).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0 || ::fsync(fd_) != 0) fail_with_errno();
+  close_handles();
+  if (::rename(native(temporary_).constData(), native(target_).constData()) != 0) fail_with_errno();
+  done_ = true;
+  sync_folder(QFileInfo(target_).absolutePath());
+}
+
+void AtomicOutput::discard() noexcept {
+  close_handles();
+  if (done_) return;
+  done_ = true;
+  ::unlink(native(temporary_).constData());
+}
+
+void AtomicOutput::fail(const QString& reason) {
+  discard();
+  throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, reason));
+}
+
+void AtomicOutput::fail_with_errno() { fail(system_reason(errno)); }
+
+void AtomicOutput::close_handles() noexcept {
+  device_.reset();
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
 }
 
 void make_folder(const QString& path) {
@@ -86,6 +189,21 @@ void copy_file_with_metadata(const QString& source, const QString& target) {
 bool is_plain_file_name(const QString& name) {
   return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
          !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString truncate_utf8(const QString& text, int max_bytes) {
+  int bytes = 0;
+  qsizetype end = 0;
+  while (end < text.size()) {
+    const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() && text.at(end + 1).isLowSurrogate();
+    const qsizetype units = pair ? 2 : 1;
+    const char16_t unit = text.at(end).unicode();
+    const int width = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+    if (bytes + width > max_bytes) break;
+    bytes += width;
+    end += units;
+  }
+  return text.left(end);
 }
 
 QString without_path_separators(QString text) {

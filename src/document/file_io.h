@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <memory>
 #include <string>
 
 namespace maquetra {
@@ -10,14 +12,58 @@ namespace maquetra {
 // OSError when it cannot be read.
 QByteArray read_file_bytes(const QString& path);
 // Writes a file in place, creating missing parent folders. Throws OSError on failure.
+// Only for files nothing depends on keeping (scratch files); documents and outputs go
+// through write_file_atomic or AtomicOutput.
 void write_file_bytes(const QString& path, const QByteArray& bytes);
 void write_file_text(const QString& path, const std::string& text);
-// Replaces a file as a whole: the bytes go to a temporary file in the same folder, which
-// is renamed over the target only once everything was written, so a failure part-way
-// (full disk, killed process) leaves the previous file untouched. Creates missing parent
-// folders. Throws OSError on failure.
+
+// Replaces a file as a whole (see AtomicOutput): a failure part-way (full disk, killed
+// process) leaves the previous file byte for byte and no temporary file behind. Creates
+// missing parent folders. Throws OSError naming the file and the system's reason.
 void write_file_atomic(const QString& path, const QByteArray& bytes);
 void write_file_atomic(const QString& path, const std::string& text);
+
+// One file replaced as a whole. The content goes to a temporary file in the target's
+// folder, written through write(), through device() by a Qt writer (PDF and image
+// writers), or through temporary_path() by a writer that opens a path itself (the video
+// writer); the temporary keeps the target's suffix, so that writers choosing a format by
+// suffix choose the same one. commit() checks that every byte was written and flushed,
+// syncs the file to the disk and only then renames it over the target: the one moment
+// the target changes. An output destroyed without commit() removes its temporary, so a
+// failed or interrupted writer leaves the previous file byte for byte and no partial file.
+// Errors are OSError "Could not write {target}: {reason}" with the system's reason (such
+// as "No space left on device").
+class AtomicOutput {
+ public:
+  // Creates missing parent folders and the (empty) temporary file.
+  explicit AtomicOutput(const QString& target);
+  ~AtomicOutput();
+  AtomicOutput(const AtomicOutput&) = delete;
+  AtomicOutput& operator=(const AtomicOutput&) = delete;
+
+  const QString& target_path() const { return target_; }
+  const QString& temporary_path() const { return temporary_; }
+  // Appends to the temporary file, checking that every byte was written.
+  void write(const QByteArray& bytes);
+  // The temporary file, open for writing, for writers that take a QIODevice.
+  QIODevice* device();
+  // Checks and syncs the temporary file and renames it over the target. Call it only once
+  // the writer reported success (and, for temporary_path(), closed the file).
+  void commit();
+  // Removes the temporary file; the target stays as it was. Safe to call more than once.
+  void discard() noexcept;
+
+ private:
+  [[noreturn]] void fail(const QString& reason);
+  [[noreturn]] void fail_with_errno();
+  void close_handles() noexcept;
+
+  QString target_;
+  QString temporary_;
+  int fd_ = -1;
+  std::unique_ptr<QFile> device_;
+  bool done_ = false;
+};
 
 // Creates a folder with its missing parents; an existing folder is fine. Throws OSError.
 void make_folder(const QString& path);
@@ -28,6 +74,9 @@ void copy_file_with_metadata(const QString& source, const QString& target);
 // folder: not empty, not "." or "..", no path separator, no NUL. Such names (asset file
 // names, template ids) may come from hand-edited files and must never leave their folder.
 bool is_plain_file_name(const QString& name);
+// The longest start of `text` whose UTF-8 form has at most `max_bytes` bytes, cut between
+// characters (a surrogate pair stays whole).
+QString truncate_utf8(const QString& text, int max_bytes);
 // `text` with "/" and "\" turned into "-", for names made from what a user typed.
 QString without_path_separators(QString text);
 

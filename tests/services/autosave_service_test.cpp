@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "../storage/write_failure.h"
+#include "write_failure.h"
 #include "document/document_json.h"
 #include "services/autosave_service.h"
 #include "test_support.h"

@@ -410,7 +410,9 @@ Json to_json(const ProjectModel& project) {
 
 ProjectModel project_from_json(const Json& value) { return read_record(value, read_project); }
 
-ProjectModel project_from_json_text(const QByteArray& text) { return project_from_json(parse_json(text)); }
+ProjectModel project_from_json_text(const QByteArray& text) {
+  return project_from_json(parse_json(text, "project.json"));
+}
 
 LayerModel layer_from_json(const Json& value) { return read_record(value, read_layer); }
 

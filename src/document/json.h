@@ -30,9 +30,16 @@ std::string dump_compact(const Json& value);
 // One line with ", " between items and ": " after keys, non-ASCII as \u escapes.
 std::string dump_line(const Json& value);
 
-// Parses UTF-8 JSON text; throws JSONDecodeError with a readable message.
-Json parse_json(std::string_view text);
-Json parse_json(const QByteArray& text);
+// The deepest nesting of lists and objects a parsed text may have; no file the program
+// writes comes near it.
+inline constexpr size_t MAX_JSON_DEPTH = 256;
+
+// Parses UTF-8 JSON text; throws JSONDecodeError with a readable message. `source` names
+// the text in the messages that point into it: "{source} nests values too deeply at
+// pages[0].name (more than 256 levels)", "{source}: the number 1e999 at
+// pages[0].canvas.width is out of range".
+Json parse_json(std::string_view text, std::string_view source = "The JSON text");
+Json parse_json(const QByteArray& text, std::string_view source = "The JSON text");
 
 inline Json to_json(const QString& text) { return text.toStdString(); }
 inline Json to_json(const QStringList& list) {

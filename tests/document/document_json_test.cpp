@@ -155,6 +155,28 @@ TEST(DocumentJson, ReadingFailsWithFieldPaths) {
   }
 }
 
+// Texts the parser itself refuses name the file and the field they point into.
+TEST(DocumentJson, HostileTextIsRefusedWithItsFieldPath) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string shallow = std::string(200, '[') + std::string(200, ']');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"project_id": "p", "name": "n", "pages": [{"name": )" + deep + "}]}",
+       "project.json nests values too deeply at pages[0].name (more than 256 levels)"},
+      {R"({"project_id": "p", "name": "n", "pages": [{"canvas": {"width": 1e999}}]})",
+       "project.json: the number 1e999 at pages[0].canvas.width is out of range"},
+      {R"({"project_id": "p", "name": )" + shallow + "}", "name: must be text"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(message);
+    try {
+      project_from_json_text(QByteArray::fromStdString(text));
+      FAIL() << "read succeeded";
+    } catch (const ValueError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
+  }
+}
+
 TEST(DocumentJson, MissingRequiredFieldsAreAllListed) {
   Json bad = to_json(rich_project());
   bad.erase("project_id");

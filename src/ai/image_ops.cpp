@@ -12,6 +12,7 @@
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/picture_reading.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -298,8 +299,8 @@ QByteArray format_for(const QString& path) {
 }
 
 void write_image(const QImage& image, const QString& path, const QByteArray& format) {
-  make_parent_dirs(path);
-  QImageWriter writer(path, format);
+  AtomicOutput file(path);
+  QImageWriter writer(file.device(), format);
   const bool jpeg = format == "jpg" || format == "jpeg";
   if (jpeg) writer.setQuality(75);
   QImage output = image;
@@ -310,9 +311,8 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
     QPainter painter(&output);
     painter.drawImage(0, 0, image);
   }
-  if (!writer.write(output)) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, writer.errorString()));
-  }
+  if (!writer.write(output)) file.fail(writer.errorString());
+  file.commit();
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ QImage open_image(const QString& path) {
   QImageReader reader(path);
   QImage image = reader.read();
   if (image.isNull()) {
-    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()));
+    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, picture_read_failure(reader)));
   }
   return image;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <fcntl.h>
@@ -47,6 +48,44 @@ void keep_permissions(int fd, const QByteArray& target) {
   if (::stat(target.constData(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
 }
 
+// A file descriptor as a Qt device whose every write reaches the file or records why not:
+// some writers (the PDF writer among them) carry on after a failed write.
+class DescriptorDevice final : public QIODevice {
+ public:
+  DescriptorDevice(int fd, int& write_error) : fd_(fd), write_error_(write_error) {}
+
+  bool isSequential() const override { return false; }
+  qint64 size() const override {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 ? info.st_size : 0;
+  }
+  bool seek(qint64 position) override {
+    return ::lseek(fd_, position, SEEK_SET) == position && QIODevice::seek(position);
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (write_error_ != 0) return -1;
+    qint64 done = 0;
+    while (done < size) {
+      const ssize_t written = ::write(fd_, data + done, static_cast<size_t>(size - done));
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        write_error_ = written < 0 ? errno : ENOSPC;
+        setErrorString(system_reason(write_error_));
+        return -1;
+      }
+      done += written;
+    }
+    return done;
+  }
+
+ private:
+  int fd_;
+  int& write_error_;
+};
+
 void sync_folder(const QString& folder) {
   const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -56,13 +95,22 @@ void sync_folder(const QString& folder) {
 
 }  // namespace
 
-QByteArray read_file_bytes(const QString& path) {
+QByteArray read_file_bytes(const QString& path, qint64 max_bytes) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+  // A FIFO or a device would block the read or never end.
+  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: not a regular file").arg(path));
+  if (max_bytes >= 0 && info.size() > max_bytes) {
+    throw OSError(QStringLiteral("Could not read %1: the file is too large (%2 MB; the limit is %3 MB)")
+                      .arg(path)
+                      .arg((info.size() + (1 << 20) - 1) >> 20)
+                      .arg(max_bytes >> 20));
+  }
   QFile file(path);
-  if (!file.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
   if (!file.open(QIODevice::ReadOnly)) {
     throw OSError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
   }
-  return file.readAll();
+  return max_bytes >= 0 ? file.read(max_bytes) : file.readAll();
 }
 
 void write_file_bytes(const QString& path, const QByteArray& bytes) {
@@ -105,29 +153,20 @@ AtomicOutput::AtomicOutput(const QString& target) : target_(QFileInfo(target).ab
 AtomicOutput::~AtomicOutput() { discard(); }
 
 void AtomicOutput::write(const QByteArray& bytes) {
-  const char* data = bytes.constData();
-  qint64 size = bytes.size();
-  while (size > 0) {
-    const ssize_t written = ::write(fd_, data, static_cast<size_t>(size));
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) fail_with_errno();
-    if (written == 0) fail(system_reason(ENOSPC));
-    data += written;
-    size -= written;
-  }
+  if (device()->write(bytes) != bytes.size()) fail(QString());
 }
 
 QIODevice* AtomicOutput::device() {
   if (!device_) {
-    device_ = std::make_unique<QFile>();
-    if (!device_->open(fd_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) fail(device_->errorString());
+    device_ = std::make_unique<DescriptorDevice>(fd_, write_error_);
+    device_->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   }
   return device_.get();
 }
 
 void AtomicOutput::commit() {
   if (done_) fail(QStringLiteral("the output was already finished"));
-  if (device_ && (!device_->flush() || device_->error() != QFileDevice::NoError)) fail(device_->errorString());
+  if (write_error_ != 0) fail(QString());
   device_.reset();
   // Closed and opened again by its path: a writer handed the path may have written
   // through a handle of its own. close() itself may report a failed write.
@@ -148,12 +187,16 @@ void AtomicOutput::discard() noexcept {
   ::unlink(native(temporary_).constData());
 }
 
-void AtomicOutput::fail(const QString& reason) {
+void AtomicOutput::fail(const QString& writer_reason) {
   discard();
+  const QString reason = write_error_ != 0 || writer_reason.isEmpty() ? system_reason(write_error_) : writer_reason;
   throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, reason));
 }
 
-void AtomicOutput::fail_with_errno() { fail(system_reason(errno)); }
+void AtomicOutput::fail_with_errno() {
+  if (write_error_ == 0) write_error_ = errno;
+  fail(QString());
+}
 
 void AtomicOutput::close_handles() noexcept {
   device_.reset();
@@ -191,6 +234,13 @@ bool is_plain_file_name(const QString& name) {
          !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
+bool lies_within(const QString& path, const QString& folder) {
+  const QString real_path = QFileInfo(path).canonicalFilePath();
+  const QString real_folder = QFileInfo(folder).canonicalFilePath();
+  if (real_path.isEmpty() || real_folder.isEmpty()) return false;
+  return real_path.startsWith(real_folder.endsWith('/') ? real_folder : real_folder + '/');
+}
+
 QString truncate_utf8(const QString& text, int max_bytes) {
   int bytes = 0;
   qsizetype end = 0;
@@ -204,6 +254,13 @@ QString truncate_utf8(const QString& text, int max_bytes) {
     end += units;
   }
   return text.left(end);
+}
+
+QString name_part(const QString& text, const QString& fallback) {
+  if (text.isEmpty()) return fallback;
+  QString part = text;
+  for (qsizetype i = 0; i < part.size() && part[i] == QLatin1Char('.'); ++i) part[i] = QLatin1Char('-');
+  return truncate_utf8(part, MAX_NAME_PART_BYTES);
 }
 
 QString without_path_separators(QString text) {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <memory>
 #include <string>
 
+class QIODevice;
+
 namespace maquetra {
 
 // The whole content of a file. Throws FileNotFoundError when it does not exist and
-// OSError when it cannot be read.
-QByteArray read_file_bytes(const QString& path);
+// OSError when it cannot be read, is not a regular file (a FIFO, a device) or is larger
+// than `max_bytes` (when given).
+QByteArray read_file_bytes(const QString& path, qint64 max_bytes = -1);
 // Writes a file in place, creating missing parent folders. Throws OSError on failure.
 // Only for files nothing depends on keeping (scratch files); documents and outputs go
 // through write_file_atomic or AtomicOutput.
@@ -45,23 +47,28 @@ class AtomicOutput {
   const QString& temporary_path() const { return temporary_; }
   // Appends to the temporary file, checking that every byte was written.
   void write(const QByteArray& bytes);
-  // The temporary file, open for writing, for writers that take a QIODevice.
+  // The temporary file, open for writing, for writers that take a QIODevice. Its writes
+  // go straight to the file; a failed one is remembered, so that commit() fails even when
+  // the writer ignored it.
   QIODevice* device();
   // Checks and syncs the temporary file and renames it over the target. Call it only once
   // the writer reported success (and, for temporary_path(), closed the file).
   void commit();
   // Removes the temporary file; the target stays as it was. Safe to call more than once.
   void discard() noexcept;
+  // For a writer that reported a failure: discards the output and throws its OSError, with
+  // the system's reason when a write through device() failed, else `writer_reason`.
+  [[noreturn]] void fail(const QString& writer_reason);
 
  private:
-  [[noreturn]] void fail(const QString& reason);
   [[noreturn]] void fail_with_errno();
   void close_handles() noexcept;
 
   QString target_;
   QString temporary_;
   int fd_ = -1;
-  std::unique_ptr<QFile> device_;
+  std::unique_ptr<QIODevice> device_;
+  int write_error_ = 0;  // errno of the first failed write through device()
   bool done_ = false;
 };
 
@@ -74,9 +81,21 @@ void copy_file_with_metadata(const QString& source, const QString& target);
 // folder: not empty, not "." or "..", no path separator, no NUL. Such names (asset file
 // names, template ids) may come from hand-edited files and must never leave their folder.
 bool is_plain_file_name(const QString& name);
+// Whether `path`, with every symbolic link on the way resolved, is an entry inside `folder`
+// (resolved likewise). False when either does not exist. A link inside a project that
+// leads out of it therefore does not count as part of the project.
+bool lies_within(const QString& path, const QString& folder);
 // The longest start of `text` whose UTF-8 form has at most `max_bytes` bytes, cut between
 // characters (a surrogate pair stays whole).
 QString truncate_utf8(const QString& text, int max_bytes);
+// The longest name part (UTF-8 bytes) the program puts into a generated file or folder
+// name, leaving room for suffixes within what every common file system accepts (255).
+inline constexpr int MAX_NAME_PART_BYTES = 120;
+// The part of a generated file or folder name made from what a user typed (a project
+// name, a prefix), already free of path separators: leading dots become "-" (no generated
+// name is hidden or "." / ".."), an empty text becomes `fallback`, and the result is cut
+// to MAX_NAME_PART_BYTES at a character boundary.
+QString name_part(const QString& text, const QString& fallback = QStringLiteral("Untitled"));
 // `text` with "/" and "\" turned into "-", for names made from what a user typed.
 QString without_path_separators(QString text);
 

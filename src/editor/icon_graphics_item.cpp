@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "document/svg_content.h"
+
 namespace maquetra {
 
 namespace {
@@ -45,7 +47,7 @@ void IconGraphicsItem::setSourcePath(const QString& svg_path) {
   renderer_.reset();
   tinted_ = QImage();
   if (!svg_path.isEmpty()) {
-    auto renderer = std::make_unique<QSvgRenderer>(svg_path);
+    auto renderer = std::make_unique<QSvgRenderer>(read_svg_without_external_references(svg_path));
     if (renderer->isValid()) renderer_ = std::move(renderer);
   }
   update();

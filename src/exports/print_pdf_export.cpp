@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "document/errors.h"
+#include "document/file_io.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
 #include "editor/paint_effects.h"
+#include "exports/export_limits.h"
 #include "exports/pdf_writing.h"
 #include "exports/scene_export.h"
 
@@ -104,8 +106,9 @@ QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& 
   if (options.dpi <= 0) throw ValueError("Resolution must be positive");
   if (std::any_of(pages.begin(), pages.end(), [](const PageScene& p) { return p.scene == nullptr; }))
     throw ValueError("Every page needs a scene");
-  _ensure_parent(out_path);
-  QPdfWriter writer(out_path);
+  for (const PageScene& page : pages) check_export_canvas_size(page.width, page.height);
+  AtomicOutput output(out_path);
+  QPdfWriter writer(output.device());
   writer.setResolution(options.dpi);
   writer.setCreator(QStringLiteral("Maquetra"));
   if (!options.title.isEmpty()) writer.setTitle(options.title);
@@ -126,6 +129,7 @@ QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& 
     _render_page(painter, page, geometry, options);
   }
   end_pdf_painter(painter, out_path);
+  output.commit();
   return out_path;
 }
 

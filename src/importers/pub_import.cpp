@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "document/file_io.h"
 #include "document/ids.h"
 #include "importers/quill.h"
 #include "importers/unicode_text.h"
@@ -121,12 +122,16 @@ class PictureCheck {
   qint64 pixel_budget_ = 256'000'000;
 };
 
-// Writes in place; the error is the system's reason, for the report's warning.
+// Replaces the file as a whole; the error is the system's reason, for the report's warning.
 std::optional<QString> write_picture(const QString& path, QByteArrayView payload) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-  if (file.write(payload.data(), payload.size()) != payload.size() || !file.flush())
-    return file.errorString();
+  try {
+    write_file_atomic(path, payload.toByteArray());
+  } catch (const OSError& error) {
+    const QString named = QStringLiteral("Could not write %1: ").arg(QFileInfo(path).absoluteFilePath());
+    QString reason = error.message();
+    if (reason.startsWith(named)) reason.remove(0, named.size());
+    return reason;
+  }
   return std::nullopt;
 }
 

@@ -177,6 +177,15 @@ TEST(DocumentJson, HostileTextIsRefusedWithItsFieldPath) {
   }
 }
 
+TEST(DocumentJson, LetterSpacingIsClampedOnReading) {
+  Json value = to_json(rich_project());
+  for (const auto& [written, read] : {std::pair{2147483647LL, 1000}, {-2147483648LL, -100}, {25LL, 25}}) {
+    value["pages"][0]["layers"][0]["object"]["letter_spacing"] = written;
+    const ProjectModel project = project_from_json(value);
+    EXPECT_EQ(project.pages[0].layers[0].as<TextObjectModel>()->letter_spacing, read) << written;
+  }
+}
+
 TEST(DocumentJson, MissingRequiredFieldsAreAllListed) {
   Json bad = to_json(rich_project());
   bad.erase("project_id");

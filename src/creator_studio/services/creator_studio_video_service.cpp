@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "config/app_paths.h"
+#include "document/file_io.h"
 #include "creator_studio/services/background_frame_sink.h"
 #include "creator_studio/services/gif_writer.h"
 #include "creator_studio/services/still_pictures.h"
@@ -67,10 +69,14 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
 
   // The frames are built even when they cannot be written, so that the errors come in
   // the same order whatever the output: pictures first, then the format and the writer.
+  // Written beside the output and renamed over it once finished: a failed or interrupted
+  // export leaves an earlier file as it was and no unfinished one.
+  std::optional<AtomicOutput> output;
   std::unique_ptr<VideoFrameSink> sink;
   std::exception_ptr unwritable;
   try {
-    sink = make_writer(output_path, timing.fps, mp4_settings_);
+    output.emplace(output_path);
+    sink = make_writer(output->temporary_path(), timing.fps, mp4_settings_);
   } catch (const Error&) {
     unwritable = std::current_exception();
   }
@@ -80,17 +86,10 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     std::rethrow_exception(unwritable);
   }
 
-  const bool existed = QFileInfo::exists(output_path);
-  try {
-    render_slideshow_frames(kept, timing, motion_enabled, *sink);
-  } catch (const ImageReadError&) {
-    // A picture that passed the header check but did not decode: the unfinished file
-    // is not a video of this slideshow.
-    sink.reset();
-    if (!existed) QFile::remove(output_path);
-    throw;
-  }
+  render_slideshow_frames(kept, timing, motion_enabled, *sink);
   sink->finish();
+  sink.reset();
+  output->commit();
   return output_path;
 }
 

@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "creator_studio/services/video_errors.h"
 #include "creator_studio/services/video_text.h"
 #include "document/errors.h"
 
@@ -194,7 +196,16 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
     if (!frame_size.isValid()) {
       frame_size = picture.size();
     } else if (picture.size() != frame_size) {
-      picture = lanczos_resize(picture, frame_size);
+      try {
+        picture = lanczos_resize(picture, frame_size);
+      } catch (const std::bad_alloc&) {
+        throw ImageReadError(QStringLiteral("Cannot scale the image %1 (%2 x %3) to the slideshow's %4 x %5")
+                                 .arg(slide.image_path)
+                                 .arg(picture.width())
+                                 .arg(picture.height())
+                                 .arg(frame_size.width())
+                                 .arg(frame_size.height()));
+      }
     }
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);

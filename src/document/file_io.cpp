@@ -2,10 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QIODevice>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,13 +33,33 @@ QString system_reason(int error_number) {
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-// A hidden name beside the target that keeps its suffix: ".{stem}~{random}.{suffix}". The
-// stem is cut so that the name stays short whatever the target's length.
+// Temporaries are hidden names beside the target that keep its suffix:
+// ".{stem}~{writing process id}-{random}.{suffix}". The stem is cut so that the name stays
+// short whatever the target's length.
+QString temporary_prefix(const QFileInfo& target) {
+  return "." + truncate_utf8(target.completeBaseName(), 64) + "~";
+}
+
 QString temporary_name(const QFileInfo& target) {
   const QString suffix = target.suffix();
-  const QString stem = truncate_utf8(target.completeBaseName(), 64);
   const QString random = QString::number(QRandomGenerator::global()->generate64(), 36);
-  return "." + stem + "~" + random + (suffix.isEmpty() ? QString() : "." + truncate_utf8(suffix, 16));
+  return temporary_prefix(target) + QString::number(::getpid()) + "-" + random +
+         (suffix.isEmpty() ? QString() : "." + truncate_utf8(suffix, 16));
+}
+
+// A writer killed part-way leaves its temporary behind; the next output of the same target
+// removes those whose writing process no longer exists.
+void remove_abandoned_temporaries(const QFileInfo& target) {
+  const QString prefix = temporary_prefix(target);
+  const QDir folder = target.dir();
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!name.startsWith(prefix)) continue;
+    bool number = false;
+    const qint64 pid = name.mid(prefix.size()).section('-', 0, 0).toLongLong(&number);
+    if (number && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      QFile::remove(folder.filePath(name));
+    }
+  }
 }
 
 // The permissions the target has now, so that replacing it keeps them; new files get the
@@ -139,6 +160,7 @@ void write_file_atomic(const QString& path, const std::string& text) {
 AtomicOutput::AtomicOutput(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
   make_parent_folder(target_);
   const QFileInfo info(target_);
+  remove_abandoned_temporaries(info);
   for (int attempt = 0; fd_ < 0; ++attempt) {
     temporary_ = info.dir().filePath(temporary_name(info));
     fd_ = ::open(native(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -32,7 +32,8 @@ void write_file_atomic(const QString& path, const std::string& text);
 // suffix choose the same one. commit() checks that every byte was written and flushed,
 // syncs the file to the disk and only then renames it over the target: the one moment
 // the target changes. An output destroyed without commit() removes its temporary, so a
-// failed or interrupted writer leaves the previous file byte for byte and no partial file.
+// failed or interrupted writer leaves the previous file byte for byte and no partial file;
+// the temporary of a killed writer is removed by the next output of the same target.
 // Errors are OSError "Could not write {target}: {reason}" with the system's reason (such
 // as "No space left on device").
 class AtomicOutput {

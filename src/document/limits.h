@@ -16,7 +16,7 @@ inline constexpr qsizetype MAX_TEXT_CHARACTERS = 50000;
 // The area the drop shadows of one page cover, in square design units: each shadowed layer
 // counts its box grown by the blur on every side. Shadows are rendered as images, so this
 // bounds their memory.
-inline constexpr double MAX_SHADOW_AREA_PER_PAGE = 40e6;
+inline constexpr double MAX_SHADOW_AREA_PER_PAGE = 20e6;
 // Letter spacing is read into this range (percent added to 100).
 inline constexpr int MIN_LETTER_SPACING = -100;
 inline constexpr int MAX_LETTER_SPACING = 1000;

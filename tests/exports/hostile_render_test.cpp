@@ -94,7 +94,7 @@ TEST(HostileRender, EveryHostileProjectEndsInAClearResult) {
          write_project(folder, project_json(layers, 2000, 2000));
          return QStringList();
        },
-       1, "pages[0].layers: shadows cover 500 million square units; the limit is 40 million a page"},
+       1, "pages[0].layers: shadows cover 500 million square units; the limit is 20 million a page"},
       {"a 190 MB project file",
        [](const QString& folder) {
          QFile file(folder + "/project.json");

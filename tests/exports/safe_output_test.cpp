@@ -115,6 +115,10 @@ TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
   kill(static_cast<pid_t>(process.processId()), SIGKILL);
   process.waitForFinished();
   EXPECT_EQ(test::read_all(out), earlier);
+
+  // The next export of the file clears what the killed one left.
+  ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
+  EXPECT_EQ(out_files(), QStringList{"print.pdf"});
 }
 
 }  // namespace

@@ -72,6 +72,11 @@ TEST(AtomicWrite, AKilledWriterLeavesThePreviousFile) {
   close(ready[0]);
   close(ready[1]);
   EXPECT_EQ(test::read_all(path), previous);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // and its temporary
+
+  // The next write of the file removes what the killed writer left.
+  write_file_atomic(path, QByteArray("next"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"data.json"});
 }
 
 TEST(AtomicWrite, AnOutputWrittenThroughItsPathReplacesTheTargetOnlyOnCommit) {

@@ -15,6 +15,8 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev
   # fonts the templates and text defaults resolve to
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
+  # the desktop's folder opener
+  xdg-utils
   # output checks, screenshots, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
   # certificates for the registry download (npm comes with the machine's Node.js)

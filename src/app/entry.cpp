@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QSessionManager>
 #include <QSvgRenderer>
 
 #include "app/container.h"
@@ -38,6 +39,11 @@ int run_app(int argc, char** argv) {
   QApplication::setWindowIcon(application_icon());
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);
+  // The desktop session ending is a quit: every open editor asks about its unsaved
+  // changes, and a Cancel keeps the session (and the application) going.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& session) {
+    if (!window.close_editors()) session.cancel();
+  });
   window.show();
   return QApplication::exec();
 }

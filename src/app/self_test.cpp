@@ -20,18 +20,11 @@
 #include "document/rich_text.h"
 #include "importers/ole_file.h"
 #include "importers/pub_import.h"
+#include "services/template_service.h"
 
 namespace maquetra {
 
 namespace {
-
-QStringList template_folders(const QString& templates_dir) {
-  const QDir dir(templates_dir);
-  if (!dir.exists()) {
-    throw FileNotFoundError(QStringLiteral("Templates folder not found: %1").arg(templates_dir));
-  }
-  return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 bool holds(const QString& folder, const char* name) {
   return QFileInfo(QDir(folder).filePath(QString::fromLatin1(name))).isFile();
@@ -39,7 +32,7 @@ bool holds(const QString& folder, const char* name) {
 
 Json check_templates_present(const QString& templates_dir) {
   const QDir dir(templates_dir);
-  const QStringList folders = dir.exists() ? template_folders(templates_dir) : QStringList();
+  const QStringList folders = dir.exists() ? template_folder_names(templates_dir) : QStringList();
   int usable = 0;
   for (const QString& name : folders) {
     const QString folder = dir.filePath(name);
@@ -52,7 +45,7 @@ Json check_template_previews(const QString& templates_dir) {
   const QDir dir(templates_dir);
   int with_manifest = 0;
   int with_preview = 0;
-  for (const QString& name : template_folders(templates_dir)) {
+  for (const QString& name : template_folder_names(templates_dir)) {
     const QString folder = dir.filePath(name);
     if (!holds(folder, "manifest.json")) continue;
     ++with_manifest;
@@ -66,7 +59,7 @@ Json check_template_previews(const QString& templates_dir) {
 // The first template folder holding a project renders through a real scene to a PNG.
 Json check_template_renders(const QString& templates_dir) {
   const QDir dir(templates_dir);
-  for (const QString& name : template_folders(templates_dir)) {
+  for (const QString& name : template_folder_names(templates_dir)) {
     const QString folder = dir.filePath(name);
     if (!holds(folder, "project.json")) continue;
     Json document = parse_json(read_file_bytes(QDir(folder).filePath("project.json")));

@@ -23,6 +23,11 @@ QString executable_dir() {
   return self.exists() ? QFileInfo(self.symLinkTarget()).absolutePath() : QDir::currentPath();
 }
 
+// Where user data lived when neither LOCALAPPDATA nor APPDATA was set, on every system.
+QString legacy_user_root(const QString& home_dir) {
+  return join(join(join(home_dir, "AppData"), "Local"), "Maquetra");
+}
+
 bool is_inside(const QString& path, const QString& folder) {
   const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
@@ -57,6 +62,11 @@ PathEnvironment AppPaths::_current_environment() {
   env.local_app_data = env_value("LOCALAPPDATA");
   env.app_data = env_value("APPDATA");
   env.home_dir = QDir::homePath();
+  env.xdg_data_home = env_value("XDG_DATA_HOME");
+#ifdef Q_OS_WIN
+  env.windows = true;
+#endif
+  env.legacy_user_root_exists = QFileInfo(legacy_user_root(env.home_dir)).isDir();
   return env;
 }
 
@@ -68,10 +78,14 @@ QString AppPaths::_app_root(const PathEnvironment& env) {
 }
 
 QString AppPaths::_user_data_root(const PathEnvironment& env) {
-  QString base = env.local_app_data;
-  if (base.isEmpty()) base = env.app_data;
-  if (base.isEmpty()) base = join(join(env.home_dir, "AppData"), "Local");
-  return join(base, "Maquetra");
+  if (!env.local_app_data.isEmpty()) return join(env.local_app_data, "Maquetra");
+  if (!env.app_data.isEmpty()) return join(env.app_data, "Maquetra");
+  // Elsewhere than on Windows user data belongs under the XDG data folder, unless an earlier
+  // version already keeps projects and settings in AppData/Local, which stays in use so
+  // that nothing seems to vanish.
+  if (env.windows || env.legacy_user_root_exists) return legacy_user_root(env.home_dir);
+  const QString xdg = env.xdg_data_home.isEmpty() ? join(join(env.home_dir, ".local"), "share") : env.xdg_data_home;
+  return join(xdg, "Maquetra");
 }
 
 AppPaths AppPaths::compute(const PathEnvironment& env) {

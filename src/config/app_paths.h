@@ -17,6 +17,11 @@ struct PathEnvironment {
   QString local_app_data;   // value of LOCALAPPDATA ("" when unset)
   QString app_data;         // value of APPDATA ("" when unset)
   QString home_dir;         // the user's home folder
+  QString xdg_data_home;    // value of XDG_DATA_HOME ("" when unset)
+  bool windows = false;     // the program runs on Windows
+  // Whether the home folder's AppData/Local/Maquetra exists (where earlier versions kept
+  // user data on every system).
+  bool legacy_user_root_exists = false;
 };
 
 // The application's read-only and writable folders.

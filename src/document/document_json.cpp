@@ -454,7 +454,6 @@ ProjectModel read_project_file(const QString& path) {
   return project_from_json_text(read_file_bytes(path, MAX_PROJECT_FILE_BYTES));
 }
 
-LayerModel layer_from_json(const Json& value) { return read_record(value, read_layer); }
 
 std::string project_to_file_text(const ProjectModel& project) {
   return dump_indented(to_json(project), NonAscii::Raw);

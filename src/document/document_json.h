@@ -46,7 +46,6 @@ ProjectModel project_from_json_text(const QByteArray& text);
 // Reads a project.json (a regular file of at most MAX_PROJECT_FILE_BYTES) as above; also
 // throws FileNotFoundError and OSError.
 ProjectModel read_project_file(const QString& path);
-LayerModel layer_from_json(const Json& value);
 
 // project.json and recovery snapshots: two-space indentation, non-ASCII as UTF-8.
 std::string project_to_file_text(const ProjectModel& project);

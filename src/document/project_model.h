@@ -96,7 +96,6 @@ struct ProjectModel {
   // active_page_index into range first.
   PageModel& active_page();
   CanvasModel& canvas() { return active_page().canvas; }
-  void set_canvas(const CanvasModel& canvas) { active_page().canvas = canvas; }
   std::vector<LayerModel>& layers() { return active_page().layers; }
   void set_layers(std::vector<LayerModel> layers) { active_page().layers = std::move(layers); }
   std::vector<GroupModel>& groups() { return active_page().groups; }

@@ -1,30 +1,87 @@
 #include "editor/history_manager.h"
 
-#include <QByteArray>
+#include <QSet>
+#include <algorithm>
+#include <unordered_set>
 
 #include "document/document_json.h"
 
 namespace maquetra {
 
-namespace {
-
-ProjectModel read_snapshot(const std::string& snapshot) {
-  return project_from_json_text(
-      QByteArray::fromRawData(snapshot.data(), static_cast<qsizetype>(snapshot.size())));
+bool HistoryManager::Snapshot::operator==(const Snapshot& other) const {
+  if (*head != *other.head || pages.size() != other.pages.size()) return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i] != other.pages[i] && *pages[i] != *other.pages[i]) return false;
+  }
+  return true;
 }
 
-}  // namespace
+// A page equal to the one its text was last written from takes that text again; a changed
+// page is written anew, and shares the text of the last snapshot's page at its place when
+// it came out the same (a page brought back by undo).
+HistoryManager::Text HistoryManager::page_text(const PageModel& page, std::size_t index) {
+  const auto known = known_pages_.constFind(page.page_id);
+  if (known != known_pages_.cend() && known->page == page) return known->text;
+  auto text = std::make_shared<const std::string>(dump_compact(to_json(page)));
+  if (!undo_stack_.empty() && index < undo_stack_.back().pages.size() &&
+      *undo_stack_.back().pages[index] == *text) {
+    text = undo_stack_.back().pages[index];
+  }
+  known_pages_.insert(page.page_id, KnownPage{page, text});
+  return text;
+}
+
+HistoryManager::Snapshot HistoryManager::snapshot_of(const ProjectModel& project) {
+  Snapshot snapshot;
+  QSet<QString> page_ids;
+  for (std::size_t i = 0; i < project.pages.size(); ++i) {
+    snapshot.pages.push_back(page_text(project.pages[i], i));
+    page_ids.insert(project.pages[i].page_id);
+  }
+  // Pages that left the project are forgotten; a page brought back is written once more.
+  for (auto known = known_pages_.begin(); known != known_pages_.end();) {
+    known = page_ids.contains(known.key()) ? std::next(known) : known_pages_.erase(known);
+  }
+  // The project's own fields: the file form without the pages and their page-1 mirror.
+  Json head = [&] {
+    ProjectModel fields;
+    fields.project_id = project.project_id;
+    fields.version = project.version;
+    fields.name = project.name;
+    fields.created_at = project.created_at;
+    fields.updated_at = project.updated_at;
+    fields.active_page_index = project.active_page_index;
+    fields.assets = project.assets;
+    return to_json(fields);
+  }();
+  head.erase("pages");
+  head.erase("canvas");
+  head.erase("layers");
+  const std::string head_text = dump_compact(head);
+  snapshot.head = !undo_stack_.empty() && *undo_stack_.back().head == head_text
+                      ? undo_stack_.back().head
+                      : std::make_shared<const std::string>(head_text);
+  return snapshot;
+}
+
+ProjectModel HistoryManager::read_snapshot(const Snapshot& snapshot) {
+  Json value = parse_json(std::string_view(*snapshot.head));
+  Json pages = Json::array();
+  for (const Text& page : snapshot.pages) pages.push_back(parse_json(std::string_view(*page)));
+  value["pages"] = std::move(pages);
+  return project_from_json(value);
+}
 
 void HistoryManager::capture(const ProjectModel& project) {
-  std::string snapshot = project_to_compact_text(project);
-  if (undo_stack_.empty() || undo_stack_.back() != snapshot) undo_stack_.push_back(std::move(snapshot));
+  Snapshot snapshot = snapshot_of(project);
+  if (undo_stack_.empty() || !(undo_stack_.back() == snapshot)) undo_stack_.push_back(std::move(snapshot));
   redo_stack_.clear();
 }
 
 std::optional<ProjectModel> HistoryManager::undo(const ProjectModel& current_project) {
   if (undo_stack_.size() <= 1) return std::nullopt;
   ProjectModel restored = read_snapshot(undo_stack_[undo_stack_.size() - 2]);
-  redo_stack_.push_back(project_to_compact_text(current_project));
+  redo_stack_.push_back(snapshot_of(current_project));
   undo_stack_.pop_back();
   return restored;
 }
@@ -32,9 +89,30 @@ std::optional<ProjectModel> HistoryManager::undo(const ProjectModel& current_pro
 std::optional<ProjectModel> HistoryManager::redo(const ProjectModel& current_project) {
   if (redo_stack_.empty()) return std::nullopt;
   ProjectModel restored = read_snapshot(redo_stack_.back());
-  undo_stack_.push_back(project_to_compact_text(current_project));
+  undo_stack_.push_back(snapshot_of(current_project));
   redo_stack_.pop_back();
   return restored;
+}
+
+ProjectModel HistoryManager::rollback_to(std::size_t depth) {
+  if (undo_stack_.empty()) throw std::logic_error("rollback_to: no snapshot taken");
+  undo_stack_.resize(std::clamp<std::size_t>(depth, 1, undo_stack_.size()));
+  return read_snapshot(undo_stack_.back());
+}
+
+std::size_t HistoryManager::stored_bytes() const {
+  std::unordered_set<const std::string*> counted;
+  std::size_t bytes = 0;
+  const auto count = [&](const Text& text) {
+    if (counted.insert(text.get()).second) bytes += text->size();
+  };
+  for (const auto* stack : {&undo_stack_, &redo_stack_}) {
+    for (const Snapshot& snapshot : *stack) {
+      count(snapshot.head);
+      for (const Text& page : snapshot.pages) count(page);
+    }
+  }
+  return bytes;
 }
 
 }  // namespace maquetra

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,9 +12,11 @@
 
 namespace maquetra {
 
-// Undo and redo over whole-document snapshots (the project as compact JSON text). The
-// undo stack's last entry is normally the current state; the oldest snapshot, the state
-// the window opened with, is never undone. Neither stack has a limit.
+// Undo and redo over whole-document snapshots. A snapshot is the project in its compact
+// JSON form, held in parts: the project's own fields and one text per page. Texts are
+// immutable and shared, so a page that did not change between two snapshots is stored
+// once. The undo stack's last entry is normally the current state; the oldest snapshot,
+// the state the window opened with, is never undone. Neither stack has a limit.
 class HistoryManager {
  public:
   HistoryManager() = default;
@@ -21,15 +27,37 @@ class HistoryManager {
   std::optional<ProjectModel> undo(const ProjectModel& current_project);
   // The document to show after redoing, or none when there is nothing to redo.
   std::optional<ProjectModel> redo(const ProjectModel& current_project);
+  // Drops the undo snapshots after the first `depth` (at least one stays) and returns the
+  // document of the last one left: a command that failed half-way leaves no step behind.
+  ProjectModel rollback_to(std::size_t depth);
 
   bool can_undo() const { return undo_stack_.size() > 1; }
   bool can_redo() const { return !redo_stack_.empty(); }
-  const std::vector<std::string>& undo_stack() const { return undo_stack_; }
-  const std::vector<std::string>& redo_stack() const { return redo_stack_; }
+  std::size_t undo_depth() const { return undo_stack_.size(); }
+  std::size_t redo_depth() const { return redo_stack_.size(); }
+  // Bytes of snapshot text held by both stacks, each shared text counted once.
+  std::size_t stored_bytes() const;
 
  private:
-  std::vector<std::string> undo_stack_;  // oldest first
-  std::vector<std::string> redo_stack_;  // most recently undone last
+  using Text = std::shared_ptr<const std::string>;
+  struct Snapshot {
+    Text head;                // the project's fields without its pages
+    std::vector<Text> pages;  // one compact text per page, in order
+    bool operator==(const Snapshot& other) const;
+  };
+  // The last text written for a page, with the page it was written from.
+  struct KnownPage {
+    PageModel page;
+    Text text;
+  };
+
+  Snapshot snapshot_of(const ProjectModel& project);
+  Text page_text(const PageModel& page, std::size_t index);
+  static ProjectModel read_snapshot(const Snapshot& snapshot);
+
+  std::vector<Snapshot> undo_stack_;  // oldest first
+  std::vector<Snapshot> redo_stack_;  // most recently undone last
+  QHash<QString, KnownPage> known_pages_;  // by page id
 };
 
 }  // namespace maquetra

@@ -82,6 +82,55 @@ void resize_active_canvas(ProjectModel& project, int width, int height, bool sca
   canvas.height = height;
 }
 
+namespace {
+
+bool covers_canvas(const BaseObjectModel& b, const CanvasModel& canvas) {
+  return b.x <= 0 && b.y <= 0 && b.x + b.width >= canvas.width && b.y + b.height >= canvas.height;
+}
+
+// A background picture scaled, aspect kept, until it covers the canvas, then centred.
+void cover_canvas_keeping_aspect(BaseObjectModel& b, int width, int height) {
+  const double factor = std::max(width / std::max(1.0, b.width), height / std::max(1.0, b.height));
+  b.width *= factor;
+  b.height *= factor;
+  b.x = (width - b.width) / 2;
+  b.y = (height - b.height) / 2;
+}
+
+}  // namespace
+
+void resize_active_canvas_proportionally(ProjectModel& project, int width, int height) {
+  CanvasModel& canvas = project.canvas();
+  width = std::max(1, width);
+  height = std::max(1, height);
+  const double sx = static_cast<double>(width) / std::max(1, canvas.width);
+  const double sy = static_cast<double>(height) / std::max(1, canvas.height);
+  const double factor = std::min(sx, sy);
+  const double dx = (width - canvas.width * factor) / 2;
+  const double dy = (height - canvas.height * factor) / 2;
+  for (LayerModel& layer : project.layers()) {
+    BaseObjectModel& b = layer.base();
+    if (covers_canvas(b, canvas)) {
+      if (layer.as<ImageObjectModel>() != nullptr) {
+        cover_canvas_keeping_aspect(b, width, height);
+      } else {
+        b.x = 0;
+        b.y = 0;
+        b.width = width;
+        b.height = height;
+      }
+    } else {
+      b.x = b.x * factor + dx;
+      b.y = b.y * factor + dy;
+      b.width = std::max(1.0, b.width * factor);
+      b.height = std::max(1.0, b.height * factor);
+    }
+    if (auto* text = layer.as<TextObjectModel>()) scale_text(*text, factor);
+  }
+  canvas.width = width;
+  canvas.height = height;
+}
+
 QString canvas_resized_message(int width, int height, bool scale_content) {
   return QStringLiteral("Alignment: canvas resized to %1×%2 %3.")
       .arg(width)

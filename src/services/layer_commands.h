@@ -18,6 +18,12 @@ std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString
 // follow the two scale factors (each size at least 1) and text sizes, run sizes included,
 // the smaller factor (whole numbers, at least 8). Other pages keep their size.
 void resize_active_canvas(ProjectModel& project, int width, int height, bool scale_content);
+// Sets the active page's canvas to the new size keeping the design's proportions: every
+// layer scales by the smaller of the two factors and the content is centred on the new
+// canvas, text sizes as above. Layers that covered the whole old canvas (backgrounds) cover
+// the new one: shapes and icons take its box, pictures are scaled to cover it, aspect kept,
+// and centred.
+void resize_active_canvas_proportionally(ProjectModel& project, int width, int height);
 QString canvas_resized_message(int width, int height, bool scale_content);
 
 enum class Alignment { Left, Center, Right, Top, Middle, Bottom };

@@ -160,13 +160,8 @@ ScannedTemplate scan_template(const QString& folder, const QString& template_id)
 
 QList<ScannedTemplate> scan_library(const QString& templates_dir) {
   const QDir dir(templates_dir);
-  if (!dir.exists())
-    throw FileNotFoundError(QStringLiteral("Templates folder not found: %1").arg(templates_dir));
-  QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
-  std::sort(names.begin(), names.end(), path_name_less);
-
   QList<ScannedTemplate> templates;
-  for (const QString& name : names) {
+  for (const QString& name : template_folder_names(templates_dir)) {
     const QString folder = dir.filePath(name);
     if (!is_file(QDir(folder).filePath(kManifestFile)) || !is_file(QDir(folder).filePath(kProjectFile)))
       continue;
@@ -183,6 +178,15 @@ QStringList distinct_values(const QList<TemplateInfo>& templates, Field field) {
 }
 
 }  // namespace
+
+QStringList template_folder_names(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  if (!dir.exists())
+    throw FileNotFoundError(QStringLiteral("Templates folder not found: %1").arg(templates_dir));
+  QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+  std::sort(names.begin(), names.end(), path_name_less);
+  return names;
+}
 
 TemplateManifest read_template_manifest(const Json& value, const std::string& path, FieldIssues& issues) {
   const RecordReader r(value, path, issues);

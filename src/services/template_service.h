@@ -54,6 +54,11 @@ struct TemplateInfo {
   bool operator==(const TemplateInfo&) const = default;
 };
 
+// The sub-folders of a templates folder that count as template folders, in the library's
+// order (hidden ones included, sorted as the platform sorts paths). Throws FileNotFoundError
+// when the folder is missing. The library and the self-test both count with this one rule.
+QStringList template_folder_names(const QString& templates_dir);
+
 // Lists, describes and hands out the templates of one folder. Every call reads the
 // folder afresh; nothing is cached, so templates added or edited on disk show at once.
 class TemplateService {

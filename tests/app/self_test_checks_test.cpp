@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "app/self_test.h"
+#include "services/template_service.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -49,6 +50,15 @@ TEST(SelfTestChecks, EmptyAndMissingLibraries) {
   const QString missing = tmp.file("nowhere");
   EXPECT_EQ(run_check("templates_present", missing), (Json{{"total", 0}, {"usable", 0}}));
   EXPECT_THROW(run_check("template_previews", missing), FileNotFoundError);
+}
+
+TEST(SelfTestChecks, CountsTheFoldersTheLibraryLists) {
+  test::TempDir tmp;
+  const QString root = make_library(tmp, 2, 2);
+  QDir().mkpath(root + "/.hidden");
+  const QStringList listed = template_folder_names(root);
+  EXPECT_EQ(listed, (QStringList{".hidden", "t00", "t01"}));
+  EXPECT_EQ(run_check("templates_present", root), (Json{{"total", listed.size()}, {"usable", 2}}));
 }
 
 TEST(SelfTestChecks, UsableNeedsBothFiles) {

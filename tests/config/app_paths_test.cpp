@@ -60,37 +60,59 @@ TEST(AppPaths, PackagedRunWritesOnlyUnderTheUserRoot) {
 struct UserRootCase {
   const char* local_app_data;
   const char* app_data;
-  const char* expected;  // relative to the temporary folder
+  const char* xdg_data_home;
+  bool windows;
+  bool legacy_exists;
+  const char* expected;  // the user root, relative to the temporary folder
 };
 
 class UserRootTest : public testing::TestWithParam<UserRootCase> {};
 
-TEST_P(UserRootTest, FallsThroughEmptyValues) {
+TEST_P(UserRootTest, FollowsTheVariablesThenThePlatformsHabit) {
   test::TempDir tmp;
   PathEnvironment env = packaged_env(tmp);
   const UserRootCase c = GetParam();
   env.local_app_data = *c.local_app_data ? tmp.file(c.local_app_data) : QString();
   env.app_data = *c.app_data ? tmp.file(c.app_data) : QString();
+  env.xdg_data_home = *c.xdg_data_home ? tmp.file(c.xdg_data_home) : QString();
+  env.windows = c.windows;
+  env.legacy_user_root_exists = c.legacy_exists;
 
   const AppPaths paths = AppPaths::ensure_for(env);
 
-  EXPECT_EQ(paths.data_dir, tmp.file(c.expected) + "/Maquetra/data");
+  EXPECT_EQ(paths.data_dir, tmp.file(c.expected) + "/data");
   EXPECT_TRUE(QFileInfo(paths.data_dir).isDir());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UserRootTest,
-                         testing::Values(UserRootCase{"local", "roaming", "local"},
-                                         UserRootCase{"", "roaming", "roaming"},
-                                         UserRootCase{"", "", "home/AppData/Local"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserRootTest,
+    testing::Values(UserRootCase{"local", "roaming", "xdg", false, true, "local/Maquetra"},
+                    UserRootCase{"", "roaming", "xdg", false, true, "roaming/Maquetra"},
+                    UserRootCase{"", "", "", true, false, "home/AppData/Local/Maquetra"},
+                    UserRootCase{"", "", "", false, true, "home/AppData/Local/Maquetra"},
+                    UserRootCase{"", "", "xdg", false, true, "home/AppData/Local/Maquetra"},
+                    UserRootCase{"", "", "xdg", false, false, "xdg/Maquetra"},
+                    UserRootCase{"", "", "", false, false, "home/.local/share/Maquetra"}));
 
 TEST(AppPaths, EnsureIsIdempotent) {
   test::TempDir tmp;
   PathEnvironment env = packaged_env(tmp);
   const AppPaths first = AppPaths::ensure_for(env);
-  const QStringList created = entries(tmp.file("home/AppData/Local/Maquetra"));
+  const QStringList created = entries(tmp.file("home/.local/share/Maquetra"));
   const AppPaths second = AppPaths::ensure_for(env);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(entries(tmp.file("home/AppData/Local/Maquetra")), created);
+  EXPECT_EQ(entries(tmp.file("home/.local/share/Maquetra")), created);
+  EXPECT_EQ(created, (QStringList{"cache", "data", "models", "projects"}));
+}
+
+TEST(AppPaths, CurrentEnvironmentSeesAnOldAppDataFolder) {
+  test::TempDir tmp;
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", tmp.file("home").toUtf8());
+  EXPECT_FALSE(AppPaths::_current_environment().legacy_user_root_exists);
+  QDir().mkpath(tmp.file("home/AppData/Local/Maquetra"));
+  EXPECT_TRUE(AppPaths::_current_environment().legacy_user_root_exists);
+  qputenv("HOME", home);
 }
 
 TEST(AppPaths, TestBinaryIsADevelopmentRun) {

@@ -1,5 +1,6 @@
 // Timings of the scene's hot paths on a 200-layer page: rebuilding it, writing it back,
-// capturing a 10-page project of such pages, and one snapping search.
+// capturing a 10-page project of such pages, and one snapping search; and the cost of one
+// trivial edit with its two snapshots on a 40-page A4 project.
 // Build and run: ninja -C build editor_benchmark && build/tests/editor/editor_benchmark
 #include <benchmark/benchmark.h>
 
@@ -122,7 +123,7 @@ void BM_CaptureTenPages(benchmark::State& state) {
   for (auto _ : state) {
     HistoryManager history;
     history.capture(project);
-    benchmark::DoNotOptimize(history.undo_stack().back().size());
+    benchmark::DoNotOptimize(history.stored_bytes());
   }
 }
 BENCHMARK(BM_CaptureTenPages)->Unit(benchmark::kMillisecond);
@@ -141,6 +142,50 @@ void BM_UndoTenPages(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UndoTenPages)->Unit(benchmark::kMillisecond);
+
+// A 40-page A4 project of 40 layers a page, page 1 in its scene.
+struct A4Project {
+  A4Project() : project(a4_project()), scene(project, QString(), make_assets(dir)) {}
+  static ProjectModel a4_project() {
+    ProjectModel project = ProjectModel::make(QStringLiteral("a4"), QStringLiteral("Brochure"));
+    std::vector<LayerModel> layers = page_layers();
+    layers.resize(40);
+    project.canvas().width = 794;
+    project.canvas().height = 1123;
+    project.set_layers(layers);
+    for (int i = 1; i < 40; ++i) project.add_page().layers = layers;
+    project.set_active_page(0);
+    return project;
+  }
+  QTemporaryDir dir;
+  ProjectModel project;
+  DesignScene scene;
+};
+
+// One trivial command as the editor frames it: write back and snapshot, flip one layer's
+// visibility, write back and snapshot again. "history_bytes_per_edit" is what the history
+// holds more after each edit.
+void BM_TrivialEditFortyPages(benchmark::State& state) {
+  A4Project a4;
+  HistoryManager history;
+  a4.scene.sync_back_to_project();
+  history.capture(a4.project);
+  const std::size_t bytes_before = history.stored_bytes();
+  std::int64_t edits = 0;
+  for (auto _ : state) {
+    a4.scene.sync_back_to_project();
+    history.capture(a4.project);
+    LayerModel& layer = a4.project.layers()[5];
+    layer.visible = !layer.visible;
+    a4.scene.apply_layer_to_item(layer);
+    a4.scene.sync_back_to_project();
+    history.capture(a4.project);
+    ++edits;
+  }
+  state.counters["history_bytes_per_edit"] =
+      static_cast<double>(history.stored_bytes() - bytes_before) / static_cast<double>(edits);
+}
+BENCHMARK(BM_TrivialEditFortyPages)->Unit(benchmark::kMillisecond);
 
 void BM_SnapPosition(benchmark::State& state) {
   Page page;

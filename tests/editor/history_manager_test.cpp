@@ -35,7 +35,7 @@ TEST(HistoryManager, TheOpeningSnapshotIsNeverUndone) {
   history.capture(project);
   EXPECT_FALSE(history.undo(project));
   EXPECT_FALSE(history.redo(project));
-  EXPECT_EQ(history.undo_stack().size(), 1u);
+  EXPECT_EQ(history.undo_depth(), 1u);
   EXPECT_FALSE(history.can_undo());
 }
 
@@ -44,8 +44,7 @@ TEST(HistoryManager, IdenticalCapturesAddOneEntryAndEveryCaptureEmptiesRedo) {
   ProjectModel project = test::make_project();
   history.capture(project);
   history.capture(project);
-  EXPECT_EQ(history.undo_stack().size(), 1u);
-  EXPECT_EQ(history.undo_stack().front(), text_of(project));
+  EXPECT_EQ(history.undo_depth(), 1u);
 
   project.name = "Changed";
   history.capture(project);
@@ -54,6 +53,80 @@ TEST(HistoryManager, IdenticalCapturesAddOneEntryAndEveryCaptureEmptiesRedo) {
   history.capture(test::make_project());  // unchanged from the state shown: nothing appended
   EXPECT_FALSE(history.can_redo());
   EXPECT_FALSE(history.redo(project));
+}
+
+// A project of five pages of a few layers each, every page different.
+ProjectModel five_pages() {
+  ProjectModel project = test::make_project();
+  for (int page = 0; page < 5; ++page) {
+    if (page > 0) project.add_page(QStringLiteral("Page %1").arg(page + 1));
+    std::vector<LayerModel> layers;
+    for (int i = 0; i < 6; ++i) {
+      const QString id = QStringLiteral("p%1-l%2").arg(page).arg(i);
+      layers.push_back(i % 2 ? test::shape_layer(id, i * 40, page * 30, 100, 80)
+                             : test::text_layer(id, QStringLiteral("Offer %1 on page %2").arg(i).arg(page), 20, i * 50));
+    }
+    project.set_layers(layers);
+  }
+  project.set_active_page(0);
+  return project;
+}
+
+// Pages that a step leaves alone are shared with the snapshot before it; undo and redo still
+// give back exactly the documents captured, whatever the step did to the page list.
+TEST(HistoryManager, StepsShareUnchangedPagesAndRestoreExactly) {
+  struct Step {
+    const char* name;
+    std::function<void(ProjectModel&)> change;
+  };
+  const std::vector<Step> steps = {
+      {"move a layer on page 3", [](ProjectModel& p) { p.pages[2].layers[1].base().x += 25; }},
+      {"rename page 5", [](ProjectModel& p) { p.pages[4].name = "Back cover"; }},
+      {"add a page", [](ProjectModel& p) { p.add_page(QStringLiteral("Extra")); }},
+      {"duplicate page 2", [](ProjectModel& p) { p.duplicate_page(1); }},
+      {"remove page 1", [](ProjectModel& p) { p.remove_page(0); }},
+      {"move page 4 up", [](ProjectModel& p) { p.move_page(3, -1); }},
+      {"rename the project", [](ProjectModel& p) { p.name = "Renamed"; }},
+      {"switch the active page", [](ProjectModel& p) { p.set_active_page(3); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    HistoryManager history;
+    ProjectModel project = five_pages();
+    history.capture(project);
+    const ProjectModel before = project;
+    const std::size_t bytes_before = history.stored_bytes();
+    step.change(project);
+    history.capture(project);
+    ASSERT_EQ(history.undo_depth(), 2u);
+    const std::size_t added = history.stored_bytes() - bytes_before;
+    EXPECT_LT(added, bytes_before / 3) << "at most the changed or new page is stored again";
+
+    const ProjectModel after = project;
+    std::optional<ProjectModel> undone = history.undo(project);
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(*undone, before);
+    EXPECT_EQ(text_of(*undone), text_of(before));
+    std::optional<ProjectModel> redone = history.redo(*undone);
+    ASSERT_TRUE(redone);
+    EXPECT_EQ(*redone, after);
+  }
+}
+
+TEST(HistoryManager, RollbackDropsTheStepsTakenSinceAndReturnsThatState) {
+  HistoryManager history;
+  ProjectModel project = five_pages();
+  history.capture(project);
+  const ProjectModel opening = project;
+  project.pages[1].layers.clear();
+  history.capture(project);
+  project.name = "Half-way";
+  history.capture(project);
+  ASSERT_EQ(history.undo_depth(), 3u);
+
+  EXPECT_EQ(history.rollback_to(1), opening);
+  EXPECT_EQ(history.undo_depth(), 1u);
+  EXPECT_FALSE(history.undo(opening));
 }
 
 // An editor's use of the scene and its history: commands write back and capture before and

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "layer_fixtures.h"
 
 namespace maquetra {
@@ -105,6 +107,37 @@ TEST(ResizeCanvasTest, TinyBoxesStayAtLeastOneAndStyledRunsScaleWithTheirText) {
   EXPECT_EQ(scaled->runs[1].text, "SALE!");
   EXPECT_EQ(scaled->runs[1].font_size, std::nullopt);
   EXPECT_EQ(scaled->runs[1].bold, true);
+}
+
+TEST(ResizeCanvasTest, KeepingProportionsScalesUniformlyCentresAndCoversWithBackgrounds) {
+  ProjectModel project = test::make_project(
+      1080, 1080,
+      {box("bg", 0, 0, 1080, 1080), test::layer_of("photo", ImageObjectModel{}, -60, 0, 1200, 1080),
+       box("badge", 100, 200, 300, 400), test::text("title", "Sale", 40)});
+
+  resize_active_canvas_proportionally(project, 1080, 1920);
+
+  EXPECT_EQ(project.canvas().width, 1080);
+  EXPECT_EQ(project.canvas().height, 1920);
+  const auto box_of = [&](int index) {
+    const BaseObjectModel& b = project.layers()[index].base();
+    return std::array<double, 4>{b.x, b.y, b.width, b.height};
+  };
+  // The background shape takes the new canvas; the photo covers it, aspect kept, centred.
+  EXPECT_EQ(box_of(0), (std::array<double, 4>{0, 0, 1080, 1920}));
+  const auto photo = box_of(1);
+  EXPECT_DOUBLE_EQ(photo[2] / photo[3], 1200.0 / 1080);
+  EXPECT_DOUBLE_EQ(photo[3], 1920);
+  EXPECT_DOUBLE_EQ(photo[0], (1080 - photo[2]) / 2);
+  EXPECT_DOUBLE_EQ(photo[1], 0);
+  // Content keeps its shape (factor 1 here) and moves down by half the extra height.
+  EXPECT_EQ(box_of(2), (std::array<double, 4>{100, 200 + 420, 300, 400}));
+  EXPECT_EQ(project.layers()[3].as<TextObjectModel>()->font_size, 40);
+
+  // Shrinking: the smaller factor, centred horizontally, text floor kept.
+  resize_active_canvas_proportionally(project, 540, 1920 * 2);
+  EXPECT_EQ(box_of(2), (std::array<double, 4>{50, 310 + 1440, 150, 200}));
+  EXPECT_EQ(project.layers()[3].as<TextObjectModel>()->font_size, 20);
 }
 
 TEST(AlignLayersTest, EveryAlignmentAgainstTheSelectionsExtremesOrMeanCentre) {

@@ -33,6 +33,7 @@ class ScriptedInteraction final : public UserInteraction {
 
   QList<ShownMessage> messages;
   QStringList opened_folders;
+  bool file_manager_opens = true;  // what show_in_file_manager reports
   QStringList dialog_titles;  // titles passed to file and folder choices
   QStringList dialog_paths;   // the folder or proposed file each of those opened at
 
@@ -84,7 +85,10 @@ class ScriptedInteraction final : public UserInteraction {
     dialog_answers.pop_front();
     return answer(dialog);
   }
-  void show_in_file_manager(const QString& folder) override { opened_folders.append(folder); }
+  bool show_in_file_manager(const QString& folder) override {
+    opened_folders.append(folder);
+    return file_manager_opens;
+  }
 
  private:
   template <typename T>

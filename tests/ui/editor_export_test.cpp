@@ -24,7 +24,7 @@ ExportHistoryEntry last_export(EditorHarness& h) {
 std::unique_ptr<EditorWindow> saved_window(EditorHarness& h, ProjectModel project) {
   auto window = h.open(std::move(project));
   h.interaction.file_answers = {h.tmp.file("Spring Sale.maquetra")};
-  EXPECT_TRUE(window->save_as(true));
+  EXPECT_TRUE(save_project_as(window->context(), true));
   return window;
 }
 
@@ -78,7 +78,7 @@ TEST(EditorExport, SingleExportsWriteRecordAndReportTheirSettings) {
 TEST(EditorExport, TransparentPngIsRecordedAsSuch) {
   EditorHarness h;
   auto window = saved_window(h, red_square_project());
-  window->transparent_png_box()->setChecked(true);
+  (&window->context().transparent_png_box())->setChecked(true);
   h.interaction.file_answers = {h.tmp.file("t.png")};
   window->command_action(EditorCommand::ExportPng)->trigger();
   EXPECT_EQ(last_export(h).export_settings["transparent"], true);
@@ -156,12 +156,12 @@ TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "Brand Name")}));
   h.interaction.file_answers = {h.tmp.file("p.maquetra")};
-  ASSERT_TRUE(window->save_as(true));
+  ASSERT_TRUE(save_project_as(window->context(), true));
   h.interaction.choose_answers = {0};
   Json settings = Json::object();
   settings["format"] = "JPG";
   const QStringList outputs = {h.tmp.file("out/a.jpg"), h.tmp.file("out/b.jpg")};
-  window->_show_export_success(outputs, settings);
+  _show_export_success(window->context(), outputs, settings);
 
   EXPECT_EQ(h.interaction.last_message().kind, "choose");
   EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
@@ -184,7 +184,7 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   auto window = h.open(project_with({LayerModel{"n", "Brand Name", {}, true, false, {}, placeholder}}));
   Json options = Json::object();
   options["format"] = "PNG";
-  ExportReadiness readiness = window->_export_readiness_summary(options);
+  ExportReadiness readiness = _export_readiness_summary(window->context(), options);
   EXPECT_EQ(
       readiness.blockers,
       (QStringList{
@@ -196,7 +196,7 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   profile.tagline = "Fresh";
   profile.logo_path = "/logo.png";
   h.container->brand_profile_service->save_profile(profile);
-  readiness = window->_export_readiness_summary(options);
+  readiness = _export_readiness_summary(window->context(), options);
   EXPECT_EQ(readiness.blockers, QStringList{"Replace placeholder brand text in 'Brand Name'."});
   EXPECT_FALSE(readiness.warnings.contains("Business name is missing from the Brand Profile."));
 }

@@ -51,7 +51,7 @@ TEST(EditorSave, SaveAsUsesAMaquetraFolderItselfOrMakesOneInside) {
 TEST(EditorSave, CancellingTheFolderChoiceCancelsTheCommand) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  EXPECT_FALSE(window->save_as());
+  EXPECT_FALSE(save_project_as(window->context()));
   find_button(*window, "Import Image")->click();
   EXPECT_TRUE(window->project_dir().isEmpty());
   EXPECT_TRUE(h.interaction.messages.isEmpty());
@@ -63,7 +63,7 @@ TEST(EditorSave, SaveWritesIntoTheFolderAndSaveFailuresAreShown) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A")}));
   h.interaction.file_answers = {h.tmp.file("p.maquetra")};
-  ASSERT_TRUE(window->save_as(true));
+  ASSERT_TRUE(save_project_as(window->context(), true));
   window->scene().get_item_by_layer_id("a")->setPos(55, 66);
   window->command_action(EditorCommand::Save)->trigger();
   const ProjectModel saved = h.container->project_service->load_project(h.tmp.file("p.maquetra"));
@@ -98,14 +98,14 @@ TEST(EditorSave, FirstSaveOfATemplateProjectCopiesItsAssetsAndLaterSavesRecopy) 
   EXPECT_EQ(window->template_asset_dir(), template_assets) << "kept after saving";
 
   QFile::remove(folder + "/assets/brand_logo_placeholder.png");
-  window->refresh_all();
+  window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
             "Asset recovery: 1 file(s) can be recopied from template or source paths on save.");
   find_button(*window, "Review Asset Recovery")->click();
   EXPECT_EQ(h.interaction.last_message().title, "Asset Recovery");
   EXPECT_TRUE(h.interaction.last_message().text.contains("[recoverable] brand_logo_placeholder.png from " +
                                                          template_assets + "/brand_logo_placeholder.png"));
-  window->save();
+  save_project(window->context());
   EXPECT_EQ(asset_files(folder), expected);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"), available);
 }
@@ -119,7 +119,7 @@ TEST(EditorSave, SaveAsCarriesTheProjectsOwnFilesToTheNewFolder) {
   find_button(*window, "Import Image")->click();
   ASSERT_EQ(window->project().assets.size(), 1u);
   const QString stored = window->project().assets[0].stored_filename;
-  ASSERT_TRUE(window->save_as(true));
+  ASSERT_TRUE(save_project_as(window->context(), true));
   EXPECT_EQ(window->project_dir(), h.tmp.file("second/Poster.maquetra"));
   EXPECT_EQ(asset_files(window->project_dir()), QStringList{stored});
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
@@ -146,7 +146,7 @@ TEST(EditorSave, PreviewIsTheTopLeftRegionAtFullScale) {
     project.set_layers({LayerModel{"m", "Marker", {}, true, false, {}, marker}});
     auto window = h.open(std::move(project));
     h.interaction.file_answers = {h.tmp.file(QString("p%1").arg(c.width))};
-    ASSERT_TRUE(window->save_as(true));
+    ASSERT_TRUE(save_project_as(window->context(), true));
     const QImage preview(window->project_dir() + "/previews/preview.png");
     EXPECT_EQ(preview.size(), c.preview);
     EXPECT_EQ(preview.pixelColor(550, 250), QColor("#FF0000")) << "unscaled: the marker sits where it is";
@@ -175,9 +175,9 @@ TEST(EditorInsert, PicturesAreImportedUnderNewNamesAndInserted) {
   EXPECT_EQ(layer.as<ImageObjectModel>()->asset_id, asset.stored_filename);
   EXPECT_EQ(layer.base().x, 140);
   EXPECT_NE(window->scene().get_item_by_layer_id(layer.id), nullptr) << "the scene finds the copied file";
-  EXPECT_EQ(test::entries(window->asset_panel()->list()), QStringList{asset.stored_filename});
+  EXPECT_EQ(test::entries(window->controller<EditorInsertController>()->panel()->list()), QStringList{asset.stored_filename});
 
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_TRUE(window->project().assets.empty());
   h.interaction.file_answers = {h.tmp.file("missing.png")};
   find_button(*window, "Import Image")->click();
@@ -199,8 +199,8 @@ TEST(EditorInsert, AnSvgFromTheAssetPanelBecomesAnImageLayer) {
   EXPECT_NE(window->project().layers()[0].as<IconObjectModel>(), nullptr);
   EXPECT_EQ(window->project().assets[0].mime_type, "image/svg");
 
-  window->asset_panel()->list()->setCurrentRow(0);
-  find_button(*window->asset_panel(), "Insert Selected Asset")->click();
+  window->controller<EditorInsertController>()->panel()->list()->setCurrentRow(0);
+  find_button(*window->controller<EditorInsertController>()->panel(), "Insert Selected Asset")->click();
   ASSERT_EQ(window->project().layers().size(), 2u);
   const LayerModel& inserted = window->project().layers()[1];
   ASSERT_NE(inserted.as<ImageObjectModel>(), nullptr);
@@ -214,7 +214,7 @@ TEST(EditorRecovery, StatusAndReportFollowTheFiles) {
   auto window = h.open(project_with({}));
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
             "Asset recovery: no linked image assets in this project yet.");
-  window->show_asset_recovery_report();
+  window->run_command(EditorCommand::ReviewAssetRecovery);
   EXPECT_TRUE(h.interaction.last_message().text.endsWith("All linked assets are available."));
 
   // A project that did not come from a template loses a file: it is missing.
@@ -222,10 +222,10 @@ TEST(EditorRecovery, StatusAndReportFollowTheFiles) {
       h.tmp.file("p"), test::templates_root() + "/flash_sale_square/assets/brand_logo_placeholder.png"};
   find_button(*window, "Import Image")->click();
   QFile::remove(window->asset_dir() + "/" + window->project().assets[0].stored_filename);
-  window->refresh_all();
+  window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
             "Asset recovery: 1 file(s) missing from this project and need attention before export.");
-  window->show_asset_recovery_report();
+  window->run_command(EditorCommand::ReviewAssetRecovery);
   EXPECT_TRUE(h.interaction.last_message().text.endsWith(
       "\n\nReplace or re-import missing files before export for a trustworthy result."));
 }
@@ -233,19 +233,19 @@ TEST(EditorRecovery, StatusAndReportFollowTheFiles) {
 TEST(EditorRecovery, TemplateAssetSourceFollowsTheAppliedTemplate) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  window->set_template_asset_source("flash_sale_square");
+  set_template_asset_source(window->context(), "flash_sale_square");
   EXPECT_EQ(window->template_asset_dir(), test::templates_root() + "/flash_sale_square/assets");
   EXPECT_EQ(window->asset_dir(), window->template_asset_dir())
       << "no folder: pictures come from the template";
   EXPECT_EQ(window->scene().asset_dir, window->asset_dir());
-  window->set_template_asset_source("../flash_sale_square");
+  set_template_asset_source(window->context(), "../flash_sale_square");
   EXPECT_TRUE(window->template_asset_dir().isEmpty()) << "an id is a folder name, never a path";
 
   h.interaction.file_answers = {h.tmp.file("p.maquetra")};
-  ASSERT_TRUE(window->save_as(true));
+  ASSERT_TRUE(save_project_as(window->context(), true));
   window->project().assets.push_back(AssetModel{
       "brand_logo_placeholder.png", "logo.png", "brand_logo_placeholder.png", "image/png", {}, {}});
-  window->set_template_asset_source("flash_sale_square");
+  set_template_asset_source(window->context(), "flash_sale_square");
   EXPECT_EQ(window->asset_dir(), h.tmp.file("p.maquetra/assets"));
   EXPECT_EQ(asset_files(window->project_dir()), QStringList{"brand_logo_placeholder.png"});
 }
@@ -268,12 +268,12 @@ TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   timer->stop();
 
   find_button(*window, "Add Rectangle")->click();
-  const size_t snapshots = window->history().undo_stack().size();
+  const size_t snapshots = window->history().undo_depth();
   window->command_action(EditorCommand::RestoreAutosave)->trigger();
   EXPECT_EQ(h.interaction.last_message().text, "Latest autosave restored for 'Spring Sale / Final'.");
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots) << "a restore is not captured";
-  window->undo();
+  EXPECT_EQ(window->history().undo_depth(), snapshots) << "a restore is not captured";
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"}) << "back to the state before the insert";
 
   // A damaged snapshot fails the restore and leaves the document alone.

@@ -59,9 +59,9 @@ LayerModel& layer(EditorWindow& window, const QString& id) {
 // Redo the document the command made.
 void expect_undo_redo(EditorWindow& window, const ProjectModel& before) {
   const ProjectModel after = window.project();
-  window.undo();
+  window.run_command(EditorCommand::Undo);
   EXPECT_EQ(window.project(), before) << "undo";
-  window.redo();
+  window.run_command(EditorCommand::Redo);
   EXPECT_EQ(window.project(), after) << "redo";
 }
 
@@ -74,7 +74,7 @@ QString write_png(const QString& path, const QColor& color) {
 
 template <class W = QWidget>
 W* panel_control(EditorWindow& window, const char* name) {
-  W* widget = window.properties_panel()->findChild<W*>(QString::fromLatin1(name));
+  W* widget = window.controller<EditorPropertiesController>()->panel()->findChild<W*>(QString::fromLatin1(name));
   EXPECT_NE(widget, nullptr) << name;
   return widget;
 }
@@ -111,7 +111,7 @@ TEST(EditorLayerCommands, DuplicateAppendsShiftedCopiesOnTop) {
 
   window->scene().clearSelection();
   window->command_action(EditorCommand::Duplicate)->trigger();
-  EXPECT_EQ(window->history().undo_stack().size(), 1u) << "nothing selected: nothing done";
+  EXPECT_EQ(window->history().undo_depth(), 1u) << "nothing selected: nothing done";
 
   select_on_canvas(*window, {"c"});
   window->scene().get_item_by_layer_id("a")->setSelected(true);  // the group brings "b" along
@@ -134,7 +134,7 @@ TEST(EditorLayerCommands, DuplicateAppendsShiftedCopiesOnTop) {
     EXPECT_EQ(item->pos(), QPointF(copy.base().x, copy.base().y));
   }
   EXPECT_TRUE(window->scene().selected_layer_ids().empty());
-  EXPECT_EQ(entries(window->layers_list()).mid(0, 3),
+  EXPECT_EQ(entries(test::layers_list(*window)).mid(0, 3),
             (QStringList{"c Copy", "    ↳ Offer block · b Copy", "    ↳ Offer block · Badge Copy"}));
   expect_undo_redo(*window, before);
 }
@@ -168,7 +168,7 @@ TEST(EditorLayerCommands, ReplaceImageKeepsTheFrameAndTheOldAsset) {
   window->command_action(EditorCommand::ReplaceImage)->trigger();  // the choice is cancelled
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Replacement Image");
   const ProjectModel before = window->project();
-  EXPECT_EQ(window->history().undo_stack().size(), 1u);
+  EXPECT_EQ(window->history().undo_depth(), 1u);
 
   // The panel's image button asks for the same command.
   h.interaction.file_answers = {replacement};
@@ -204,7 +204,7 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
   };
 
   find_button(*window, "Resize Canvas")->click();  // rejected
-  EXPECT_EQ(window->history().undo_stack().size(), 1u);
+  EXPECT_EQ(window->history().undo_depth(), 1u);
 
   answer(540, 540, true);
   window->command_action(EditorCommand::ResizeCanvas)->trigger();
@@ -216,15 +216,15 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
   EXPECT_EQ(layer(*window, "small").as<TextObjectModel>()->font_size, 8);
   EXPECT_EQ(window->scene().page_item()->rect(), QRectF(0, 0, 540, 540));
   EXPECT_EQ(window->scene().get_item_by_layer_id("s")->pos(), QPointF(50, 100));
-  EXPECT_EQ(window->alignment_hint(), "Alignment: canvas resized to 540×540 with content scaling.");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: canvas resized to 540×540 with content scaling.");
   expect_undo_redo(*window, before);
 
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   answer(1080, 1920, false);
   find_button(*window, "Resize Canvas")->click();
   EXPECT_EQ(window->project().canvas().height, 1920);
   EXPECT_EQ(window->project().layers(), before.pages[0].layers) << "nothing moved";
-  EXPECT_EQ(window->alignment_hint(), "Alignment: canvas resized to 1080×1920 without scaling layers.");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: canvas resized to 1080×1920 without scaling layers.");
 }
 
 // Widths 100, 200, 300 at x 0, 100, 400; heights 100, 50, 20 at y 0, 105, 200. "b" lies 5
@@ -263,19 +263,19 @@ TEST(EditorLayerCommands, AlignAndDistributeThroughTheirButtons) {
       EXPECT_DOUBLE_EQ(l.base().y, c.positions[static_cast<size_t>(i)].y()) << l.id.toStdString();
       EXPECT_EQ(window->scene().get_item_by_layer_id(l.id)->pos(), QPointF(l.base().x, l.base().y));
     }
-    EXPECT_EQ(window->alignment_hint(), QString("Alignment: 3 layer(s) %1.").arg(c.hint));
+    EXPECT_EQ(test::label_text(*window, "alignmentHint"), QString("Alignment: 3 layer(s) %1.").arg(c.hint));
     EXPECT_EQ(window->scene().selected_layer_ids(), (std::vector<QString>{"a", "b", "c"}))
         << "the selection stays for the next command";
     expect_undo_redo(*window, before);
-    window->undo();
+    window->run_command(EditorCommand::Undo);
   }
 
-  const size_t snapshots = window->history().undo_stack().size();
+  const size_t snapshots = window->history().undo_depth();
   select_on_canvas(*window, {"a", "b"});
   find_button(*window, "Distribute X")->click();
   select_on_canvas(*window, {"a"});
   window->command_action(EditorCommand::AlignRight)->trigger();
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots) << "too few layers: nothing done";
+  EXPECT_EQ(window->history().undo_depth(), snapshots) << "too few layers: nothing done";
   EXPECT_EQ(window->project(), before);
 }
 
@@ -288,17 +288,17 @@ TEST(EditorLayerCommands, MoveUpAndDownRestackTheCanvasAndStopAtTheEnds) {
   find_button(*window, "Move Up")->click();
   select_on_canvas(*window, {"a"});
   find_button(*window, "Move Down")->click();
-  EXPECT_EQ(window->history().undo_stack().size(), 1u) << "at the ends: no snapshot";
+  EXPECT_EQ(window->history().undo_depth(), 1u) << "at the ends: no snapshot";
 
   find_button(*window, "Move Up")->click();
   EXPECT_EQ(layer_names(window->project()), (QStringList{"b", "a", "c"}));
   EXPECT_EQ(layer(*window, "a").base().z_order, 1);
   EXPECT_EQ(window->scene().get_item_by_layer_id("a")->zValue(), 1);
   EXPECT_EQ(window->scene().get_item_by_layer_id("b")->zValue(), 0);
-  EXPECT_EQ(entries(window->layers_list()), (QStringList{"c", "• a", "b"}));
+  EXPECT_EQ(entries(test::layers_list(*window)), (QStringList{"c", "• a", "b"}));
   find_button(*window, "Move Up")->click();  // still selected: one more step
   EXPECT_EQ(layer_names(window->project()), (QStringList{"b", "c", "a"}));
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   expect_undo_redo(*window, before);
 }
 
@@ -312,7 +312,7 @@ TEST(EditorLayerCommands, ToggleVisibleAndLockFlipTheLayersOwnFlags) {
   EXPECT_FALSE(hidden->isVisible());
 
   // A hidden layer is reached through the list while nothing is selected on the canvas.
-  window->layers_list()->setCurrentRow(1);
+  test::layers_list(*window)->setCurrentRow(1);
   find_button(*window, "Toggle Visible")->click();
   EXPECT_TRUE(layer(*window, "a").visible);
   EXPECT_TRUE(window->scene().get_item_by_layer_id("a")->isVisible());
@@ -325,16 +325,16 @@ TEST(EditorLayerCommands, ToggleVisibleAndLockFlipTheLayersOwnFlags) {
   QGraphicsItem* locked = window->scene().get_item_by_layer_id("b");
   EXPECT_FALSE(locked->isEnabled());
   EXPECT_FALSE(locked->flags() & QGraphicsItem::ItemIsMovable);
-  EXPECT_EQ(entries(window->layers_list()).first(), "b [locked]") << "a locked item cannot stay selected";
-  window->layers_list()->setCurrentRow(0);
+  EXPECT_EQ(entries(test::layers_list(*window)).first(), "b [locked]") << "a locked item cannot stay selected";
+  test::layers_list(*window)->setCurrentRow(0);
   find_button(*window, "Toggle Lock")->click();
   EXPECT_FALSE(layer(*window, "b").locked);
   EXPECT_TRUE(window->scene().get_item_by_layer_id("b")->isEnabled());
 
   window->scene().clearSelection();
-  const size_t snapshots = window->history().undo_stack().size();
+  const size_t snapshots = window->history().undo_depth();
   find_button(*window, "Toggle Lock")->click();
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots) << "no layer: nothing done";
+  EXPECT_EQ(window->history().undo_depth(), snapshots) << "no layer: nothing done";
 }
 
 TEST(EditorLayerCommands, SectionLockLocksAPartlyLockedSectionThenUnlocksIt) {
@@ -358,23 +358,23 @@ TEST(EditorLayerCommands, SectionLockLocksAPartlyLockedSectionThenUnlocksIt) {
   }
   EXPECT_FALSE(layer(*window, "price").locked);
   EXPECT_TRUE(layer(*window, "price").section_name.isEmpty());
-  EXPECT_EQ(window->alignment_hint(), "Sections: 'Header' locked (3 layer(s)).");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Sections: 'Header' locked (3 layer(s)).");
 
   // The name inferred for the selected layer belongs to the state before the step.
   const ProjectModel locked = window->project();
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(layer(*window, "tagline").section_name, "Header");
   EXPECT_FALSE(layer(*window, "tagline").locked);
   EXPECT_TRUE(layer(*window, "title").section_name.isEmpty());
   EXPECT_TRUE(layer(*window, "logo").locked);
-  window->redo();
+  window->run_command(EditorCommand::Redo);
   EXPECT_EQ(window->project(), locked);
 
   window->scene().clearSelection();
-  window->layers_list()->setCurrentRow(1);  // Title, locked: only the list reaches it
+  test::layers_list(*window)->setCurrentRow(1);  // Title, locked: only the list reaches it
   window->command_action(EditorCommand::ToggleSectionLock)->trigger();
   for (const char* id : {"tagline", "logo", "title"}) EXPECT_FALSE(layer(*window, id).locked) << id;
-  EXPECT_EQ(window->alignment_hint(), "Sections: 'Header' unlocked (3 layer(s)).");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Sections: 'Header' unlocked (3 layer(s)).");
 }
 
 TEST(EditorLayerCommands, ApplyTemplateReplacesTheActivePageAndTheAssetList) {
@@ -389,7 +389,7 @@ TEST(EditorLayerCommands, ApplyTemplateReplacesTheActivePageAndTheAssetList) {
   const ProjectModel source = h.container->project_service->create_project_from_json(
       h.container->template_service->load_template_project_json("flash_sale_square").toUtf8());
 
-  window->apply_template("flash_sale_square");
+  window->controller<EditorTemplateController>()->apply_template("flash_sale_square");
   const ProjectModel& after = window->project();
   EXPECT_EQ(after.pages[0], before.pages[0]);
   EXPECT_EQ(after.pages[2], before.pages[2]);
@@ -403,18 +403,18 @@ TEST(EditorLayerCommands, ApplyTemplateReplacesTheActivePageAndTheAssetList) {
   EXPECT_EQ(window->template_asset_dir(), test::templates_root() + "/flash_sale_square/assets");
   EXPECT_EQ(window->scene().page_item()->brush().color(), QColor("#14213D"));
   EXPECT_NE(window->scene().get_item_by_layer_id(source_ids.first()), nullptr);
-  EXPECT_EQ(window->asset_panel()->findChild<QListWidget*>()->count(),
+  EXPECT_EQ(window->controller<EditorInsertController>()->panel()->findChild<QListWidget*>()->count(),
             static_cast<int>(source.assets.size()));
   expect_undo_redo(*window, before);
 
-  const size_t snapshots = window->history().undo_stack().size();
-  window->apply_template("no_such_template");
+  const size_t snapshots = window->history().undo_depth();
+  window->controller<EditorTemplateController>()->apply_template("no_such_template");
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
   EXPECT_EQ(h.interaction.last_message().title, "Template");
   EXPECT_TRUE(h.interaction.last_message().text.startsWith("Template file not found: "));
-  window->apply_template("../flash_sale_square");
+  window->controller<EditorTemplateController>()->apply_template("../flash_sale_square");
   EXPECT_EQ(h.interaction.last_message().text, "Not a template id: '../flash_sale_square'");
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots);
+  EXPECT_EQ(window->history().undo_depth(), snapshots);
 }
 
 TEST(EditorLayerCommands, ApplyTemplateShowsAnUnreadableDesign) {
@@ -425,7 +425,7 @@ TEST(EditorLayerCommands, ApplyTemplateShowsAnUnreadableDesign) {
   h.container->template_service = std::make_unique<TemplateService>(templates);
   auto window = h.open(project_with({box("a", 0, 0, 50, 50)}));
   const ProjectModel before = window->project();
-  window->apply_template("broken");
+  window->controller<EditorTemplateController>()->apply_template("broken");
   EXPECT_EQ(h.interaction.last_message().title, "Template");
   EXPECT_TRUE(h.interaction.last_message().text.contains("pages[0].layers"))
       << h.interaction.last_message().text.toStdString();
@@ -437,7 +437,7 @@ TEST(EditorPropertiesPanel, FollowsTheSelectionAndFitsItsColumn) {
   auto window = h.open(project_with({text_layer("t", 20), box("s", 500, 500, 80, 80)}));
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  PropertiesPanel* panel = window->properties_panel();
+  PropertiesPanel* panel = window->controller<EditorPropertiesController>()->panel();
   auto* info = panel->findChild<QLabel*>("info");
   EXPECT_EQ(info->text(), "No selection");
   select_on_canvas(*window, {"t"});
@@ -478,7 +478,7 @@ TEST(EditorPropertiesPanel, ApplyMovesTheItemAndKeepsTheFloorOfOne) {
   EXPECT_TRUE(window->scene().snap_guides().empty());
   expect_undo_redo(*window, before);
 
-  window->apply_properties({{"layer_id", "s"}, {"canvas_bg", "#102030"}});
+  window->controller<EditorPropertiesController>()->apply_properties({{"layer_id", "s"}, {"canvas_bg", "#102030"}});
   EXPECT_EQ(window->project().canvas().background.value, "#102030");
   EXPECT_EQ(window->scene().page_item()->brush().color(), QColor("#102030"));
 }
@@ -489,7 +489,7 @@ TEST(EditorPropertiesPanel, MultiEditChangesTheFontSizeAndKeepsEachColour) {
       {text_layer("r", 20, "#FF0000"), text_layer("g", 30, "#00FF00"), text_layer("b", 40, "#0000FF")}));
   const ProjectModel before = window->project();
   select_on_canvas(*window, {"r", "g", "b"});
-  EXPECT_TRUE(window->properties_panel()->multi_edit());
+  EXPECT_TRUE(window->controller<EditorPropertiesController>()->panel()->multi_edit());
   EXPECT_EQ(panel_control<QLineEdit>(*window, "fill")->text(), "");
   panel_control<QSpinBox>(*window, "font_size")->setValue(52);
   QTest::mouseClick(panel_control<QPushButton>(*window, "apply"), Qt::LeftButton);
@@ -519,7 +519,7 @@ TEST(EditorPropertiesPanel, SelectedTextButtonsFormatTheHighlightedWords) {
   QTest::mouseClick(panel_control<QPushButton>(*window, "selection_bold"), Qt::LeftButton);
   EXPECT_EQ(hint->text(),
             "Nothing highlighted. Double-click the text, drag over some words, then try again.");
-  EXPECT_EQ(window->history().undo_stack().size(), 1u);
+  EXPECT_EQ(window->history().undo_depth(), 1u);
 
   const ProjectModel before = window->project();
   QTextCursor cursor = item->textCursor();

@@ -15,8 +15,16 @@
 #include "app/container.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
+#include "editor/history_manager.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
+#include "ui/windows/editor_export_controller.h"
+#include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_insert_controller.h"
+#include "ui/windows/editor_jobs_controller.h"
+#include "ui/windows/editor_page_controller.h"
+#include "ui/windows/editor_properties_controller.h"
+#include "ui/windows/editor_template_controller.h"
 #include "ui/windows/editor_window.h"
 
 namespace maquetra::test {
@@ -81,6 +89,14 @@ inline QPushButton* find_button(QWidget& parent, const QString& text) {
     if (button->text() == text && button->isVisibleTo(&parent)) return button;
   }
   return nullptr;
+}
+
+inline QListWidget* layers_list(EditorWindow& window) {
+  return window.findChild<QListWidget*>(QStringLiteral("layersList"));
+}
+
+inline QListWidget* tools_list(EditorWindow& window) {
+  return window.findChild<QListWidget*>(QStringLiteral("toolsList"));
 }
 
 inline QString label_text(QWidget& window, const char* object_name) {

@@ -49,9 +49,9 @@ TEST(EditorWindow, OpensWithItsTitleSizeHistoryAndTimer) {
   auto window = h.open(project_with({shape("a", "A")}, "Spring Sale"));
   EXPECT_EQ(window->windowTitle(), "Maquetra - Spring Sale");
   EXPECT_EQ(window->size(), QSize(1680, 980));
-  EXPECT_EQ(window->history().undo_stack().size(), 1u);
+  EXPECT_EQ(window->history().undo_depth(), 1u);
   EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosave: idle");
-  EXPECT_EQ(label_text(*window, "alignmentHint"), "Alignment: drag layers to snap to edges and centers.");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: drag layers to snap to edges and centers.");
   const QTimer* timer = window->findChild<QTimer*>();
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
@@ -62,7 +62,7 @@ TEST(EditorWindow, OpensWithItsTitleSizeHistoryAndTimer) {
   // The title keeps the name of the moment the window opened.
   window->project().name = "Renamed";
   h.interaction.file_answers = {h.tmp.file("elsewhere/Other.maquetra")};
-  ASSERT_TRUE(window->save_as(true));
+  ASSERT_TRUE(save_project_as(window->context(), true));
   EXPECT_EQ(window->windowTitle(), "Maquetra - Spring Sale");
   EXPECT_EQ(window->asset_dir(), h.tmp.file("elsewhere/Other.maquetra/assets"));
 }
@@ -90,14 +90,14 @@ TEST(EditorWindow, MenusKeepTheirOrderAndShortcuts) {
 TEST(EditorWindow, PageStripAppearsWithASecondPageAndUndoTakesItAway) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A")}));
-  EXPECT_TRUE(window->page_strip()->isHidden());
+  EXPECT_TRUE((&window->context().page_strip())->isHidden());
   window->command_action(EditorCommand::AddPage)->trigger();
-  EXPECT_FALSE(window->page_strip()->isHidden());
-  EXPECT_EQ(entries(window->page_strip()->list()), (QStringList{"Page 1", "Page 2"}));
-  EXPECT_EQ(window->page_strip()->list()->currentRow(), 1);
+  EXPECT_FALSE((&window->context().page_strip())->isHidden());
+  EXPECT_EQ(entries((&window->context().page_strip())->list()), (QStringList{"Page 1", "Page 2"}));
+  EXPECT_EQ((&window->context().page_strip())->list()->currentRow(), 1);
   EXPECT_TRUE(window->project().layers().empty()) << "the new page is active";
-  window->undo();
-  EXPECT_TRUE(window->page_strip()->isHidden());
+  window->run_command(EditorCommand::Undo);
+  EXPECT_TRUE((&window->context().page_strip())->isHidden());
   EXPECT_EQ(window->project().page_count(), 1);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
 }
@@ -111,10 +111,10 @@ TEST(EditorWindow, LayersListShowsTopFirstWithMarksGroupsAndFlags) {
   project.layers()[1].visible = false;
   project.layers()[1].locked = true;
   auto window = h.open(std::move(project));
-  EXPECT_EQ(entries(window->layers_list()),
+  EXPECT_EQ(entries(test::layers_list(*window)),
             (QStringList{"Brand Logo [Header | locked]", "    ↳ Offer block · Badge [hidden | locked]",
                          "    ↳ Offer block · Price [hidden]"}));
-  EXPECT_EQ(window->layers_list()->item(0)->data(Qt::UserRole).toString(), "logo");
+  EXPECT_EQ(test::layers_list(*window)->item(0)->data(Qt::UserRole).toString(), "logo");
 }
 
 TEST(EditorWindow, SelectingOneGroupMemberSelectsAndMarksTheWholeGroup) {
@@ -122,7 +122,7 @@ TEST(EditorWindow, SelectingOneGroupMemberSelectsAndMarksTheWholeGroup) {
   auto window = h.open(grouped_project());
   select_on_canvas(*window, {"price"});
   EXPECT_EQ(window->scene().selected_layer_ids(), (std::vector<QString>{"price", "badge"}));
-  EXPECT_EQ(entries(window->layers_list()), (QStringList{"Brand Logo",
+  EXPECT_EQ(entries(test::layers_list(*window)), (QStringList{"Brand Logo",
                                                          "• "
                                                          "    ↳ Offer block · Badge",
                                                          "• "
@@ -136,9 +136,9 @@ TEST(EditorWindow, ListSelectionDrivesTheCanvasExceptForHiddenLayers) {
   project.layers()[1].visible = false;
   auto window = h.open(std::move(project));
   std::vector<std::vector<LayerModel>> loaded;
-  window->set_properties_panel(new QWidget,
+  window->context().set_properties_panel(new QWidget,
                                [&](const std::vector<LayerModel>& layers) { loaded.push_back(layers); });
-  QListWidget* list = window->layers_list();
+  QListWidget* list = test::layers_list(*window);
 
   list->setCurrentRow(0);  // Brand Logo, shown
   EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"logo"});
@@ -155,7 +155,7 @@ TEST(EditorWindow, ListSelectionDrivesTheCanvasExceptForHiddenLayers) {
   EXPECT_TRUE(window->scene().selected_layer_ids().empty());
   ASSERT_EQ(loaded.back().size(), 1u);
   EXPECT_EQ(loaded.back()[0].id, "badge") << "nothing on the canvas: the list's hidden layer";
-  EXPECT_EQ(window->selected_layer()->id, "badge");
+  EXPECT_EQ(window->context().selected_layer()->id, "badge");
 
   select_on_canvas(*window, {"logo", "price"});
   EXPECT_EQ(loaded.back().size(), 2u) << "multi-edit";
@@ -173,21 +173,21 @@ TEST(EditorWindow, GroupAndUngroupRefuseAndReport) {
             "Select two or more layers to group them. Hold Ctrl or Shift to add to a selection.");
   window->command_action(EditorCommand::Ungroup)->trigger();
   EXPECT_EQ(h.interaction.last_message().text, "The selection is not grouped.");
-  EXPECT_EQ(window->history().undo_stack().size(), 1u) << "refusals change nothing";
+  EXPECT_EQ(window->history().undo_depth(), 1u) << "refusals change nothing";
 
   select_on_canvas(*window, {"a", "c"});
   window->command_action(EditorCommand::Group)->trigger();
   ASSERT_EQ(window->project().groups().size(), 1u);
   const GroupModel group = window->project().groups()[0];
-  EXPECT_EQ(window->alignment_hint(), QString("Grouped 2 layers as '%1'.").arg(group.name));
-  EXPECT_EQ(window->history().undo_stack().size(), 2u);
-  EXPECT_TRUE(entries(window->layers_list())[0].contains(group.name));
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), QString("Grouped 2 layers as '%1'.").arg(group.name));
+  EXPECT_EQ(window->history().undo_depth(), 2u);
+  EXPECT_TRUE(entries(test::layers_list(*window))[0].contains(group.name));
 
   select_on_canvas(*window, {"c"});
   window->command_action(EditorCommand::Ungroup)->trigger();
   EXPECT_TRUE(window->project().groups().empty());
-  EXPECT_EQ(window->alignment_hint(), "Ungrouped 1 group.");
-  window->undo();
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Ungrouped 1 group.");
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().groups().size(), 1u);
 }
 
@@ -198,7 +198,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
   project.add_page("Back");
   project.set_active_page(1);
   auto window = h.open(std::move(project));
-  PageStrip* strip = window->page_strip();
+  PageStrip* strip = (&window->context().page_strip());
   ASSERT_EQ(strip->list()->currentRow(), 1);
 
   find_button(*strip, "Delete")->click();
@@ -211,7 +211,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
   h.interaction.ask_answers = {true};
   find_button(*strip, "Delete")->click();
   EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Back"}));
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Menu", "Back"}));
   EXPECT_EQ(window->project().active_page_index, 1);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Dish", "Price"}));
@@ -221,7 +221,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
 TEST(EditorWindow, DeletingTheOnlyPageIsRefused) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  window->delete_page(0);
+  window->controller<EditorPageController>()->delete_page(0);
   EXPECT_EQ(h.interaction.last_message().text, "A project needs at least one page.");
   EXPECT_EQ(window->project().page_count(), 1);
 }
@@ -233,11 +233,11 @@ TEST(EditorWindow, SwitchingPagesTakesNoSnapshot) {
   project.set_active_page(0);
   auto window = h.open(std::move(project));
   find_button(*window, "Add Text")->click();
-  const size_t snapshots = window->history().undo_stack().size();
-  window->page_strip()->list()->setCurrentRow(1);
+  const size_t snapshots = window->history().undo_depth();
+  (&window->context().page_strip())->list()->setCurrentRow(1);
   EXPECT_EQ(window->project().active_page_index, 1);
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots);
-  window->undo();
+  EXPECT_EQ(window->history().undo_depth(), snapshots);
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().active_page_index, 0);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
 }
@@ -247,7 +247,7 @@ TEST(EditorWindow, PageStripRequestsMoveRenameAndDuplicate) {
   ProjectModel project = project_with({shape("a", "A")});
   project.add_page("Second");
   auto window = h.open(std::move(project));
-  PageStrip* strip = window->page_strip();
+  PageStrip* strip = (&window->context().page_strip());
   find_button(*strip, "<")->click();
   EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Page 1"}));
   EXPECT_EQ(strip->list()->currentRow(), 0);
@@ -255,14 +255,14 @@ TEST(EditorWindow, PageStripRequestsMoveRenameAndDuplicate) {
   strip->list()->item(1)->setText(" Cover ");
   EXPECT_EQ(window->project().pages[1].name, "Cover");
   EXPECT_EQ(window->project().active_page_index, 0) << "renaming is not switching";
-  const size_t snapshots = window->history().undo_stack().size();
-  window->rename_page(1, "Cover");
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots) << "an unchanged name is no edit";
+  const size_t snapshots = window->history().undo_depth();
+  window->controller<EditorPageController>()->rename_page(1, "Cover");
+  EXPECT_EQ(window->history().undo_depth(), snapshots) << "an unchanged name is no edit";
 
   find_button(*strip, "Duplicate")->click();
   EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Second copy", "Cover"}));
-  window->undo();
-  window->undo();
+  window->run_command(EditorCommand::Undo);
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Page 1"}));
 }
 
@@ -277,16 +277,16 @@ TEST(EditorWindow, InsertsAreSelectedAndUndoable) {
   EXPECT_EQ(text.as<TextObjectModel>()->text, "Add your message");
   EXPECT_EQ(text.base().x, 80);
   EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{text.id});
-  EXPECT_EQ(entries(window->layers_list())[0], "• Text");
+  EXPECT_EQ(entries(test::layers_list(*window))[0], "• Text");
 
   for (const char* button : {"Add Rectangle", "Add Ellipse", "Add Card"})
     find_button(*window, button)->click();
   EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Text", "Rectangle", "Ellipse", "Card"}));
-  for (int i = 0; i < 4; ++i) window->undo();
+  for (int i = 0; i < 4; ++i) window->run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"}) << "the opening state stays";
-  window->redo();
+  window->run_command(EditorCommand::Redo);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Text"}));
   EXPECT_EQ(window->project().layers()[1], text);
   EXPECT_NE(window->scene().get_item_by_layer_id(text.id), nullptr);
@@ -297,7 +297,7 @@ TEST(EditorWindow, UndoKeepsAMoveMadeOnTheCanvas) {
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
   window->scene().get_item_by_layer_id("a")->setPos(300, 40);
   find_button(*window, "Add Rectangle")->click();
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().layers()[0].base().x, 300) << "the move was captured before the insert";
   EXPECT_EQ(window->scene().get_item_by_layer_id("a")->pos(), QPointF(300, 40));
 }
@@ -305,7 +305,7 @@ TEST(EditorWindow, UndoKeepsAMoveMadeOnTheCanvas) {
 TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  QListWidget* tools = window->tools_list();
+  QListWidget* tools = test::tools_list(*window);
   EXPECT_EQ(entries(tools), (QStringList{"Select", "Text", "Rectangle", "Ellipse", "Image"}));
   const auto click = [&](int row) {
     QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
@@ -321,7 +321,7 @@ TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
 
   auto* ai_panel = new QWidget;
   auto* prompt = new QLineEdit(ai_panel);
-  window->add_left_panel(EditorWindow::LeftPanel::AI, ai_panel);
+  window->context().add_left_panel(LeftPanel::AI, ai_panel);
   EXPECT_EQ(entries(tools).last(), "AI");
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -334,17 +334,17 @@ TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {
   EditorHarness h;
   auto window = h.open(grouped_project());
   select_on_canvas(*window, {"badge"});
-  window->canvas_view()->setFocus();
-  QTest::keyClick(window->canvas_view(), Qt::Key_Delete);
+  (&window->context().canvas_view())->setFocus();
+  QTest::keyClick((&window->context().canvas_view()), Qt::Key_Delete);
   EXPECT_EQ(layer_names(window->project()), QStringList{"Brand Logo"});
   EXPECT_TRUE(window->project().groups().empty()) << "a group left with no members goes";
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Price", "Badge", "Brand Logo"}));
 
-  const size_t snapshots = window->history().undo_stack().size();
+  const size_t snapshots = window->history().undo_depth();
   window->scene().clearSelection();
   find_button(*window, "Delete Selected")->click();
-  EXPECT_EQ(window->history().undo_stack().size(), snapshots);
+  EXPECT_EQ(window->history().undo_depth(), snapshots);
 }
 
 TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
@@ -359,9 +359,9 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   queue.start_job(busy.job_id);
   auto window = h.open(project_with({}));
   QPointer<ProgressDialog> progress =
-      window->show_progress_dialog("Upscale", "Upscaling image 2x locally...");
+      window->context().show_progress_dialog("Upscale", "Upscaling image 2x locally...");
   EXPECT_TRUE(progress->isVisible());
-  window->cancel_job(running.job_id);
+  window->controller<EditorJobsController>()->cancel_job(running.job_id);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(progress.isNull()) << "the busy dialog of the job closes";
   EXPECT_TRUE(queue.is_cancelled(running.job_id));
@@ -370,7 +370,7 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   const QListWidget* rows = window->findChild<JobsPanel*>()->findChild<QListWidget*>();
   EXPECT_TRUE(rows->item(0)->text().startsWith("RUNNING")) << "newest first";
   EXPECT_TRUE(rows->item(2)->text().startsWith("CANCELED"));
-  window->clear_finished_jobs();
+  window->controller<EditorJobsController>()->clear_finished_jobs();
   ASSERT_EQ(queue.jobs().size(), 1u);
   EXPECT_EQ(queue.jobs()[0].job_id, busy.job_id);
   EXPECT_EQ(rows->count(), 1) << "the panel shows it";
@@ -387,7 +387,7 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
 TEST(EditorWindow, LayerIdentifierTextJoinsNamesAndIds) {
   LayerModel layer = shape("L-1", "Price Tag");
   layer.base().name = "CTA Button";
-  EXPECT_EQ(EditorWindow::layer_identifier_text(layer), "price tag l-1 cta button obj-l-1");
+  EXPECT_EQ(layer_identifier_text(layer), "price tag l-1 cta button obj-l-1");
 }
 
 TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
@@ -399,13 +399,13 @@ TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
-  QListWidget* layers = window->layers_list();
+  QListWidget* layers = test::layers_list(*window);
   QTest::mouseClick(layers->viewport(), Qt::LeftButton, {}, layers->visualItemRect(layers->item(1)).center());
   EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"a"});
   EXPECT_EQ(layers->item(1)->text(), "• A");
 
   // Renaming in place: the strip is refilled while the edit is being committed.
-  QListWidget* pages = window->page_strip()->list();
+  QListWidget* pages = (&window->context().page_strip())->list();
   pages->editItem(pages->item(1));
   auto* editor = pages->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
@@ -415,7 +415,7 @@ TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
   QCoreApplication::processEvents();  // the view commits an edit from its event loop
   EXPECT_EQ(window->project().pages[1].name, "Menu");
   EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Menu"}));
-  window->undo();
+  window->run_command(EditorCommand::Undo);
   EXPECT_EQ(entries(pages), (QStringList{"Page 1", "Second"}));
 }
 
@@ -423,18 +423,18 @@ TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A")}));
   auto* templates = new QWidget;
-  window->add_left_panel(EditorWindow::LeftPanel::Templates, templates);
-  QLayout* left = window->asset_panel()->parentWidget()->layout();
-  EXPECT_LT(left->indexOf(templates), left->indexOf(window->asset_panel())) << "templates come first";
+  window->context().add_left_panel(LeftPanel::Templates, templates);
+  QLayout* left = window->controller<EditorInsertController>()->panel()->parentWidget()->layout();
+  EXPECT_LT(left->indexOf(templates), left->indexOf(window->controller<EditorInsertController>()->panel())) << "templates come first";
 
   QLabel* brand = window->findChild<QLabel*>("brandStatusHint");
   EXPECT_TRUE(brand->isHidden()) << "no text, no line";
   QString text = "Brand readiness: 40% | blocker: Add a business name";
-  window->set_status_line_provider(EditorWindow::StatusLine::BrandStatus, [&] { return text; });
+  window->context().set_status_line_provider(StatusLine::BrandStatus, [&] { return text; });
   EXPECT_EQ(brand->text(), text);
   EXPECT_FALSE(brand->isHidden());
   text.clear();
-  window->refresh_all();
+  window->context().refresh(EditorRefresh::All);
   EXPECT_TRUE(brand->isHidden());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "config/catalogues.h"
 #include "ui/panels/template_panel.h"
+#include "ui/windows/editor_template_controller.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/new_project_dialog.h"
@@ -280,10 +282,14 @@ TEST_F(HomeWindowTest, NewProjectsOpenEditorsWithoutAFolderAndEveryEditorIsKept)
     EXPECT_TRUE(editor.project_dir().isEmpty());
     EXPECT_TRUE(editor.isVisible());
   }
-  // A closed editor stays alive and listed.
-  editors[0]->close();
-  EXPECT_EQ(window.editor_windows(), editors);
-  EXPECT_EQ(editors[0]->project().name, "Spring Promo");
+  // A closed editor (nothing to save) leaves the list and is deleted; the other stays.
+  const QPointer<EditorWindow> closed = editors[0];
+  EXPECT_TRUE(closed->close());
+  EXPECT_EQ(window.editor_windows(), QList<EditorWindow*>{editors[1]});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  EXPECT_EQ(window.editor_windows(), QList<EditorWindow*>{editors[1]});
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty()) << "an unchanged design closes without a question";
 }
 
 TEST_F(HomeWindowTest, ARecentProjectOpensOnItsFolder) {
@@ -331,7 +337,7 @@ TEST_F(HomeWindowTest, NewFromTemplateUsesTheTemplatesAssetsAndNoProjectFolder) 
   EXPECT_EQ(editors[0]->asset_dir(), assets);
   EXPECT_EQ(editors[0]->template_asset_dir(), assets);
   // The editor's template panel lists the same library.
-  EXPECT_EQ(editors[0]->template_panel()->list()->count(), 2);
+  EXPECT_EQ(editors[0]->controller<EditorTemplateController>()->panel()->list()->count(), 2);
   EXPECT_EQ(editors[1]->project().name, "Plain");
   EXPECT_TRUE(editors[1]->asset_dir().isEmpty());
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
@@ -347,7 +353,7 @@ TEST_F(HomeWindowTest, TheEditorsTemplatePanelAppliesTheChosenTemplateToThePage)
   EditorWindow& editor = *window.editor_windows().first();
   const CanvasModel template_canvas;  // the template's page keeps the default canvas
 
-  TemplatePanel& panel = *editor.template_panel();
+  TemplatePanel& panel = *editor.controller<EditorTemplateController>()->panel();
   panel.list()->setCurrentRow(0);
   find_button(panel, "Apply Template")->click();
   EXPECT_EQ(editor.project().name, "Email Header");

@@ -41,5 +41,21 @@ TEST(ResizeCanvasDialogTest, PresetsFillTheSizeAndCustomKeepsWhatIsTyped) {
   EXPECT_EQ(dialog.values(), std::make_tuple(700, 1920, false));
 }
 
+TEST(ResizeCanvasDialogTest, KeepProportionsIsOnAtFirstAndOnlyWhileScaling) {
+  ResizeCanvasDialog dialog(1080, 1080);
+  const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+  ASSERT_EQ(boxes.size(), 2);
+  QCheckBox* scale = boxes[0];
+  QCheckBox* proportions = boxes[1];
+  EXPECT_EQ(proportions->text(), "Keep proportions");
+  EXPECT_TRUE(dialog.keep_proportions());
+  dialog.set_keep_proportions(false);
+  EXPECT_FALSE(proportions->isChecked());
+  scale->click();
+  EXPECT_FALSE(proportions->isEnabled());
+  scale->click();
+  EXPECT_TRUE(proportions->isEnabled());
+}
+
 }  // namespace
 }  // namespace maquetra

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "scripted_interaction.h"
 #include "test_support.h"
@@ -24,6 +32,37 @@ TEST(UserInteraction, ScriptedAnswersReplaceTheDesktopForTheirScope) {
   EXPECT_EQ(scripted.messages[0].title, "Delete Page");
 }
 
+// Answers the desktop's own save question once it is up, with `answer` acting on the box.
+UserInteraction::SaveChoice answer_save_question(const std::function<void(QMessageBox&)>& answer,
+                                                 QStringList* buttons = nullptr) {
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    if (buttons != nullptr) {
+      for (QAbstractButton* button : box->buttons()) *buttons << button->text();
+    }
+    answer(*box);
+  });
+  return user_interaction().ask_save_changes(nullptr, "Unsaved Changes", "Save changes to Menu before closing?");
+}
+
+TEST(UserInteraction, TheDesktopSaveQuestionCancelsOnEscape) {
+  using Choice = UserInteraction::SaveChoice;
+  QStringList buttons;
+  EXPECT_EQ(answer_save_question([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, &buttons),
+            Choice::Cancel);
+  buttons.sort();
+  EXPECT_EQ(buttons, QStringList({"Cancel", "Discard", "Save"}));
+  for (const auto& [text, expected] : {std::pair{"Save", Choice::Save}, std::pair{"Discard", Choice::Discard}}) {
+    const auto click = [text](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == text) button->click();
+      }
+    };
+    EXPECT_EQ(answer_save_question(click), expected) << text;
+  }
+}
+
 TEST(UserInteraction, OpenInFileExplorerCreatesTheFolderFirst) {
   test::TempDir tmp;
   test::ScriptedInteraction scripted;
@@ -32,6 +71,27 @@ TEST(UserInteraction, OpenInFileExplorerCreatesTheFolderFirst) {
   open_in_file_explorer(folder);
   EXPECT_TRUE(QFileInfo(folder).isDir());
   EXPECT_EQ(scripted.opened_folders, QStringList{folder});
+  EXPECT_TRUE(scripted.messages.isEmpty());
+}
+
+TEST(UserInteraction, AFolderNoProgramCanOpenIsShownWithItsPathToCopy) {
+  test::TempDir tmp;
+  test::ScriptedInteraction scripted;
+  scripted.file_manager_opens = false;
+  scripted.choose_answers = {0, 1};
+  ScopedUserInteraction scope(scripted);
+  QGuiApplication::clipboard()->setText("before");
+
+  open_in_file_explorer(tmp.file("exports"));
+  ASSERT_EQ(scripted.messages.size(), 1);
+  EXPECT_EQ(scripted.messages[0].kind, "choose");
+  EXPECT_EQ(scripted.messages[0].title, "Open Folder");
+  EXPECT_TRUE(scripted.messages[0].text.contains(tmp.file("exports")));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), tmp.file("exports"));
+
+  // Closing the box with OK copies nothing.
+  open_in_file_explorer(tmp.file("other"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), tmp.file("exports"));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "config/app_paths.h"
-#include "document/file_io.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
+#include "document/file_io.h"
 
 namespace maquetra {
 

@@ -1,17 +1,16 @@
 #include "creator_studio/services/creator_studio_video_service.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <memory>
 #include <optional>
 
 #include "config/app_paths.h"
-#include "document/file_io.h"
 #include "creator_studio/services/background_frame_sink.h"
 #include "creator_studio/services/gif_writer.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
+#include "document/file_io.h"
 
 namespace maquetra {
 

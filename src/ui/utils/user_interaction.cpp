@@ -1,6 +1,8 @@
 #include "ui/utils/user_interaction.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -40,6 +42,18 @@ class DesktopInteraction final : public UserInteraction {
     box.exec();
     return static_cast<int>(added.indexOf(box.clickedButton()));
   }
+  SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save      ? SaveChoice::Save
+           : box.clickedButton() == discard ? SaveChoice::Discard
+                                            : SaveChoice::Cancel;
+  }
   void inform(QWidget* parent, const QString& title, const QString& text) override {
     QMessageBox::information(parent, title, text);
   }
@@ -56,7 +70,7 @@ class DesktopInteraction final : public UserInteraction {
     return ok ? std::optional(text) : std::nullopt;
   }
   int exec(QDialog& dialog) override { return dialog.exec(); }
-  void show_in_file_manager(const QString& folder) override {
+  bool show_in_file_manager(const QString& folder) override {
 #ifdef Q_OS_WIN
     const QString program = QStringLiteral("explorer");
 #else
@@ -65,13 +79,23 @@ class DesktopInteraction final : public UserInteraction {
     // The program and its one argument, no shell: a folder name cannot become a command.
     QProcess process;
     process.start(program, {QDir::toNativeSeparators(folder)});
-    if (process.waitForStarted()) process.waitForFinished(-1);
+    if (!process.waitForStarted()) return false;
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 };
 
 UserInteraction* current = nullptr;
 
 }  // namespace
+
+// A box with the three buttons in this order; anything but Save or Discard cancels.
+UserInteraction::SaveChoice UserInteraction::ask_save_changes(QWidget* parent, const QString& title,
+                                                              const QString& question) {
+  const int answer =
+      choose(parent, title, question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+  return answer == 0 ? SaveChoice::Save : answer == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
+}
 
 UserInteraction& user_interaction() {
   static DesktopInteraction desktop;
@@ -84,9 +108,15 @@ ScopedUserInteraction::ScopedUserInteraction(UserInteraction& replacement) : pre
 
 ScopedUserInteraction::~ScopedUserInteraction() { current = previous_; }
 
-void open_in_file_explorer(const QString& path) {
+void open_in_file_explorer(const QString& path, QWidget* parent) {
   QDir().mkpath(path);
-  user_interaction().show_in_file_manager(path);
+  if (user_interaction().show_in_file_manager(path)) return;
+  const QString folder = QDir::toNativeSeparators(path);
+  const int answer = user_interaction().choose(
+      parent, QStringLiteral("Open Folder"),
+      QStringLiteral("No program on this computer could open the folder:\n%1").arg(folder),
+      {QStringLiteral("Copy Path"), QStringLiteral("OK")});
+  if (answer == 0) QGuiApplication::clipboard()->setText(folder);
 }
 
 }  // namespace maquetra

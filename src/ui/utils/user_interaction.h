@@ -30,6 +30,10 @@ class UserInteraction {
   // A box with the given buttons; the index of the one pressed, -1 when closed otherwise.
   virtual int choose(QWidget* parent, const QString& title, const QString& text,
                      const QStringList& buttons) = 0;
+  // The question before unsaved changes are lost: "Save", "Discard" or "Cancel" (Escape
+  // and closing the box cancel too).
+  enum class SaveChoice { Save, Discard, Cancel };
+  virtual SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question);
   virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
   virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -40,8 +44,9 @@ class UserInteraction {
   // Runs a modal dialog; its result code (QDialog::Accepted or QDialog::Rejected).
   virtual int exec(QDialog& dialog) = 0;
 
-  // Starts the system's file manager on a folder and waits for the launcher to return.
-  virtual void show_in_file_manager(const QString& folder) = 0;
+  // Starts the system's file manager on a folder and waits for the launcher to return;
+  // false when no program could be started or the launcher reported a failure.
+  virtual bool show_in_file_manager(const QString& folder) = 0;
 };
 
 // The interaction in use: the desktop's own unless a test installed another.
@@ -59,8 +64,8 @@ class ScopedUserInteraction {
   UserInteraction* previous_;
 };
 
-// Creates the folder when it is missing, then shows it in the system's file manager.
-// A failure to start the file manager is ignored.
-void open_in_file_explorer(const QString& path);
+// Creates the folder when it is missing, then shows it in the system's file manager. When no
+// program can open it, an information box gives the folder's path with a "Copy Path" button.
+void open_in_file_explorer(const QString& path, QWidget* parent = nullptr);
 
 }  // namespace maquetra

@@ -63,7 +63,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   export_section_ =
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
                                              RecentExportsSection::Actions{
-                                                 [](const QString& path) { open_in_file_explorer(path); },
+                                                 [this](const QString& path) { open_in_file_explorer(path, this); },
                                                  {},
                                                  [this] { _refresh_export_folders(); },
                                              });
@@ -75,7 +75,10 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   _maybe_show_first_run_note();
 }
 
-HomeWindow::~HomeWindow() = default;
+// The editors still open go with the home window.
+HomeWindow::~HomeWindow() {
+  for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
+}
 
 void HomeWindow::build_header(QVBoxLayout& column) {
   column.addWidget(
@@ -157,8 +160,17 @@ QString HomeWindow::brand_summary() const {
 
 QList<EditorWindow*> HomeWindow::editor_windows() const {
   QList<EditorWindow*> windows;
-  for (const auto& window : editor_windows_) windows.append(window.get());
+  for (const QPointer<EditorWindow>& window : editor_windows_) {
+    if (window && !window->is_closed()) windows.append(window.data());
+  }
   return windows;
+}
+
+bool HomeWindow::close_editors() {
+  for (EditorWindow* window : editor_windows()) {
+    if (!window->close()) return false;
+  }
+  return true;
 }
 
 void HomeWindow::_new_project() {
@@ -233,10 +245,10 @@ void HomeWindow::_open_latest_export_folder() {
                               QStringLiteral("No exports are available yet."));
     return;
   }
-  open_in_file_explorer(QFileInfo(outputs.first()).path());
+  open_in_file_explorer(QFileInfo(outputs.first()).path(), this);
 }
 
-void HomeWindow::_open_projects_folder() { open_in_file_explorer(container_.paths.projects_dir); }
+void HomeWindow::_open_projects_folder() { open_in_file_explorer(container_.paths.projects_dir, this); }
 
 void HomeWindow::_show_ai_status() {
   QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,
@@ -299,12 +311,16 @@ void HomeWindow::_maybe_show_first_run_note() {
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                                       const std::optional<QString>& asset_dir) {
-  auto window =
-      std::make_unique<EditorWindow>(EditorServices::from(container_), std::move(project),
-                                     project_dir.value_or(QString()), asset_dir.value_or(QString()));
+  auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
+                                  project_dir.value_or(QString()), asset_dir.value_or(QString()));
+  // A closed editor is deleted and so leaves the list.
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &QObject::destroyed, this, [this] {
+    std::erase_if(editor_windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
+  });
   window->show();
-  editor_windows_.push_back(std::move(window));
-  return editor_windows_.back().get();
+  editor_windows_.emplace_back(window);
+  return window;
 }
 
 }  // namespace maquetra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -23,7 +24,7 @@ class RecentExportsSection;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
-// window and keeps each window it opened alive for its own lifetime.
+// window and keeps each window it opened alive for its own lifetime or until it is closed.
 class HomeWindow : public QWidget {
   Q_OBJECT
 
@@ -33,8 +34,11 @@ class HomeWindow : public QWidget {
   explicit HomeWindow(Container& container, QWidget* parent = nullptr);
   ~HomeWindow() override;
 
-  // The editor windows this window opened, in opening order.
+  // The editor windows this window opened and that are still open, in opening order.
   QList<EditorWindow*> editor_windows() const;
+  // Closes every open editor, each asking about its unsaved changes; false as soon as one
+  // stays open (its user chose Cancel).
+  bool close_editors();
 
   // "New Project": asks for a name and a size, then opens an editor on a blank project.
   void _new_project();
@@ -74,7 +78,7 @@ class HomeWindow : public QWidget {
                             const std::optional<QString>& asset_dir);
 
   Container& container_;
-  std::vector<std::unique_ptr<EditorWindow>> editor_windows_;
+  std::vector<QPointer<EditorWindow>> editor_windows_;
   QLabel* brand_summary_ = nullptr;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;

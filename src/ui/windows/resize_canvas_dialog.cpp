@@ -17,7 +17,8 @@ ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
       preset_(new QComboBox),
       width_(make_canvas_side_field(width)),
       height_(make_canvas_side_field(height)),
-      scale_(new QCheckBox(QStringLiteral("Scale existing layers to fit new canvas"))) {
+      scale_(new QCheckBox(QStringLiteral("Scale existing layers to fit new canvas"))),
+      proportions_(new QCheckBox(QStringLiteral("Keep proportions"))) {
   setWindowTitle(QStringLiteral("Resize Canvas"));
   preset_->addItem(QStringLiteral("Custom"));
   for (const CanvasPreset& preset : BUSINESS_CANVAS_PRESETS) {
@@ -25,6 +26,10 @@ ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
                      QSize(preset.width, preset.height));
   }
   scale_->setChecked(true);
+  proportions_->setChecked(true);
+  proportions_->setToolTip(
+      QStringLiteral("Scale every layer by the same factor and centre the design on the new canvas"));
+  connect(scale_, &QCheckBox::toggled, proportions_, &QWidget::setEnabled);
   connect(preset_, &QComboBox::currentIndexChanged, this, [this] {
     const QVariant size = preset_->currentData();
     if (!size.isValid()) return;  // "Custom" keeps what is typed
@@ -41,8 +46,12 @@ ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
   form->addRow(QStringLiteral("Width"), width_);
   form->addRow(QStringLiteral("Height"), height_);
   form->addRow(scale_);
+  form->addRow(proportions_);
   form->addRow(buttons);
 }
+
+bool ResizeCanvasDialog::keep_proportions() const { return proportions_->isChecked(); }
+void ResizeCanvasDialog::set_keep_proportions(bool keep) { proportions_->setChecked(keep); }
 
 std::tuple<int, int, bool> ResizeCanvasDialog::values() const {
   return {width_->value(), height_->value(), scale_->isChecked()};

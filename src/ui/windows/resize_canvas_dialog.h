@@ -19,12 +19,16 @@ class ResizeCanvasDialog : public QDialog {
 
   // Width, height and whether to scale the existing layers.
   std::tuple<int, int, bool> values() const;
+  // Whether scaled layers keep their proportions (centred on the new canvas); on at first.
+  bool keep_proportions() const;
+  void set_keep_proportions(bool keep);
 
  private:
   QComboBox* preset_;
   QSpinBox* width_;
   QSpinBox* height_;
   QCheckBox* scale_;
+  QCheckBox* proportions_;
 };
 
 }  // namespace maquetra

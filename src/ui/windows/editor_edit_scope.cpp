@@ -1,0 +1,49 @@
+#include "ui/windows/editor_edit_scope.h"
+
+#include <exception>
+
+#include "editor/design_scene.h"
+#include "editor/history_manager.h"
+
+namespace maquetra {
+
+namespace {
+
+void capture(EditorContext& editor) {
+  editor.scene().sync_back_to_project();
+  editor.history().capture(editor.project());
+}
+
+}  // namespace
+
+EditScope::EditScope(EditorContext& editor, EditorRefresh refresh)
+    : editor_(editor), refresh_(refresh), exceptions_(std::uncaught_exceptions()) {
+  capture(editor_);
+  opening_depth_ = editor_.history().undo_depth();
+}
+
+EditScope::~EditScope() noexcept(false) {
+  if (closed_) return;
+  if (std::uncaught_exceptions() > exceptions_) {
+    // Unwinding: the error already on its way is the one to show. Putting the opening
+    // document back must not raise another.
+    try {
+      editor_.replace_project(editor_.history().rollback_to(opening_depth_));
+    } catch (...) {
+    }
+    return;
+  }
+  close();
+}
+
+void EditScope::close() {
+  if (closed_) return;
+  closed_ = true;
+  // A page whose layers were replaced is rebuilt before its closing snapshot, so that the
+  // write-back reads the new items and never stale ones of the same layer ids.
+  if (refresh_ == EditorRefresh::ReloadPage) editor_.rebuild_scene();
+  capture(editor_);
+  editor_.refresh(refresh_ == EditorRefresh::ReloadPage ? EditorRefresh::All : refresh_);
+}
+
+}  // namespace maquetra

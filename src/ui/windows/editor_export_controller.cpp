@@ -1,0 +1,126 @@
+#include "ui/windows/editor_export_controller.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/file_io.h"
+#include "editor/design_scene.h"
+#include "exports/export_settings.h"
+#include "exports/print_pdf_export.h"
+#include "exports/scene_export.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_file_controller.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+
+// A file name made of the project's name; path separators cannot steer it out of the folder
+// it is proposed in, and it is neither hidden nor too long.
+QString file_stem(const QString& project_name) {
+  return name_part(without_path_separators(project_name.trimmed()), QStringLiteral("project"));
+}
+
+}  // namespace
+
+void EditorExportController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::ExportPng, [this] { export_png(); });
+  commands.bind(EditorCommand::ExportJpg, [this] { export_jpg(); });
+  commands.bind(EditorCommand::ExportPdf, [this] { export_pdf(); });
+  commands.bind(EditorCommand::ExportPrintPdf, [this] { export_print_pdf(); });
+}
+
+bool EditorExportController::run_single_export(const QString& title, const QString& suffix, const QString& filter,
+                                     const std::function<Json(const QString& path)>& write) {
+  bool completed = false;
+  editor_.attempt(title + QStringLiteral(" Failed"), [&] {
+    if (!ensure_project_folder(editor_)) return;
+    const QString proposed = QDir(editor_.folders().project_dir)
+                                 .filePath(QStringLiteral("exports/") + file_stem(editor_.project().name) + suffix);
+    const QString path = user_interaction().save_file(editor_.window(), title, proposed, filter);
+    if (path.isEmpty()) return;
+    editor_.scene().sync_back_to_project();
+    const Json settings = write(path);
+    _show_export_success(editor_, {path}, settings);
+    completed = true;
+  });
+  return completed;
+}
+
+void EditorExportController::export_png() {
+  run_single_export(QStringLiteral("Export PNG"), QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"),
+                    [this](const QString& path) {
+                      const bool transparent = editor_.transparent_png_box().isChecked();
+                      const CanvasModel& canvas = editor_.project().canvas();
+                      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, path, transparent);
+                      return single_export_settings(QStringLiteral("PNG"), transparent, 92, path);
+                    });
+}
+
+void EditorExportController::export_jpg(int quality) {
+  run_single_export(QStringLiteral("Export JPG"), QStringLiteral(".jpg"),
+                    QStringLiteral("JPG Files (*.jpg *.jpeg)"), [this, quality](const QString& path) {
+                      const CanvasModel& canvas = editor_.project().canvas();
+                      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, path, quality);
+                      return single_export_settings(QStringLiteral("JPG"), false, quality, path);
+                    });
+}
+
+void EditorExportController::export_pdf() {
+  run_single_export(QStringLiteral("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
+                    [this](const QString& path) {
+                      const CanvasModel& canvas = editor_.project().canvas();
+                      export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, path, 96);
+                      return single_export_settings(QStringLiteral("PDF"), false, 100, path);
+                    });
+}
+
+void EditorExportController::export_print_pdf() {
+  const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
+                                           kPdfFilter, [this](const QString& path) {
+                                             ProjectPdfOptions options;
+                                             options.project_dir = editor_.folders().project_dir;
+                                             options.asset_dir = editor_.folders().asset_dir;
+                                             export_project_to_pdf(editor_.project(), path, options);
+                                             editor_.refresh(EditorRefresh::ReloadPage);
+                                             return print_export_settings(path, editor_.project().page_count());
+                                           });
+  if (!completed) return;
+  const int pages = editor_.project().page_count();
+  const QString text =
+      QStringLiteral(
+          "Exported %1 %2 at %3dpi with %4mm bleed and crop marks.\n\n"
+          "Colours are RGB. Digital and short-run printers accept this; an offset press asking "
+          "for CMYK plates will convert on their side.")
+          .arg(pages)
+          .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+          .arg(DEFAULT_PRINT_DPI)
+          .arg(QString::number(DEFAULT_BLEED_MM, 'f', 1));
+  user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"), text);
+}
+
+ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {
+  const BrandProfileService& brand = editor.services().brand_profile_service;
+  const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
+  return export_readiness_summary(editor.project().layers(), facts, ExportReadinessOptions::from_json(options));
+}
+
+void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
+  Json options = Json::object();
+  options["format"] = to_json(format_of_outputs(outputs));
+  const ExportReadiness readiness = _export_readiness_summary(editor, options);
+  record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
+                    editor.folders().project_dir, export_settings);
+  editor.refresh_status_line(StatusLine::FirstProjectHint);
+  const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
+                                               export_success_text(outputs, readiness),
+                                               {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
+}
+
+}  // namespace maquetra

@@ -1,0 +1,25 @@
+#include "ui/windows/editor_history_controller.h"
+
+#include "editor/design_scene.h"
+#include "editor/history_manager.h"
+
+namespace maquetra {
+
+void EditorHistoryController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::Undo, [this] { undo(); });
+  commands.bind(EditorCommand::Redo, [this] { redo(); });
+}
+
+void EditorHistoryController::undo() {
+  editor_.scene().sync_back_to_project();
+  if (std::optional<ProjectModel> previous = editor_.history().undo(editor_.project()))
+    editor_.replace_project(std::move(*previous));
+}
+
+void EditorHistoryController::redo() {
+  editor_.scene().sync_back_to_project();
+  if (std::optional<ProjectModel> next = editor_.history().redo(editor_.project()))
+    editor_.replace_project(std::move(*next));
+}
+
+}  // namespace maquetra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/windows/editor_controller.h"
+
+namespace maquetra {
+
+// "Undo" and "Redo": the canvas is written back first, so that the state handed to the
+// history includes unsaved item moves and text edits.
+class EditorHistoryController final : public EditorController {
+ public:
+  using EditorController::EditorController;
+  void register_commands(EditorCommandTable& commands) override;
+
+  void undo();
+  void redo();
+};
+
+}  // namespace maquetra

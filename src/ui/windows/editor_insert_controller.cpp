@@ -1,0 +1,79 @@
+#include "ui/windows/editor_insert_controller.h"
+
+#include <QGraphicsItem>
+
+#include "editor/design_scene.h"
+#include "ui/panels/asset_panel.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_edit_scope.h"
+#include "ui/windows/editor_file_controller.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kSvgFilter = QStringLiteral("SVG Files (*.svg)");
+
+}  // namespace
+
+EditorInsertController::EditorInsertController(EditorContext& editor) : EditorController(editor) {
+  panel_ = new AssetPanel;
+  QObject::connect(panel_, &AssetPanel::asset_insert_requested, editor_.window(), [this](const QString& name) {
+    editor_.attempt(QStringLiteral("Insert Asset Failed"), [&] { insert_existing_asset(name); });
+  });
+  editor_.add_left_panel(LeftPanel::Assets, panel_);
+}
+
+void EditorInsertController::register_commands(EditorCommandTable& commands) {
+  using C = EditorCommand;
+  commands.bind(C::AddText, [this] { insert_new(&DesignScene::add_text); });
+  commands.bind(C::AddRectangle, [this] { insert_new(&DesignScene::add_rect); });
+  commands.bind(C::AddEllipse, [this] { insert_new(&DesignScene::add_ellipse); });
+  commands.bind(C::AddCard, [this] { insert_new(&DesignScene::add_rounded_card); });
+  commands.bind(C::ImportImage, [this] {
+    import_and_insert(QStringLiteral("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
+  });
+  commands.bind(C::ImportSvg, [this] {
+    import_and_insert(QStringLiteral("Choose SVG"), kSvgFilter, &DesignScene::add_icon_asset);
+  });
+}
+
+void EditorInsertController::refresh() { panel_->refresh_assets(editor_.project().assets); }
+
+void EditorInsertController::insert_framed(const std::function<LayerModel()>& insert) {
+  QString layer_id;
+  {
+    const EditScope scope(editor_);
+    layer_id = insert().id;
+  }
+  if (QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer_id)) {
+    editor_.scene().clearSelection();
+    item->setSelected(true);
+  }
+}
+
+void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {
+  insert_framed([&] { return (editor_.scene().*insert)(); });
+}
+
+void EditorInsertController::import_and_insert(const QString& title, const QString& filter,
+                                               LayerModel (DesignScene::*insert)(const QString&)) {
+  if (!ensure_project_folder(editor_)) return;
+  const QString path = user_interaction().open_file(editor_.window(), title, QString(), filter);
+  if (path.isEmpty()) return;
+  insert_framed([&] {
+    const AssetModel asset = import_asset_from_path(editor_, path);
+    editor_.sync_scene_paths();
+    return (editor_.scene().*insert)(asset.stored_filename);
+  });
+}
+
+void EditorInsertController::insert_existing_asset(const QString& stored_filename) {
+  if (!ensure_project_folder(editor_)) return;
+  insert_framed([&] {
+    editor_.sync_scene_paths();
+    return editor_.scene().add_image_asset(stored_filename);
+  });
+}
+
+}  // namespace maquetra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "document/project_model.h"
+#include "ui/windows/editor_controller.h"
+
+namespace maquetra {
+
+class AssetPanel;
+class DesignScene;
+
+// The commands that bring content onto the page: new objects, pictures and SVG files,
+// and the asset panel's existing assets.
+class EditorInsertController final : public EditorController {
+ public:
+  explicit EditorInsertController(EditorContext& editor);
+  void register_commands(EditorCommandTable& commands) override;
+  void refresh() override;
+
+  void insert_existing_asset(const QString& stored_filename);
+  AssetPanel* panel() const { return panel_; }
+
+ private:
+  // Inserts a new object with the scene's `insert`.
+  void insert_new(LayerModel (DesignScene::*insert)());
+  // Asks for one file, imports it and inserts it with the scene's `insert`.
+  void import_and_insert(const QString& title, const QString& filter,
+                         LayerModel (DesignScene::*insert)(const QString&));
+  // Runs `insert` in an edit scope; the new object is then selected, ready to be moved or
+  // edited.
+  void insert_framed(const std::function<LayerModel()>& insert);
+
+  AssetPanel* panel_ = nullptr;
+};
+
+}  // namespace maquetra

@@ -1,0 +1,85 @@
+#include "ui/windows/editor_page_controller.h"
+
+#include "editor/design_scene.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/widgets/page_strip.h"
+#include "ui/windows/editor_edit_scope.h"
+
+namespace maquetra {
+
+EditorPageController::EditorPageController(EditorContext& editor) : EditorController(editor) {
+  PageStrip* strip = &editor_.page_strip();
+  QWidget* window = editor_.window();
+  const auto guarded = [this](const QString& title, std::function<void()> action) {
+    editor_.attempt(title, action);
+  };
+  QObject::connect(strip, &PageStrip::page_selected, window,
+                   [=, this](int index) { guarded("Select Page Failed", [=, this] { select_page(index); }); });
+  QObject::connect(strip, &PageStrip::page_added, window,
+                   [=, this] { guarded("Add Page Failed", [this] { add_page(); }); });
+  QObject::connect(strip, &PageStrip::page_duplicated, window,
+                   [=, this] { guarded("Duplicate Page Failed", [this] { duplicate_page(); }); });
+  QObject::connect(strip, &PageStrip::page_removed, window,
+                   [=, this](int index) { guarded("Delete Page Failed", [=, this] { delete_page(index); }); });
+  QObject::connect(strip, &PageStrip::page_moved, window, [=, this](int index, int direction) {
+    guarded("Move Page Failed", [=, this] { move_page(index, direction); });
+  });
+  QObject::connect(strip, &PageStrip::page_renamed, window, [=, this](int index, const QString& name) {
+    guarded("Rename Page Failed", [=, this] { rename_page(index, name); });
+  });
+}
+
+void EditorPageController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::AddPage, [this] { add_page(); });
+  commands.bind(EditorCommand::DuplicatePage, [this] { duplicate_page(); });
+}
+
+void EditorPageController::select_page(int index) {
+  ProjectModel& project = editor_.project();
+  if (index == project.active_page_index || index < 0 || index >= project.page_count()) return;
+  editor_.scene().sync_back_to_project();
+  project.set_active_page(index);
+  editor_.refresh(EditorRefresh::ReloadPage);
+}
+
+void EditorPageController::add_page() {
+  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  editor_.project().add_page();
+}
+
+void EditorPageController::duplicate_page() {
+  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  editor_.project().duplicate_page();
+}
+
+void EditorPageController::delete_page(int index) {
+  ProjectModel& project = editor_.project();
+  const QString title = QStringLiteral("Delete Page");
+  if (project.page_count() <= 1) {
+    user_interaction().inform(editor_.window(), title, QStringLiteral("A project needs at least one page."));
+    return;
+  }
+  if (index < 0 || index >= project.page_count()) return;
+  const QString name = PageStrip::display_name(project.pages[static_cast<size_t>(index)], index);
+  const QString question =
+      QStringLiteral("Delete '%1' and everything on it? This can be undone with Undo.").arg(name);
+  if (!user_interaction().ask(editor_.window(), title, question)) return;
+  EditScope scope(editor_, EditorRefresh::ReloadPage);
+  if (!project.remove_page(index)) scope.set_refresh(EditorRefresh::None);
+}
+
+void EditorPageController::move_page(int index, int direction) {
+  EditScope scope(editor_, EditorRefresh::ReloadPage);
+  if (!editor_.project().move_page(index, direction)) scope.set_refresh(EditorRefresh::None);
+}
+
+void EditorPageController::rename_page(int index, const QString& name) {
+  ProjectModel& project = editor_.project();
+  if (index < 0 || index >= project.page_count()) return;
+  PageModel& page = project.pages[static_cast<size_t>(index)];
+  if (page.name == name) return;
+  const EditScope scope(editor_, EditorRefresh::PageStrip);
+  page.name = name;
+}
+
+}  // namespace maquetra

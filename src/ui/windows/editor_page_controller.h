@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/windows/editor_controller.h"
+
+namespace maquetra {
+
+// The page commands, driven by the page strip and the "Pages" menu.
+class EditorPageController final : public EditorController {
+ public:
+  explicit EditorPageController(EditorContext& editor);
+  void register_commands(EditorCommandTable& commands) override;
+
+  // A page switch is navigation, not an edit: it takes no snapshot.
+  void select_page(int index);
+  void add_page();
+  void duplicate_page();
+  // Asks first; the last page of a project is never deleted.
+  void delete_page(int index);
+  void move_page(int index, int direction);
+  void rename_page(int index, const QString& name);
+};
+
+}  // namespace maquetra

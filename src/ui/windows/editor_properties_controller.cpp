@@ -1,0 +1,55 @@
+#include "ui/windows/editor_properties_controller.h"
+
+#include <optional>
+
+#include "editor/design_scene.h"
+#include "editor/selection_format.h"
+#include "services/property_application.h"
+#include "ui/panels/properties_panel.h"
+#include "ui/windows/editor_edit_scope.h"
+#include "ui/windows/editor_layer_controller.h"
+
+namespace maquetra {
+
+EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : EditorController(editor) {
+  panel_ = new PropertiesPanel;
+  QObject::connect(panel_, &PropertiesPanel::apply_requested, editor_.window(), [this](const QVariantMap& payload) {
+    editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] { apply_properties(payload); });
+  });
+  QObject::connect(panel_, &PropertiesPanel::replace_image_requested, editor_.window(),
+                   [this] { editor_.run_command(EditorCommand::ReplaceImage); });
+  QObject::connect(panel_, &PropertiesPanel::selection_format_requested, editor_.window(),
+                   [this](const QVariantMap& payload) {
+                     editor_.attempt(QStringLiteral("Selected Text Failed"), [&] { apply_selection_format(payload); });
+                   });
+  PropertiesPanel* panel = panel_;
+  editor_.set_properties_panel(panel, [panel](const std::vector<LayerModel>& layers) { panel->load_layers(layers); });
+}
+
+void EditorPropertiesController::apply_properties(const QVariantMap& payload) {
+  EditScope scope(editor_);
+  ProjectModel& project = editor_.project();
+  const AppliedProperties applied = maquetra::apply_properties(project, payload);
+  if (applied.layer_ids.empty()) {
+    scope.set_refresh(EditorRefresh::None);
+    return;
+  }
+  for (const QString& layer_id : applied.layer_ids) {
+    if (const LayerModel* layer = find_layer(project.layers(), layer_id)) editor_.scene().apply_layer_to_item(*layer);
+  }
+  // A moved item snaps like a dragged one; its guides are no help once the move is done.
+  editor_.scene().clear_snap_guides();
+  if (applied.background_changed) editor_.scene().refresh_page_background();
+}
+
+// The scope opens only when the words are about to change: a request that changes nothing
+// takes no snapshot. The panel keeps its fields; only its hint line speaks.
+void EditorPropertiesController::apply_selection_format(const QVariantMap& payload) {
+  std::optional<EditScope> scope;
+  const SelectionFormatOutcome outcome = maquetra::apply_selection_format(
+      editor_.scene(), payload, [&] { scope.emplace(editor_, EditorRefresh::None); });
+  if (scope) scope->close();
+  if (!outcome.feedback.isEmpty()) panel_->set_selection_feedback(outcome.feedback);
+}
+
+}  // namespace maquetra

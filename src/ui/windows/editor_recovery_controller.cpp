@@ -1,0 +1,89 @@
+#include "ui/windows/editor_recovery_controller.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "document/document_json.h"
+#include "editor/design_scene.h"
+#include "services/asset_files.h"
+#include "services/asset_recovery.h"
+#include "services/autosave_service.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_window.h"
+
+namespace maquetra {
+
+EditorRecoveryController::EditorRecoveryController(EditorContext& editor) : EditorController(editor) {
+  editor_.set_status_line_provider(StatusLine::RecoveryStatus,
+                                   [this] { return recovery_status_text(recovery_state()); });
+  editor_.set_status_line_provider(StatusLine::Autosave, [this] { return autosave_text_; });
+  timer_ = new QTimer(editor_.window());
+  timer_->setInterval(EditorWindow::kAutosaveIntervalMs);
+  QObject::connect(timer_, &QTimer::timeout, editor_.window(), [this] { autosave_tick(); });
+  timer_->start();
+}
+
+void EditorRecoveryController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::RestoreAutosave, [this] { restore_autosave(); });
+  commands.bind(EditorCommand::RunAutosave, [this] { run_autosave(); });
+  commands.bind(EditorCommand::ReviewAssetRecovery, [this] { show_asset_recovery_report(); });
+}
+
+// A closed window writes no further snapshot.
+void EditorRecoveryController::shut_down() {
+  shut_down_ = true;
+  timer_->stop();
+}
+
+AssetAuditReport EditorRecoveryController::recovery_state() const {
+  const EditorFolders& folders = editor_.folders();
+  return editor_.services().project_service.audit_project_assets(
+      editor_.project(), {folders.project_dir, folders.asset_dir, folders.template_asset_dir});
+}
+
+void EditorRecoveryController::show_asset_recovery_report() {
+  user_interaction().inform(editor_.window(), QStringLiteral("Asset Recovery"),
+                            asset_recovery_report_text(recovery_state()));
+}
+
+void copy_missing_template_assets(EditorContext& editor) {
+  const EditorFolders& folders = editor.folders();
+  if (folders.project_dir.isEmpty() || folders.template_asset_dir.isEmpty()) return;
+  copy_missing_asset_files(editor.project().assets, {folders.template_asset_dir},
+                           QDir(folders.project_dir).filePath(QStringLiteral("assets")));
+}
+
+void EditorRecoveryController::run_autosave() {
+  editor_.scene().sync_back_to_project();
+  const QString path = editor_.services().autosave_service.autosave(editor_.project());
+  autosave_text_ = QStringLiteral("Autosave: ") + QFileInfo(path).fileName();
+  editor_.refresh_status_line(StatusLine::Autosave);
+}
+
+// A tick that cannot write fails quietly: the line keeps its text and the next tick tries
+// again.
+void EditorRecoveryController::autosave_tick() {
+  if (shut_down_) return;
+  try {
+    run_autosave();
+  } catch (const std::exception&) {
+  }
+}
+
+void EditorRecoveryController::restore_autosave() {
+  const QString title = QStringLiteral("Recovery");
+  const std::optional<QByteArray> text = editor_.services().autosave_service.restore(editor_.project());
+  if (!text || text->isEmpty()) {
+    user_interaction().inform(editor_.window(), title,
+                              QStringLiteral("No autosave found for '%1' yet.").arg(editor_.project().name));
+    return;
+  }
+  ProjectModel restored = project_from_json_text(*text);
+  const QString name = restored.name;
+  editor_.replace_project(std::move(restored));
+  user_interaction().inform(editor_.window(), title,
+                            QStringLiteral("Latest autosave restored for '%1'.").arg(name));
+}
+
+}  // namespace maquetra

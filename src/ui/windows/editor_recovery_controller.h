@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "services/project_service.h"
+#include "ui/windows/editor_controller.h"
+
+class QTimer;
+
+namespace maquetra {
+
+// Missing-asset recovery and autosave: the recovery status line, the asset report, the
+// autosave timer and its line, and restoring the latest autosave.
+class EditorRecoveryController final : public EditorController {
+ public:
+  explicit EditorRecoveryController(EditorContext& editor);
+  void register_commands(EditorCommandTable& commands) override;
+  void shut_down() override;
+
+  AssetAuditReport recovery_state() const;
+  void show_asset_recovery_report();
+  // Writes a recovery snapshot; throws when it cannot be written.
+  void run_autosave();
+  void restore_autosave();
+
+ private:
+  void autosave_tick();
+
+  QTimer* timer_ = nullptr;
+  QString autosave_text_ = QStringLiteral("Autosave: idle");
+  bool shut_down_ = false;
+};
+
+// Copies the project's files that exist only in the template asset folder into the
+// project's assets; never overwrites.
+void copy_missing_template_assets(EditorContext& editor);
+
+}  // namespace maquetra

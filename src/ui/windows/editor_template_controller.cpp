@@ -1,0 +1,63 @@
+#include "ui/windows/editor_template_controller.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/file_io.h"
+#include "editor/design_scene.h"
+#include "services/layer_commands.h"
+#include "services/project_service.h"
+#include "services/template_service.h"
+#include "ui/panels/template_panel.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_edit_scope.h"
+#include "ui/windows/editor_layer_controller.h"
+#include "ui/windows/editor_recovery_controller.h"
+
+namespace maquetra {
+
+EditorTemplateController::EditorTemplateController(EditorContext& editor) : EditorController(editor) {
+  panel_ = new TemplatePanel(&editor_.services().template_service);
+  QObject::connect(panel_, &TemplatePanel::apply_template_requested, editor_.window(),
+                   [this](const QString& template_id) { apply_template(template_id); });
+  editor_.add_left_panel(LeftPanel::Templates, panel_);
+}
+
+void EditorTemplateController::apply_template(const QString& template_id) {
+  ProjectModel source;
+  try {
+    source = editor_.services().project_service.create_project_from_json(
+        editor_.services().template_service.load_template_project_json(template_id).toUtf8());
+  } catch (const std::exception& error) {
+    user_interaction().critical(editor_.window(), QStringLiteral("Template"), QString::fromUtf8(error.what()));
+    return;
+  }
+  editor_.attempt(QStringLiteral("Template"), [&] {
+    const QSize previous = page_size(editor_);
+    {
+      const EditScope scope(editor_, EditorRefresh::ReloadPage);
+      apply_template_to_active_page(editor_.project(), source);
+      // The page is applied either way; a file that cannot be copied is named in the box
+      // and shows up in the recovery status.
+      editor_.attempt(QStringLiteral("Template"), [&] { set_template_asset_source(editor_, template_id); });
+    }
+    fit_page_if_resized(editor_, previous);
+  });
+}
+
+void set_template_asset_source(EditorContext& editor, const QString& template_id) {
+  EditorFolders& folders = editor.folders();
+  const QString folder =
+      QDir(editor.services().paths.templates_dir).filePath(template_id + QStringLiteral("/assets"));
+  folders.template_asset_dir = is_plain_file_name(template_id) && QFileInfo(folder).isDir() ? folder : QString();
+  if (!folders.project_dir.isEmpty()) {
+    copy_missing_template_assets(editor);
+    folders.asset_dir = QDir(folders.project_dir).filePath(QStringLiteral("assets"));
+  } else {
+    folders.asset_dir = folders.template_asset_dir;
+  }
+  editor.scene().project_dir = folders.project_dir;
+  editor.scene().asset_dir = folders.asset_dir;
+}
+
+}  // namespace maquetra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/windows/editor_controller.h"
+
+namespace maquetra {
+
+class TemplatePanel;
+
+// The template panel and applying a template to the active page.
+class EditorTemplateController final : public EditorController {
+ public:
+  explicit EditorTemplateController(EditorContext& editor);
+
+  // The template's canvas and layers replace the active page's, its asset list the
+  // project's; its assets folder becomes the template asset source.
+  void apply_template(const QString& template_id);
+  TemplatePanel* panel() const { return panel_; }
+
+ private:
+  TemplatePanel* panel_ = nullptr;
+};
+
+// Makes the template's assets folder the source of missing files (none when the template
+// has no such folder), copying them into the project folder when there is one.
+void set_template_asset_source(EditorContext& editor, const QString& template_id);
+
+}  // namespace maquetra

@@ -177,6 +177,20 @@ TEST(DocumentJson, HostileTextIsRefusedWithItsFieldPath) {
   }
 }
 
+TEST(DocumentJson, AFileWithThousandsOfProblemsListsTheFirstHundred) {
+  Json value = to_json(rich_project());
+  value["assets"] = Json::array();
+  for (int i = 0; i < 1000; ++i) value["assets"].push_back(Json::object());  // four problems each
+  try {
+    project_from_json(value);
+    FAIL() << "read succeeded";
+  } catch (const ValidationError& error) {
+    ASSERT_EQ(error.issues().size(), 101u);
+    EXPECT_EQ(error.issues()[0].path, "assets[0].asset_id");
+    EXPECT_EQ(error.issues().back().reason, "and 3900 more problems");
+  }
+}
+
 TEST(DocumentJson, LetterSpacingIsClampedOnReading) {
   Json value = to_json(rich_project());
   for (const auto& [written, read] : {std::pair{2147483647LL, 1000}, {-2147483648LL, -100}, {25LL, 25}}) {

@@ -84,6 +84,14 @@ TEST(HostileRender, EveryHostileProjectEndsInAClearResult) {
          return QStringList();
        },
        1, "pages[0].layers: holds 100000 layers; the limit is 5000 a page"},
+      {"3,000,000 empty assets",
+       [](const QString& folder) {
+         std::string assets = "{}";
+         for (int i = 1; i < 3000000; ++i) assets += ",{}";
+         write_file_atomic(folder + "/project.json", R"({"project_id": "h", "name": "n", "assets": [)" + assets + "]}");
+         return QStringList();
+       },
+       1, "project.json holds too many lists and objects at assets (more than 1000000)"},
       {"2,000 shapes with blur-200 shadows",
        [](const QString& folder) {
          Json layers = Json::array();

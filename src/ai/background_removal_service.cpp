@@ -8,7 +8,8 @@
 #include "ai/image_tensor.h"
 #include "ai/onnx_runtime.h"
 #include "config/app_paths.h"
-#include "services/ai_service.h"
+#include "config/model_paths.h"
+#include "document/job_control.h"
 
 namespace maquetra {
 
@@ -80,8 +81,8 @@ QString BackgroundRemovalService::install_instructions(const QString& models_dir
   return QStringLiteral("%1 Then place %2").arg(onnx_runtime_unavailable_message(), model);
 }
 
-QString BackgroundRemovalService::remove_background(const QString& source_image,
-                                                    const QString& output_image) const {
+QString BackgroundRemovalService::remove_background(const QString& source_image, const QString& output_image,
+                                                    const JobControl* control) const {
   make_parent_dirs(output_image);
   if (!is_available()) {
     throw BackendUnavailableError(QStringLiteral("The background removal backend is not installed. %1")
@@ -89,11 +90,13 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   }
   const QImage picture = open_image(source_image);
   OnnxSession session(model_path());
-  save_png(cut_out_subject(session, picture), output_image);
+  const QImage result = cut_out_subject(session, picture, control);
+  job_check_cancelled(control);
+  save_png(result, output_image);
   return output_image;
 }
 
-QImage cut_out_subject(OnnxSession& session, const QImage& picture) {
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
     throw ModelError(QStringLiteral("The background-removal model does not take a 1 x 3 x H x W picture."));
@@ -103,7 +106,7 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture) {
                                     static_cast<int>(side_or_default(input_shape[2])));
   QImage mask;
   session.run(image_to_tensor(rgb, largest_value(rgb), kMean, kDeviation),
-              [&](const TensorView& output) { mask = mask_from_output(output); });
+              [&](const TensorView& output) { mask = mask_from_output(output); }, control);
   mask = resize_lanczos(mask, picture.width(), picture.height());
 
   QImage result = picture.convertToFormat(QImage::Format_ARGB32);

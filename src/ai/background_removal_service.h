@@ -5,6 +5,7 @@
 
 namespace maquetra {
 
+class JobControl;
 class OnnxSession;
 
 // Cuts the subject of a picture out onto a transparent background with a salient-object
@@ -26,8 +27,11 @@ class BackgroundRemovalService {
 
   // Writes the source (any picture) as an RGBA PNG of the same size whose background is
   // transparent, whatever the output's extension, and returns the output path. Throws
-  // BackendUnavailableError when the facility is not installed. Blocking.
-  QString remove_background(const QString& source_image, const QString& output_image) const;
+  // BackendUnavailableError when the facility is not installed. Blocking. With a control, a
+  // cancel stops it before the model run, inside it (where the runtime allows) and before
+  // anything is written.
+  QString remove_background(const QString& source_image, const QString& output_image,
+                            const JobControl* control = nullptr) const;
 
  private:
   QString models_dir_;
@@ -38,6 +42,6 @@ class BackgroundRemovalService {
 // first input gets the picture resized to the model's input size (320 x 320 when the model
 // leaves it free) and normalised as U2-Net expects; the first output's first channel,
 // stretched to 0..1, is resized back to the picture's size and multiplies the alpha.
-QImage cut_out_subject(OnnxSession& session, const QImage& picture);
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const JobControl* control = nullptr);
 
 }  // namespace maquetra

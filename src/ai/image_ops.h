@@ -5,6 +5,8 @@
 
 namespace maquetra {
 
+class JobControl;
+
 // Reads a picture; throws FileNotFoundError when the file is missing and ValueError when it
 // is not a picture Qt can read.
 QImage open_image(const QString& path);
@@ -22,10 +24,12 @@ void make_parent_dirs(const QString& file_path);
 // Resizes with Lanczos resampling (swscale). The pixel mode is kept: grey stays grey,
 // 16-bit stays 16-bit, transparency survives (resampled premultiplied, so transparent
 // pixels do not bleed their hidden colour into edges). Palette and 1-bit pictures are not
-// resampled but scaled nearest-neighbour with their palette unchanged.
-QImage resize_lanczos(const QImage& image, int width, int height);
+// resampled but scaled nearest-neighbour with their palette unchanged. With a control, the
+// output rows are made in bands, each reported as a step (rows done of the height), so a
+// cancel stops it within one band.
+QImage resize_lanczos(const QImage& image, int width, int height, const JobControl* control = nullptr);
 
 // Exactly twice the width and height, by resize_lanczos.
-QImage upscale_image_2x(const QImage& image);
+QImage upscale_image_2x(const QImage& image, const JobControl* control = nullptr);
 
 }  // namespace maquetra

@@ -54,6 +54,10 @@ class ModelManager {
   QString install_instructions(const QString& model_id) const;
 
  private:
+  // Both installs: the entry's kind and the source are checked, a source that already is the
+  // installed model is left alone, anything else is copied into place.
+  QString install(const QString& model_id, const QString& source_path, bool folder);
+
   QString models_dir_;
   QList<ModelSpec> registry_;
 };

@@ -6,10 +6,10 @@
 #include "ai/ai_errors.h"
 #include "ai/image_ops.h"
 #include "config/app_paths.h"
+#include "config/model_paths.h"
 #include "document/file_io.h"
 #include "document/json.h"
 #include "document/record_reader.h"
-#include "services/ai_service.h"
 
 namespace maquetra {
 
@@ -74,11 +74,12 @@ TextToImagePipeline& TextToImageService::pipeline() {
   return *pipeline_;
 }
 
-QString TextToImageService::generate(const QString& prompt, const QString& output_image, int width,
-                                     int height) {
+QString TextToImageService::generate(const QString& prompt, const QString& output_image, int width, int height,
+                                     const JobControl* control) {
   const QString text = prompt.trimmed();
   if (text.isEmpty()) throw ValueError(QStringLiteral("Enter a prompt before running Generate Image."));
   std::lock_guard lock(mutex_);
+  job_check_cancelled(control);  // it may have waited for another generation
   TextToImagePipeline& loaded = pipeline();
   const TextToImageSettings settings = read_text_to_image_settings(model_dir());
   make_parent_dirs(output_image);
@@ -88,9 +89,11 @@ QString TextToImageService::generate(const QString& prompt, const QString& outpu
   request.height = snap_generation_size(settings.height.value_or(height));
   request.num_inference_steps = settings.num_inference_steps;
   request.guidance_scale = settings.guidance_scale;
+  request.control = control;
   const QImage picture = loaded.generate(request);
   if (picture.isNull())
     throw ModelError(QStringLiteral("The image generation pipeline returned no picture."));
+  job_check_cancelled(control);
   save_image(picture, output_image);
   return output_image;
 }

@@ -1,5 +1,7 @@
 #include "app/container.h"
 
+#include "ai/onnx_runtime.h"
+
 namespace maquetra {
 
 std::unique_ptr<Container> build_container(const AppPaths& paths) {
@@ -16,7 +18,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->brand_profile_service = std::make_unique<BrandProfileService>(*c->settings_store);
   c->brand_role_service = std::make_unique<BrandRoleService>();
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);
-  c->ai_service = std::make_unique<AIService>(paths.models_dir, paths.cache_dir);
+  c->ai_service = std::make_unique<AIService>(paths.models_dir, paths.cache_dir, onnx_runtime_available());
   c->autosave_service = std::make_unique<AutosaveService>(paths.data_dir + "/recovery");
   c->bg_remove_service =
       std::make_unique<BackgroundRemovalService>(paths.models_dir, paths.cache_dir + "/bg_remove");

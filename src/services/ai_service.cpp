@@ -1,21 +1,12 @@
 #include "services/ai_service.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
+#include "config/model_paths.h"
 
 namespace maquetra {
 
 namespace {
-
-QString join(const QString& base, const QString& relative) {
-  return QDir::cleanPath(base + QLatin1Char('/') + relative);
-}
 
 QString loaded_when(bool present) {
   return present ? QStringLiteral("loaded") : QStringLiteral("not_loaded");
@@ -25,32 +16,16 @@ bool is_loaded(const QString& state) { return state == QLatin1String("loaded"); 
 
 }  // namespace
 
-QString upscale_model_path(const QString& models_dir) { return join(models_dir, "upscale/model.onnx"); }
-
-QString text_to_image_model_dir(const QString& models_dir) { return join(models_dir, "text_to_image"); }
-
-QString background_removal_model_path(const QString& models_dir) {
-  return join(models_dir, "bg_remove/model.onnx");
-}
-
-bool onnx_runtime_loaded() {
-  // The runtime's one exported entry point; present exactly when the library is in the process.
-#if defined(_WIN32)
-  HMODULE module = GetModuleHandleW(L"onnxruntime.dll");
-  return module != nullptr && GetProcAddress(module, "OrtGetApiBase") != nullptr;
-#else
-  return dlsym(RTLD_DEFAULT, "OrtGetApiBase") != nullptr;
-#endif
-}
-
-AIService::AIService(QString models_dir, QString cache_dir)
-    : models_dir_(std::move(models_dir)), cache_dir_(std::move(cache_dir)) {}
+AIService::AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present)
+    : models_dir_(std::move(models_dir)),
+      cache_dir_(std::move(cache_dir)),
+      onnx_runtime_present_(onnx_runtime_present) {}
 
 AIStatus AIService::status() const {
   AIStatus status;
   status.text_to_image = loaded_when(QFileInfo::exists(text_to_image_model_dir(models_dir_)));
   status.background_remove =
-      loaded_when(onnx_runtime_loaded() && QFileInfo::exists(background_removal_model_path(models_dir_)));
+      loaded_when(onnx_runtime_present_ && QFileInfo::exists(background_removal_model_path(models_dir_)));
   status.upscale = loaded_when(QFileInfo::exists(upscale_model_path(models_dir_)));
   return status;
 }

@@ -85,11 +85,10 @@ TEST_F(BackgroundRemovalTest, WithoutTheModelSaysWhereToPutIt) {
 }
 
 TEST_F(BackgroundRemovalTest, TheStatusSummaryAgreesWithTheFacility) {
-  // The summary probes ONNX Runtime without depending on it; in this program, which links
-  // it when built with it, both must come to the same answer.
-  EXPECT_EQ(onnx_runtime_loaded(), onnx_runtime_available());
+  // The summary is given the AI tools' answer on ONNX Runtime, as the container does.
   test::write_all(service.model_path(), "any model file");
-  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache")).status().background_remove == "loaded",
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available()).status().background_remove ==
+                "loaded",
             service.is_available());
 }
 

@@ -7,6 +7,7 @@
 
 #include "ai/upscale_command.h"
 #include "app/cli/cli_command.h"
+#include "document/font_library.h"
 #include "creator_studio/commands/slideshow_command.h"
 #include "exports/export_commands.h"
 #include "importers/import_pub_command.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(toolkit_message);
   QApplication app(argc, argv);
+  maquetra::register_application_fonts();
   const QStringList arguments = QApplication::arguments().mid(2);
   try {
     return command->run(arguments);

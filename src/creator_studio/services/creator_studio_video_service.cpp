@@ -29,14 +29,23 @@ QString extension_of(const QString& path) {
   return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
 }
 
+bool is_gif(const QString& path) { return extension_of(path).toLower() == QLatin1String(".gif"); }
+
+SlideshowFraming framing_for(const SlideshowOutputOptions& output, const QString& output_path) {
+  SlideshowFraming framing{find_slideshow_output_size(output.size), 0};
+  if (is_gif(output_path)) {
+    framing.width_limit =
+        output.gif_width > 0 ? output.gif_width : (framing.size.is_chosen() ? DEFAULT_GIF_WIDTH : 0);
+  }
+  return framing;
+}
+
 // The writer the output's extension asks for; throws when there is none.
 std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps,
                                             const Mp4WriterSettings& mp4) {
   const QString extension = extension_of(output_path);
-  const QString format = extension.toLower();
-  if (format == QLatin1String(".gif"))
-    return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
-  if (format == QLatin1String(".mp4")) {
+  if (is_gif(output_path)) return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
+  if (extension.toLower() == QLatin1String(".mp4")) {
     return std::make_unique<BackgroundFrameSink>(std::make_unique<Mp4Writer>(output_path, fps, mp4));
   }
   throw ValueError(QStringLiteral("Unsupported video format: %1").arg(extension));
@@ -55,10 +64,13 @@ VideoRuntimeStatus CreatorStudioVideoService::runtime_status() const {
 QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>& slides,
                                                     const QString& output_path, double seconds_per_image,
                                                     bool motion_enabled, const QString& transition,
-                                                    double title_card_seconds) const {
+                                                    double title_card_seconds,
+                                                    const SlideshowOutputOptions& output,
+                                                    const JobControl* control) const {
   if (slides.isEmpty()) throw ValueError("Add at least one generated image before exporting a video.");
   const QList<SlideshowSlide> kept = existing_slides(slides);
   if (kept.isEmpty()) throw FileNotFoundError("No generated image files were found for export.");
+  const SlideshowFraming framing = framing_for(output, output_path);
   make_dirs(QFileInfo(output_path).absolutePath());
   const SlideshowTiming timing =
       slideshow_timing(seconds_per_image, title_card_seconds, transition, static_cast<int>(kept.size()));
@@ -70,25 +82,25 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
   // the same order whatever the output: pictures first, then the format and the writer.
   // Written beside the output and renamed over it once finished: a failed or interrupted
   // export leaves an earlier file as it was and no unfinished one.
-  std::optional<AtomicOutput> output;
+  std::optional<AtomicOutput> file;
   std::unique_ptr<VideoFrameSink> sink;
   std::exception_ptr unwritable;
   try {
-    output.emplace(output_path);
-    sink = make_writer(output->temporary_path(), timing.fps, mp4_settings_);
+    file.emplace(output_path);
+    sink = make_writer(file->temporary_path(), timing.fps, mp4_settings_);
   } catch (const Error&) {
     unwritable = std::current_exception();
   }
   if (!sink) {
     DiscardingFrameSink discard;
-    render_slideshow_frames(kept, timing, motion_enabled, discard);
+    render_slideshow_frames(kept, timing, motion_enabled, framing, discard, control);
     std::rethrow_exception(unwritable);
   }
 
-  render_slideshow_frames(kept, timing, motion_enabled, *sink);
+  render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
   sink->finish();
   sink.reset();
-  output->commit();
+  file->commit();
   return output_path;
 }
 

@@ -14,6 +14,7 @@
 #include "document/errors.h"
 #include "document/file_io.h"
 #include "document/job_control.h"
+#include "document/picture_reading.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -321,8 +322,8 @@ QByteArray format_for(const QString& path) {
 
 // `quality` is the writer's: for JPEG its quality, for PNG its compression (-1: the default).
 void write_image(const QImage& image, const QString& path, const QByteArray& format, int quality = -1) {
-  make_parent_dirs(path);
-  QImageWriter writer(path, format);
+  AtomicOutput file(path);
+  QImageWriter writer(file.device(), format);
   const bool jpeg = format == "jpg" || format == "jpeg";
   writer.setQuality(jpeg ? 75 : quality);
   QImage output = image;
@@ -333,9 +334,8 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
     QPainter painter(&output);
     painter.drawImage(0, 0, image);
   }
-  if (!writer.write(output)) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, writer.errorString()));
-  }
+  if (!writer.write(output)) file.fail(writer.errorString());
+  file.commit();
 }
 
 }  // namespace
@@ -346,7 +346,7 @@ QImage open_image(const QString& path, ImageOrientation orientation) {
   reader.setAutoTransform(orientation == ImageOrientation::Upright);
   QImage image = reader.read();
   if (image.isNull()) {
-    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()));
+    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, picture_read_failure(reader)));
   }
   return image;
 }

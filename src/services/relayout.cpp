@@ -1,5 +1,6 @@
 #include "services/relayout.h"
 
+#include <QPointF>
 #include <QRectF>
 #include <algorithm>
 #include <map>
@@ -74,61 +75,142 @@ bool new_text_overlap(const std::vector<LayerModel>& before, const std::vector<L
   return false;
 }
 
-// The page's layers with the content block scaled into the safe area; `anchored` false
-// centres every layer in the room instead of keeping it to its anchor.
-std::vector<LayerModel> laid_out_layers(const PageModel& page, int width, int height, bool anchored) {
-  const CanvasModel& canvas = page.canvas;
-  const QRectF old_canvas(0, 0, canvas.width, canvas.height);
-  QRectF block;
-  for (const LayerModel& layer : page.layers) {
-    if (!is_background(layer, canvas)) block |= box_of(layer.base()) & old_canvas;
-  }
-  if (block.isEmpty()) block = old_canvas;
+enum class Arrangement {
+  Anchored,  // one block; on the axis that gains room each layer keeps to its anchor
+  Centred,   // one block, centred as a whole
+  Columns,   // header, middle and footer content side by side (a much wider canvas)
+};
 
-  const double margin = safe_margin(width, height);
-  const QRectF safe(margin, margin, width - 2 * margin, height - 2 * margin);
-  const double factor = std::min(safe.width() / block.width(), safe.height() / block.height());
-  const double room_x = safe.width() - block.width() * factor;
-  const double room_y = safe.height() - block.height() * factor;
-  const std::map<QString, LayoutAnchor> groups = group_anchors(page.layers);
+// Where a layer's band goes: the band's box on the old canvas maps to `to` at `factor`.
+struct Placement {
+  QPointF from;
+  QPointF to;
+};
 
-  std::vector<LayerModel> layers = page.layers;
-  for (LayerModel& layer : layers) {
-    BaseObjectModel& b = layer.base();
-    if (is_background(layer, canvas)) {
-      if (layer.as<ImageObjectModel>() != nullptr) {
-        cover_canvas_keeping_aspect(b, width, height);
-      } else {
-        b.x = 0;
-        b.y = 0;
-        b.width = width;
-        b.height = height;
-      }
-      continue;
+class Layout {
+ public:
+  Layout(const PageModel& page, int width, int height)
+      : page_(page),
+        width_(width),
+        height_(height),
+        safe_(QRectF(0, 0, width, height)
+                  .adjusted(safe_margin(width, height), safe_margin(width, height), -safe_margin(width, height),
+                            -safe_margin(width, height))),
+        groups_(group_anchors(page.layers)) {
+    const QRectF old_canvas(0, 0, page.canvas.width, page.canvas.height);
+    for (const LayerModel& layer : page.layers) {
+      if (is_background(layer, page.canvas)) continue;
+      const QRectF box = box_of(layer.base()) & old_canvas;
+      block_ |= box;
+      bands_[anchor(layer)] |= box;
     }
-    const bool full_width = b.x <= 0 && b.x + b.width >= canvas.width;
-    const bool full_height = b.y <= 0 && b.y + b.height >= canvas.height;
-    LayoutAnchor anchor = LayoutAnchor::Centre;
-    if (anchored) anchor = layer.group_id ? groups.at(*layer.group_id) : layout_anchor(layer);
-    b.x = safe.x() + anchored_offset(anchor, room_x) + (b.x - block.x()) * factor;
-    b.y = safe.y() + anchored_offset(anchor, room_y) + (b.y - block.y()) * factor;
-    b.width = std::max(1.0, b.width * factor);
-    b.height = std::max(1.0, b.height * factor);
-    if (layer.as<ShapeObjectModel>() != nullptr && !layer.group_id) {
-      // Bands and rules that ran edge to edge keep doing so.
-      if (full_width) {
-        b.x = 0;
-        b.width = width;
-      }
-      if (full_height) {
-        b.y = 0;
-        b.height = height;
-      }
-    }
-    if (auto* text = layer.as<TextObjectModel>()) scale_text_sizes(*text, factor);
+    if (block_.isEmpty()) block_ = old_canvas;
+    std::erase_if(bands_, [](const auto& band) { return band.second.isEmpty(); });
   }
-  return layers;
-}
+
+  double block_factor() const {
+    return std::min(safe_.width() / block_.width(), safe_.height() / block_.height());
+  }
+  // The columns' common factor: the tallest fits the height, all of them with gaps the width.
+  double columns_factor() const {
+    double widths = 0;
+    double tallest = 0;
+    for (const auto& [anchor, band] : bands_) {
+      widths += band.width();
+      tallest = std::max(tallest, band.height());
+    }
+    const double gaps = gap() * (static_cast<double>(bands_.size()) - 1);
+    return std::min(safe_.height() / tallest, std::max(0.0, safe_.width() - gaps) / widths);
+  }
+  // Side by side only pays when it makes the content clearly larger.
+  bool columns_pay() const {
+    constexpr double kClearGain = 1.25;
+    return bands_.size() >= 2 && columns_factor() >= kClearGain * block_factor();
+  }
+
+  std::vector<LayerModel> laid_out(Arrangement arrangement) const {
+    const double factor = arrangement == Arrangement::Columns ? columns_factor() : block_factor();
+    const std::map<LayoutAnchor, Placement> places = placements(arrangement, factor);
+    std::vector<LayerModel> layers = page_.layers;
+    for (LayerModel& layer : layers) {
+      BaseObjectModel& b = layer.base();
+      if (is_background(layer, page_.canvas)) {
+        if (layer.as<ImageObjectModel>() != nullptr) {
+          cover_canvas_keeping_aspect(b, width_, height_);
+        } else {
+          b.x = 0;
+          b.y = 0;
+          b.width = width_;
+          b.height = height_;
+        }
+        continue;
+      }
+      const bool full_width = b.x <= 0 && b.x + b.width >= page_.canvas.width;
+      const bool full_height = b.y <= 0 && b.y + b.height >= page_.canvas.height;
+      // A layer wholly off the old canvas has no band of its own: it follows the first one.
+      const auto found = places.find(arrangement == Arrangement::Centred ? LayoutAnchor::Centre : anchor(layer));
+      const Placement& place = found != places.end() ? found->second : places.begin()->second;
+      b.x = place.to.x() + (b.x - place.from.x()) * factor;
+      b.y = place.to.y() + (b.y - place.from.y()) * factor;
+      b.width = std::max(1.0, b.width * factor);
+      b.height = std::max(1.0, b.height * factor);
+      if (layer.as<ShapeObjectModel>() != nullptr && !layer.group_id) {
+        // Bands and rules that ran edge to edge keep doing so (across one column at most).
+        if (full_width && arrangement != Arrangement::Columns) {
+          b.x = 0;
+          b.width = width_;
+        }
+        if (full_height) {
+          b.y = 0;
+          b.height = height_;
+        }
+      }
+      if (auto* text = layer.as<TextObjectModel>()) scale_text_sizes(*text, factor);
+    }
+    return layers;
+  }
+
+ private:
+  double gap() const { return safe_margin(width_, height_); }
+
+  LayoutAnchor anchor(const LayerModel& layer) const {
+    return layer.group_id ? groups_.at(*layer.group_id) : layout_anchor(layer);
+  }
+
+  std::map<LayoutAnchor, Placement> placements(Arrangement arrangement, double factor) const {
+    std::map<LayoutAnchor, Placement> places;
+    if (arrangement != Arrangement::Columns) {
+      const double room_x = safe_.width() - block_.width() * factor;
+      const double room_y = safe_.height() - block_.height() * factor;
+      for (LayoutAnchor anchor : {LayoutAnchor::Start, LayoutAnchor::Centre, LayoutAnchor::End}) {
+        const LayoutAnchor kept = arrangement == Arrangement::Anchored ? anchor : LayoutAnchor::Centre;
+        places[anchor] = {block_.topLeft(), safe_.topLeft() + QPointF(anchored_offset(kept, room_x),
+                                                                       anchored_offset(kept, room_y))};
+      }
+      return places;
+    }
+    // Columns in anchor order, the spare width shared out between them so that the first
+    // starts at the safe area's start and the last ends at its end.
+    double used = 0;
+    for (const auto& [anchor, band] : bands_) used += band.width() * factor;
+    const double spacing = (safe_.width() - used) / (static_cast<double>(bands_.size()) - 1);
+    double x = safe_.left();
+    for (const auto& [anchor, band] : bands_) {
+      const double room_y = safe_.height() - band.height() * factor;
+      places[anchor] = {band.topLeft(), QPointF(x, safe_.top() + anchored_offset(anchor, room_y))};
+      x += band.width() * factor + spacing;
+    }
+    return places;
+  }
+
+  const PageModel& page_;
+  int width_;
+  int height_;
+  QRectF safe_;
+  std::map<QString, LayoutAnchor> groups_;
+  QRectF block_;
+  std::map<LayoutAnchor, QRectF> bands_;
+};
 
 }  // namespace
 
@@ -146,8 +228,13 @@ double safe_margin(int width, int height) { return kSafeMarginShare * std::min(w
 void relayout_page(PageModel& page, int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
-  std::vector<LayerModel> layers = laid_out_layers(page, width, height, true);
-  if (new_text_overlap(page.layers, layers)) layers = laid_out_layers(page, width, height, false);
+  const Layout layout(page, width, height);
+  std::vector<LayerModel> layers;
+  for (Arrangement arrangement : {Arrangement::Columns, Arrangement::Anchored, Arrangement::Centred}) {
+    if (arrangement == Arrangement::Columns && !layout.columns_pay()) continue;
+    layers = layout.laid_out(arrangement);
+    if (arrangement == Arrangement::Centred || !new_text_overlap(page.layers, layers)) break;
+  }
   page.layers = std::move(layers);
   page.canvas.width = width;
   page.canvas.height = height;

@@ -24,8 +24,12 @@ double safe_margin(int width, int height);
 //   keeps to its anchor, a group to the anchor of its members as one;
 // - ungrouped shapes that spanned the old canvas's full width or height span the new one;
 // - text sizes scale with the block, at least the legible floor; text wraps in its box.
-// When the anchors would make two text layers overlap that did not overlap before, the whole
-// block is centred instead. A layer that lay inside the old canvas lies inside the new one.
+// On a canvas so much wider that it pays (the content at least 1.25 times larger), header,
+// middle and footer content stand side by side as columns instead, at one common factor,
+// spaced out from the safe area's start to its end.
+// When an arrangement would make two text layers overlap that did not overlap before, the next
+// one is taken (columns, anchored block, centred block). A layer that lay inside the old
+// canvas lies inside the new one.
 void relayout_page(PageModel& page, int width, int height);
 
 }  // namespace maquetra

@@ -129,7 +129,8 @@ TEST(RelayoutTest, SectionsKeepToTheirEdgesAndTheBackgroundPhotoCoversWithItsAsp
     EXPECT_NEAR(photo.center().y(), c.height / 2.0, 1e-9);
 
     const QRectF headline = box(page.layers[1]);
-    EXPECT_LE(headline.bottom(), c.height / 3.0);
+    // On the banner the header stands as a column of its own, from the top down.
+    EXPECT_LE(c.width > 3 * c.height ? headline.top() : headline.bottom(), c.height / 3.0);
     const QRectF offer = box(page.layers[2]);
     EXPECT_NEAR(offer.center().x(), c.width / 2.0, 1e-6);
     const QRectF contact = box(page.layers[3]);
@@ -146,6 +147,12 @@ TEST(RelayoutTest, SectionsKeepToTheirEdgesAndTheBackgroundPhotoCoversWithItsAsp
     // Sizes follow the block's one factor, the small contact line stops at the floor.
     const double factor = headline.width() / 880.0;
     EXPECT_NEAR(offer.width() / 600.0, factor, 1e-9);
+    if (c.width > 3 * c.height) {
+      // Side by side the content is clearly larger than the whole block fitted to the height.
+      EXPECT_GE(factor, 1.25 * (c.height - 2 * margin) / 880.0);
+      EXPECT_LT(headline.right(), offer.left());
+      EXPECT_LT(offer.right(), contact.left());
+    }
     EXPECT_EQ(page.layers[1].as<TextObjectModel>()->font_size, std::max(8, static_cast<int>(96 * factor)));
     EXPECT_EQ(page.layers[3].as<TextObjectModel>()->font_size, 8);
   }

@@ -90,12 +90,21 @@ bool covers_canvas(const BaseObjectModel& b, const CanvasModel& canvas) {
   return b.x <= 0 && b.y <= 0 && b.x + b.width >= canvas.width && b.y + b.height >= canvas.height;
 }
 
-void cover_canvas_keeping_aspect(BaseObjectModel& b, int width, int height) {
-  const double factor = std::max(width / std::max(1.0, b.width), height / std::max(1.0, b.height));
-  b.width *= factor;
-  b.height *= factor;
-  b.x = (width - b.width) / 2;
-  b.y = (height - b.height) / 2;
+void cover_canvas(LayerModel& layer, int width, int height) {
+  BaseObjectModel& b = layer.base();
+  if (layer.as<ImageObjectModel>() != nullptr) {
+    // Scaled, aspect kept, until it covers the canvas, then centred.
+    const double factor = std::max(width / std::max(1.0, b.width), height / std::max(1.0, b.height));
+    b.width *= factor;
+    b.height *= factor;
+    b.x = (width - b.width) / 2;
+    b.y = (height - b.height) / 2;
+  } else {
+    b.x = 0;
+    b.y = 0;
+    b.width = width;
+    b.height = height;
+  }
 }
 
 void resize_active_canvas_proportionally(ProjectModel& project, int width, int height) {
@@ -110,14 +119,7 @@ void resize_active_canvas_proportionally(ProjectModel& project, int width, int h
   for (LayerModel& layer : project.layers()) {
     BaseObjectModel& b = layer.base();
     if (covers_canvas(b, canvas)) {
-      if (layer.as<ImageObjectModel>() != nullptr) {
-        cover_canvas_keeping_aspect(b, width, height);
-      } else {
-        b.x = 0;
-        b.y = 0;
-        b.width = width;
-        b.height = height;
-      }
+      cover_canvas(layer, width, height);
     } else {
       b.x = b.x * factor + dx;
       b.y = b.y * factor + dy;

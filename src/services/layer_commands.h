@@ -23,8 +23,9 @@ void resize_active_canvas(ProjectModel& project, int width, int height, bool sca
 void scale_text_sizes(TextObjectModel& text, double factor);
 // Whether the box covers the whole canvas (a background).
 bool covers_canvas(const BaseObjectModel& b, const CanvasModel& canvas);
-// Scales the box, aspect kept, until it covers a canvas of the size, and centres it.
-void cover_canvas_keeping_aspect(BaseObjectModel& b, int width, int height);
+// Makes a background cover a canvas of the size: a picture is scaled, aspect kept, until it
+// covers it and is centred; shapes and icons take the canvas's box.
+void cover_canvas(LayerModel& layer, int width, int height);
 // Sets the active page's canvas to the new size keeping the design's proportions: every
 // layer scales by the smaller of the two factors and the content is centred on the new
 // canvas, text sizes as above. Layers that covered the whole old canvas (backgrounds) cover

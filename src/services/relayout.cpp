@@ -135,14 +135,7 @@ class Layout {
     for (LayerModel& layer : layers) {
       BaseObjectModel& b = layer.base();
       if (is_background(layer, page_.canvas)) {
-        if (layer.as<ImageObjectModel>() != nullptr) {
-          cover_canvas_keeping_aspect(b, width_, height_);
-        } else {
-          b.x = 0;
-          b.y = 0;
-          b.width = width_;
-          b.height = height_;
-        }
+        cover_canvas(layer, width_, height_);
         continue;
       }
       const bool full_width = b.x <= 0 && b.x + b.width >= page_.canvas.width;

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QTest>
 
+#include "../ai/fake_diffusion.h"
 #include "ai/job_queue.h"
+#include "ai/text_to_image_service.h"
 #include "ai/onnx_runtime.h"
 #include "editor_test_support.h"
 #include "services/brand_profile_service.h"
@@ -190,6 +192,34 @@ TEST_F(EditorAiTest, APromptOfSpacesFailsBeforeAnyJob) {
   EXPECT_EQ(h.interaction.last_message().title, "Generate Image");
   EXPECT_EQ(h.interaction.last_message().text, "Enter a prompt first.");
   EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
+}
+
+TEST_F(EditorAiTest, GenerateImageWithoutAPromptUsesTheCampaignPromptAndAddsALayer) {
+  test::FakeDiffusionBackend backend;
+  const AppPaths& paths = h.container->paths;
+  QDir().mkpath(paths.models_dir + "/text_to_image");
+  h.container->text_to_image_service =
+      std::make_unique<TextToImageService>(paths.models_dir, paths.cache_dir + "/text_to_image", backend);
+  auto window = open_with_photo();
+  const ProjectModel before = window->project();
+  AIPanel& panel = *window->controller<EditorAiToolsController>()->panel();
+  panel.objective_box().setCurrentText("event promo");
+  panel.tool_list().setCurrentRow(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
+  test::find_button(panel, "Run Selected AI Tool")->click();
+  ASSERT_TRUE(wait_for_message(1));
+  EXPECT_EQ(h.interaction.last_message().title, "Generate Image");
+  EXPECT_EQ(h.interaction.last_message().text, "Image generated and added to the canvas.");
+
+  ASSERT_EQ(backend.requests().size(), 1u);
+  EXPECT_TRUE(backend.requests()[0].prompt.startsWith("Create a event promo campaign visual for the brand"));
+  EXPECT_EQ(backend.requests()[0].width, 1080);
+  const LayerModel& added = window->project().layers().back();
+  ASSERT_NE(added.as<ImageObjectModel>(), nullptr);
+  const QString name = *added.as<ImageObjectModel>()->asset_id;
+  EXPECT_EQ(window->project().assets.back().mime_type, "image/png");
+  EXPECT_EQ(QImage(window->project_dir() + "/assets/" + name).size(), QSize(1080, 1080));
+  window->context().run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project(), before);
 }
 
 TEST_F(EditorAiTest, PanelToolsWriteSuggestionsIntoTheSelectedTextLayer) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <algorithm>
 
 #include "editor_test_support.h"
 #include "ui/windows/editor_pub_import_controller.h"
@@ -58,6 +59,9 @@ TEST_F(EditorPubImportTest, ASharedFixtureReplacesTheProjectInOneUndoStep) {
     if (const auto* image = layer->as<ImageObjectModel>()) {
       ++pictures;
       EXPECT_TRUE(asset_files(*window).contains(*image->asset_id)) << image->asset_id->toStdString();
+      // Listed as assets, so that the pictures travel with the project.
+      EXPECT_TRUE(std::any_of(project.assets.begin(), project.assets.end(),
+                              [&](const AssetModel& asset) { return asset.stored_filename == *image->asset_id; }));
     }
   }
   EXPECT_GT(texts, 0);

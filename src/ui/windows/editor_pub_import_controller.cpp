@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "services/asset_files.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
 #include "ui/windows/editor_file_controller.h"
@@ -52,6 +53,7 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
     imported = import_pub(path, editor.folders().asset_dir, current.name);
     imported.project.project_id = current.project_id;
     imported.project.name = current.name;
+    register_unlisted_picture_assets(imported.project);
     editor.replace_project(imported.project);
   } catch (const std::exception& error) {
     user_interaction().critical(editor.window(), kTitle,

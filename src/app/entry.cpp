@@ -12,6 +12,7 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "document/font_library.h"
 #include "storage/project_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
@@ -102,6 +103,7 @@ int run_app(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
+  register_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);
   // The desktop session ending is a quit: every open editor asks about its unsaved

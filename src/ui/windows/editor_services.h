@@ -12,15 +12,15 @@ class CampaignStateService;
 class JobQueue;
 class ModelManager;
 class ProjectService;
+class SettingsStore;
 class TemplateService;
 class TextToImageService;
 class UpscaleOnnxService;
 class UpscaleService;
 
 // The shared services an editor window borrows. The application's container owns them for
-// the life of the process; a window only keeps these references. The windows library sits
-// below the application layer and so cannot see the container itself: `from` picks the
-// services out of any record with the container's field names.
+// the life of the process; a window only keeps these references, which `from` picks out of
+// the container (or any record with the container's field names, as tests build).
 struct EditorServices {
   AppPaths paths;
   ProjectService& project_service;
@@ -35,6 +35,7 @@ struct EditorServices {
   UpscaleOnnxService& upscale_onnx_service;
   TextToImageService& text_to_image_service;
   BackgroundRemovalService& bg_remove_service;
+  const SettingsStore& settings_store;
 
   template <class Container>
   static EditorServices from(Container& container) {
@@ -50,7 +51,8 @@ struct EditorServices {
                           *container.upscale_service,
                           *container.upscale_onnx_service,
                           *container.text_to_image_service,
-                          *container.bg_remove_service};
+                          *container.bg_remove_service,
+                          *container.settings_store};
   }
 };
 

@@ -96,6 +96,8 @@ void run_picture_job(EditorContext& editor, PictureJob job) {
     if (dialog) dialog->set_progress(done, total, text);
   };
   run_job(queue, job_id, std::move(job.work), job.output_path, std::move(callbacks), editor.window());
+  // The jobs panel lists the new job and follows it while it runs.
+  editor.refresh(EditorRefresh::All);
 }
 
 LayerModel* find_layer_anywhere(ProjectModel& project, const QString& layer_id) {

@@ -25,6 +25,8 @@
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/windows/editor_ai_controller.h"
+#include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -34,6 +36,7 @@
 #include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_page_controller.h"
 #include "ui/windows/editor_properties_controller.h"
+#include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -194,6 +197,9 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorExportController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
+  add_controller<EditorAiController>();
+  add_controller<EditorAiToolsController>();
+  add_controller<EditorPubImportController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,

@@ -14,6 +14,7 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
+#include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
@@ -207,6 +208,23 @@ void HomeWindow::_open_recent(const RecentProject& record) {
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Open Failed"), error_text(error));
   }
+}
+
+void HomeWindow::open_project_folder(const QString& folder) { _open_recent({QString(), folder}); }
+
+void HomeWindow::open_publisher_file(const QString& path) {
+  // A file that is not a Publisher file gets its box before any window opens.
+  if (!preview_publisher_file(this, path)) return;
+  EditorWindow* editor = nullptr;
+  try {
+    editor = open_editor(container_.project_service->new_project(QFileInfo(path).completeBaseName(),
+                                                                 DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
+                         std::nullopt, std::nullopt);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+    return;
+  }
+  if (!import_publisher_file(editor->context(), path)) editor->close();
 }
 
 void HomeWindow::_show_templates() {

@@ -49,6 +49,11 @@ class HomeWindow : public QWidget {
   // Loads a recent project and opens an editor on its folder; "Open Failed" on an error.
   void _open_recent(const RecentProject& record);
   void _show_templates();
+  // Opens a project folder (a ".maquetra" folder) in an editor; "Open Failed" on an error.
+  void open_project_folder(const QString& folder);
+  // Opens a Publisher file as a new unsaved project through the import's preview, question
+  // and import; a file that is not one, or a No, opens nothing.
+  void open_publisher_file(const QString& path);
   // Lets the user pick a template, then opens an editor on a new project made from it.
   void _new_from_template();
   // A new project from the template's design, opened in an editor with the template's

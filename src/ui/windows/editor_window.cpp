@@ -27,6 +27,7 @@
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_export_controller.h"
+#include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_history_controller.h"
 #include "ui/windows/editor_insert_controller.h"
@@ -34,6 +35,7 @@
 #include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_page_controller.h"
 #include "ui/windows/editor_properties_controller.h"
+#include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -192,6 +194,8 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorPropertiesController>();
   add_controller<EditorTemplateController>();
   add_controller<EditorExportController>();
+  add_controller<EditorExportDialogController>();
+  add_controller<EditorPublishingController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
 }

@@ -61,6 +61,8 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --page N             the page to export, 1 for the first; default: the page the
                        design was saved on
   --json               print a JSON result (outputs, sizes, timings) instead of the paths
+
+When standard error is a terminal, each size is announced there as it is written.
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words

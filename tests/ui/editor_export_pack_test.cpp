@@ -279,5 +279,44 @@ TEST(EditorExportPack, CancelStopsAfterTheCurrentFileAndLeavesEverythingAsItWas)
   EXPECT_EQ(visible_progress_dialogs(*window), 0);
 }
 
+TEST(EditorExportPack, PrintPdfOfThreePagesShowsProgressAndCanBeCancelled) {
+  EditorHarness h;
+  ShapeObjectModel square;
+  square.width = 50;
+  square.height = 50;
+  ProjectModel project = project_with({LayerModel{"sq", "Square", {}, true, false, {}, square}});
+  project.canvas().width = 200;
+  project.canvas().height = 100;
+  project.add_page();
+  project.add_page();
+  project.set_active_page(1);
+  auto window = h.open(std::move(project));
+  h.interaction.file_answers = {h.tmp.file("p.maquetra")};
+  ASSERT_TRUE(save_project_as(window->context(), true));
+
+  QStringList messages;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (ProgressDialog* dialog : window->findChildren<ProgressDialog*>()) {
+      if (!dialog->isVisible()) continue;
+      messages << dialog->message();
+      if (dialog->message() == "Exporting 2 of 3…") test::find_button(*dialog, "Cancel")->click();
+    }
+  });
+  poll.start(0);
+  const QString path = h.tmp.file("print.pdf");
+  h.interaction.file_answers = {path};
+  const qsizetype shown = h.interaction.messages.size();
+  window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  poll.stop();
+
+  EXPECT_TRUE(messages.contains("Exporting 2 of 3…"));
+  EXPECT_FALSE(QFileInfo::exists(path));
+  EXPECT_EQ(h.interaction.messages.size(), shown) << "no failure box, no success box";
+  EXPECT_TRUE(export_history(h).empty());
+  EXPECT_EQ(window->project().active_page_index, 1);
+  EXPECT_EQ(visible_progress_dialogs(*window), 0);
+}
+
 }  // namespace
 }  // namespace maquetra

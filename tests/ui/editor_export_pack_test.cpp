@@ -88,6 +88,26 @@ int visible_progress_dialogs(EditorWindow& window) {
   return count;
 }
 
+// Watches the window's progress dialog while events are processed, noting what it says, and
+// presses its Cancel once it shows `cancel_at`.
+class ProgressWatcher {
+ public:
+  ProgressWatcher(EditorWindow& window, const QString& cancel_at) {
+    QObject::connect(&poll_, &QTimer::timeout, [this, &window, cancel_at] {
+      for (ProgressDialog* dialog : window.findChildren<ProgressDialog*>()) {
+        if (!dialog->isVisible()) continue;
+        messages << dialog->message();
+        if (dialog->message() == cancel_at) test::find_button(*dialog, "Cancel")->click();
+      }
+    });
+    poll_.start(0);
+  }
+  QStringList messages;
+
+ private:
+  QTimer poll_;
+};
+
 std::vector<ExportHistoryEntry> export_history(EditorHarness& h) {
   return h.container->campaign_state_service->load_onboarding().export_history;
 }
@@ -253,21 +273,14 @@ TEST(EditorExportPack, CancelStopsAfterTheCurrentFileAndLeavesEverythingAsItWas)
   window->scene().get_item_by_layer_id("red")->setSelected(true);
   const ProjectModel before = window->project();
   const size_t undo_depth = window->history().undo_depth();
-  QStringList messages;
   // Cancel as soon as the dialog says the second file is on its way.
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    for (ProgressDialog* dialog : window->findChildren<ProgressDialog*>()) {
-      if (!dialog->isVisible()) continue;
-      messages << dialog->message();
-      if (dialog->message() == "Exporting 2 of 3…") test::find_button(*dialog, "Cancel")->click();
-    }
-  });
-  poll.start(0);
+  QStringList messages;
+  {
+    const ProgressWatcher watcher(*window, "Exporting 2 of 3…");
+    run_export_dialog(h, *window, {"PNG", "Social launch pack"}, {h.tmp.file("cancelled")});
+    messages = watcher.messages;
+  }
   const QString root = h.tmp.file("cancelled");
-  run_export_dialog(h, *window, {"PNG", "Social launch pack"}, {root});
-  poll.stop();
-
   EXPECT_TRUE(messages.contains("Exporting 2 of 3…"));
   EXPECT_FALSE(messages.contains("Exporting 3 of 3…"));
   EXPECT_FALSE(QFileInfo::exists(root + "/export_manifest.json"));
@@ -294,22 +307,15 @@ TEST(EditorExportPack, PrintPdfOfThreePagesShowsProgressAndCanBeCancelled) {
   h.interaction.file_answers = {h.tmp.file("p.maquetra")};
   ASSERT_TRUE(save_project_as(window->context(), true));
 
-  QStringList messages;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    for (ProgressDialog* dialog : window->findChildren<ProgressDialog*>()) {
-      if (!dialog->isVisible()) continue;
-      messages << dialog->message();
-      if (dialog->message() == "Exporting 2 of 3…") test::find_button(*dialog, "Cancel")->click();
-    }
-  });
-  poll.start(0);
   const QString path = h.tmp.file("print.pdf");
   h.interaction.file_answers = {path};
   const qsizetype shown = h.interaction.messages.size();
-  window->command_action(EditorCommand::ExportPrintPdf)->trigger();
-  poll.stop();
-
+  QStringList messages;
+  {
+    const ProgressWatcher watcher(*window, "Exporting 2 of 3…");
+    window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+    messages = watcher.messages;
+  }
   EXPECT_TRUE(messages.contains("Exporting 2 of 3…"));
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_EQ(h.interaction.messages.size(), shown) << "no failure box, no success box";

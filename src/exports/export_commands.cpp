@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "config/catalogues.h"
 #include "document/document_json.h"
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/job_control.h"
 #include "document/json.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
@@ -59,6 +61,8 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --page N             the page to export, 1 for the first; default: the page the
                        design was saved on
   --json               print a JSON result (outputs, sizes, timings) instead of the paths
+
+When standard error is a terminal, each size is announced there as it is written.
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words
@@ -302,6 +306,22 @@ int run_render_command(const QStringList& arguments) {
   return 0;
 }
 
+namespace {
+
+// Progress of a pack on standard error, one line per size, for a person watching a
+// terminal; nothing when standard error is a file or a pipe, so that scripts read clean
+// output.
+JobControl::ProgressHandler terminal_pack_progress() {
+  if (isatty(STDERR_FILENO) == 0) return {};
+  return [](int done, int total, const QString& name) {
+    if (done >= total) return;
+    std::fprintf(stderr, "Exporting %d of %d: %s\n", done + 1, total, name.toUtf8().constData());
+    std::fflush(stderr);
+  };
+}
+
+}  // namespace
+
 int run_pack_command(const QStringList& arguments) {
   QElapsedTimer clock;
   clock.start();
@@ -322,7 +342,8 @@ int run_pack_command(const QStringList& arguments) {
   if (page) design.project.set_active_page(page_index(design.project, *page));
   const qint64 loaded_at = clock.elapsed();
   DesignScene scene(design.project, design.project_dir, design.asset_dir);
-  const ExportPackResult result = export_pack(scene, options, root);
+  const JobControl progress(terminal_pack_progress());
+  const ExportPackResult result = export_pack(scene, options, root, &progress);
   if (result.outputs.isEmpty()) {
     throw ValueError("No outputs were created. Check that the selected pack has valid size presets.");
   }

@@ -427,9 +427,11 @@ TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
   EXPECT_LT(left->indexOf(templates), left->indexOf(window->controller<EditorInsertController>()->panel())) << "templates come first";
 
   QLabel* brand = window->findChild<QLabel*>("brandStatusHint");
-  EXPECT_TRUE(brand->isHidden()) << "no text, no line";
-  QString text = "Brand readiness: 40% | blocker: Add a business name";
+  QString text;
   window->context().set_status_line_provider(StatusLine::BrandStatus, [&] { return text; });
+  EXPECT_TRUE(brand->isHidden()) << "no text, no line";
+  text = "Brand readiness: 40% | blocker: Add a business name";
+  window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(brand->text(), text);
   EXPECT_FALSE(brand->isHidden());
   text.clear();

@@ -29,6 +29,7 @@
 #include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_export_controller.h"
+#include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_history_controller.h"
 #include "ui/windows/editor_insert_controller.h"
@@ -37,6 +38,7 @@
 #include "ui/windows/editor_page_controller.h"
 #include "ui/windows/editor_properties_controller.h"
 #include "ui/windows/editor_pub_import_controller.h"
+#include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -195,6 +197,8 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorPropertiesController>();
   add_controller<EditorTemplateController>();
   add_controller<EditorExportController>();
+  add_controller<EditorExportDialogController>();
+  add_controller<EditorPublishingController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
   add_controller<EditorAiController>();

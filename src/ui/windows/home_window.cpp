@@ -15,6 +15,7 @@
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
 #include "ui/windows/editor_pub_import_controller.h"
+#include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
@@ -325,6 +326,30 @@ void HomeWindow::_maybe_show_first_run_note() {
   } catch (const std::exception&) {
     // A settings file that cannot be written only means the note comes again next time.
   }
+}
+
+EditorWindow* HomeWindow::_open_project_from_path(const QString& path) {
+  std::optional<ProjectModel> project =
+      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Reopen Project"));
+  return project ? open_editor(std::move(*project), path, std::nullopt) : nullptr;
+}
+
+EditorWindow* HomeWindow::_reexport_project_from_path(const QString& path) {
+  std::optional<ProjectModel> project =
+      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+  if (!project) return nullptr;
+  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
+  window->controller<EditorPublishingController>()->_quick_export_pack();
+  return window;
+}
+
+EditorWindow* HomeWindow::_reexport_history_payload_from_path(const QString& path, const Json& payload) {
+  std::optional<ProjectModel> project =
+      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+  if (!project) return nullptr;
+  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
+  window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
+  return window;
 }
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,

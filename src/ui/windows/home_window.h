@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "document/json.h"
 #include "document/project_model.h"
 
 class QLabel;
@@ -60,6 +61,12 @@ class HomeWindow : public QWidget {
   // assets folder as asset source and no project folder. Throws when the template cannot
   // be read.
   EditorWindow* _create_editor_from_template(const QString& template_id);
+  // From the export history: open the recorded project folder in a new editor, which then
+  // runs nothing, its quick pack, or the recorded export again. A folder that is gone says
+  // so ("Reopen Project" or "Re-Export"); nullptr then and when it cannot be read.
+  EditorWindow* _open_project_from_path(const QString& path);
+  EditorWindow* _reexport_project_from_path(const QString& path);
+  EditorWindow* _reexport_history_payload_from_path(const QString& path, const Json& payload);
   void _open_latest_export_folder();
   void _open_projects_folder();
   void _show_ai_status();

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -17,6 +19,9 @@
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
 #include "exports/scene_export.h"
+#include "services/asset_files.h"
+#include "services/brand_application.h"
+#include "storage/project_store.h"
 
 namespace maquetra {
 
@@ -36,6 +41,12 @@ icons come from the assets folder beside project.json.
   --quality Q       jpg quality, 0 to 100 (default 92)
   --bleed MM        print-pdf bleed on every side, 0 to 50 mm (default 3)
   --no-crop-marks   print-pdf without crop marks
+  --brand FILE      a brand kit (JSON object of the settings file's brand_profile):
+                    every page is recoloured by brand role and its brand name, tagline
+                    and logo placeholders filled before rendering; the design on disk
+                    stays as it is
+  --save-to DIR     with --brand: also write the branded copy as a project folder
+                    (with the logo among its assets)
   --json            print a JSON result (outputs, sizes, timings) instead of the path
 )";
 
@@ -55,6 +66,12 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --quality Q          jpg quality, 0 to 100 (default 92)
   --page N             the page to export, 1 for the first; default: the page the
                        design was saved on
+  --brand FILE         a brand kit (JSON object of the settings file's brand_profile):
+                       every page is recoloured by brand role and its brand name, tagline
+                       and logo placeholders filled before rendering; the design on disk
+                       stays as it is
+  --save-to DIR        with --brand: also write the branded copy as a project folder
+                       (with the logo among its assets)
   --json               print a JSON result (outputs, sizes, timings) instead of the paths
 )";
 
@@ -141,6 +158,7 @@ struct DesignSource {
   ProjectModel project;
   QString project_dir;
   QString asset_dir;
+  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
 };
 
 DesignSource load_design(const QString& source) {
@@ -158,6 +176,50 @@ DesignSource load_design(const QString& source) {
   design.project_dir = QFileInfo(file).absolutePath();
   design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));
   return design;
+}
+
+BrandProfile read_brand_file(const QString& path) {
+  try {
+    FieldIssues issues;
+    const BrandProfile profile = read_brand_profile(parse_json(read_file_bytes(path)), "brand", issues);
+    issues.throw_if_any();
+    return profile;
+  } catch (const Error& error) {
+    throw ValueError(QStringLiteral("Could not read the brand kit %1: %2").arg(path, error.message()));
+  }
+}
+
+// --brand FILE: the kit put onto every page of the design in memory, its logo imported into
+// the assets of the branded copy; --save-to DIR: that copy written as a project folder.
+// The copy's assets folder (DIR's, or a temporary one) then serves the rendering.
+void brand_design(DesignSource& design, const CommandLine& line) {
+  const std::optional<QString> brand_file = line.value("brand");
+  const std::optional<QString> save_to = line.value("save-to");
+  if (!brand_file) {
+    if (save_to) throw std::invalid_argument("--save-to needs --brand FILE");
+    return;
+  }
+  const BrandProfile profile = read_brand_file(*brand_file);
+  QString copy_dir;
+  if (save_to) {
+    copy_dir = QFileInfo(*save_to).absoluteFilePath();
+  } else {
+    design.scratch = std::make_unique<QTemporaryDir>();
+    if (!design.scratch->isValid()) throw OSError(QStringLiteral("Could not create a temporary folder"));
+    copy_dir = design.scratch->path();
+  }
+  const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));
+  copy_missing_asset_files(design.project.assets, {design.asset_dir}, assets_dir);
+  std::optional<QString> logo;
+  if (const QString logo_path = usable_logo_path(profile); !logo_path.isEmpty()) {
+    const AssetModel asset = import_asset_file(logo_path, assets_dir);
+    design.project.assets.push_back(asset);
+    logo = asset.stored_filename;
+  }
+  brand_every_page(design.project, profile, BrandRoleService(), logo);
+  design.project_dir = copy_dir;
+  design.asset_dir = assets_dir;
+  if (save_to) ProjectStore().save_project(design.project, copy_dir);
 }
 
 // Page N (1 for the first), checked against the design.
@@ -240,7 +302,7 @@ int run_render_command(const QStringList& arguments) {
   QElapsedTimer clock;
   clock.start();
   const CommandLine line(QStringLiteral("render"), arguments,
-                         options_with_values({"out", "format", "page", "quality", "bleed"}) +
+                         options_with_values({"out", "format", "page", "quality", "bleed", "brand", "save-to"}) +
                              flags({"transparent", "no-crop-marks"}));
   if (line.wants_help()) {
     print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
@@ -254,6 +316,7 @@ int run_render_command(const QStringList& arguments) {
   const QString format = render_format(line.value("format"), out_path);
 
   DesignSource design = load_design(source);
+  brand_design(design, line);
   ProjectModel& project = design.project;
   const qint64 loaded_at = clock.elapsed();
   Json sizes = Json::array();
@@ -300,7 +363,7 @@ int run_pack_command(const QStringList& arguments) {
   clock.start();
   const CommandLine line(
       QStringLiteral("pack"), arguments,
-      options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page"}) +
+      options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page", "brand", "save-to"}) +
           flags({"include-original", "separate-folders", "transparent"}));
   if (line.wants_help()) {
     print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
@@ -312,6 +375,7 @@ int run_pack_command(const QStringList& arguments) {
   const ExportPackOptions options = pack_options(line);
 
   DesignSource design = load_design(source);
+  brand_design(design, line);
   if (page) design.project.set_active_page(page_index(design.project, *page));
   const qint64 loaded_at = clock.elapsed();
   DesignScene scene(design.project, design.project_dir, design.asset_dir);

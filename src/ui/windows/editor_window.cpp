@@ -26,6 +26,7 @@
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_controller.h"
+#include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_history_controller.h"
@@ -194,6 +195,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorExportController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
+  add_controller<EditorBrandController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -614,11 +616,6 @@ std::vector<LayerModel*> EditorWindow::Impl::selected_layers() {
 LayerModel* EditorContext::selected_image_layer() {
   LayerModel* layer = selected_layer();
   return layer != nullptr && layer->as<ImageObjectModel>() != nullptr ? layer : nullptr;
-}
-
-QString layer_identifier_text(const LayerModel& layer) {
-  const BaseObjectModel& object = layer.base();
-  return QStringList{layer.name, layer.id, object.name, object.id}.join(QLatin1Char(' ')).toLower();
 }
 
 // --- Busy dialog ---

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "editor_test_support.h"
+#include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "ui/windows/brand_apply_preview_dialog.h"
 #include "ui/windows/editor_brand_controller.h"
@@ -80,6 +81,12 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
   });
   find_button(*window, "Apply Brand")->click();
   EXPECT_EQ(swatches, (QStringList{"Background\n#F8FAFC", "Cta\n#0F766E"}));
+  // The headline swatch is not written in the headline colour on itself.
+  ColorRoles roles = brand_roles_for(h.container->brand_profile_service->load_profile(), BrandRoleService());
+  EXPECT_EQ(swatch_text_color(roles, "headline", roles.headline), "#FFFFFF");
+  EXPECT_EQ(swatch_text_color(roles, "cta", roles.cta), roles.cta_text);
+  roles.cta = "#F97316";  // white on orange reads at 2.8:1
+  EXPECT_EQ(swatch_text_color(roles, "cta", roles.cta), "#0F172A");
   EXPECT_EQ(window->project(), before);
   EXPECT_FALSE(window->history().can_undo()) << "no snapshot";
 }

@@ -5,14 +5,23 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "services/brand_application.h"
+
 namespace maquetra {
+
+namespace {
+const QString kInk = QStringLiteral("#0F172A");
+}  // namespace
 
 QString role_title(const QString& role) { return role.left(1).toUpper() + role.mid(1); }
 
-QString swatch_text_color(const ColorRoles& roles, const QString& role) {
-  if (role == QLatin1String("background") || role == QLatin1String("surface")) return roles.body_text;
-  if (role == QLatin1String("cta")) return roles.cta_text;
-  return roles.headline;
+QString swatch_text_color(const ColorRoles& roles, const QString& role, const QString& color) {
+  const QString named = role == QLatin1String("background") || role == QLatin1String("surface") ? roles.body_text
+                        : role == QLatin1String("cta")                                             ? roles.cta_text
+                                                                                                   : roles.headline;
+  // The headline role written on its own colour would vanish: a swatch that its named text
+  // colour cannot be read on is labelled in white or ink instead.
+  return readable_text_color(color, named, readable_text_color(color, QStringLiteral("#FFFFFF"), kInk));
 }
 
 QList<QPair<QString, QString>> swatch_roles(const ColorRoles& roles) {
@@ -28,7 +37,7 @@ void show_swatch(QLabel& label, const ColorRoles& roles, const QString& role, co
   const QString shown = color.isEmpty() ? QStringLiteral("#FFFFFF") : color;
   label.setText(role_title(role) + QLatin1Char('\n') + shown);
   label.setStyleSheet(QStringLiteral("%1 background: %2; color: %3;")
-                          .arg(box_style, shown, swatch_text_color(roles, role)));
+                          .arg(box_style, shown, swatch_text_color(roles, role, shown)));
 }
 
 BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidget* parent) : QDialog(parent) {
@@ -49,8 +58,9 @@ BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidge
   }
   layout->addLayout(swatches);
 
-  auto* text_colors =
-      new QLabel(QStringLiteral("CTA text: %1 | Body text: %2").arg(roles.cta_text, roles.body_text));
+  // The text colours Apply Brand will write, kept readable on their roles.
+  const BrandTextColors applied = brand_text_colors(roles);
+  auto* text_colors = new QLabel(QStringLiteral("CTA text: %1 | Body text: %2").arg(applied.action, applied.plain));
   text_colors->setStyleSheet(QStringLiteral("color: #475569; font-size: 11px;"));
   layout->addWidget(text_colors);
 

@@ -41,12 +41,6 @@ icons come from the assets folder beside project.json.
   --quality Q       jpg quality, 0 to 100 (default 92)
   --bleed MM        print-pdf bleed on every side, 0 to 50 mm (default 3)
   --no-crop-marks   print-pdf without crop marks
-  --brand FILE      a brand kit (JSON object of the settings file's brand_profile):
-                    every page is recoloured by brand role and its brand name, tagline
-                    and logo placeholders filled before rendering; the design on disk
-                    stays as it is
-  --save-to DIR     with --brand: also write the branded copy as a project folder
-                    (with the logo among its assets)
   --json            print a JSON result (outputs, sizes, timings) instead of the path
 )";
 
@@ -66,13 +60,18 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --quality Q          jpg quality, 0 to 100 (default 92)
   --page N             the page to export, 1 for the first; default: the page the
                        design was saved on
-  --brand FILE         a brand kit (JSON object of the settings file's brand_profile):
-                       every page is recoloured by brand role and its brand name, tagline
-                       and logo placeholders filled before rendering; the design on disk
-                       stays as it is
-  --save-to DIR        with --brand: also write the branded copy as a project folder
-                       (with the logo among its assets)
   --json               print a JSON result (outputs, sizes, timings) instead of the paths
+)";
+
+// Batch rebranding, shared by render and pack.
+constexpr char BRAND_HELP[] = R"(
+Rebranding:
+  --brand FILE   a brand kit (a JSON object in the settings file's brand_profile form):
+                 every page is recoloured by brand role and its brand name, tagline and
+                 logo placeholders are filled before it is written; the design on disk
+                 stays as it is
+  --save-to DIR  with --brand: also write the branded copy as a project folder, the
+                 logo among its assets
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words
@@ -150,7 +149,7 @@ QList<QCommandLineOption> flags(std::initializer_list<const char*> names) {
 }
 
 void print_help(const char* synopsis, const char* details) {
-  std::printf("usage: maquetra-cli %s\n%s", synopsis, details);
+  std::printf("usage: maquetra-cli %s\n%s%s", synopsis, details, BRAND_HELP);
 }
 
 // A design read from disk with the folder its pictures come from.

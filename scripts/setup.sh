@@ -12,9 +12,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6svgwidgets6 qt6-image-formats-plugins
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
+  # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
+  ghostscript libgs-common
   # fonts the templates and text defaults resolve to
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
+  # the font library: sans, serif, display, script and condensed families
+  fonts-inter fonts-open-sans fonts-lato fonts-roboto-unhinted fonts-league-spartan fonts-bebas-neue
+  fonts-dancingscript fonts-ebgaramond fonts-comfortaa fonts-quicksand fonts-roboto-slab fonts-linuxlibertine
   # the desktop's folder opener
   xdg-utils
   # output checks, screenshots, model fixtures
@@ -44,4 +49,7 @@ fi
 if ! bash scripts/fetch-onnxruntime.sh third_party/onnxruntime; then
   echo "setup: ONNX Runtime could not be fetched; model upscaling and background removal will report themselves unavailable" >&2
 fi
+# Families Debian lacks come from the npm registry; without them those designs fall back.
+bash scripts/fetch-fonts.sh third_party/fonts || echo "setup: the bundled fonts could not be fetched; text set in Montserrat, Poppins, Playfair Display or Oswald falls back to an installed family" >&2
+bash scripts/fetch-bg-model.sh third_party/bg_remove || echo "setup: the background-removal model could not be fetched; Remove Background will report itself not installed" >&2
 echo "setup: done"

@@ -1,18 +1,71 @@
 #!/usr/bin/env bash
-# The lower layers (document, storage, services) must not include any QtWidgets header.
+# Checks the include order of docs/architecture.md: a module of src/ includes only the modules
+# its row of the layer table lists ("everything below" meaning every later row), and the
+# modules kept free of Qt Widgets (and config of Qt Gui) include none of its headers.
+# Usage: check-layers.sh [tree]   (default: this checkout)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-widgets_dir="$(find /usr/include -type d -path '*qt6/QtWidgets' | head -n1)"
-if [ -z "$widgets_dir" ]; then echo "check-layers: QtWidgets headers not found" >&2; exit 1; fi
-status=0
-while IFS= read -r line; do
-  file="${line%%:*}"
-  header="$(sed -nE 's/^[0-9]+:\s*#\s*include\s*<([^>]+)>.*/\1/p' <<<"${line#*:}")"
-  base="${header#QtWidgets/}"
-  if [ "$header" = "QtWidgets" ] || [ "$base" != "$header" ] || [ -e "$widgets_dir/$header" ]; then
-    echo "check-layers: $file includes <$header> (QtWidgets)" >&2
-    status=1
+root="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
+cd "$root"
+table="docs/architecture.md"
+[ -f "$table" ] || { echo "check-layers: $table not found" >&2; exit 1; }
+
+# The layer table: "| `module` ... | `allowed`, `allowed`, ... |", in order, top layer first.
+modules=()
+declare -A allowed
+while IFS= read -r row; do
+  library="$(cut -d'|' -f2 <<<"$row")"
+  may_include="$(cut -d'|' -f3 <<<"$row")"
+  module="$( (grep -oE '`[a-z_]+`' <<<"$library" || true) | head -n1 | tr -d '`')"
+  [ -n "$module" ] || continue
+  modules+=("$module")
+  if grep -q "everything below" <<<"$may_include"; then
+    allowed[$module]="*"
+  else
+    allowed[$module]=" $( (grep -oE '`[a-z_]+`' <<<"$may_include" || true) | tr -d '`' | tr '\n' ' ')"
   fi
-done < <(grep -rnE '^\s*#\s*include\s*<' src/document src/storage src/services 2>/dev/null || true)
-[ "$status" -eq 0 ] && echo "check-layers: document, storage and services include no QtWidgets header"
+done < <(sed -n '/^| Library | May include |/,/^$/p' "$table" | tail -n +3)
+[ "${#modules[@]}" -gt 0 ] || { echo "check-layers: no layer table in $table" >&2; exit 1; }
+
+status=0
+is_module() {
+  local m
+  for m in "${modules[@]}"; do [ "$m" = "$1" ] && return 0; done
+  return 1
+}
+
+# Includes between modules.
+for module in "${modules[@]}"; do
+  [ -d "src/$module" ] || continue
+  [ "${allowed[$module]}" = "*" ] && continue
+  while read -r file target; do
+    [ "$target" != "$module" ] && is_module "$target" || continue
+    if [[ "${allowed[$module]}" != *" $target "* ]]; then
+      echo "check-layers: $file includes \"$target/...\", which $module may not include" >&2
+      status=1
+    fi
+  done < <( (grep -rnE '^\s*#\s*include\s*["<][a-z_]+/' "src/$module" || true) |
+           sed -nE 's/^([^:]+):[0-9]+:\s*#\s*include\s*["<]([a-z_]+)\/.*/\1 \2/p')
+done
+
+# Qt headers the lowest layers keep out.
+qt_dir() { find /usr/include -type d -path "*qt6/$1" 2>/dev/null | head -n1; }
+check_qt() {  # check_qt QtModule folder...
+  local qt_module="$1" dir file header base
+  shift
+  dir="$(qt_dir "$qt_module")"
+  if [ -z "$dir" ]; then echo "check-layers: $qt_module headers not found" >&2; status=1; return; fi
+  while read -r file header; do
+    base="${header#"$qt_module"/}"
+    if [ "$header" = "$qt_module" ] || [ "$base" != "$header" ] || [ -e "$dir/$header" ]; then
+      echo "check-layers: $file includes <$header> ($qt_module)" >&2
+      status=1
+    fi
+  done < <(for folder in "$@"; do
+             [ -d "src/$folder" ] && grep -rnE '^\s*#\s*include\s*<' "src/$folder"
+           done | sed -nE 's/^([^:]+):[0-9]+:\s*#\s*include\s*<([^>]+)>.*/\1 \2/p' || true)
+}
+check_qt QtWidgets config document storage services
+check_qt QtGui config
+
+[ "$status" -eq 0 ] && echo "check-layers: every module includes only the layers below it"
 exit "$status"

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+#include "document/job_control.h"
+
 namespace maquetra {
 
 // What a text-to-image pipeline is asked to paint. Width and height are multiples of 8 and
@@ -15,6 +17,9 @@ struct TextToImageRequest {
   int height = 0;
   int num_inference_steps = 20;
   double guidance_scale = 7.5;
+  // Pipelines call job_step(control, step, num_inference_steps) after each denoising step,
+  // which reports the progress and stops the run (CancelledError) once it was cancelled.
+  const JobControl* control = nullptr;
 };
 
 // A loaded text-to-image diffusion pipeline. generate() blocks for seconds to minutes and

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/job_control.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -224,13 +226,23 @@ AVPixelFormat planar_format(const PlanarLayout& layout) {
   return layout.channels == 4 ? AV_PIX_FMT_GBRAP : AV_PIX_FMT_GBRP;
 }
 
+struct SwsContextFree {
+  void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+
+// Output rows resampled between two progress reports (and cancel checks).
+constexpr int kRowsPerBand = 256;
+
 // Resamples every plane of `source` into `target` with swscale's Lanczos filter, on a few
-// slice threads (large pictures are worth it; more threads gain little).
-void scale_planes(const Planes& source, const Planes& target) {
+// slice threads (large pictures are worth it; more threads gain little). The output is
+// made in bands of rows, each a unit of work for `control`; the result is the same as in
+// one pass, since the whole source is available to every band.
+void scale_planes(const Planes& source, const Planes& target, const JobControl* control) {
   const AVFrame* in = source.frame();
-  const AVFrame* out = target.frame();
-  SwsContext* context = sws_alloc_context();
-  const bool configured =
+  AVFrame* out = target.frame();
+  const std::unique_ptr<SwsContext, SwsContextFree> owned(sws_alloc_context());
+  SwsContext* context = owned.get();
+  bool scaled =
       context != nullptr && av_opt_set_int(context, "srcw", in->width, 0) >= 0 &&
       av_opt_set_int(context, "srch", in->height, 0) >= 0 &&
       av_opt_set_int(context, "dstw", out->width, 0) >= 0 &&
@@ -240,9 +252,18 @@ void scale_planes(const Planes& source, const Planes& target) {
       av_opt_set_int(context, "sws_flags",
                      SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, 0) >= 0 &&
       av_opt_set_int(context, "threads", std::clamp(QThread::idealThreadCount(), 1, 4), 0) >= 0 &&
-      sws_init_context(context, nullptr, nullptr) >= 0;
-  const bool scaled = configured && sws_scale_frame(context, target.frame(), source.frame()) >= 0;
-  sws_freeContext(context);
+      sws_init_context(context, nullptr, nullptr) >= 0 && sws_frame_start(context, out, in) >= 0 &&
+      sws_send_slice(context, 0, in->height) >= 0;
+  if (scaled) {
+    const int alignment = std::max(1, static_cast<int>(sws_receive_slice_alignment(context)));
+    const int band = (kRowsPerBand + alignment - 1) / alignment * alignment;
+    for (int y = 0; scaled && y < out->height; y += band) {
+      const int rows = std::min(band, out->height - y);
+      scaled = sws_receive_slice(context, y, rows) >= 0;
+      job_step(control, y + rows, out->height);
+    }
+    sws_frame_end(context);
+  }
   if (!scaled) {
     throw ValueError(QStringLiteral("Cannot resize a %1 x %2 picture to %3 x %4.")
                          .arg(in->width)
@@ -253,14 +274,15 @@ void scale_planes(const Planes& source, const Planes& target) {
 }
 
 template <typename S, typename P>
-QImage resize_planar(const QImage& source, const PlanarLayout& layout, int width, int height) {
+QImage resize_planar(const QImage& source, const PlanarLayout& layout, int width, int height,
+                     const JobControl* control) {
   const QImage work = source.convertToFormat(layout.work_format);
   const AVPixelFormat format = planar_format(layout);
   Planes in(format, work.width(), work.height());
   split<S, P>(work, layout, in);
   if (layout.channels == 1) in.repeat_first_plane();
   Planes out(format, width, height);
-  scale_planes(in, out);
+  scale_planes(in, out, control);
   QImage result = new_image(width, height, layout.work_format);
   merge<S, P>(out, layout, result);
   return result.convertToFormat(result_format(source.format(), layout));
@@ -297,11 +319,12 @@ QByteArray format_for(const QString& path) {
   return suffix;
 }
 
-void write_image(const QImage& image, const QString& path, const QByteArray& format) {
+// `quality` is the writer's: for JPEG its quality, for PNG its compression (-1: the default).
+void write_image(const QImage& image, const QString& path, const QByteArray& format, int quality = -1) {
   make_parent_dirs(path);
   QImageWriter writer(path, format);
   const bool jpeg = format == "jpg" || format == "jpeg";
-  if (jpeg) writer.setQuality(75);
+  writer.setQuality(jpeg ? 75 : quality);
   QImage output = image;
   if (jpeg && image.hasAlphaChannel()) {
     // JPEG has no transparency: show what a viewer would, the picture on white.
@@ -317,9 +340,10 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
 
 }  // namespace
 
-QImage open_image(const QString& path) {
+QImage open_image(const QString& path, ImageOrientation orientation) {
   if (!QFileInfo(path).isFile()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
   QImageReader reader(path);
+  reader.setAutoTransform(orientation == ImageOrientation::Upright);
   QImage image = reader.read();
   if (image.isNull()) {
     throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()));
@@ -331,21 +355,24 @@ void make_parent_dirs(const QString& file_path) { make_folder(QFileInfo(file_pat
 
 void save_image(const QImage& image, const QString& path) { write_image(image, path, format_for(path)); }
 
-void save_png(const QImage& image, const QString& path) { write_image(image, path, "png"); }
+void save_png(const QImage& image, const QString& path, PngCompression compression) {
+  // Qt maps a PNG quality q to zlib level (100 - q) * 9 / 91: 80 is level 1.
+  write_image(image, path, "png", compression == PngCompression::Fast ? 80 : -1);
+}
 
-QImage resize_lanczos(const QImage& image, int width, int height) {
+QImage resize_lanczos(const QImage& image, int width, int height, const JobControl* control) {
   if (image.isNull() || width < 1 || height < 1) {
     throw ValueError(QStringLiteral("Cannot resize an empty picture or to an empty size."));
   }
   if (is_palette_or_bitmap(image.format())) return resize_nearest(image, width, height);
   const PlanarLayout& layout = layout_for(image);
-  if (layout.premultiplies) return resize_planar<uint8_t, uint16_t>(image, layout, width, height);
-  return layout.sixteen_bit_planes ? resize_planar<uint16_t, uint16_t>(image, layout, width, height)
-                                   : resize_planar<uint8_t, uint8_t>(image, layout, width, height);
+  if (layout.premultiplies) return resize_planar<uint8_t, uint16_t>(image, layout, width, height, control);
+  return layout.sixteen_bit_planes ? resize_planar<uint16_t, uint16_t>(image, layout, width, height, control)
+                                   : resize_planar<uint8_t, uint8_t>(image, layout, width, height, control);
 }
 
-QImage upscale_image_2x(const QImage& image) {
-  return resize_lanczos(image, image.width() * 2, image.height() * 2);
+QImage upscale_image_2x(const QImage& image, const JobControl* control) {
+  return resize_lanczos(image, image.width() * 2, image.height() * 2, control);
 }
 
 }  // namespace maquetra

@@ -1,21 +1,23 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QVariant>
 #include <QVariantMap>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 namespace maquetra {
 
-inline constexpr char JOB_QUEUED[] = "queued";
-inline constexpr char JOB_RUNNING[] = "running";
-inline constexpr char JOB_DONE[] = "done";
-inline constexpr char JOB_FAILED[] = "failed";
-inline constexpr char JOB_CANCELED[] = "canceled";
+class JobControl;
+
+enum class JobStatus { Queued, Running, Done, Failed, Canceled };
+
+// "queued", "running", "done", "failed", "canceled" (spelled with one l).
+QString job_status_text(JobStatus status);
 
 // One background job: what it is, its inputs (for display and record only) and where it
 // stands.
@@ -23,9 +25,13 @@ struct Job {
   QString job_id;
   QString job_type;  // "upscale_2x", "upscale_model", "text_to_image", ...
   QVariantMap payload;
-  QString status = QString::fromLatin1(JOB_QUEUED);
+  JobStatus status = JobStatus::Queued;
   std::optional<QString> error;
-  QVariant result;  // a slot for a result; nothing fills it
+  std::optional<QString> result;  // the output's file name, once done
+  int progress_done = 0;          // the last progress the running work reported
+  int progress_total = 0;         // 0 while it has reported none
+
+  QString status_text() const { return job_status_text(status); }
 };
 
 // The registry of jobs, in creation order, with the ids of cancelled jobs. The UI thread and
@@ -35,7 +41,8 @@ class JobQueue {
  public:
   Job create(const QString& job_type, const QVariantMap& payload = {});
   // Marks the id as cancelled (also an unknown one) and sets a queued or running job to
-  // "canceled"; a done or failed job keeps its status.
+  // canceled; a done or failed job keeps its status. The control of a running job is
+  // cancelled too, so that its work stops at the next unit.
   void cancel(const QString& job_id);
   bool is_cancelled(const QString& job_id) const;
   // Drops every done, failed and cancelled job, with its cancel mark; queued and running
@@ -47,10 +54,14 @@ class JobQueue {
   std::optional<Job> job(const QString& job_id) const;
 
   // Worker side, each one atomic. A job that is cancelled or no longer listed counts as
-  // cancelled: the calls then return false (and set a listed job to "canceled").
-  bool start_job(const QString& job_id);                         // -> "running"
-  bool finish_job(const QString& job_id);                        // -> "done"
-  bool fail_job(const QString& job_id, const QString& message);  // -> "failed" with the error
+  // cancelled: the calls then return false (and set a listed job to canceled).
+  // start_job registers the control that cancel() reaches while the job runs.
+  bool start_job(const QString& job_id, std::shared_ptr<JobControl> control = nullptr);  // -> running
+  void report_progress(const QString& job_id, int done, int total);
+  bool finish_job(const QString& job_id, const QString& result = {});  // -> done, with the result
+  bool fail_job(const QString& job_id, const QString& message);        // -> failed with the error
+  // The worker saw its work cancelled: a listed job becomes canceled.
+  void settle_cancelled(const QString& job_id);
 
  private:
   Job* find(const QString& job_id);
@@ -59,6 +70,7 @@ class JobQueue {
   mutable std::mutex mutex_;
   std::vector<Job> jobs_;
   QSet<QString> cancelled_;
+  QHash<QString, std::shared_ptr<JobControl>> controls_;  // of running jobs
 };
 
 }  // namespace maquetra

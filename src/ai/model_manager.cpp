@@ -8,6 +8,7 @@
 #include "ai/file_copy.h"
 #include "ai/text_to_image_service.h"
 #include "config/app_paths.h"
+#include "config/model_paths.h"
 #include "document/errors.h"
 
 namespace maquetra {
@@ -30,16 +31,17 @@ bool is_within(const QString& path, const QString& folder) {
 
 }  // namespace
 
-ModelManager::ModelManager(QString models_dir) : models_dir_(std::move(models_dir)) {
+ModelManager::ModelManager(QString models_dir, QString installed_bg_model_dir)
+    : models_dir_(std::move(models_dir)), installed_bg_model_dir_(std::move(installed_bg_model_dir)) {
   make_dirs(models_dir_);
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
       {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
-       QStringLiteral("upscale/model.onnx"), std::nullopt},
-      {kDependency, "bg_remove_backend", "Background Removal Backend (U2-Net segmentation on ONNX Runtime)",
+       UPSCALE_MODEL_FILE, std::nullopt},
+      {kDependency, "bg_remove_backend", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)",
        "Remove Background", std::nullopt, BackgroundRemovalService::install_instructions(models_dir_)},
       {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
-       "Generate Image", QStringLiteral("text_to_image"), std::nullopt},
+       "Generate Image", TEXT_TO_IMAGE_MODEL_FOLDER, std::nullopt},
       {kDependency, "text_to_image_backend",
        QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()), "Generate Image", std::nullopt,
        command_or_none(diffusion.install_command())},
@@ -65,7 +67,7 @@ bool ModelManager::is_installed(const QString& model_id) const {
   const ModelSpec& spec = get_spec(model_id);
   if (spec.kind == kFileModel || spec.kind == kFolderModel) return QFileInfo::exists(model_path(model_id));
   if (model_id == QLatin1String("bg_remove_backend")) {
-    return BackgroundRemovalService::facility_installed(models_dir_);
+    return BackgroundRemovalService::facility_installed(models_dir_, installed_bg_model_dir_);
   }
   if (model_id == QLatin1String("text_to_image_backend")) return TextToImageService::backend_installed();
   return false;
@@ -82,31 +84,33 @@ QList<ModelStatusRow> ModelManager::status() const {
 }
 
 QString ModelManager::install_from_file(const QString& model_id, const QString& source_file) {
-  if (get_spec(model_id).kind != kFileModel) {
-    throw ValueError(QStringLiteral("This entry is not installed from a file."));
-  }
-  if (!QFileInfo(source_file).isFile()) {
-    throw FileNotFoundError(QStringLiteral("File not found: %1").arg(source_file));
-  }
-  const QString target = model_path(model_id);
-  if (absolute(source_file) == absolute(target)) return target;  // already in place
-  make_folder(QFileInfo(target).absolutePath());
-  copy_file_with_metadata(source_file, target);
-  return target;
+  return install(model_id, source_file, false);
 }
 
 QString ModelManager::install_from_directory(const QString& model_id, const QString& source_dir) {
-  if (get_spec(model_id).kind != kFolderModel) {
-    throw ValueError(QStringLiteral("This entry is not installed from a directory."));
+  return install(model_id, source_dir, true);
+}
+
+QString ModelManager::install(const QString& model_id, const QString& source_path, bool folder) {
+  if (get_spec(model_id).kind != (folder ? kFolderModel : kFileModel)) {
+    throw ValueError(folder ? QStringLiteral("This entry is not installed from a directory.")
+                            : QStringLiteral("This entry is not installed from a file."));
   }
-  if (!QFileInfo(source_dir).isDir()) {
-    throw FileNotFoundError(QStringLiteral("Folder not found: %1").arg(source_dir));
+  const QFileInfo source_info(source_path);
+  if (folder ? !source_info.isDir() : !source_info.isFile()) {
+    throw FileNotFoundError((folder ? QStringLiteral("Folder not found: %1") : QStringLiteral("File not found: %1"))
+                                .arg(source_path));
   }
   const QString target = model_path(model_id);
-  const QString source = QFileInfo(source_dir).canonicalFilePath();
+  const QString source = source_info.canonicalFilePath();
   const QString installed =
       QFileInfo::exists(target) ? QFileInfo(target).canonicalFilePath() : absolute(target);
   if (source == installed) return target;  // already in place
+  if (!folder) {
+    make_folder(QFileInfo(target).absolutePath());
+    copy_file_with_metadata(source, target);
+    return target;
+  }
   // Replacing the model folder deletes it first, and copying a folder into itself never ends:
   // refuse both instead of losing the user's files.
   if (is_within(source, installed) || is_within(installed, source)) {

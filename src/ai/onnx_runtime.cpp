@@ -1,12 +1,21 @@
 #include "ai/onnx_runtime.h"
 
+#include <QThread>
+#include <algorithm>
+
 #include "ai/ai_errors.h"
+#include "document/job_control.h"
 
 #if MAQUETRA_HAVE_ONNXRUNTIME
 // The API table is fetched and checked here instead of being assumed at start-up, so that
 // a library of the wrong version is reported, not dereferenced.
 #define ORT_API_MANUAL_INIT
 #include <onnxruntime_cxx_api.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #endif
 
 namespace maquetra {
@@ -45,6 +54,41 @@ std::wstring native_path(const QString& path) { return path.toStdWString(); }
 std::string native_path(const QString& path) { return path.toStdString(); }
 #endif
 
+// Watches a job while a session runs and tells ONNX Runtime to stop once it is cancelled;
+// the runtime sees the flag between the model's operations.
+class CancelWatch {
+ public:
+  CancelWatch(const JobControl* control, Ort::RunOptions& options) {
+    if (control == nullptr) return;
+    thread_ = std::thread([this, control, &options] {
+      std::unique_lock lock(mutex_);
+      while (!ended_) {
+        if (control->is_cancelled()) {
+          options.SetTerminate();
+          return;
+        }
+        wake_.wait_for(lock, std::chrono::milliseconds(50));
+      }
+    });
+  }
+  ~CancelWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  CancelWatch(const CancelWatch&) = delete;
+  CancelWatch& operator=(const CancelWatch&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool ended_ = false;
+  std::thread thread_;
+};
+
 }  // namespace
 
 bool onnx_runtime_available() { return runtime_api() != nullptr; }
@@ -67,6 +111,10 @@ OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Imp
   if (!onnx_runtime_available()) throw BackendUnavailableError(onnx_runtime_unavailable_message());
   try {
     Ort::SessionOptions options;
+    // One worker per processor this process may run on: ONNX Runtime counts the machine's
+    // cores instead, and its spinning workers crowd each other out on a process limited to
+    // fewer (a container's share, taskset).
+    options.SetIntraOpNumThreads(std::max(1, QThread::idealThreadCount()));
     try {
       // The GPU when this ONNX Runtime has a usable CUDA provider; otherwise the session
       // falls back to the processor with the same options.
@@ -97,7 +145,8 @@ std::vector<int64_t> OnnxSession::input_shape() const {
   }
 }
 
-void OnnxSession::run(const FloatTensor& input, const OutputReader& read) {
+void OnnxSession::run(const FloatTensor& input, const OutputReader& read, const JobControl* control) {
+  job_check_cancelled(control);
   try {
     const Ort::MemoryInfo memory = Ort::MemoryInfo::CreateCpu(OrtArenaAllocator, OrtMemTypeDefault);
     // ONNX Runtime only reads an input tensor; the API wants a mutable pointer all the same.
@@ -106,8 +155,12 @@ void OnnxSession::run(const FloatTensor& input, const OutputReader& read) {
                                         input.shape.data(), input.shape.size());
     const char* input_name = impl_->input_name.c_str();
     const char* output_name = impl_->output_name.c_str();
-    std::vector<Ort::Value> outputs =
-        impl_->session.Run(Ort::RunOptions{nullptr}, &input_name, &tensor, 1, &output_name, 1);
+    Ort::RunOptions options;
+    std::vector<Ort::Value> outputs;
+    {
+      const CancelWatch watch(control, options);
+      outputs = impl_->session.Run(options, &input_name, &tensor, 1, &output_name, 1);
+    }
     if (outputs.empty() || !outputs.front().IsTensor()) {
       throw ModelError(QStringLiteral("The model's first output is not a tensor."));
     }
@@ -117,6 +170,7 @@ void OnnxSession::run(const FloatTensor& input, const OutputReader& read) {
     }
     read(TensorView{info.GetShape(), outputs.front().GetTensorData<float>(), info.GetElementCount()});
   } catch (const Ort::Exception& error) {
+    job_check_cancelled(control);  // a terminated run fails in the runtime's own words
     throw ModelError(QStringLiteral("The model could not process the picture: %1").arg(error.what()));
   }
 }
@@ -140,7 +194,7 @@ OnnxSession::~OnnxSession() = default;
 
 std::vector<int64_t> OnnxSession::input_shape() const { return {}; }
 
-void OnnxSession::run(const FloatTensor&, const OutputReader&) {
+void OnnxSession::run(const FloatTensor&, const OutputReader&, const JobControl*) {
   throw BackendUnavailableError(onnx_runtime_unavailable_message());
 }
 

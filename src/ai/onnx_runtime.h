@@ -8,6 +8,8 @@
 
 namespace maquetra {
 
+class JobControl;
+
 // A float32 tensor, values in row-major order.
 struct FloatTensor {
   std::vector<int64_t> shape;
@@ -44,8 +46,9 @@ class OnnxSession {
   std::vector<int64_t> input_shape() const;
   // Feeds `input` to the model's first input and hands its first output, which must be a
   // float tensor, to `read` while ONNX Runtime still holds it (large outputs are not
-  // copied). Throws ModelError when the model rejects the input.
-  void run(const FloatTensor& input, const OutputReader& read);
+  // copied). Throws ModelError when the model rejects the input. With a control, a cancel
+  // stops the run between two of the model's operations (CancelledError).
+  void run(const FloatTensor& input, const OutputReader& read, const JobControl* control = nullptr);
 
  private:
   struct Impl;

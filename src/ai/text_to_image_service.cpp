@@ -5,29 +5,28 @@
 
 #include "ai/ai_errors.h"
 #include "ai/image_ops.h"
+#include "ai/model_settings_file.h"
 #include "config/app_paths.h"
+#include "config/model_paths.h"
 #include "document/file_io.h"
 #include "document/json.h"
 #include "document/record_reader.h"
-#include "services/ai_service.h"
 
 namespace maquetra {
 
 TextToImageSettings read_text_to_image_settings(const QString& model_dir) {
-  const QString path = model_dir + QStringLiteral("/maquetra_model.json");
-  if (!QFileInfo(path).isFile()) return {};
   try {
-    return read_record(parse_json(read_file_bytes(path)),
-                       [](const Json& json, const std::string& at, FieldIssues& issues) {
-                         RecordReader reader(json, at, issues);
-                         if (!reader.is_object()) issues.add(at, "must be an object");
-                         TextToImageSettings settings;
-                         settings.width = reader.optional_integer("width");
-                         settings.height = reader.optional_integer("height");
-                         settings.num_inference_steps = reader.integer("num_inference_steps", 20);
-                         settings.guidance_scale = reader.decimal("guidance_scale", 7.5);
-                         return settings;
-                       });
+    return read_model_settings_file(model_dir + QStringLiteral("/maquetra_model.json"),
+                                    [](const RecordReader& reader) {
+                                      TextToImageSettings settings;
+                                      settings.width = reader.optional_integer("width");
+                                      settings.height = reader.optional_integer("height");
+                                      settings.num_inference_steps =
+                                          reader.integer("num_inference_steps", 20);
+                                      settings.guidance_scale = reader.decimal("guidance_scale", 7.5);
+                                      return settings;
+                                    })
+        .value_or(TextToImageSettings{});
   } catch (const std::exception&) {
     return {};
   }
@@ -74,11 +73,12 @@ TextToImagePipeline& TextToImageService::pipeline() {
   return *pipeline_;
 }
 
-QString TextToImageService::generate(const QString& prompt, const QString& output_image, int width,
-                                     int height) {
+QString TextToImageService::generate(const QString& prompt, const QString& output_image, int width, int height,
+                                     const JobControl* control) {
   const QString text = prompt.trimmed();
   if (text.isEmpty()) throw ValueError(QStringLiteral("Enter a prompt before running Generate Image."));
   std::lock_guard lock(mutex_);
+  job_check_cancelled(control);  // it may have waited for another generation
   TextToImagePipeline& loaded = pipeline();
   const TextToImageSettings settings = read_text_to_image_settings(model_dir());
   make_parent_dirs(output_image);
@@ -88,9 +88,11 @@ QString TextToImageService::generate(const QString& prompt, const QString& outpu
   request.height = snap_generation_size(settings.height.value_or(height));
   request.num_inference_steps = settings.num_inference_steps;
   request.guidance_scale = settings.guidance_scale;
+  request.control = control;
   const QImage picture = loaded.generate(request);
   if (picture.isNull())
     throw ModelError(QStringLiteral("The image generation pipeline returned no picture."));
+  job_check_cancelled(control);
   save_image(picture, output_image);
   return output_image;
 }

@@ -44,7 +44,10 @@ class TextToImageService {
   // Generates the picture for `prompt` at the snapped size (the settings file's width and
   // height win over the requested ones), saves it to `output_image` in the format of its
   // extension and returns that path. Blocking for seconds to minutes: meant for a worker.
-  QString generate(const QString& prompt, const QString& output_image, int width, int height);
+  // With a control, a cancel stops it before loading, between denoising steps (the
+  // pipeline reports them) and before the file is written.
+  QString generate(const QString& prompt, const QString& output_image, int width, int height,
+                   const JobControl* control = nullptr);
 
  private:
   TextToImagePipeline& pipeline();

@@ -6,8 +6,9 @@
 #include "ai/image_tensor.h"
 #include "ai/onnx_runtime.h"
 #include "config/app_paths.h"
+#include "config/model_paths.h"
 #include "document/errors.h"
-#include "services/ai_service.h"
+#include "document/job_control.h"
 
 namespace maquetra {
 
@@ -15,9 +16,12 @@ UpscaleService::UpscaleService(QString cache_dir) : cache_dir_(std::move(cache_d
   make_dirs(cache_dir_);
 }
 
-QString UpscaleService::upscale_2x(const QString& source_image, const QString& output_image) const {
+QString UpscaleService::upscale_2x(const QString& source_image, const QString& output_image,
+                                  const JobControl* control) const {
   make_parent_dirs(output_image);
-  save_image(upscale_image_2x(open_image(source_image)), output_image);
+  const QImage result = upscale_image_2x(open_image(source_image), control);
+  job_check_cancelled(control);
+  save_image(result, output_image);
   return output_image;
 }
 
@@ -43,7 +47,8 @@ OnnxSession& UpscaleOnnxService::session() {
   return *session_;
 }
 
-QString UpscaleOnnxService::upscale(const QString& source_image, const QString& output_image) {
+QString UpscaleOnnxService::upscale(const QString& source_image, const QString& output_image,
+                                    const JobControl* control) {
   {
     std::lock_guard lock(mutex_);
     session();
@@ -54,8 +59,9 @@ QString UpscaleOnnxService::upscale(const QString& source_image, const QString& 
   {
     // The session exists from here on and is never replaced.
     std::lock_guard lock(mutex_);
-    session_->run(input, [&](const TensorView& output) { result = tensor_to_rgb_image(output); });
+    session_->run(input, [&](const TensorView& output) { result = tensor_to_rgb_image(output); }, control);
   }
+  job_check_cancelled(control);
   save_image(result, output_image);
   return output_image;
 }

@@ -6,6 +6,7 @@
 
 namespace maquetra {
 
+class JobControl;
 class OnnxSession;
 
 // Plain 2x enlargement with Lanczos resampling; always available. Keeps no state.
@@ -16,7 +17,10 @@ class UpscaleService {
 
   // Writes the source at exactly twice its width and height, in the format the output's
   // extension names, and returns the output path. Blocking: meant for a worker thread.
-  QString upscale_2x(const QString& source_image, const QString& output_image) const;
+  // With a control, the enlargement reports its bands of rows and a cancel stops it within
+  // one band, before anything is written.
+  QString upscale_2x(const QString& source_image, const QString& output_image,
+                     const JobControl* control = nullptr) const;
 
  private:
   QString cache_dir_;
@@ -34,7 +38,9 @@ class UpscaleOnnxService {
 
   QString model_path() const;
   // Blocking: meant for a worker thread. The output is 8-bit RGB (transparency dropped).
-  QString upscale(const QString& source_image, const QString& output_image);
+  // With a control, a cancel stops it before the run, inside the run (where the runtime
+  // allows) and before anything is written.
+  QString upscale(const QString& source_image, const QString& output_image, const JobControl* control = nullptr);
 
  private:
   OnnxSession& session();

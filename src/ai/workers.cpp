@@ -1,9 +1,13 @@
 #include "ai/workers.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPointer>
 #include <QThread>
 #include <exception>
 #include <new>
+#include <vector>
 
 #include "ai/job_queue.h"
 #include "ai/text_to_image_service.h"
@@ -11,7 +15,10 @@
 
 namespace maquetra {
 
-QString BackgroundWorker::current_error_message() {
+namespace {
+
+// The message of the exception being handled, fit to show.
+QString current_error_message() {
   try {
     throw;
   } catch (const std::bad_alloc&) {
@@ -23,142 +30,194 @@ QString BackgroundWorker::current_error_message() {
   }
 }
 
-JobWorker::JobWorker(JobQueue& queue, QString job_id, QString asset_name)
-    : queue_(queue), job_id_(std::move(job_id)), asset_name_(std::move(asset_name)) {}
+// The runs started from the UI thread and not yet seen to end, for the wait at quit. Only
+// the UI thread touches it.
+struct RunningWorker {
+  QPointer<QThread> thread;
+  std::weak_ptr<JobControl> control;
+};
 
-void JobWorker::run() {
-  run_job();
-  emit run_ended();
+std::vector<RunningWorker>& running_workers() {
+  static std::vector<RunningWorker> workers;
+  return workers;
 }
 
-void JobWorker::run_job() {
-  if (!queue_.start_job(job_id_)) return;  // cancelled (or cleared) before it started
-  try {
-    call_service();
-  } catch (...) {
-    const QString message = current_error_message();
-    if (queue_.fail_job(job_id_, message)) emit failed(message);
-    return;
+void remember_running(QThread* thread, const std::shared_ptr<JobControl>& control) {
+  std::vector<RunningWorker>& workers = running_workers();
+  std::erase_if(workers, [](const RunningWorker& w) { return w.thread.isNull() || w.thread->isFinished(); });
+  workers.push_back({thread, control});
+  static QPointer<QCoreApplication> watched;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app != nullptr && watched != app) {
+    watched = app;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                     [] { stop_background_workers(QUIT_WAIT_FOR_WORKERS); });
   }
-  // A job cancelled while the service worked keeps its output file but reports nothing.
-  if (queue_.finish_job(job_id_)) emit finished(asset_name_);
 }
 
-UpscaleWorker::UpscaleWorker(JobQueue& queue, QString job_id, UpscaleService& service, QString source,
-                             QString destination, QString asset_name)
-    : JobWorker(queue, std::move(job_id), std::move(asset_name)),
-      service_(service),
-      source_(std::move(source)),
-      destination_(std::move(destination)) {}
+template <typename Signal, typename Callback>
+void connect_if_set(BackgroundWorker* worker, Signal signal, QObject* receiver, Callback callback) {
+  if (callback) QObject::connect(worker, signal, receiver, std::move(callback));
+}
 
-void UpscaleWorker::call_service() { service_.upscale_2x(source_, destination_); }
+}  // namespace
 
-UpscaleOnnxWorker::UpscaleOnnxWorker(JobQueue& queue, QString job_id, UpscaleOnnxService& service,
-                                     QString source, QString destination, QString asset_name)
-    : JobWorker(queue, std::move(job_id), std::move(asset_name)),
-      service_(service),
-      source_(std::move(source)),
-      destination_(std::move(destination)) {}
+BackgroundWorker::BackgroundWorker(BlockingWork work, std::shared_ptr<JobControl> control,
+                                   JobControl::ProgressHandler observer)
+    : work_(std::move(work)), control_(std::move(control)) {
+  control_->set_progress_handler([this, observer = std::move(observer)](int done, int total, const QString& text) {
+    if (observer) observer(done, total, text);
+    emit progress(done, total, text);
+  });
+}
 
-void UpscaleOnnxWorker::call_service() { service_.upscale(source_, destination_); }
-
-TextToImageWorker::TextToImageWorker(JobQueue& queue, QString job_id, TextToImageService& service,
-                                     QString prompt, QString destination, QString asset_name, int width,
-                                     int height)
-    : JobWorker(queue, std::move(job_id), std::move(asset_name)),
-      service_(service),
-      prompt_(std::move(prompt)),
-      destination_(std::move(destination)),
-      width_(width),
-      height_(height) {}
-
-void TextToImageWorker::call_service() { service_.generate(prompt_, destination_, width_, height_); }
-
-CreatorStudioImageToVideoWorker::CreatorStudioImageToVideoWorker(ClipGenerator& service, QString image_path,
-                                                                 QString output_path, QString output_name,
-                                                                 double seconds, int fps)
-    : service_(service),
-      image_path_(std::move(image_path)),
-      output_path_(std::move(output_path)),
-      output_name_(std::move(output_name)),
-      seconds_(seconds),
-      fps_(fps) {}
-
-void CreatorStudioImageToVideoWorker::run() {
+void BackgroundWorker::run() {
   try {
-    service_.generate_clip(image_path_, output_path_, seconds_, fps_);
-    emit finished(output_name_);
+    const QString result = work_(*control_);
+    emit finished(result);
+  } catch (const CancelledError&) {
+    emit cancelled();
   } catch (...) {
-    emit failed(current_error_message());
+    // Work interrupted by a cancel may fail in its own words (a runtime told to stop).
+    if (control_->is_cancelled()) {
+      emit cancelled();
+    } else {
+      emit failed(current_error_message());
+    }
   }
+  // The control may outlive this worker in the caller's hands.
+  control_->set_progress_handler({});
   emit run_ended();
 }
 
 namespace {
 
-template <typename W>
-StartedWorker<W> start_worker(W* worker, WorkerCallback on_finished, WorkerCallback on_failed,
-                              QObject* context) {
+StartedWorker start_worker(BlockingWork work, std::shared_ptr<JobControl> control, WorkerCallbacks callbacks,
+                           QObject* context, JobControl::ProgressHandler observer = {}) {
   QObject* receiver = context != nullptr ? context : QCoreApplication::instance();
+  auto* worker = new BackgroundWorker(std::move(work), control, std::move(observer));
   auto* thread = new QThread;
   worker->moveToThread(thread);
   QObject::connect(thread, &QThread::started, worker, &BackgroundWorker::run);
   // The receiver lives on the UI thread, so these are queued calls made there.
-  QObject::connect(worker, &BackgroundWorker::finished, receiver,
-                   [callback = std::move(on_finished)](const QString& name) {
-                     if (callback) callback(name);
-                   });
-  QObject::connect(worker, &BackgroundWorker::failed, receiver,
-                   [callback = std::move(on_failed)](const QString& message) {
-                     if (callback) callback(message);
-                   });
+  connect_if_set(worker, &BackgroundWorker::finished, receiver, std::move(callbacks.on_finished));
+  connect_if_set(worker, &BackgroundWorker::failed, receiver, std::move(callbacks.on_failed));
+  connect_if_set(worker, &BackgroundWorker::cancelled, receiver, std::move(callbacks.on_cancelled));
+  connect_if_set(worker, &BackgroundWorker::progress, receiver, std::move(callbacks.on_progress));
   // Ending the thread must not wait for the UI thread (which may itself be waiting for
   // this thread at shutdown): quit is called directly from the worker's thread.
   QObject::connect(worker, &BackgroundWorker::run_ended, thread, &QThread::quit, Qt::DirectConnection);
   QObject::connect(worker, &BackgroundWorker::run_ended, worker, &QObject::deleteLater);
   QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-  if (QCoreApplication* app = QCoreApplication::instance()) {
-    QObject::connect(app, &QCoreApplication::aboutToQuit, thread, [thread] { thread->wait(); });
-  }
+  remember_running(thread, control);
   thread->start();
-  return {thread, worker};
+  return {thread, worker, std::move(control)};
 }
 
 }  // namespace
 
-StartedWorker<UpscaleWorker> start_upscale(JobQueue& queue, const QString& job_id, UpscaleService& service,
-                                           const QString& source, const QString& destination,
-                                           const QString& asset_name, WorkerCallback on_finished,
-                                           WorkerCallback on_failed, QObject* context) {
-  return start_worker(new UpscaleWorker(queue, job_id, service, source, destination, asset_name),
-                      std::move(on_finished), std::move(on_failed), context);
+StartedWorker run_in_background(BlockingWork work, WorkerCallbacks callbacks, QObject* context) {
+  return start_worker(std::move(work), std::make_shared<JobControl>(), std::move(callbacks), context);
 }
 
-StartedWorker<UpscaleOnnxWorker> start_upscale_onnx(JobQueue& queue, const QString& job_id,
-                                                    UpscaleOnnxService& service, const QString& source,
-                                                    const QString& destination, const QString& asset_name,
-                                                    WorkerCallback on_finished, WorkerCallback on_failed,
-                                                    QObject* context) {
-  return start_worker(new UpscaleOnnxWorker(queue, job_id, service, source, destination, asset_name),
-                      std::move(on_finished), std::move(on_failed), context);
+StartedWorker run_job(JobQueue& queue, const QString& job_id, BlockingWork work, const QString& output_path,
+                      WorkerCallbacks callbacks, QObject* context) {
+  auto control = std::make_shared<JobControl>();
+  const std::weak_ptr<JobControl> weak_control = control;
+  BlockingWork job_work = [&queue, job_id, work = std::move(work), output_path,
+                           weak_control](JobControl& running) -> QString {
+    if (!queue.start_job(job_id, weak_control.lock())) throw CancelledError();  // it never ran
+    const auto drop_output = [&] {
+      if (!output_path.isEmpty()) QFile::remove(output_path);
+    };
+    QString result;
+    try {
+      result = work(running);
+    } catch (const CancelledError&) {
+      queue.settle_cancelled(job_id);
+      drop_output();
+      throw;
+    } catch (...) {
+      const QString message = current_error_message();
+      if (running.is_cancelled() || !queue.fail_job(job_id, message)) {
+        queue.settle_cancelled(job_id);
+        drop_output();
+        throw CancelledError();
+      }
+      throw;
+    }
+    if (!queue.finish_job(job_id, result)) {
+      drop_output();
+      throw CancelledError();
+    }
+    return result;
+  };
+  const auto record_progress = [&queue, job_id](int done, int total, const QString&) {
+    queue.report_progress(job_id, done, total);
+  };
+  return start_worker(std::move(job_work), std::move(control), std::move(callbacks), context, record_progress);
 }
 
-StartedWorker<TextToImageWorker> start_text_to_image(JobQueue& queue, const QString& job_id,
-                                                     TextToImageService& service, const QString& prompt,
-                                                     const QString& destination, const QString& asset_name,
-                                                     int width, int height, WorkerCallback on_finished,
-                                                     WorkerCallback on_failed, QObject* context) {
-  return start_worker(
-      new TextToImageWorker(queue, job_id, service, prompt, destination, asset_name, width, height),
-      std::move(on_finished), std::move(on_failed), context);
+namespace {
+
+WorkerCallbacks result_callbacks(WorkerCallback on_finished, WorkerCallback on_failed) {
+  WorkerCallbacks callbacks;
+  callbacks.on_finished = std::move(on_finished);
+  callbacks.on_failed = std::move(on_failed);
+  return callbacks;
 }
 
-StartedWorker<CreatorStudioImageToVideoWorker> start_creator_studio_image_to_video(
-    ClipGenerator& service, const QString& image_path, const QString& output_path, const QString& output_name,
-    double seconds, int fps, WorkerCallback on_finished, WorkerCallback on_failed, QObject* context) {
-  return start_worker(
-      new CreatorStudioImageToVideoWorker(service, image_path, output_path, output_name, seconds, fps),
-      std::move(on_finished), std::move(on_failed), context);
+}  // namespace
+
+StartedWorker start_upscale(JobQueue& queue, const QString& job_id, UpscaleService& service,
+                            const QString& source, const QString& destination, const QString& asset_name,
+                            WorkerCallback on_finished, WorkerCallback on_failed, QObject* context) {
+  return run_job(
+      queue, job_id,
+      [&service, source, destination, asset_name](JobControl& control) {
+        service.upscale_2x(source, destination, &control);
+        return asset_name;
+      },
+      destination, result_callbacks(std::move(on_finished), std::move(on_failed)), context);
+}
+
+StartedWorker start_text_to_image(JobQueue& queue, const QString& job_id, TextToImageService& service,
+                                  const QString& prompt, const QString& destination, const QString& asset_name,
+                                  int width, int height, WorkerCallback on_finished, WorkerCallback on_failed,
+                                  QObject* context) {
+  return run_job(
+      queue, job_id,
+      [&service, prompt, destination, asset_name, width, height](JobControl& control) {
+        service.generate(prompt, destination, width, height, &control);
+        return asset_name;
+      },
+      destination, result_callbacks(std::move(on_finished), std::move(on_failed)), context);
+}
+
+StartedWorker start_creator_studio_image_to_video(ClipGenerator& service, const QString& image_path,
+                                                  const QString& output_path, const QString& output_name,
+                                                  double seconds, int fps, WorkerCallback on_finished,
+                                                  WorkerCallback on_failed, QObject* context) {
+  return run_in_background(
+      [&service, image_path, output_path, output_name, seconds, fps](JobControl&) {
+        service.generate_clip(image_path, output_path, seconds, fps);
+        return output_name;
+      },
+      result_callbacks(std::move(on_finished), std::move(on_failed)), context);
+}
+
+bool stop_background_workers(std::chrono::milliseconds timeout) {
+  std::vector<RunningWorker>& workers = running_workers();
+  for (const RunningWorker& worker : workers) {
+    if (const auto control = worker.control.lock()) control->cancel();
+  }
+  const QDeadlineTimer deadline(timeout);
+  bool all_ended = true;
+  for (const RunningWorker& worker : workers) {
+    if (worker.thread && !worker.thread->wait(deadline)) all_ended = false;
+  }
+  std::erase_if(workers, [](const RunningWorker& w) { return w.thread.isNull() || w.thread->isFinished(); });
+  return all_ended;
 }
 
 }  // namespace maquetra

@@ -8,6 +8,7 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "document/font_library.h"
 #include "ui/windows/home_window.h"
 
 namespace maquetra {
@@ -37,6 +38,7 @@ int run_app(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
+  register_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);
   // The desktop session ending is a quit: every open editor asks about its unsaved

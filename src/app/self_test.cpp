@@ -14,6 +14,7 @@
 #include "document/project_model.h"
 #include "document/document_json.h"
 #include "document/file_io.h"
+#include "document/font_library.h"
 #include "editor/design_scene.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
@@ -200,6 +201,7 @@ int run_self_test() {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
   }
+  register_application_fonts();
   const AppPaths paths = AppPaths::ensure_default();
   const SelfTestReport report = run_checks(self_test_checks(paths));
   std::printf("%s\n", report.line().c_str());

@@ -77,6 +77,11 @@ QString AppPaths::_app_root(const PathEnvironment& env) {
   return QDir::cleanPath(env.executable_dir);
 }
 
+QString bundled_fonts_dir(const PathEnvironment& env) {
+  const QString root = AppPaths::_app_root(env);
+  return env.kind == RunKind::Development ? join(root, "third_party/fonts") : join(root, "fonts");
+}
+
 QString AppPaths::_user_data_root(const PathEnvironment& env) {
   if (!env.local_app_data.isEmpty()) return join(env.local_app_data, "Maquetra");
   if (!env.app_data.isEmpty()) return join(env.app_data, "Maquetra");

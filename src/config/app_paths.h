@@ -50,6 +50,10 @@ struct AppPaths {
   static QString _user_data_root(const PathEnvironment& env);
 };
 
+// The folder of the font files bundled with the program: third_party/fonts of a checkout
+// (filled by scripts/fetch-fonts.sh), the fonts folder beside an installed executable.
+QString bundled_fonts_dir(const PathEnvironment& env);
+
 // Creates a folder with its missing parents; an existing folder is fine.
 // Throws std::runtime_error when the folder cannot be created.
 void make_dirs(const QString& path);

@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include "document/font_library.h"
+
 namespace maquetra {
 
 namespace {
@@ -102,7 +104,7 @@ QString _span_html(const TextRunModel& run, const TextStyleDefaults& d) {
                              .arg(bold ? "700" : "400", italic ? "italic" : "normal",
                                   underline ? "underline" : "none", color)
                              .arg(size)
-                             .arg(family);
+                             .arg(font_families_for(family).join(QStringLiteral("','")));
   return QStringLiteral("<span style=\"%1\">%2</span>").arg(styles, escape_html(run.text));
 }
 

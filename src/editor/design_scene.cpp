@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "document/file_io.h"
+#include "document/font_library.h"
 #include "document/ids.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
@@ -27,7 +28,8 @@ bool locked(const LayerModel& layer) { return layer.locked || layer.base().locke
 
 void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
   item.setRichContent(obj);
-  QFont font(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family);
+  QFont font;
+  font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
   font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
   font.setBold(obj.bold);
   font.setItalic(obj.italic);

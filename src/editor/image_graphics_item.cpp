@@ -1,5 +1,6 @@
 #include "editor/image_graphics_item.h"
 
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -178,6 +179,11 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
   const double scale = std::min(device, std::max(1.0, available));
   if (!on_screen && source_ && scale > 1.05) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // A photo from a JPEG file is stored as high-quality JPEG by a PDF writer, which is far
+    // smaller and faster than lossless coding and adds no visible loss to a photo; pictures
+    // that may hold sharp edges or transparency (PNG and other files) stay lossless.
+    if (QImageReader::imageFormat(source_path_) == "jpeg")
+      painter->setRenderHint(QPainter::LosslessImageRendering, false);
     painter->drawImage(pictureRect(), dense_picture(scale));
   } else {
     // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "document/font_library.h"
 #include "document/rich_text.h"
 
 namespace maquetra {
@@ -106,7 +107,7 @@ bool TextGraphicsItem::applyFormatToSelection(std::optional<bool> bold, std::opt
   if (underline) format.setFontUnderline(*underline);
   if (!color.isEmpty()) format.setForeground(QColor(color));
   if (font_size > 0) format.setFontPointSize(font_size);
-  if (!font_family.isEmpty()) format.setFontFamilies({font_family});
+  if (!font_family.isEmpty()) format.setFontFamilies(font_families_for(font_family));
   cursor.mergeCharFormat(format);
   return true;
 }

@@ -41,6 +41,9 @@ icons come from the assets folder beside project.json.
   --quality Q       jpg quality, 0 to 100 (default 92)
   --bleed MM        print-pdf bleed on every side, 0 to 50 mm (default 3)
   --no-crop-marks   print-pdf without crop marks
+  --press-ready     print-pdf on a sheet grown by a 6 mm slug beyond the bleed, with
+                    the crop marks in the slug (from the bleed edge outwards)
+  --cmyk            print-pdf converted to CMYK as PDF/X-4 (needs Ghostscript)
   --json            print a JSON result (outputs, sizes, timings) instead of the path
 )";
 
@@ -302,7 +305,7 @@ int run_render_command(const QStringList& arguments) {
   clock.start();
   const CommandLine line(QStringLiteral("render"), arguments,
                          options_with_values({"out", "format", "page", "quality", "bleed", "brand", "save-to"}) +
-                             flags({"transparent", "no-crop-marks"}));
+                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk"}));
   if (line.wants_help()) {
     print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
     return 0;
@@ -313,6 +316,8 @@ int run_render_command(const QStringList& arguments) {
   const int quality = line.whole_number("quality", 0, 100).value_or(92);
   const double bleed = line.number("bleed", 0, 50).value_or(DEFAULT_BLEED_MM);
   const QString format = render_format(line.value("format"), out_path);
+  if ((line.flag("press-ready") || line.flag("cmyk")) && format != QLatin1String("print-pdf"))
+    throw std::invalid_argument("--press-ready and --cmyk apply to --format print-pdf only");
 
   DesignSource design = load_design(source);
   brand_design(design, line);
@@ -329,6 +334,8 @@ int run_render_command(const QStringList& arguments) {
     options.asset_dir = design.asset_dir;
     options.bleed_mm = bleed;
     options.crop_marks = !line.flag("no-crop-marks");
+    options.press_ready = line.flag("press-ready");
+    options.cmyk = line.flag("cmyk");
     if (page) options.page_indexes = std::vector<int>{page_index(project, *page)};
     export_project_to_pdf(project, out_path, options);
     if (page) {

@@ -11,7 +11,8 @@ namespace maquetra {
 
 inline constexpr char RENDER_COMMAND_SYNOPSIS[] =
     "render SOURCE --out FILE [--format png|jpg|pdf|print-pdf] [--page N] [--transparent] "
-    "[--quality Q] [--bleed MM] [--no-crop-marks] [--brand FILE [--save-to DIR]] [--json]";
+    "[--quality Q] [--bleed MM] [--no-crop-marks] [--press-ready] [--cmyk] "
+    "[--brand FILE [--save-to DIR]] [--json]";
 inline constexpr char PACK_COMMAND_SYNOPSIS[] =
     "pack SOURCE --out DIR (--pack KEY | --sizes \"Name,Name\") [--format png|jpg|pdf] [--prefix P] "
     "[--include-original] [--separate-folders] [--transparent] [--quality Q] [--page N] "

@@ -1,6 +1,7 @@
 #include "exports/export_pack.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSize>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "config/app_paths.h"
 #include "config/catalogues.h"
 #include "document/file_io.h"
+#include "document/job_control.h"
 #include "document/record_reader.h"
 #include "editor/design_scene.h"
 #include "exports/export_settings.h"
@@ -111,7 +113,8 @@ Json export_manifest(const QString& project_name, const ExportPackOptions& optio
               {"exports", exports}};
 }
 
-ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir) {
+ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir,
+                             const JobControl* control) {
   ProjectModel& project = scene.project();
   const QString root = QDir::cleanPath(QFileInfo(root_dir).absoluteFilePath());
   scene.sync_back_to_project();
@@ -131,7 +134,9 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
     scene.sync_back_to_project();
   };
   try {
-    for (const QString& name : sizes) {
+    for (int index = 0; index < sizes.size(); ++index) {
+      const QString& name = sizes[index];
+      job_step(control, index, sizes.size(), name);
       std::optional<QSize> size;
       if (name == ORIGINAL_CANVAS) {
         size = original;
@@ -152,6 +157,12 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
       result.outputs << out_path;
       result.entries.push_back({name, size->width(), size->height(), out_path});
     }
+    job_step(control, sizes.size(), sizes.size());
+  } catch (const CancelledError&) {
+    restore();
+    // A cancelled pack leaves no part of itself behind.
+    for (const QString& output : std::as_const(result.outputs)) QFile::remove(output);
+    throw;
   } catch (...) {
     restore();
     throw;

@@ -9,6 +9,7 @@
 namespace maquetra {
 
 class DesignScene;
+class JobControl;
 
 inline const QString ORIGINAL_CANVAS = QStringLiteral("Original Canvas");
 inline const QString CUSTOM_BATCH_PACK = QStringLiteral("custom_batch");
@@ -68,7 +69,11 @@ struct ExportPackResult {
 // names are skipped. The canvas size is restored and the scene rebuilt and synced back in
 // every case, also when a file fails (the error then reaches the caller and no manifest
 // is written). No outputs is not an error: the result's outputs are then empty.
-ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir);
+// Each size is one step of `control` (its name as the text): a cancel stops the pack after
+// the size being written, restores the canvas as a failure does, removes the files this run
+// wrote and throws CancelledError; no manifest is written.
+ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir,
+                             const JobControl* control = nullptr);
 
 // The manifest of a pack run, in its file form.
 Json export_manifest(const QString& project_name, const ExportPackOptions& options,

@@ -33,7 +33,29 @@ Json print_export_settings(const QString& output_path, int pages, const PrintPdf
               {"dpi", options.dpi},
               {"bleed_mm", options.bleed_mm},
               {"crop_marks", options.crop_marks},
+              {"press_ready", options.press_ready},
+              {"cmyk", options.cmyk},
               {"pages", pages}};
+}
+
+PrintPdfOptions print_pdf_options_from_settings(const Json& settings) {
+  PrintPdfOptions options;
+  if (!settings.is_object()) return options;
+  const auto flag = [&](const char* key, bool& value) {
+    if (const auto it = settings.find(key); it != settings.end() && it->is_boolean()) value = it->get<bool>();
+  };
+  if (const auto it = settings.find("dpi"); it != settings.end() && it->is_number_integer()) {
+    const auto dpi = it->get<long long>();
+    if (dpi >= 72 && dpi <= 2400) options.dpi = static_cast<int>(dpi);
+  }
+  if (const auto it = settings.find("bleed_mm"); it != settings.end() && it->is_number()) {
+    const double bleed = it->get<double>();
+    if (bleed >= 0 && bleed <= 50) options.bleed_mm = bleed;
+  }
+  flag("crop_marks", options.crop_marks);
+  flag("press_ready", options.press_ready);
+  flag("cmyk", options.cmyk);
+  return options;
 }
 
 Json pack_export_settings(const ExportPackOptions& options, const QString& root_dir) {

@@ -1,17 +1,23 @@
 #include "exports/print_pdf_export.h"
 
 #include <QColor>
+#include <QFileInfo>
 #include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "document/errors.h"
+#include "document/job_control.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
 #include "editor/paint_effects.h"
+#include "exports/cmyk_conversion.h"
+#include "exports/pdf_finishing.h"
 #include "exports/pdf_writing.h"
 #include "exports/scene_export.h"
 
@@ -19,12 +25,12 @@ namespace maquetra {
 
 namespace {
 
-// The colour of the page a scene shows, which is what its bleed shows: the background's
-// plain colour (also under a gradient, which the page paints inside the trim only), or
-// the default page colour when that is empty or no colour.
-QColor _canvas_background(const DesignScene& scene) {
-  const QColor color(scene.page_canvas().background.value);
-  return color.isValid() ? color : QColor(DEFAULT_BACKGROUND);
+// The background of the page a scene shows, continued over the bleed: its colour, or its
+// gradient laid out for the page as the page itself paints it, so that a cut just outside
+// the trim still shows the artwork.
+QBrush _canvas_background(const DesignScene& scene) {
+  const CanvasModel& canvas = scene.page_canvas();
+  return background_brush(canvas.background, canvas.width, canvas.height);
 }
 
 // Eight lines continuing the trim edges outwards from each corner, one gap away from it,
@@ -58,9 +64,117 @@ void _render_page(QPainter& painter, const PageScene& page, const PrintPageGeome
                   const PdfOptions& options) {
   ExportLook look;
   look.page_outline = false;
-  look.outside = QBrush(_canvas_background(*page.scene));
+  look.outside = _canvas_background(*page.scene);
   page.scene->render_for_export(&painter, geometry.target, geometry.source, look);
-  if (options.crop_marks && geometry.bleed > 0) _draw_crop_marks(painter, geometry.trim, options.dpi);
+  // Press-ready marks are drawn into the finished file, in the ink of its colour model.
+  if (options.crop_marks && !options.press_ready && geometry.bleed > 0)
+    _draw_crop_marks(painter, geometry.trim, options.dpi);
+}
+
+PrintPageGeometry _page_geometry(const PageScene& page, const PdfOptions& options) {
+  return print_page_geometry(page.width, page.height, options.bleed_mm, options.dpi, options.source_dpi,
+                             options.press_ready ? PRESS_SLUG_MM : 0.0);
+}
+
+QRectF _in_points(const QRectF& dots, int dpi) {
+  const double scale = POINTS_PER_INCH / dpi;
+  return QRectF(dots.left() * scale, dots.top() * scale, dots.width() * scale, dots.height() * scale);
+}
+
+PdfPageBoxes _page_boxes(const PrintPageGeometry& geometry, int dpi) {
+  const double scale = POINTS_PER_INCH / dpi;
+  const double page_width = geometry.trim.width() + 2 * (geometry.bleed + geometry.slug);
+  const double page_height = geometry.trim.height() + 2 * (geometry.bleed + geometry.slug);
+  return {QSizeF(page_width * scale, page_height * scale), _in_points(geometry.trim, dpi),
+          _in_points(geometry.bleed_box, dpi)};
+}
+
+CropMarkStrokes _press_ready_strokes(const PrintPageGeometry& geometry, int dpi) {
+  const double scale = POINTS_PER_INCH / dpi;
+  CropMarkStrokes strokes;
+  for (const QLineF& line : press_ready_crop_marks(geometry, dpi))
+    strokes.lines.emplace_back(line.p1() * scale, line.p2() * scale);
+  strokes.width = CROP_MARK_WIDTH_MM / MM_PER_INCH * POINTS_PER_INCH;
+  strokes.outline = PRESS_MARK_OUTLINE_MM / MM_PER_INCH * POINTS_PER_INCH;
+  return strokes;
+}
+
+// The RGB file written by the toolkit becomes the print file at `out_path`: exact boxes,
+// the press-ready marks, and for CMYK the conversion and its output intent. Intermediate
+// files go to `work`.
+void _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
+                        const std::vector<PrintPageGeometry>& geometries, const PdfOptions& options,
+                        const QString& out_path) {
+  std::vector<PdfPageBoxes> boxes;
+  for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
+  const auto draw_marks = [&](PdfFinisher& file, MarkInk ink) {
+    if (!options.press_ready || !options.crop_marks) return;
+    for (size_t i = 0; i < geometries.size(); ++i)
+      file.draw_crop_marks(static_cast<int>(i), _press_ready_strokes(geometries[i], options.dpi), ink);
+  };
+  PdfFinisher rgb(rgb_path);
+  rgb.set_boxes(boxes, true);
+  if (!options.cmyk) {
+    draw_marks(rgb, MarkInk::Gray);
+    rgb.save(out_path);
+    return;
+  }
+  const QString boxed_path = work.filePath(QStringLiteral("boxed.pdf"));
+  const QString cmyk_path = work.filePath(QStringLiteral("cmyk.pdf"));
+  rgb.save(boxed_path);
+  const CmykConverter converter = system_cmyk_converter();
+  convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
+  PdfFinisher cmyk(cmyk_path);
+  cmyk.set_boxes(boxes, false);
+  draw_marks(cmyk, MarkInk::Registration);
+  const QString title = options.title.isEmpty() ? QFileInfo(out_path).completeBaseName() : options.title;
+  cmyk.declare_pdfx4({converter.profile, QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
+                      QString::fromLatin1(CMYK_CONDITION_INFO)},
+                     title);
+  cmyk.save(out_path);
+}
+
+// The page to paint next, asked for once per page in order; what it returns stays valid
+// until the next call.
+using PageSource = std::function<PageScene(int index)>;
+
+QString _write_print_pdf(int total, const PageSource& page_at, const QString& out_path, const PdfOptions& options,
+                         const JobControl* control) {
+  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
+  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
+  _ensure_parent(out_path);
+  // The toolkit's file and the CMYK stages live in a folder of their own; only the
+  // finished document reaches out_path.
+  const QTemporaryDir work;
+  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
+  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
+  std::vector<PrintPageGeometry> geometries;
+  {
+    QPdfWriter writer(rgb_path);
+    writer.setResolution(options.dpi);
+    writer.setCreator(QStringLiteral("Maquetra"));
+    if (!options.title.isEmpty()) writer.setTitle(options.title);
+    QPainter painter;  // ends itself when a page fails
+    for (int i = 0; i < total; ++i) {
+      job_step(control, i, total, QStringLiteral("Page %1 of %2").arg(i + 1).arg(total));
+      const PageScene page = page_at(i);
+      geometries.push_back(_page_geometry(page, options));
+      set_pdf_page_size(writer, geometries.back().page_mm);
+      if (i == 0) {
+        begin_pdf_painter(painter, writer, out_path);
+      } else if (!writer.newPage()) {
+        throw OSError(QStringLiteral("Could not write %1").arg(out_path));
+      }
+      // Images (a shadow, a photo) are stored losslessly: print must not add JPEG artefacts.
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                             QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+      _render_page(painter, page, geometries.back(), options);
+    }
+    end_pdf_painter(painter, out_path);
+  }
+  job_step(control, total, total);
+  _finish_print_file(rgb_path, work, geometries, options, out_path);
+  return out_path;
 }
 
 // Puts a project's active page back when it goes out of scope.
@@ -79,58 +193,52 @@ class ActivePageRestorer {
 }  // namespace
 
 PrintPageGeometry print_page_geometry(double width, double height, double bleed_mm, int dpi,
-                                      double source_dpi) {
+                                      double source_dpi, double slug_mm) {
   PrintPageGeometry g;
   const double trim_width = mm_to_device(px_to_mm(width, source_dpi), dpi);
   const double trim_height = mm_to_device(px_to_mm(height, source_dpi), dpi);
-  g.page_mm = QSizeF(px_to_mm(width, source_dpi) + 2 * bleed_mm, px_to_mm(height, source_dpi) + 2 * bleed_mm);
+  const double margin_mm = bleed_mm + slug_mm;
+  g.page_mm = QSizeF(px_to_mm(width, source_dpi) + 2 * margin_mm, px_to_mm(height, source_dpi) + 2 * margin_mm);
   g.bleed = mm_to_device(bleed_mm, dpi);
-  g.trim = QRectF(g.bleed, g.bleed, trim_width, trim_height);
+  g.slug = mm_to_device(slug_mm, dpi);
+  g.trim = QRectF(g.slug + g.bleed, g.slug + g.bleed, trim_width, trim_height);
+  g.bleed_box = g.trim.adjusted(-g.bleed, -g.bleed, g.bleed, g.bleed);
   if (bleed_mm > 0) {
     const double b = bleed_mm / MM_PER_INCH * source_dpi;
     g.source = QRectF(-b, -b, width + 2 * b, height + 2 * b);
-    g.target = QRectF(0, 0, trim_width + 2 * g.bleed, trim_height + 2 * g.bleed);
   } else {
     g.source = QRectF(0, 0, width, height);
-    g.target = g.trim;
   }
+  g.target = g.bleed_box;
   return g;
 }
 
+std::vector<QLineF> press_ready_crop_marks(const PrintPageGeometry& geometry, int dpi) {
+  const double length = mm_to_device(CROP_MARK_LENGTH_MM, dpi);
+  const QRectF& trim = geometry.trim;
+  const double start = geometry.bleed;
+  std::vector<QLineF> lines;
+  for (const QPointF corner : {trim.topLeft(), trim.bottomLeft(), trim.topRight(), trim.bottomRight()}) {
+    const double dx = corner.x() == trim.left() ? -1 : 1;
+    const double dy = corner.y() == trim.top() ? -1 : 1;
+    lines.emplace_back(corner.x() + dx * start, corner.y(), corner.x() + dx * (start + length), corner.y());
+    lines.emplace_back(corner.x(), corner.y() + dy * start, corner.x(), corner.y() + dy * (start + length));
+  }
+  return lines;
+}
+
 QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& out_path,
-                            const PdfOptions& options) {
+                            const PdfOptions& options, const JobControl* control) {
   if (pages.empty()) throw ValueError("At least one page is required to export a PDF");
-  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
-  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
   if (std::any_of(pages.begin(), pages.end(), [](const PageScene& p) { return p.scene == nullptr; }))
     throw ValueError("Every page needs a scene");
-  _ensure_parent(out_path);
-  QPdfWriter writer(out_path);
-  writer.setResolution(options.dpi);
-  writer.setCreator(QStringLiteral("Maquetra"));
-  if (!options.title.isEmpty()) writer.setTitle(options.title);
-  QPainter painter;  // ends itself when a page fails
-  for (size_t i = 0; i < pages.size(); ++i) {
-    const PageScene& page = pages[i];
-    const PrintPageGeometry geometry =
-        print_page_geometry(page.width, page.height, options.bleed_mm, options.dpi, options.source_dpi);
-    set_pdf_page_size(writer, geometry.page_mm);
-    if (i == 0) {
-      begin_pdf_painter(painter, writer, out_path);
-    } else if (!writer.newPage()) {
-      throw OSError(QStringLiteral("Could not write %1").arg(out_path));
-    }
-    // Images (a shadow, a photo) are stored losslessly: print must not add JPEG artefacts.
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                           QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
-    _render_page(painter, page, geometry, options);
-  }
-  end_pdf_painter(painter, out_path);
-  return out_path;
+  return _write_print_pdf(
+      static_cast<int>(pages.size()), [&](int index) { return pages[static_cast<size_t>(index)]; }, out_path,
+      options, control);
 }
 
 QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
-                              const ProjectPdfOptions& options) {
+                              const ProjectPdfOptions& options, const JobControl* control) {
   std::vector<int> indexes;
   if (options.page_indexes) {
     indexes = *options.page_indexes;
@@ -138,28 +246,33 @@ QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
     for (int i = 0; i < project.page_count(); ++i) indexes.push_back(i);
   }
   if (indexes.empty()) throw ValueError("No pages selected for export");
-
-  const ActivePageRestorer restorer(project);
-  std::vector<std::unique_ptr<DesignScene>> scenes;
-  std::vector<PageScene> entries;
   for (const int index : indexes) {
     if (index < 0 || index >= project.page_count()) {
       throw ValueError(QStringLiteral("Page index %1 is out of range: the project has %2 page(s)")
                            .arg(index)
                            .arg(project.page_count()));
     }
-    project.set_active_page(index);
-    scenes.push_back(std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir));
-    const CanvasModel& canvas = project.canvas();
-    entries.push_back(
-        {scenes.back().get(), static_cast<double>(canvas.width), static_cast<double>(canvas.height)});
   }
+
+  // One page at a time: a page's scene (and the pictures only it holds) is released before
+  // the next one is built, so memory does not grow with the number of pages.
+  const ActivePageRestorer restorer(project);
+  std::unique_ptr<DesignScene> scene;
+  const PageSource page_at = [&](int i) {
+    scene.reset();
+    project.set_active_page(indexes[static_cast<size_t>(i)]);
+    scene = std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir);
+    const CanvasModel& canvas = project.canvas();
+    return PageScene{scene.get(), static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
+  };
   PdfOptions pdf;
   pdf.dpi = options.dpi;
   pdf.bleed_mm = options.bleed_mm;
   pdf.crop_marks = options.crop_marks;
+  pdf.press_ready = options.press_ready;
+  pdf.cmyk = options.cmyk;
   pdf.title = project.name;
-  return export_pages_to_pdf(entries, out_path, pdf);
+  return _write_print_pdf(static_cast<int>(indexes.size()), page_at, out_path, pdf, control);
 }
 
 }  // namespace maquetra

@@ -107,6 +107,8 @@ QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, doubl
   pdf.dpi = options.dpi;
   pdf.bleed_mm = options.bleed_mm;
   pdf.crop_marks = options.crop_marks;
+  pdf.press_ready = options.press_ready;
+  pdf.cmyk = options.cmyk;
   return export_pages_to_pdf({PageScene{&scene, canvas_width, canvas_height}}, out_path, pdf);
 }
 

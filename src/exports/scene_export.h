@@ -35,6 +35,8 @@ struct PrintPdfOptions {
   int dpi = DEFAULT_PRINT_DPI;
   double bleed_mm = DEFAULT_BLEED_MM;
   bool crop_marks = true;
+  bool press_ready = false;
+  bool cmyk = false;
 };
 // The scene's page as a one-page print PDF (see export_pages_to_pdf), without title.
 // Returns `out_path`.

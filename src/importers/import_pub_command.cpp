@@ -8,7 +8,7 @@
 
 #include "document/document_json.h"
 #include "importers/pub_import.h"
-#include "storage/project_store.h"
+#include "services/project_files.h"
 
 namespace maquetra {
 
@@ -58,7 +58,7 @@ int run_import(const ImportOptions& options, QTextStream& out) {
   std::optional<QString> asset_dir;
   if (!options.dry_run) asset_dir = folder.filePath(QStringLiteral("assets"));
   PubImportResult result = import_pub(options.file, asset_dir, options.name);
-  if (!options.dry_run) ProjectStore().save_project(result.project, options.out);
+  if (!options.dry_run) write_project_folder(result.project, options.out);
   if (options.json) {
     out << QString::fromStdString(dump_indented(to_json(result.report), NonAscii::Raw)) << '\n';
   } else {

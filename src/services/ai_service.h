@@ -5,19 +5,10 @@
 
 namespace maquetra {
 
-// Where the AI tools find their models inside the models folder.
-QString upscale_model_path(const QString& models_dir);             // upscale/model.onnx
-QString text_to_image_model_dir(const QString& models_dir);        // text_to_image
-QString background_removal_model_path(const QString& models_dir);  // bg_remove/model.onnx
-
-// Whether ONNX Runtime is loaded into this process: a build with ONNX Runtime links it into
-// the program, a build without it never has it. Probed without depending on the library.
-bool onnx_runtime_loaded();
-
 // Readiness of each model-backed tool: "loaded" or "not_loaded".
 struct AIStatus {
   QString text_to_image;      // the text-to-image model folder exists
-  QString background_remove;  // ONNX Runtime is loaded and the segmentation model exists
+  QString background_remove;  // ONNX Runtime is present and a segmentation model exists
   QString upscale;            // the upscaling model file exists
 };
 
@@ -28,11 +19,14 @@ struct AIFeatureRow {
   QString detail;
 };
 
-// Reports per AI feature whether it is ready and what it needs. Holds no state: every call
-// looks at the disk again, so models installed meanwhile are seen at once.
+// Reports per AI feature whether it is ready and what it needs. Every call looks at the disk
+// again, so models installed meanwhile are seen at once. Whether ONNX Runtime can be used is
+// the AI tools' answer (onnx_runtime_available), handed in by whoever builds the service.
 class AIService {
  public:
-  AIService(QString models_dir, QString cache_dir);
+  // `installed_bg_model_dir`: the folder of the segmentation model installed with the
+  // program ("" for none); a model in the models folder wins over it.
+  AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present, QString installed_bg_model_dir = {});
 
   const QString& models_dir() const { return models_dir_; }
   const QString& cache_dir() const { return cache_dir_; }
@@ -44,6 +38,8 @@ class AIService {
  private:
   QString models_dir_;
   QString cache_dir_;
+  bool onnx_runtime_present_;
+  QString installed_bg_model_dir_;
 };
 
 }  // namespace maquetra

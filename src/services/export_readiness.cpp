@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <array>
 
+#include "document/font_library.h"
 #include "document/record_reader.h"
+#include "document/rich_text.h"
 
 namespace maquetra {
 
@@ -37,6 +39,18 @@ QString asset_id_of(const LayerModel& layer) {
 
 void add_unique(QStringList& list, const QString& text) {
   if (!list.contains(text)) list << text;
+}
+
+// The families a text layer names: its own and those of its styled runs.
+QStringList families_of(const LayerModel& layer) {
+  QStringList families;
+  const auto* text = layer.as<TextObjectModel>();
+  if (text == nullptr) return families;
+  families << (text->font_family.trimmed().isEmpty() ? DEFAULT_FONT_FAMILY : text->font_family.trimmed());
+  for (const TextRunModel& run : text->runs) {
+    if (run.font_family && !run.font_family->trimmed().isEmpty()) families << run.font_family->trimmed();
+  }
+  return families;
 }
 
 }  // namespace
@@ -94,6 +108,11 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
         blockers << QStringLiteral("Swap the placeholder logo in '%1'.").arg(layer.name);
       } else {
         warnings << QStringLiteral("Replace the placeholder image in '%1'.").arg(layer.name);
+      }
+    }
+    for (const QString& family : families_of(layer)) {
+      if (!font_installed(family)) {
+        warnings << QStringLiteral("Font '%1' is not installed; exports use '%2'").arg(family, font_in_use(family));
       }
     }
   }

@@ -12,7 +12,8 @@
 namespace maquetra::test {
 
 // A diffusion backend that is "installed" and paints plain pictures, recording what it was
-// asked. `during_generate` runs inside each generation (tests block there to cancel a job
+// asked. Each generation reports its denoising steps to the request's control.
+// `during_generate` runs inside each generation (tests block there to cancel a job
 // while its service works). Safe to use from several worker threads.
 class FakeDiffusionBackend final : public DiffusionBackend {
  public:
@@ -51,6 +52,9 @@ class FakeDiffusionBackend final : public DiffusionBackend {
         backend_.requests_.push_back(request);
       }
       if (backend_.during_generate) backend_.during_generate();
+      for (int step = 1; step <= request.num_inference_steps; ++step) {
+        job_step(request.control, step, request.num_inference_steps);
+      }
       QImage picture(request.width, request.height, QImage::Format_RGB32);
       picture.fill(QColor(20, 140, 60));
       return picture;

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <atomic>
+#include <numeric>
 #include <semaphore>
 #include <thread>
 
@@ -22,14 +23,14 @@ namespace {
 
 QString status_of(const JobQueue& queue, const QString& id) {
   const std::optional<Job> job = queue.job(id);
-  return job ? job->status : QStringLiteral("<removed>");
+  return job ? job->status_text() : QStringLiteral("<removed>");
 }
 
 TEST(JobQueue, CreatesQueuedJobsWithFreshIds) {
   JobQueue queue;
   const Job first = queue.create("upscale_2x", {{"src", "a.png"}, {"dest", "b.png"}});
   const Job second = queue.create("text_to_image");
-  EXPECT_EQ(first.status, QStringLiteral("queued"));
+  EXPECT_EQ(first.status_text(), QStringLiteral("queued"));
   EXPECT_EQ(first.job_id.size(), 36);
   EXPECT_NE(first.job_id, second.job_id);
   EXPECT_FALSE(first.error.has_value());
@@ -118,9 +119,10 @@ TEST(JobQueue, StaysConsistentUnderConcurrentWorkersAndUiCalls) {
   }
   for (std::thread& worker : workers) worker.join();
   for (const Job& job : queue.jobs()) {
-    EXPECT_TRUE(job.status == "done" || job.status == "failed" || job.status == "canceled")
-        << job.status.toStdString();
-    EXPECT_EQ(job.error.has_value(), job.status == "failed");
+    EXPECT_TRUE(job.status == JobStatus::Done || job.status == JobStatus::Failed ||
+                job.status == JobStatus::Canceled)
+        << job.status_text().toStdString();
+    EXPECT_EQ(job.error.has_value(), job.status == JobStatus::Failed);
   }
 }
 
@@ -129,7 +131,7 @@ class WorkerTest : public ::testing::Test {
  protected:
   void SetUp() override { QDir().mkpath(dir.file("models/text_to_image")); }
 
-  StartedWorker<TextToImageWorker> start(const QString& job_id) {
+  StartedWorker start(const QString& job_id) {
     return start_text_to_image(
         queue, job_id, service, "a loaf", dir.file("assets/" + job_id + ".png"), job_id, 512, 512,
         [this](const QString& name) { finished << name; },
@@ -165,7 +167,7 @@ TEST_F(WorkerTest, FinishedJobReportsItsAssetNameOnTheUiThread) {
   const QString id = queue.create("text_to_image").job_id;
   QThread* ui = QThread::currentThread();
   QThread* callback_thread = nullptr;
-  auto [thread, worker] = start_text_to_image(
+  auto [thread, worker, control] = start_text_to_image(
       queue, id, service, "a loaf", dir.file("assets/new.png"), "new.png", 512, 512,
       [&](const QString& name) {
         finished << name;
@@ -186,17 +188,17 @@ TEST_F(WorkerTest, FinishedJobReportsItsAssetNameOnTheUiThread) {
 TEST_F(WorkerTest, CancelledBeforeStartNeverRuns) {
   const QString id = queue.create("text_to_image").job_id;
   queue.cancel(id);
-  wait_for_end(start(id).first);
+  wait_for_end(start(id).thread);
   EXPECT_EQ(status_of(queue, id), "canceled");
   EXPECT_TRUE(backend.requests().empty());
   EXPECT_TRUE(finished.isEmpty());
   EXPECT_TRUE(failed.isEmpty());
 }
 
-TEST_F(WorkerTest, CancelledDuringTheWorkEndsCanceledWithoutCallbackButKeepsTheFile) {
+TEST_F(WorkerTest, CancelledDuringTheWorkStopsAtTheNextStepAndWritesNothing) {
   hold_generations();
   const QString id = queue.create("text_to_image").job_id;
-  QThread* thread = start(id).first;
+  QThread* thread = start(id).thread;
   entered.acquire();
   EXPECT_EQ(status_of(queue, id), "running");
   queue.cancel(id);
@@ -205,13 +207,45 @@ TEST_F(WorkerTest, CancelledDuringTheWorkEndsCanceledWithoutCallbackButKeepsTheF
   EXPECT_EQ(status_of(queue, id), "canceled");
   EXPECT_TRUE(finished.isEmpty());
   EXPECT_TRUE(failed.isEmpty());
-  EXPECT_TRUE(QFileInfo::exists(dir.file("assets/" + id + ".png")));
+  EXPECT_FALSE(QFileInfo::exists(dir.file("assets/" + id + ".png")));
+}
+
+TEST_F(WorkerTest, ProgressReachesTheUiThreadInOrderAndIsRecordedInTheJob) {
+  const QString id = queue.create("text_to_image").job_id;
+  QThread* ui = QThread::currentThread();
+  std::vector<int> steps;
+  bool all_on_ui = true;
+  WorkerCallbacks callbacks;
+  callbacks.on_progress = [&](int done, int total, const QString&) {
+    EXPECT_EQ(total, 20);  // the default number of denoising steps
+    steps.push_back(done);
+    all_on_ui = all_on_ui && QThread::currentThread() == ui;
+  };
+  callbacks.on_finished = [this](const QString& name) { finished << name; };
+  const QString destination = dir.file("assets/picture.png");
+  wait_for_end(run_job(
+                   queue, id,
+                   [&](JobControl& control) {
+                     service.generate("a loaf", destination, 512, 512, &control);
+                     return QStringLiteral("picture.png");
+                   },
+                   destination, callbacks)
+                   .thread);
+  std::vector<int> expected(20);
+  std::iota(expected.begin(), expected.end(), 1);
+  EXPECT_EQ(steps, expected);
+  EXPECT_TRUE(all_on_ui);
+  EXPECT_EQ(finished, QStringList{"picture.png"});
+  const Job job = *queue.job(id);
+  EXPECT_EQ(job.result, QStringLiteral("picture.png"));
+  EXPECT_EQ(job.progress_done, 20);
+  EXPECT_EQ(job.progress_total, 20);
 }
 
 TEST_F(WorkerTest, JobClearedWhileRunningIsNeverWrittenAgain) {
   hold_generations();
   const QString id = queue.create("text_to_image").job_id;
-  QThread* thread = start(id).first;
+  QThread* thread = start(id).thread;
   entered.acquire();
   queue.cancel(id);
   queue.clear_finished();
@@ -225,7 +259,7 @@ TEST_F(WorkerTest, JobClearedWhileRunningIsNeverWrittenAgain) {
 TEST_F(WorkerTest, ServiceErrorBecomesTheJobErrorAndTheFailedMessage) {
   QDir(dir.file("models/text_to_image")).removeRecursively();
   const QString id = queue.create("text_to_image").job_id;
-  wait_for_end(start(id).first);
+  wait_for_end(start(id).thread);
   ASSERT_EQ(failed.size(), 1);
   EXPECT_TRUE(failed[0].startsWith("Local image generation model not found.")) << failed[0].toStdString();
   EXPECT_EQ(status_of(queue, id), "failed");
@@ -240,7 +274,7 @@ TEST_F(WorkerTest, CallbacksAreDroppedWhenTheirContextIsGone) {
   QThread* thread = start_text_to_image(
                         queue, id, service, "a loaf", dir.file("a.png"), "a.png", 512, 512,
                         [this](const QString& name) { finished << name; }, nullptr, context)
-                        .first;
+                        .thread;
   entered.acquire();
   delete context;  // the window that started the job has closed
   release.release();
@@ -266,9 +300,9 @@ TEST_F(WorkerTest, ManyConcurrentWorkersShareTheQueueSafely) {
                                dir.file(QString("up%1.png").arg(i)), id,
                                [this](const QString& name) { finished << name; },
                                [this](const QString& message) { failed << message; })
-                               .first);
+                               .thread);
     } else {
-      threads.emplace_back(start(id).first);
+      threads.emplace_back(start(id).thread);
     }
     if (i % 3 == 0) queue.cancel(id);
     queue.jobs();
@@ -281,9 +315,146 @@ TEST_F(WorkerTest, ManyConcurrentWorkersShareTheQueueSafely) {
   EXPECT_EQ(QSet<QString>(finished.begin(), finished.end()).size(), finished.size()) << "one report per job";
   // Whatever the interleaving: a listed job is done exactly when it reported its result.
   for (const Job& job : queue.jobs()) {
-    EXPECT_TRUE(job.status == "done" || job.status == "canceled") << job.status.toStdString();
-    EXPECT_EQ(job.status == "done", finished.contains(job.job_id));
+    EXPECT_TRUE(job.status == JobStatus::Done || job.status == JobStatus::Canceled)
+        << job.status_text().toStdString();
+    EXPECT_EQ(job.status == JobStatus::Done, finished.contains(job.job_id));
   }
+}
+
+// What a run told the UI thread.
+struct Outcome {
+  QStringList finished;
+  QStringList failed;
+  int cancelled = 0;
+  std::vector<int> progress;
+
+  WorkerCallbacks callbacks() {
+    return {[this](const QString& result) { finished << result; },
+            [this](const QString& message) { failed << message; }, [this] { ++cancelled; },
+            [this](int done, int, const QString&) { progress.push_back(done); }};
+  }
+};
+
+void wait_for_end(QThread* thread) {
+  QSignalSpy ended(thread, &QObject::destroyed);
+  ASSERT_TRUE(ended.wait(10000));
+}
+
+TEST(RunInBackground, EachRunEndsInExactlyOneOutcome) {
+  std::binary_semaphore entered{0};
+  std::binary_semaphore release{0};
+  Outcome done, broken, stopped;
+  wait_for_end(run_in_background(
+                   [](JobControl& control) {
+                     control.step(1, 2);
+                     control.step(2, 2);
+                     return QStringLiteral("out.mp4");
+                   },
+                   done.callbacks())
+                   .thread);
+  wait_for_end(run_in_background([](JobControl&) -> QString { throw ValueError("Bad input."); },
+                                 broken.callbacks())
+                   .thread);
+  const StartedWorker held = run_in_background(
+      [&](JobControl& control) {
+        control.step(1, 3);
+        entered.release();
+        release.acquire();
+        control.step(2, 3);  // cancelled meanwhile: stops here
+        control.step(3, 3);
+        return QStringLiteral("never");
+      },
+      stopped.callbacks());
+  entered.acquire();
+  held.control->cancel();
+  release.release();
+  wait_for_end(held.thread);
+
+  EXPECT_EQ(done.finished, QStringList{"out.mp4"});
+  EXPECT_EQ(done.progress, (std::vector<int>{1, 2}));
+  EXPECT_EQ(broken.failed, QStringList{"Bad input."});
+  EXPECT_EQ(stopped.cancelled, 1);
+  EXPECT_EQ(stopped.progress, (std::vector<int>{1, 2}));
+  for (const Outcome* o : {&done, &broken, &stopped}) {
+    EXPECT_EQ(o->finished.size() + o->failed.size() + o->cancelled, 1);
+  }
+  held.control->cancel();  // the control outlives its run: a late cancel is harmless
+}
+
+TEST(RunInBackground, StoppingCancelsRunningWorkAndWaitsForIt) {
+  std::binary_semaphore entered{0};
+  Outcome outcome;
+  const StartedWorker started = run_in_background(
+      [&](JobControl& control) -> QString {
+        entered.release();
+        for (int i = 0;; ++i) {
+          control.step(i, 0);
+          QThread::msleep(5);
+        }
+      },
+      outcome.callbacks());
+  const QPointer<QThread> thread = started.thread;
+  entered.acquire();
+  EXPECT_TRUE(stop_background_workers(std::chrono::seconds(5)));
+  EXPECT_TRUE(thread.isNull() || thread->isFinished());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(outcome.cancelled, 1);
+}
+
+TEST(UpscaleJob, ACancelledJobEndsCanceledAndLeavesNoOutput) {
+  // Cancelled while the enlargement works (it stops at its first band of rows) and cancelled
+  // once the file was written but before the job settled: neither leaves the file.
+  test::TempDir dir;
+  QImage picture(40, 600, QImage::Format_RGB32);
+  picture.fill(qRgb(200, 40, 40));
+  ASSERT_TRUE(picture.save(dir.file("source.png")));
+  UpscaleService upscaler(dir.file("cache/upscale"));
+  for (const bool after_writing : {false, true}) {
+    SCOPED_TRACE(after_writing ? "after writing" : "while working");
+    JobQueue queue;
+    const QString id = queue.create("upscale_2x").job_id;
+    const QString destination = dir.file(QString("assets/up_%1.png").arg(after_writing));
+    Outcome outcome;
+    wait_for_end(run_job(
+                     queue, id,
+                     [&](JobControl& control) {
+                       if (!after_writing) queue.cancel(id);
+                       upscaler.upscale_2x(dir.file("source.png"), destination, &control);
+                       if (after_writing) queue.cancel(id);
+                       return QStringLiteral("up.png");
+                     },
+                     destination, outcome.callbacks())
+                     .thread);
+    EXPECT_EQ(status_of(queue, id), "canceled");
+    EXPECT_FALSE(QFileInfo::exists(destination));
+    EXPECT_EQ(outcome.cancelled, 1);
+    EXPECT_TRUE(outcome.finished.isEmpty());
+    EXPECT_TRUE(outcome.failed.isEmpty());
+    EXPECT_FALSE(queue.job(id)->result.has_value());
+    // 1200 output rows in bands of 256: the run that was cancelled first stopped after one.
+    EXPECT_EQ(outcome.progress.size(), after_writing ? 5u : 1u);
+  }
+}
+
+TEST(UpscaleJob, StartUpscaleCancelledRightAwayNeverReportsAResult) {
+  // Whether the cancel lands before the thread starts or during the work, the outcome is
+  // the same for the caller.
+  test::TempDir dir;
+  QImage picture(64, 64, QImage::Format_ARGB32);
+  picture.fill(qRgba(10, 200, 30, 180));
+  ASSERT_TRUE(picture.save(dir.file("source.png")));
+  UpscaleService upscaler(dir.file("cache/upscale"));
+  JobQueue queue;
+  const QString id = queue.create("upscale_2x").job_id;
+  QStringList reports;
+  const auto report = [&](const QString& text) { reports << text; };
+  const StartedWorker started =
+      start_upscale(queue, id, upscaler, dir.file("source.png"), dir.file("up.png"), "up.png", report, report);
+  queue.cancel(id);
+  wait_for_end(started.thread);
+  EXPECT_EQ(status_of(queue, id), "canceled");
+  EXPECT_TRUE(reports.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.file("up.png")));
 }
 
 class FakeClips final : public ClipGenerator {
@@ -300,7 +471,7 @@ class FakeClips final : public ClipGenerator {
 TEST(ImageToVideoWorker, ReportsTheOutputNameOrTheError) {
   FakeClips clips;
   QStringList finished, failed;
-  auto [thread, worker] = start_creator_studio_image_to_video(
+  auto [thread, worker, control] = start_creator_studio_image_to_video(
       clips, "shot.png", "videos/clip.mp4", "clip.mp4", 2.0, 8,
       [&](const QString& name) { finished << name; }, [&](const QString& message) { failed << message; });
   QSignalSpy ended(thread, &QObject::destroyed);
@@ -312,7 +483,7 @@ TEST(ImageToVideoWorker, ReportsTheOutputNameOrTheError) {
       start_creator_studio_image_to_video(
           clips, "shot.png", "videos/clip.mp4", "clip.mp4", 0.0, 8,
           [&](const QString& name) { finished << name; }, [&](const QString& m) { failed << m; })
-          .first;
+          .thread;
   QSignalSpy second_ended(second, &QObject::destroyed);
   ASSERT_TRUE(second_ended.wait(10000));
   EXPECT_EQ(failed, QStringList{"no frames"});

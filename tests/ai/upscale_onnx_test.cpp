@@ -9,6 +9,7 @@
 #include "ai/ai_errors.h"
 #include "ai/onnx_runtime.h"
 #include "ai/upscale_service.h"
+#include "document/job_control.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -53,6 +54,21 @@ TEST_F(UpscaleOnnxServiceTest, FeedsTheWholePictureChannelFirstAndReadsItBack) {
     for (int x = 0; x < 6; ++x)
       EXPECT_EQ(result.pixelColor(x, y), source.pixelColor(x / 2, y / 2)) << x << "," << y;
   }
+}
+
+TEST_F(UpscaleOnnxServiceTest, ACancelledRunWritesNothingAndLeavesTheSessionUsable) {
+  install(QStringLiteral("upscale_nearest2x.onnx"));
+  QImage source(4, 4, QImage::Format_RGB888);
+  source.fill(Qt::darkCyan);
+  const QString input = save_source(source);
+  const QString out = dir.file("out/result.png");
+  JobControl control;
+  control.cancel();
+  EXPECT_THROW(service.upscale(input, out, &control), CancelledError);
+  EXPECT_FALSE(QFileInfo::exists(out));
+  JobControl running;
+  EXPECT_EQ(service.upscale(input, out, &running), out);
+  EXPECT_EQ(QImage(out).size(), QSize(8, 8));
 }
 
 TEST_F(UpscaleOnnxServiceTest, DropsTransparency) {

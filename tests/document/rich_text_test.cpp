@@ -67,7 +67,7 @@ TEST(RichText, HtmlHasOneParagraphPerLineAndFullSpans) {
   EXPECT_TRUE(html.contains("<p align=\"center\" style=\"margin:0;\"><br/></p>"));
   EXPECT_TRUE(html.startsWith(
       "<p align=\"center\" style=\"margin:0;\"><span style=\"font-weight:400;font-style:normal;"
-      "text-decoration:none;color:#111111;font-size:36pt;font-family:'Arial';\">a</span></p>"))
+      "text-decoration:none;color:#111111;font-size:36pt;font-family:'Arial','Liberation Sans';\">a</span></p>"))
       << html.toStdString();
 
   TextObjectModel sale = text_object("Save 50%");
@@ -76,7 +76,7 @@ TEST(RichText, HtmlHasOneParagraphPerLineAndFullSpans) {
   EXPECT_EQ(sale_html.count("<p "), 1);
   EXPECT_EQ(sale_html.count("<span"), 2);
   EXPECT_TRUE(sale_html.contains("font-weight:700;font-style:normal;text-decoration:none;color:#111111;"
-                                 "font-size:36pt;font-family:'Arial';\">50%</span>"));
+                                 "font-size:36pt;font-family:'Arial','Liberation Sans';\">50%</span>"));
 
   obj.text_align = "justify";
   obj.text = "1 < 2 & 3 > \"x\" 'y'";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QPainter>
@@ -178,6 +179,31 @@ TEST(DesignScene, ApplyingALayerPushesEveryFieldWithItsFallbacks) {
   EXPECT_EQ(rect->brush(), fill_brush(s, 200, 100));
   EXPECT_EQ(rect->pen(), stroke_pen(s));
   EXPECT_EQ(rect->cornerRadius(), 12);
+}
+
+// A family the machine lacks is drawn in its fallback but stays the layer's family.
+TEST(DesignScene, TextInAMissingFamilyDrawsInTheFallbackAndKeepsItsFamily) {
+  LayerModel layer = test::text_layer("t", "Grand Opening");
+  auto& text = *layer.as<TextObjectModel>();
+  text.font_family = "Nope Sans Display";
+  text.runs = {TextRunModel{"Grand ", {}, {}, {}, {}, {}, {}},
+               TextRunModel{"Opening", {}, {}, {}, {}, {}, QString("Gone Serif")}};
+  ProjectModel project = test::make_project(400, 400, {layer});
+  DesignScene scene(project);
+  auto* item = qgraphicsitem_cast<TextGraphicsItem*>(scene.get_item_by_layer_id("t"));
+  ASSERT_NE(item, nullptr);
+  QStringList drawn;
+  for (QTextBlock::iterator it = item->document()->firstBlock().begin(); !it.atEnd(); ++it) {
+    drawn << QFontInfo(it.fragment().charFormat().font()).family();
+  }
+  EXPECT_EQ(drawn, (QStringList{"Liberation Sans", "Liberation Sans"}));
+  EXPECT_EQ(QFontInfo(item->font()).family(), "Liberation Sans");
+
+  scene.sync_back_to_project();
+  const auto& back = *project.layers()[0].as<TextObjectModel>();
+  EXPECT_EQ(back.font_family, "Nope Sans Display");
+  ASSERT_EQ(back.runs.size(), 2u);
+  EXPECT_EQ(back.runs[1].font_family.value_or(""), "Gone Serif");
 }
 
 TEST(DesignScene, AddOperationsAppendOnTopWithTheirDefaults) {

@@ -68,6 +68,15 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   const std::vector<QSizeF> sizes = test::pdf_page_sizes_mm(dir.file("one.pdf"));
   ASSERT_EQ(sizes.size(), 1u);
   EXPECT_NEAR(sizes[0].width(), 79.375, 0.2);
+
+  // Press-ready: the sheet grows by 6 mm on every side, the trim stays where it was.
+  const test::ProcessRun press = cli({"render", folder, "--out", dir.file("press.pdf"), "--format", "print-pdf",
+                                      "--page", "2", "--press-ready"});
+  ASSERT_EQ(press.status, 0) << press.err.toStdString();
+  const QRectF trim = test::pdf_page_box(dir.file("press.pdf"), 1, "TrimBox");
+  EXPECT_NEAR(trim.left(), 25.51, 0.006);
+  EXPECT_NEAR(trim.width(), 225.0, 0.011);
+  EXPECT_NEAR(test::pdf_page_box(dir.file("press.pdf"), 1, "MediaBox").width(), 276.02, 0.011);
 }
 
 TEST_F(CliTest, RendersATemplateWithItsAssets) {
@@ -122,6 +131,7 @@ TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
       {{"render", folder, "--out", out, "--fast"}, 2, "fast"},
       {{"render", folder, "--out", out, "--quality", "101"}, 2, "--quality"},
       {{"render", folder, "--out", out, "--bleed", "-1"}, 2, "--bleed"},
+      {{"render", folder, "--out", out, "--cmyk"}, 2, "--format print-pdf only"},
       {{"pack", folder, "--out", dir.file("p")}, 2, "--pack KEY or --sizes"},
       {{"pack", folder, "--out", dir.file("p"), "--pack", "print_promo", "--sizes", "Flyer"},
        2,

@@ -7,6 +7,7 @@
 
 #include "config/catalogues.h"
 #include "document/errors.h"
+#include "document/job_control.h"
 #include "document/record_reader.h"
 #include "editor/design_scene.h"
 #include "editor_test_support.h"
@@ -161,6 +162,23 @@ TEST_F(ExportPackTest, AFailingFileStopsThePackAndRestoresTheCanvas) {
   expect_canvas_restored();
 }
 
+TEST_F(ExportPackTest, ACancelStopsAfterTheCurrentSizeAndLeavesNoPackBehind) {
+  ExportPackOptions options;
+  options.pack_sizes = {"Instagram Post", "Flyer", "Poster"};
+  std::vector<std::pair<int, QString>> steps;
+  JobControl control;
+  control.set_progress_handler([&](int done, int total, const QString& name) {
+    steps.emplace_back(done, name);
+    EXPECT_EQ(total, 3);
+    if (done == 1) control.cancel();  // while the second size is about to start
+  });
+  EXPECT_THROW(export_pack(*scene, options, root, &control), CancelledError);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, QString>>{{0, "Instagram Post"}, {1, "Flyer"}}));
+  EXPECT_TRUE(QDir(root).isEmpty()) << "the first size's file is removed, no manifest is written";
+  expect_canvas_restored();
+  EXPECT_EQ(project.layers()[0].base().x, 0);
+}
+
 TEST_F(ExportPackTest, NoKnownSizeWritesNothing) {
   ExportPackOptions options;
   options.pack_sizes = {"Unknown", "instagram post"};  // names match exactly or not at all
@@ -214,7 +232,7 @@ TEST(ExportSettings, SingleAndPrintPayloads) {
        R"({"format": "PDF", "transparent": false, "quality": 100, "output_dir": "/tmp/out"})"},
       {print_export_settings("/tmp/out/x-print.pdf", 3),
        R"({"format": "Print PDF", "transparent": false, "quality": 100, "output_dir": "/tmp/out", "dpi": 300,)"
-       R"( "bleed_mm": 3.0, "crop_marks": true, "pages": 3})"},
+       R"( "bleed_mm": 3.0, "crop_marks": true, "press_ready": false, "cmyk": false, "pages": 3})"},
   };
   for (const Case& c : cases) EXPECT_EQ(dump_line(c.payload), c.expected);
 }

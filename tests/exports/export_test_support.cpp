@@ -1,12 +1,19 @@
 #include "export_test_support.h"
 
 #include <gtest/gtest.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <set>
 
 #include "document/objects.h"
 #include "editor_test_support.h"
@@ -26,6 +33,45 @@ QString run_tool(const QString& program, const QStringList& arguments) {
 }
 
 constexpr double MM_PER_POINT = 25.4 / 72.0;
+
+// Collects the RGB uses of a content stream's operators and inline images.
+void find_rgb_operators(const std::string& content, const QString& where, QStringList& uses) {
+  static const QRegularExpression rgb_operator(R"((^|\s)(rg|RG)(\s|$))");
+  static const QRegularExpression inline_rgb(R"(/(CS|ColorSpace)\s*/(RGB|DeviceRGB|CalRGB))");
+  const QString text = QString::fromLatin1(content.data(), static_cast<qsizetype>(content.size()));
+  if (text.contains(rgb_operator)) uses << where + ": rg/RG operator";
+  if (text.contains(inline_rgb)) uses << where + ": RGB inline image";
+}
+
+std::string stream_data(QPDFObjectHandle stream) {
+  const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+  return std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+}
+
+// Walks resources, images, forms, shadings and patterns, each object once.
+void find_rgb_objects(QPDFObjectHandle object, const QString& where, std::set<QPDFObjGen>& seen,
+                      QStringList& uses) {
+  if (object.isIndirect() && !seen.insert(object.getObjGen()).second) return;
+  if (object.isName()) {
+    const std::string name = object.getName();
+    if (name == "/DeviceRGB" || name == "/CalRGB") uses << where + ": " + QString::fromStdString(name);
+  } else if (object.isArray()) {
+    if (object.getArrayNItems() == 2 && object.getArrayItem(0).isNameAndEquals("/ICCBased") &&
+        object.getArrayItem(1).isStream() && object.getArrayItem(1).getDict().getKey("/N").isInteger() &&
+        object.getArrayItem(1).getDict().getKey("/N").getIntValue() == 3) {
+      uses << where + ": three-channel ICCBased";
+    }
+    for (QPDFObjectHandle item : object.aitems()) find_rgb_objects(item, where, seen, uses);
+  } else if (object.isDictionary() || object.isStream()) {
+    QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
+    for (const std::string& key : dict.getKeys()) {
+      if (key == "/Parent" || key == "/DestOutputProfile") continue;
+      find_rgb_objects(dict.getKey(key), where + " " + QString::fromStdString(key), seen, uses);
+    }
+    if (object.isStream() && dict.getKey("/Subtype").isNameAndEquals("/Form"))
+      find_rgb_operators(stream_data(object), where, uses);
+  }
+}
 
 }  // namespace
 
@@ -58,6 +104,58 @@ std::vector<QSizeF> pdf_page_sizes_mm(const QString& pdf) {
   return sizes;
 }
 
+QRectF pdf_page_box(const QString& pdf, int page, const QString& box) {
+  const QString text = run_tool("pdfinfo", {"-box", "-f", QString::number(page), "-l", QString::number(page), pdf});
+  const QRegularExpression line(QStringLiteral(R"(Page\s+%1\s+%2:\s+(\S+)\s+(\S+)\s+(\S+)\s+(\S+))")
+                                    .arg(page)
+                                    .arg(box));
+  const QRegularExpressionMatch m = line.match(text);
+  if (!m.hasMatch()) return QRectF();
+  return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+}
+
+QStringList pdf_rgb_uses(const QString& pdf) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processFile(pdf.toStdString().c_str());
+  QStringList uses;
+  std::set<QPDFObjGen> seen;
+  int number = 0;
+  for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(document).getAllPages()) {
+    const QString where = QStringLiteral("page %1").arg(++number);
+    find_rgb_objects(page.getObjectHandle().getKey("/Resources"), where, seen, uses);
+    find_rgb_objects(page.getObjectHandle().getKey("/Group"), where, seen, uses);
+    Pl_Buffer content("content");
+    page.pipeContents(&content);
+    const std::shared_ptr<Buffer> bytes = content.getBufferSharedPointer();
+    find_rgb_operators(std::string(reinterpret_cast<const char*>(bytes->getBuffer()), bytes->getSize()), where,
+                       uses);
+  }
+  return uses;
+}
+
+QStringList pdf_output_intents(const QString& pdf) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processFile(pdf.toStdString().c_str());
+  QStringList intents;
+  QPDFObjectHandle list = document.getRoot().getKey("/OutputIntents");
+  if (!list.isArray()) return intents;
+  for (QPDFObjectHandle intent : list.aitems()) {
+    QPDFObjectHandle subtype = intent.getKey("/S");
+    QPDFObjectHandle profile = intent.getKey("/DestOutputProfile");
+    const long long channels =
+        profile.isStream() && profile.getDict().getKey("/N").isInteger() ? profile.getDict().getKey("/N").getIntValue() : 0;
+    intents << QStringLiteral("%1 N=%2")
+                   .arg(subtype.isName() ? QString::fromStdString(subtype.getName()) : QStringLiteral("?"))
+                   .arg(channels);
+  }
+  return intents;
+}
+
+QString pdf_text(const QString& pdf) { return run_tool("pdftotext", {pdf, "-"}); }
+
 QString pdf_info(const QString& pdf, const QString& field) {
   for (const QString& line : run_tool("pdfinfo", {pdf}).split('\n')) {
     if (line.startsWith(field + ":")) return line.mid(field.size() + 1).trimmed();
@@ -81,7 +179,7 @@ std::vector<PdfImage> pdf_images(const QString& pdf) {
   const QStringList lines = run_tool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   for (qsizetype i = 2; i < lines.size(); ++i) {
     const QStringList w = lines[i].split(' ', Qt::SkipEmptyParts);
-    if (w.size() >= 9) images.push_back({w[2], w[3].toInt(), w[4].toInt(), w[8]});
+    if (w.size() >= 9) images.push_back({w[2], w[3].toInt(), w[4].toInt(), w[8], w[5]});
   }
   return images;
 }

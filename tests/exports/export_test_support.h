@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,16 @@ ProjectModel shadowed_card_and_text(int width, int height);
 
 // Every page's MediaBox in millimetres, in page order.
 std::vector<QSizeF> pdf_page_sizes_mm(const QString& pdf);
+// One box of a page (1 for the first) as pdfinfo reports it, in points: x, y from the
+// lower-left corner; an empty rectangle when pdfinfo names no such box.
+QRectF pdf_page_box(const QString& pdf, int page, const QString& box);
+// Every use of an RGB colour space on the document's pages, their resources and the forms
+// they draw (DeviceRGB, CalRGB, three-channel ICC profiles, rg/RG operators), described.
+QStringList pdf_rgb_uses(const QString& pdf);
+// The output intents of the document as "subtype N=channels of its profile".
+QStringList pdf_output_intents(const QString& pdf);
+// The words pdftotext extracts from the document.
+QString pdf_text(const QString& pdf);
 // pdfinfo's fields ("Title", "Pages", ...), trimmed values.
 QString pdf_info(const QString& pdf, const QString& field);
 // The names of the fonts pdffonts lists as embedded.
@@ -28,6 +39,7 @@ struct PdfImage {
   int width = 0;
   int height = 0;
   QString encoding;  // "image" (lossless), "jpeg", ...
+  QString colour;    // "rgb", "cmyk", "gray", ...
 };
 std::vector<PdfImage> pdf_images(const QString& pdf);
 // One page rendered by pdftoppm at `dpi`.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QImage>
@@ -102,6 +103,7 @@ TEST_F(ProjectPrintTest, ListedPagesOnlyAndTheActivePageRestoredOnFailure) {
       ValueError);
   options.page_indexes = std::vector<int>{0, 2};
   EXPECT_THROW(export_project_to_pdf(project, dir.file("past.pdf"), options), ValueError);
+  EXPECT_FALSE(QFileInfo::exists(dir.file("past.pdf")));
   EXPECT_EQ(project.active_page_index, 1);
   options.page_indexes.reset();
   EXPECT_THROW(export_project_to_pdf(project, dir.path(), options), OSError);  // a folder
@@ -197,6 +199,30 @@ TEST(PrintPdf, TextStaysTextAndShadowsAreLosslessPicturesAtPrintResolution) {
     EXPECT_GE(image.width, 500);  // at least the item's width at 300 dpi (200 units = 625 dots), less blur
   }
   EXPECT_EQ(pictures, 2);
+}
+
+TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  QDir().mkpath(assets);
+  test::write_band_picture(assets + "/bands.png", 600, 400, {QColor(200, 40, 40), QColor(40, 40, 200)});
+  QImage(assets + "/bands.png").save(assets + "/photo.jpg", "JPEG", 95);
+  struct Case {
+    const char* file;
+    const char* encoding;
+  };
+  for (const Case& c : {Case{"photo.jpg", "jpeg"}, Case{"bands.png", "image"}}) {
+    ProjectModel project = test::make_project(400, 300, {test::image_layer("p", c.file, 20, 20, 200, 150)});
+    const QString path = dir.file(QString::fromLatin1(c.file) + ".pdf");
+    ProjectPdfOptions options;
+    options.project_dir = dir.path();
+    options.asset_dir = assets;
+    export_project_to_pdf(project, path, options);
+    const std::vector<test::PdfImage> images = test::pdf_images(path);
+    ASSERT_EQ(images.size(), 1u) << c.file;
+    EXPECT_EQ(images[0].encoding, c.encoding) << c.file;
+    EXPECT_GE(images[0].width, 600) << c.file;  // at print density (200 units = 625 dots)
+  }
 }
 
 }  // namespace

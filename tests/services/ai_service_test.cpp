@@ -13,7 +13,7 @@ class AIServiceTest : public ::testing::Test {
  protected:
   QString models() const { return dir.file("models"); }
   test::TempDir dir;
-  AIService service{dir.file("models"), dir.file("cache")};
+  AIService service{dir.file("models"), dir.file("cache"), true};
 };
 
 TEST_F(AIServiceTest, NothingInstalledLeavesOnlyThePlainUpscalerReady) {
@@ -41,8 +41,9 @@ TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
   const AIStatus status = service.status();
   EXPECT_EQ(status.text_to_image, "loaded");
   EXPECT_EQ(status.upscale, "loaded");
-  // The segmentation model needs ONNX Runtime in the process as well.
-  EXPECT_EQ(status.background_remove, onnx_runtime_loaded() ? "loaded" : "not_loaded");
+  EXPECT_EQ(status.background_remove, "loaded");
+  // The segmentation model needs ONNX Runtime as well.
+  EXPECT_EQ(AIService(models(), dir.file("cache"), false).status().background_remove, "not_loaded");
   const QList<AIFeatureRow> rows = service.feature_rows();
   EXPECT_TRUE(rows[0].available);
   EXPECT_TRUE(rows[3].available);

@@ -119,6 +119,25 @@ TEST(ExportReadiness, RepeatsAreListedOnce) {
             (QStringList{"Replace placeholder text in 'Offer' before publishing.", kSingleWarning}));
 }
 
+TEST(ExportReadiness, FamiliesTheMachineLacksWarnWithTheFamilyExportsUse) {
+  LayerModel unknown = text("Headline", "Fresh bread daily");
+  unknown.as<TextObjectModel>()->font_family = "Nope Sans Display";
+  LayerModel installed = text("Body", "Open from 7");
+  installed.as<TextObjectModel>()->font_family = "Lato";
+  LayerModel stand_in = text("Note", "Ask inside");
+  stand_in.as<TextObjectModel>()->font_family = "Helvetica";
+  LayerModel styled = text("Price", "Only $4");
+  styled.as<TextObjectModel>()->font_family = "Lato";
+  styled.as<TextObjectModel>()->runs = {TextRunModel{"Only ", {}, {}, {}, {}, {}, {}},
+                                        TextRunModel{"$4", {}, {}, {}, {}, {}, QString("Gone Serif")}};
+  const ExportReadiness readiness =
+      export_readiness_summary({unknown, installed, stand_in, styled, unknown}, kCompleteBrand, {});
+  EXPECT_TRUE(readiness.blockers.isEmpty());
+  EXPECT_EQ(readiness.warnings, (QStringList{"Font 'Nope Sans Display' is not installed; exports use 'Liberation Sans'",
+                                             "Font 'Gone Serif' is not installed; exports use 'Liberation Sans'",
+                                             kSingleWarning}));
+}
+
 TEST(ExportSuccess, TextListsEveryOutputAndAtMostThreeWarnings) {
   ExportReadiness readiness;
   readiness.ready_text = "Single export will create one review-ready file.";

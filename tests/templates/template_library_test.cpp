@@ -12,10 +12,16 @@
 #include <cmath>
 
 #include "config/catalogues.h"
+#include "config/font_catalogue.h"
 #include "document/document_json.h"
 #include "document/file_io.h"
+#include "document/font_library.h"
 #include "editor/design_scene.h"
+#include "export_test_support.h"
+#include "exports/print_pdf_export.h"
+#include "exports/scene_export.h"
 #include "services/brand_application.h"
+#include "test_support.h"
 #include "services/template_service.h"
 
 namespace maquetra {
@@ -29,9 +35,8 @@ const QSet<QString> kBusinessTypes = {"general",      "retail",        "food",
 // The sample objectives plus "product highlight", which the recommendation tables use.
 const QSet<QString> kObjectives = {"sale promo",    "menu special",   "event promo",     "trust builder",
                                    "service offer", "product launch", "lead generation", "product highlight"};
-// The system fonts the setup script installs ("Arial" and "Helvetica" resolve to Liberation Sans).
-const QSet<QString> kFonts = {"DejaVu Sans",     "DejaVu Serif", "Liberation Sans", "Liberation Serif",
-                              "Liberation Mono", "Arial",        "Helvetica"};
+// Templates are set in the font library only, and in families this machine draws as such.
+bool in_font_library(const QString& family) { return find_font_family(family) != nullptr && font_installed(family); }
 
 struct Template {
   QString id;
@@ -190,9 +195,9 @@ TEST(TemplateLibraryTest, LayersAreNamedSectionedAndUseInstalledFonts) {
           << where << ": section " << layer->section_name.toStdString();
       if (!used.contains(layer->section_name)) used.append(layer->section_name);
       if (const auto* text = layer->as<TextObjectModel>()) {
-        EXPECT_TRUE(kFonts.contains(text->font_family)) << where << ": " << text->font_family.toStdString();
+        EXPECT_TRUE(in_font_library(text->font_family)) << where << ": " << text->font_family.toStdString();
         for (const TextRunModel& run : text->runs) {
-          EXPECT_TRUE(kFonts.contains(run.font_family.value_or(text->font_family))) << where;
+          EXPECT_TRUE(in_font_library(run.font_family.value_or(text->font_family))) << where;
         }
       }
     }
@@ -202,6 +207,70 @@ TEST(TemplateLibraryTest, LayersAreNamedSectionedAndUseInstalledFonts) {
     EXPECT_EQ(used.join(", ").toStdString(), declared.join(", ").toStdString())
         << "every manifest section names some layers";
   }
+}
+
+// Every family the text layers and their runs name.
+QSet<QString> families_of(const std::vector<LayerModel>& layers) {
+  QSet<QString> families;
+  for (const LayerModel& layer : layers) {
+    if (const auto* text = layer.as<TextObjectModel>()) {
+      families.insert(text->font_family);
+      for (const TextRunModel& run : text->runs) families.insert(run.font_family.value_or(text->font_family));
+    }
+  }
+  return families;
+}
+
+QSet<QString> families_of(const ProjectModel& project) {
+  QSet<QString> families;
+  for (const PageModel& page : project.pages) families += families_of(page.layers);
+  return families;
+}
+
+// PostScript names are the family without spaces plus the face ("PlayfairDisplay-Bold").
+QString compact(QString family) { return family.remove(' '); }
+
+// The PDF embeds a face of every family the design uses and nothing else: a fallback face
+// in the file would mean a family did not load.
+void expect_embedded_exactly(const QString& pdf, const QSet<QString>& families) {
+  const QStringList embedded = test::pdf_embedded_fonts(pdf);
+  for (const QString& family : families) {
+    EXPECT_TRUE(std::any_of(embedded.begin(), embedded.end(),
+                            [&](const QString& name) { return name.startsWith(compact(family)); }))
+        << family.toStdString() << " not embedded in " << embedded.join(", ").toStdString();
+  }
+  for (const QString& name : embedded) {
+    EXPECT_TRUE(std::any_of(families.begin(), families.end(),
+                            [&](const QString& family) { return name.startsWith(compact(family)); }))
+        << name.toStdString() << " is no family of the design";
+  }
+}
+
+// Printing the templates that between them use every family of the library (each template
+// that adds a family) covers the fonts without printing all of it.
+TEST(TemplateLibraryTest, PrintAndScreenPdfsEmbedTheFontsTheTemplatesUse) {
+  test::TempDir dir;
+  QSet<QString> covered;
+  for (const Template& t : library()) {
+    const QSet<QString> families = families_of(t.project);
+    if ((families - covered).isEmpty()) continue;
+    covered += families;
+    SCOPED_TRACE(t.id.toStdString());
+    ProjectModel project = t.project;
+    ProjectPdfOptions options;
+    options.asset_dir = t.folder + "/assets";
+    const QString print = export_project_to_pdf(project, dir.file(t.id + "-print.pdf"), options);
+    expect_embedded_exactly(print, families);
+  }
+  EXPECT_GE(covered.size(), 10);
+
+  const Template& first = library().front();
+  ProjectModel project = first.project;
+  DesignScene scene(project, QString(), first.folder + "/assets");
+  const CanvasModel& canvas = project.pages.front().canvas;
+  const QString screen = dir.file("screen.pdf");
+  export_scene_to_pdf(scene, canvas.width, canvas.height, screen);
+  expect_embedded_exactly(screen, families_of(project.pages.front().layers));
 }
 
 TEST(TemplateLibraryTest, EveryPictureAndIconIsShippedUnderItsStoredName) {

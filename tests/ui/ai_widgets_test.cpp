@@ -6,9 +6,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "ai/job_queue.h"
 #include "ai/model_manager.h"
+#include "ai/onnx_runtime.h"
 #include "services/ai_service.h"
 #include "test_support.h"
 #include "ui/panels/jobs_panel.h"
@@ -80,7 +82,7 @@ TEST(JobsPanel, ListsJobsNewestFirstAndAsksToCancelOrClear) {
   ASSERT_EQ(cancel.count(), 1);
   EXPECT_EQ(cancel.at(0).at(0).toString(), first.job_id);
 
-  // The panel does not follow the queue by itself; Refresh and Clear Finished reread it.
+  // Until it refreshes the panel keeps its rows; Refresh and Clear Finished reread it.
   queue.start_job(first.job_id);
   EXPECT_EQ(lines(panel).size(), 3);
   QSignalSpy clear(&panel, &JobsPanel::clear_requested);
@@ -90,9 +92,42 @@ TEST(JobsPanel, ListsJobsNewestFirstAndAsksToCancelOrClear) {
   EXPECT_EQ(lines(panel), QStringList{"RUNNING | upscale_2x | " + first.job_id.left(8)});
 }
 
+TEST(ProgressDialog, ShowsTheFractionOnceTheJobReportsIt) {
+  ProgressDialog dialog("Export", "Exporting...");
+  const QProgressBar* bar = dialog.findChild<QProgressBar*>();
+  dialog.set_progress(3, 8, "Flyer");
+  EXPECT_EQ(bar->maximum(), 8);
+  EXPECT_EQ(bar->value(), 3);
+  EXPECT_EQ(dialog.message(), QStringLiteral("Flyer"));
+  dialog.set_progress(4, 8);
+  EXPECT_EQ(bar->value(), 4);
+  EXPECT_EQ(dialog.message(), QStringLiteral("Flyer")) << "no text keeps the message";
+  dialog.set_progress(0, 0);
+  EXPECT_EQ(bar->maximum(), 0) << "busy again";
+}
+
+TEST(JobsPanel, FollowsTheProgressOfRunningJobsByItself) {
+  JobQueue queue;
+  const Job job = queue.create("upscale_2x");
+  queue.start_job(job.job_id);
+  JobsPanel panel(queue);
+  EXPECT_EQ(lines(panel), QStringList{"RUNNING | upscale_2x | " + job.job_id.left(8)});
+  panel.findChild<QListWidget*>()->setCurrentRow(0);
+
+  queue.report_progress(job.job_id, 3, 8);
+  const QString running = "RUNNING | upscale_2x | " + job.job_id.left(8) + " | 37%";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lines(panel) == QStringList{running}; }, 3000))
+      << lines(panel).join("\n").toStdString();
+  EXPECT_EQ(panel.findChild<QListWidget*>()->currentRow(), 0) << "the selection survives a refresh";
+
+  queue.finish_job(job.job_id, "up.png");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lines(panel) == QStringList{"DONE | upscale_2x | " + job.job_id.left(8)}; },
+                              3000));
+}
+
 TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {
   test::TempDir dir;
-  AIService ai(dir.file("models"), dir.file("cache"));
+  AIService ai(dir.file("models"), dir.file("cache"), onnx_runtime_available());
   ModelManager models(dir.file("models"));
   ModelsPanel panel(ai, models);
   const QStringList texts = lines(panel);

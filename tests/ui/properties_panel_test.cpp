@@ -16,6 +16,7 @@
 
 #include "layer_builders.h"
 #include "services/property_application.h"
+#include "ui/widgets/font_picker.h"
 
 namespace maquetra {
 namespace {
@@ -170,9 +171,10 @@ TEST_F(PropertiesPanelTest, ControlsCarryTheirRangesAffixesPlaceholdersAndChoice
     for (int i = 0; i < box->count(); ++i) list << box->itemText(i) + "/" + box->itemData(i).toString();
     return list;
   };
-  EXPECT_EQ(entries("font_family"),
-            (QStringList{"Helvetica/Helvetica", "Arial/Arial", "Times New Roman/Times New Roman",
-                         "Georgia/Georgia", "Verdana/Verdana", "Trebuchet MS/Trebuchet MS"}));
+  // The font library, with the empty panel's family first.
+  EXPECT_NE(qobject_cast<FontPicker*>(control("font_family")), nullptr);
+  EXPECT_EQ(entries("font_family").mid(0, 3),
+            (QStringList{"In This Design/", "Helvetica/Helvetica", "Sans Serif/"}));
   EXPECT_EQ(entries("stroke_style"),
             (QStringList{"None/none", "Solid/solid", "Dashed/dash", "Dotted/dot", "Dash Dot/dashdot"}));
   EXPECT_EQ(entries("image_fit"), (QStringList{"Fit/fit", "Fill Frame/fill"}));
@@ -251,8 +253,8 @@ TEST_F(PropertiesPanelTest, LoadingATextLayerGuessesItsStyleAndLearnsItsFont) {
   EXPECT_EQ(control<QLabel>("info")->text(), "odd");
   panel.load_layer(text_layer("plain", 20));
   EXPECT_EQ(combo_text("font_family"), "Helvetica");
-  EXPECT_EQ(control<QComboBox>("font_family")->count(), 7);  // the learned family stays listed
-  EXPECT_EQ(control<QComboBox>("font_family")->itemText(6), "DejaVu Serif");
+  // The learned family stays listed among the design's families.
+  EXPECT_EQ(control<QComboBox>("font_family")->itemText(2), "DejaVu Serif");
 }
 
 TEST_F(PropertiesPanelTest, LoadingShapesImagesAndIconsFillsTheirEffectsAndButton) {

@@ -21,6 +21,7 @@
 
 #include "document/document_json.h"
 #include "document/file_io.h"
+#include "document/font_library.h"
 #include "editor/design_scene.h"
 #include "exports/scene_export.h"
 #include "services/template_service.h"
@@ -182,6 +183,7 @@ int run(const QStringList& arguments) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  maquetra::register_application_fonts();
   try {
     return maquetra::run(QApplication::arguments());
   } catch (const std::exception& error) {

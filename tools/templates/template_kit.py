@@ -53,15 +53,80 @@ PRESETS = {
 CREATED_AT = "2026-01-12T09:00:00+00:00"
 _NAMESPACE = uuid.UUID("6f1d8f0e-9a55-4f0b-8f43-3c2a4f0d7b21")
 
-# Line metrics of the system fonts, in em of the pixel size (pixel size = points x 4/3):
+# Line metrics of the font library, in em of the pixel size (pixel size = points x 4/3):
 # the first line's cap top and baseline, and the line step at 100 % line height.
 FONT_METRICS = {
     "Liberation Sans": (0.2175, 0.8925, 1.1475),
     "Liberation Serif": (0.2325, 0.885, 1.1475),
-    "Liberation Mono": (0.22, 0.83, 1.1325),
     "DejaVu Sans": (0.195, 0.915, 1.1625),
     "DejaVu Serif": (0.21, 0.93, 1.1775),
+    "Inter": (0.2415, 0.9688, 1.2102),
+    "Montserrat": (0.2680, 0.9680, 1.2190),
+    "Poppins": (0.3520, 1.0500, 1.5000),
+    "Open Sans": (0.3550, 1.0688, 1.3618),
+    "Lato": (0.0885, 0.8050, 1.2000),
+    "Roboto": (0.3369, 1.0479, 1.3189),
+    "Playfair Display": (0.3740, 1.0820, 1.3330),
+    "EB Garamond": (0.0680, 0.7260, 1.0000),
+    "Roboto Slab": (0.3369, 1.0479, 1.3189),
+    "League Spartan": (0.0400, 0.7000, 0.9200),
+    "Comfortaa": (0.1000, 0.8810, 1.1150),
+    "Quicksand": (0.3000, 1.0000, 1.2500),
+    "Dancing Script": (0.2000, 0.9200, 1.2000),
+    "Bebas Neue": (0.2500, 0.9500, 1.2000),
+    "Oswald": (0.3830, 1.1930, 1.4820),
+    "Roboto Condensed": (0.3369, 1.0479, 1.3189),
 }
+
+# The line step the layouts are drawn for (the sans they were first set in), in em.
+LAYOUT_LINE_STEP = 1.1475
+# The first baseline of the layouts' sans, in em, measured like the families above (font
+# ascent): a text in another family moves so that its first baseline stays where it was.
+LAYOUT_BASELINE = 0.9053
+# How far descenders reach below the baseline, in em: a text box ends with its last line,
+# so a line height that leaves less room than this cuts them off.
+DESCENDER_DEPTH = 0.2
+CAPITALS_ONLY = {"Bebas Neue"}  # families without lower case, so without descenders
+MIN_LINE_HEIGHT = 80  # the smallest line height the properties panel shows
+
+
+def fitted_type(font, size, line_height, lines):
+    """Font size and line height that keep a text's lines where the layout put them: a family
+    with a taller line step gets a smaller line height, down to what its descenders need;
+    a block of several lines that is still too tall gets a smaller size."""
+    _, baseline, step = FONT_METRICS[font]
+    pitch = LAYOUT_LINE_STEP * line_height / 100.0
+    depth = 0.0 if font in CAPITALS_ONLY else DESCENDER_DEPTH
+    safe = math.ceil(100 * (baseline + depth) / step)
+    fitted = max(MIN_LINE_HEIGHT, safe, round(100 * pitch / step))
+    if lines > 1 and fitted * step / 100.0 > pitch:
+        size = round(size * pitch / (fitted * step / 100.0))
+    return size, fitted
+
+
+# Advance of a sentence of body copy, regular and bold, relative to the sans the layouts
+# were drawn for: a wider family is set smaller so that its lines break where they did.
+FONT_WIDTHS = {
+    "Liberation Sans": (1.0, 1.082),
+    "Inter": (1.067, 1.103),
+    "Montserrat": (1.108, 1.179),
+    "Poppins": (1.105, 1.149),
+    "Open Sans": (1.042, 1.128),
+    "Quicksand": (1.023, 1.086),
+    "Roboto Slab": (1.068, 1.081),
+    "Comfortaa": (1.162, 1.174),
+}
+
+
+def fitted_width_size(font, size, bold):
+    reference = FONT_WIDTHS["Liberation Sans"][bold]
+    ratio = FONT_WIDTHS.get(font, (reference, reference))[bold] / reference
+    return round(size / ratio) if ratio > 1.0 else size
+
+
+# The type roles of a design: a display or serif face for headlines, a sans for the body
+# and, where the business suits it, a script for one accent line.
+ROLES = ("display", "body", "accent")
 
 
 def uid(*parts):
@@ -141,13 +206,21 @@ class Page:
                             "visible": True, "locked": False, "group_id": None, "object": base})
         return self.layers[-1]
 
-    def text(self, name, text, x, y, width, height=None, *, size, section, font="Liberation Sans",
+    def text(self, name, text, x, y, width, height=None, *, size, section, font="body",
              color="#111111", bold=False, italic=False, align="left", line_height=115, padding=0,
-             spacing=0, letter=0, underline=False, runs=None, shadow=None, lines=None, key=None):
-        """A text box; without a height it is as tall as `lines` lines (default: one per paragraph)."""
+             spacing=0, letter=0, underline=False, runs=None, shadow=None, lines=None, key=None, fit=True):
+        """A text box; without a height it is as tall as `lines` lines (default: one per paragraph).
+        `font` is a family or one of the design's type roles; `fit` keeps the line breaks
+        and lines of the text where the layout put them (fitted_width_size, fitted_type)."""
+        font = self.design.face(font)
+        content = text if runs is None else "".join(r["text"] for r in runs)
+        count = lines or content.count("\n") + 1
+        if fit:
+            baseline = y + padding + LAYOUT_BASELINE * px(size)
+            size = fitted_width_size(font, size, bold)
+            size, line_height = fitted_type(font, size, line_height, count)
+            y = max(0.0, round(baseline - padding - FONT_METRICS[font][1] * px(size), 1))
         if height is None:
-            content = text if runs is None else "".join(r["text"] for r in runs)
-            count = lines or content.count("\n") + 1
             height = math.ceil(text_block_height(font, size, count, line_height, padding, spacing) * 1.05) + 2
         return self._add(name, section, {
             "type": "text", "x": x, "y": y, "width": width, "height": height, "shadow": shadow,
@@ -159,15 +232,17 @@ class Page:
             "italic": italic,
         }, key)
 
-    def text_in(self, name, text, box, *, size, section, font="Liberation Sans", align="center",
+    def text_in(self, name, text, box, *, size, section, font="body", align="center",
                 line_height=100, **kw):
         """One line of text centred vertically (by its capitals) in box = (x, y, w, h)."""
+        font = self.design.face(font)
+        size = fitted_width_size(font, size, kw.get("bold", False))
         x, y, w, h = box
         top, base, step = FONT_METRICS[font]
         cap_middle = (top + base) / 2 * px(size)
         line = step * px(size) * line_height / 100.0
         return self.text(name, text, x, round(y + h / 2 - cap_middle, 1), w, math.ceil(line), size=size,
-                         section=section, font=font, align=align, line_height=line_height, **kw)
+                         section=section, font=font, align=align, line_height=line_height, fit=False, **kw)
 
     def rect(self, name, x, y, width, height, *, fill, section, radius=0, gradient=None, stroke=None,
              stroke_width=0, stroke_style="solid", shadow=None, key=None):
@@ -213,8 +288,9 @@ class Page:
               width=600, section="Header", gap=20):
         """Logo placeholder with the brand name and tagline beside it."""
         self.logo(x, y, logo, section=section)
-        name_height = math.ceil(text_block_height("Liberation Sans", name_size, 1, 115))
-        tag_height = math.ceil(text_block_height("Liberation Sans", tagline_size, 1, 115))
+        body = self.design.face("body")
+        name_height = math.ceil(text_block_height(body, name_size, 1, 115))
+        tag_height = math.ceil(text_block_height(body, tagline_size, 1, 115))
         top = y + (logo - name_height - tag_height) / 2
         self.text("Brand Name", "Your Business Name", x + logo + gap, round(top, 1), width, size=name_size,
                   bold=True, color=color, section=section)
@@ -223,7 +299,7 @@ class Page:
                   size=tagline_size, color=tagline_color or color, section=section, lines=2)
 
     def button(self, label, x, y, width, height, *, fill, color, size, section="Offer", radius=None,
-               font="Liberation Sans", shadow=None, icon=None, name="CTA"):
+               font="body", shadow=None, icon=None, name="CTA"):
         """A call-to-action button: "CTA Button" shape and "CTA Text" label (optionally an icon)."""
         radius = height // 2 if radius is None else radius
         self.rect(f"{name} Button", x, y, width, height, fill=fill, radius=radius, section=section, shadow=shadow)
@@ -256,8 +332,10 @@ class Design:
     """One template: manifest values, pages and the asset files they use."""
 
     def __init__(self, template_id, *, name, category, tags, target_use, sizes, description,
-                 sections, business_types, objectives, brand_friendly=True):
+                 sections, business_types, objectives, fonts, brand_friendly=True):
+        """`fonts` pairs the type roles: (display, body) or (display, body, accent)."""
         self.template_id = template_id
+        self.fonts = dict(zip(ROLES, fonts))
         self.manifest = {
             "name": name, "category": category, "tags": tags, "target_use": target_use,
             "recommended_sizes": sizes, "brand_friendly": brand_friendly,
@@ -267,6 +345,13 @@ class Design:
         self.pages = []
         self.assets = []      # asset records, in first-use order
         self.files = {}       # stored file name -> ("art" or "icon", name)
+
+    def face(self, font):
+        """The family of a type role, or `font` itself when it names a family."""
+        family = self.fonts.get(font, font)
+        if family in ROLES or family not in FONT_METRICS:
+            raise ValueError(f"{self.template_id}: no font for {font!r}")
+        return family
 
     def page(self, background, name="Page 1", gradient=None, size=None):
         width, height = PRESETS[size or self.manifest["recommended_sizes"][0]]

@@ -5,8 +5,10 @@
 #include <exception>
 #include <stdexcept>
 
+#include "ai/remove_background_command.h"
 #include "ai/upscale_command.h"
 #include "app/cli/cli_command.h"
+#include "document/font_library.h"
 #include "creator_studio/commands/slideshow_command.h"
 #include "exports/export_commands.h"
 #include "importers/import_pub_command.h"
@@ -21,6 +23,8 @@ constexpr CliCommand COMMANDS[] = {
     {"import-pub", maquetra::IMPORT_PUB_COMMAND_SYNOPSIS, maquetra::run_import_pub_command},
     {"slideshow", maquetra::SLIDESHOW_COMMAND_SYNOPSIS, maquetra::run_slideshow_command},
     {"upscale", maquetra::UPSCALE_COMMAND_SYNOPSIS, maquetra::run_upscale_command},
+    {"remove-background", maquetra::REMOVE_BACKGROUND_COMMAND_SYNOPSIS,
+     maquetra::run_remove_background_command},
 };
 
 void print_usage(std::FILE* stream) {
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(toolkit_message);
   QApplication app(argc, argv);
+  maquetra::register_application_fonts();
   const QStringList arguments = QApplication::arguments().mid(2);
   try {
     return command->run(arguments);

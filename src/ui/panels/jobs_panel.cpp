@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ai/job_queue.h"
@@ -12,7 +13,9 @@
 namespace maquetra {
 
 JobsPanel::JobsPanel(const JobQueue& queue, QWidget* parent)
-    : QWidget(parent), queue_(queue), list_(new QListWidget) {
+    : QWidget(parent), queue_(queue), list_(new QListWidget), poll_(new QTimer(this)) {
+  poll_->setInterval(500);
+  connect(poll_, &QTimer::timeout, this, &JobsPanel::refresh);
   auto* cancel = new QPushButton(QStringLiteral("Cancel Selected"));
   auto* clear = new QPushButton(QStringLiteral("Clear Finished"));
   auto* reload = new QPushButton(QStringLiteral("Refresh"));
@@ -35,15 +38,28 @@ JobsPanel::JobsPanel(const JobQueue& queue, QWidget* parent)
 }
 
 void JobsPanel::refresh() {
+  const QListWidgetItem* current = list_->currentItem();
+  const QString current_id = current != nullptr ? current->data(Qt::UserRole).toString() : QString();
   list_->clear();
+  bool unfinished = false;
   const QList<Job> jobs = queue_.jobs();
   for (auto job = jobs.crbegin(); job != jobs.crend(); ++job) {
-    QString text =
-        QStringLiteral("%1 | %2 | %3").arg(job->status.toUpper(), job->job_type, job->job_id.left(8));
+    QString text = QStringLiteral("%1 | %2 | %3")
+                       .arg(job->status_text().toUpper(), job->job_type, job->job_id.left(8));
     if (job->error) text += QStringLiteral(" | ") + *job->error;
+    if (job->status == JobStatus::Running && job->progress_total > 0) {
+      text += QStringLiteral(" | %1%").arg(100LL * job->progress_done / job->progress_total);
+    }
+    unfinished = unfinished || job->status == JobStatus::Queued || job->status == JobStatus::Running;
     auto* item = new QListWidgetItem(text, list_);
     item->setData(Qt::UserRole, job->job_id);
     item->setToolTip(text);  // errors are often longer than the panel is wide
+    if (!current_id.isEmpty() && job->job_id == current_id) list_->setCurrentItem(item);
+  }
+  if (!unfinished) {
+    poll_->stop();
+  } else if (!poll_->isActive()) {
+    poll_->start();
   }
 }
 

@@ -3,14 +3,17 @@
 #include <QWidget>
 
 class QListWidget;
+class QTimer;
 
 namespace maquetra {
 
 class JobQueue;
 
 // The "AI Jobs" list: every job of a queue, newest first, as "{STATUS} | {job_type} |
-// {id prefix}[ | {error}]". It reads the queue only when refreshed and changes nothing
-// itself: cancelling and clearing are requests to the window.
+// {id prefix}[ | {error}]", a running job that reported progress with " | {percent}%" in
+// place of the error. It changes nothing itself (cancelling and clearing are requests to
+// the window) and reads the queue when refreshed, which it does by itself every half second
+// while a listed job is queued or running, so that their progress moves.
 class JobsPanel : public QWidget {
   Q_OBJECT
 
@@ -28,6 +31,7 @@ class JobsPanel : public QWidget {
 
   const JobQueue& queue_;
   QListWidget* list_;
+  QTimer* poll_;
 };
 
 }  // namespace maquetra

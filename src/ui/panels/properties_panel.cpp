@@ -15,13 +15,12 @@
 
 #include "document/rich_text.h"
 #include "services/property_application.h"
+#include "ui/widgets/font_picker.h"
 
 namespace maquetra {
 
 namespace {
 
-const QStringList kFontFamilies{"Helvetica", "Arial",   "Times New Roman",
-                                "Georgia",   "Verdana", "Trebuchet MS"};
 const QString kSelectionHint = QStringLiteral("Highlight words in the canvas, then use these.");
 const QString kReplaceImage = QStringLiteral("Replace Image");
 
@@ -224,7 +223,7 @@ struct PropertiesPanel::Form {
   QDoubleSpinBox* height = decimal();
   QLineEdit* text = line();
   QComboBox* text_style = choices(text_style_choices());
-  QComboBox* font = new QComboBox;
+  FontPicker* font = new FontPicker;
   QSpinBox* font_size = whole(6, 200);
   QComboBox* text_align = choices(text_align_choices());
   QSpinBox* line_height = whole(80, 220, "%");
@@ -279,7 +278,6 @@ struct PropertiesPanel::Form {
 
 PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::make_unique<Form>()) {
   Form& f = *form_;
-  for (const QString& family : kFontFamilies) f.font->addItem(family, family);
 
   f.corner_radius->setToolTip(QStringLiteral("Rounded corners. 0 is a square corner."));
   const std::pair<QPushButton*, const char*> selection_buttons[] = {
@@ -441,7 +439,7 @@ void PropertiesPanel::request_selection_format(const QString& key, const QVarian
 }
 
 void PropertiesPanel::remember_font(const QString& family) {
-  if (form_->font->findData(family) < 0) form_->font->addItem(family, family);
+  form_->font->add_design_family(family);
 }
 
 void PropertiesPanel::show_values(const Values& v) {
@@ -454,8 +452,7 @@ void PropertiesPanel::show_values(const Values& v) {
   f.height->setValue(v.height);
   f.text->setText(v.text);
   select_value(f.text_style, v.text_style);
-  remember_font(v.font_family);
-  select_value(f.font, v.font_family);
+  f.font->set_family(v.font_family);
   f.font_size->setValue(v.font_size);
   select_value(f.text_align, v.text_align);
   f.line_height->setValue(v.line_height);
@@ -624,7 +621,7 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
 QVariantMap PropertiesPanel::apply_payload() const {
   const Form& f = *form_;
   const QString fill = f.fill->text().trimmed();
-  QString font_family = f.font->currentData().toString();
+  QString font_family = f.font->family();
   if (font_family.isEmpty()) font_family = f.font->currentText();
   if (font_family.isEmpty()) font_family = DEFAULT_FONT_FAMILY;
   QVariantMap payload{

@@ -84,14 +84,20 @@ ProjectModel bench_project(int width, int height) {
   return project;
 }
 
-QString write_bench_design(const QString& folder, int width, int height) {
+QString write_bench_design(const QString& folder, int width, int height, int pages) {
   const QDir dir(folder);
   QDir().mkpath(dir.filePath("assets"));
   write_photo(dir.filePath("assets/photo.jpg"));
   write_file_text(dir.filePath("assets/logo.svg"),
                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
                   "<path d='M50 4 L62 38 L98 38 L69 60 L80 95 L50 74 L20 95 L31 60 L2 38 L38 38 Z'/></svg>");
-  write_file_text(dir.filePath("project.json"), project_to_file_text(bench_project(width, height)));
+  ProjectModel project = bench_project(width, height);
+  for (int i = 1; i < pages; ++i) {
+    PageModel& page = project.add_page(QStringLiteral("Page %1").arg(i + 1));
+    page.canvas = project.pages[0].canvas;
+    page.layers = project.pages[0].layers;
+  }
+  write_file_text(dir.filePath("project.json"), project_to_file_text(project));
   return folder;
 }
 

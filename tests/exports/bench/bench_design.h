@@ -11,7 +11,8 @@ namespace maquetra::bench {
 
 ProjectModel bench_project(int width, int height);
 // Writes the design as a project folder: project.json and assets/photo.jpg (4000 × 3000,
-// photo-like detail) and assets/logo.svg. Returns the folder.
-QString write_bench_design(const QString& folder, int width, int height);
+// photo-like detail) and assets/logo.svg; `pages` pages, each a copy of the design.
+// Returns the folder.
+QString write_bench_design(const QString& folder, int width, int height, int pages = 1);
 
 }  // namespace maquetra::bench

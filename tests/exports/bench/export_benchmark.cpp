@@ -1,6 +1,7 @@
 // In-process timings of the exports on the benchmark design (bench_design.h), each run
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
-// the six-size pack of a custom batch, and the A5 print PDF with 3 mm bleed and marks.
+// the six-size pack of a custom batch, the A5 print PDF with 3 mm bleed and marks (also
+// press-ready, and press-ready in CMYK), and print PDFs of 10 and 50 A5 pages.
 // Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
 // (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
 #include <benchmark/benchmark.h>
@@ -28,6 +29,8 @@ const QTemporaryDir& folder() {
   static const bool written = [] {
     bench::write_bench_design(dir.filePath("square"), 1080, 1080);
     bench::write_bench_design(dir.filePath("a5"), 559, 794);
+    bench::write_bench_design(dir.filePath("a5x10"), 559, 794, 10);
+    bench::write_bench_design(dir.filePath("a5x50"), 559, 794, 50);
     return true;
   }();
   (void)written;
@@ -78,15 +81,30 @@ void BM_SixSizePack(benchmark::State& state) {
 }
 BENCHMARK(BM_SixSizePack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument 0: today's sheet; 1: press-ready; 2: press-ready in CMYK.
 void BM_A5PrintPdf(benchmark::State& state) {
   ProjectPdfOptions options;
   options.project_dir = folder().filePath("a5");
+  options.press_ready = state.range(0) >= 1;
+  options.cmyk = state.range(0) == 2;
   for (auto _ : state) {
     ProjectModel project = load("a5");
     export_project_to_pdf(project, folder().filePath("out/a5-print.pdf"), options);
   }
 }
-BENCHMARK(BM_A5PrintPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_A5PrintPdf)->ArgName("press_ready_cmyk")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A long project printed as a whole: argument = pages (peak memory: run_cli_bench.sh).
+void BM_LongProjectPrintPdf(benchmark::State& state) {
+  const QString design = QStringLiteral("a5x%1").arg(state.range(0));
+  ProjectPdfOptions options;
+  options.project_dir = folder().filePath(design);
+  for (auto _ : state) {
+    ProjectModel project = load(design);
+    export_project_to_pdf(project, folder().filePath("out/long-print.pdf"), options);
+  }
+}
+BENCHMARK(BM_LongProjectPrintPdf)->ArgName("pages")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace maquetra

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process timings of maquetra-cli on the benchmark design (bench_design.h), pinned to
 # two cores: the 1080 x 1080 PNG, the six-size pack in one process, the A5 print PDF with
-# 3 mm bleed and marks, and the start-up of --help.
+# 3 mm bleed and marks (also press-ready, and press-ready in CMYK), the start-up of --help, and
+# print PDFs of 10 and 50 A5 pages with their peak memory.
 # usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 set -euo pipefail
 build="${1:-build}"
@@ -13,6 +14,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/tests/exports/write_bench_design" "$work/square" >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/a5" 559 794 >/dev/null 2>&1
+"$build/tests/exports/write_bench_design" "$work/a5x10" 559 794 10 >/dev/null 2>&1
+"$build/tests/exports/write_bench_design" "$work/a5x50" 559 794 50 >/dev/null 2>&1
 
 measure() {
   local name="$1"
@@ -34,4 +37,14 @@ measure "render PNG 1080x1080" "$cli" render "$work/square" --out "$work/out/pag
 measure "pack of six sizes (PNG)" "$cli" pack "$work/square" --out "$work/out/pack" \
   --sizes "Instagram Post,Instagram Story,Facebook Link,Instagram Portrait,X Post,Pinterest Pin"
 measure "A5 print PDF, 3 mm bleed, marks" "$cli" render "$work/a5" --out "$work/out/a5.pdf" --format print-pdf
+measure "A5 print PDF, press-ready" "$cli" render "$work/a5" --out "$work/out/a5-press.pdf" \
+  --format print-pdf --press-ready
+measure "A5 print PDF, press-ready, CMYK" "$cli" render "$work/a5" --out "$work/out/a5-cmyk.pdf" \
+  --format print-pdf --press-ready --cmyk
 measure "--help" "$cli" --help
+
+# Long projects: time and peak memory of one run each.
+for pages in 10 50; do
+  /usr/bin/time -f "print PDF of $pages A5 pages               %e s, peak %M KB" \
+    taskset -c "$cores" "$cli" render "$work/a5x$pages" --out "$work/out/long.pdf" --format print-pdf >/dev/null
+done

@@ -1,4 +1,4 @@
-// Writes the benchmark design folder: write_bench_design DIR [WIDTH HEIGHT]
+// Writes the benchmark design folder: write_bench_design DIR [WIDTH HEIGHT [PAGES]]
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -7,13 +7,14 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2 && argc != 4) {
-    std::fputs("usage: write_bench_design DIR [WIDTH HEIGHT]\n", stderr);
+  if (argc != 2 && argc != 4 && argc != 5) {
+    std::fputs("usage: write_bench_design DIR [WIDTH HEIGHT [PAGES]]\n", stderr);
     return 2;
   }
-  const int width = argc == 4 ? std::atoi(argv[2]) : 1080;
-  const int height = argc == 4 ? std::atoi(argv[3]) : 1080;
+  const int width = argc >= 4 ? std::atoi(argv[2]) : 1080;
+  const int height = argc >= 4 ? std::atoi(argv[3]) : 1080;
+  const int pages = argc == 5 ? std::atoi(argv[4]) : 1;
   std::printf("%s\n", qPrintable(maquetra::bench::write_bench_design(QString::fromLocal8Bit(argv[1]), width,
-                                                                     height)));
+                                                                     height, pages)));
   return 0;
 }

@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def event_flyer_portrait():
     d = Design(
         "event_flyer_portrait",
+        fonts=("Oswald", "Montserrat"),
         name="Event Flyer",
         category="Events",
         tags=["event", "flyer", "live music", "tickets", "night", "concert"],
@@ -30,7 +31,7 @@ def event_flyer_portrait():
            letter=16, section="Details")
     p.text("Event Label", "LIVE MUSIC  ·  FOOD TRUCKS  ·  ROOFTOP", 342, 930, 800, size=20, bold=True,
            color=pink, letter=14, section="Hero")
-    p.text("Headline", "Summer Night\nLive", 336, 972, 820, size=88, bold=True, color=white, line_height=92,
+    p.text("Headline", "Summer Night\nLive", 336, 972, 820, size=88, font="display", bold=True, color=white, line_height=92,
            letter=-2, section="Hero")
     details = [("clock", "Doors 7 PM · music till late"), ("pin", "Riverside Rooftop, 5th Avenue"),
                ("ticket", "Tickets from $25")]
@@ -53,6 +54,7 @@ def event_flyer_portrait():
 def event_countdown_story():
     d = Design(
         "event_countdown_story",
+        fonts=("League Spartan", "Inter"),
         name="Event Countdown Story",
         category="Events",
         tags=["countdown", "launch party", "story", "days to go", "event", "reminder"],
@@ -70,14 +72,14 @@ def event_countdown_story():
     p.brand(80, 96, logo=84, name_size=24, tagline_size=16, color="#FFFFFF", tagline_color=mint, width=700)
     p.text("Countdown Label", "THE COUNTDOWN IS ON", 80, 640, 920, size=26, bold=True, color=coral,
            letter=18, align="center", section="Hero")
-    p.text("Headline", "Launch Party\nStarts Soon", 60, 700, 960, size=100, bold=True, color="#FFFFFF",
+    p.text("Headline", "Launch Party\nStarts Soon", 60, 700, 960, size=100, font="display", bold=True, color="#FFFFFF",
            line_height=90, letter=-2, align="center", section="Hero")
     units = [("03", "DAYS"), ("12", "HOURS"), ("45", "MINUTES")]
     for i, (value, unit) in enumerate(units):
         x = 95 + i * 310
         p.rect(f"Countdown Card {unit.title()}", x, 1010, 270, 270, fill=cream, radius=30, section="Countdown",
                shadow=shadow(blur=34, offset_y=14, opacity=35))
-        p.text(f"Countdown {unit.title()}", value, x, 1044, 270, size=110, bold=True, color=teal,
+        p.text(f"Countdown {unit.title()}", value, x, 1044, 270, size=110, font="display", bold=True, color=teal,
                align="center", line_height=100, section="Countdown")
         p.text(f"Countdown {unit.title()} Unit", unit, x, 1212, 270, size=20, bold=True, color="#5C7C80",
                align="center", letter=20, section="Countdown")
@@ -94,6 +96,7 @@ def event_countdown_story():
 def grand_opening_flyer_a5():
     d = Design(
         "grand_opening_flyer_a5",
+        fonts=("Playfair Display", "Lato", "Dancing Script"),
         name="Grand Opening Flyer",
         category="Events",
         tags=["grand opening", "new store", "flyer", "print", "celebration", "launch day"],
@@ -111,9 +114,10 @@ def grand_opening_flyer_a5():
     p.logo(244, 40, 72)
     p.text("Brand Name", "Your Business Name", 40, 120, 479, size=16, bold=True, color=ink, align="center",
            section="Header")
-    p.text("Brand Tagline", "Add your tagline here", 40, 146, 479, size=10, color=muted, align="center", lines=2,
+    p.text("Brand Tagline", "Add your tagline here", 40, 144, 479, size=13, font="accent", color=muted,
+           align="center", lines=2,
            section="Header")
-    p.text("Headline", "Grand\nOpening", 30, 200, 499, size=62, bold=True, font="DejaVu Serif", color=ink,
+    p.text("Headline", "Grand\nOpening", 30, 200, 499, size=62, bold=True, font="display", color=ink,
            align="center", line_height=92, section="Hero")
     p.rect("Date Accent Banner", 110, 420, 339, 52, fill=red, radius=26, section="Hero", key="Date Banner")
     p.text_in("CTA Date", "SATURDAY · MARCH 8 · 10 AM", (110, 420, 339, 52), size=13, bold=True,

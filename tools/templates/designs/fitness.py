@@ -6,6 +6,7 @@ from template_kit import Design
 def fitness_challenge_story():
     d = Design(
         "fitness_challenge_story",
+        fonts=("Bebas Neue", "Montserrat"),
         name="Fitness Challenge Story",
         category="Fitness",
         tags=["fitness challenge", "gym", "strength", "signup", "story", "coach"],
@@ -24,7 +25,7 @@ def fitness_challenge_story():
     p.rect("Challenge Label", 64, 1030, 420, 80, fill=orange, radius=40, section="Hero")
     p.text_in("CTA Challenge Label", "JOIN THE CHALLENGE", (64, 1030, 420, 80), size=22, bold=True,
               color=coal, letter=12, section="Hero")
-    p.text("Headline", "30-DAY\nSTRENGTH\nCHALLENGE", 56, 1140, 968, size=104, bold=True, color=white,
+    p.text("Headline", "30-DAY\nSTRENGTH\nCHALLENGE", 56, 1140, 968, size=104, font="display", bold=True, color=white,
            line_height=86, letter=-2, section="Hero")
     details = [("calendar", "Starts Monday, June 2"), ("users", "Small-group coaching, all levels"),
                ("flame", "3 sessions a week + nutrition guide")]
@@ -41,6 +42,7 @@ def fitness_challenge_story():
 def fitness_class_schedule_square():
     d = Design(
         "fitness_class_schedule_square",
+        fonts=("Oswald", "Open Sans"),
         name="Fitness Class Schedule Square",
         category="Fitness",
         tags=["class schedule", "timetable", "gym", "weekly classes", "membership", "studio"],
@@ -57,7 +59,7 @@ def fitness_class_schedule_square():
     p.brand(72, 64, logo=80, name_size=22, tagline_size=15, color="#FFFFFF", tagline_color=grey, width=560)
     p.text("Schedule Label", "WEEKLY SCHEDULE", 700, 94, 308, size=18, bold=True, color=orange, align="right",
            letter=16, section="Header")
-    p.text("Headline", "This Week's\nClass Lineup", 68, 192, 944, size=62, bold=True, color="#FFFFFF",
+    p.text("Headline", "This Week's\nClass Lineup", 68, 192, 944, size=62, font="display", bold=True, color="#FFFFFF",
            line_height=96, letter=-1, section="Hero")
     p.rect("Schedule Card", 72, 400, 936, 440, fill=card, radius=30, section="Schedule")
     p.rect("Schedule Accent", 96, 444, 8, 352, fill=orange, radius=4, section="Schedule")

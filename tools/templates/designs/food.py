@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def menu_special_highlight():
     d = Design(
         "menu_special_highlight",
+        fonts=("Playfair Display", "Lato", "Dancing Script"),
         name="Menu Special",
         category="Food & Drink",
         tags=["menu special", "cafe", "coffee", "today's special", "bakery", "restaurant"],
@@ -21,10 +22,10 @@ def menu_special_highlight():
     p = d.page(cream)
     p.image("Dish Photo", "latte_top", 560, 0, 520, 1080, section="Media", focus="center", offset=(20, 0))
     p.brand(64, 64, logo=80, name_size=22, tagline_size=15, color=espresso, tagline_color=latte, width=440)
-    p.text("Special Label", "TODAY'S SPECIAL", 66, 244, 470, size=20, bold=True, color=terracotta, letter=20,
+    p.text("Special Label", "Today's special", 66, 228, 470, size=32, font="accent", color=terracotta,
            section="Menu")
     p.rect("Label Rule", 68, 290, 70, 5, fill=terracotta, radius=2, section="Menu")
-    p.text("Headline", "Honey Oat\nLatte &\nCroissant", 60, 318, 490, size=54, bold=True, font="DejaVu Serif",
+    p.text("Headline", "Honey Oat\nLatte &\nCroissant", 60, 318, 490, size=54, bold=True, font="display",
            color=espresso, line_height=98, letter=-1, section="Menu")
     p.text("Description", "Double-shot espresso, oat milk and wild honey with a butter croissant, "
            "baked every morning.", 66, 580, 450, size=20, color=latte, line_height=130, lines=3,
@@ -46,6 +47,7 @@ def menu_special_highlight():
 def food_combo_promo():
     d = Design(
         "food_combo_promo",
+        fonts=("Bebas Neue", "Poppins"),
         name="Food Combo Promo",
         category="Food & Drink",
         tags=["combo", "burger", "lunch deal", "limited time", "takeaway", "restaurant"],
@@ -63,7 +65,7 @@ def food_combo_promo():
     p.rect("Deal Label", 760, 70, 256, 60, fill=red, radius=30, section="Header")
     p.text_in("CTA Deal Label", "LUNCH DEAL", (760, 70, 256, 60), size=18, bold=True, color="#FFFFFF",
               letter=14, section="Header")
-    p.text("Headline", "THE BIG\nCOMBO", 58, 184, 960, size=120, bold=True, color=char, line_height=84,
+    p.text("Headline", "THE BIG\nCOMBO", 58, 184, 960, size=120, font="display", bold=True, color=char, line_height=84,
            letter=-3, section="Hero")
     p.text("Subtitle", "Smash burger, crispy fries and any drink", 64, 500, 900, size=28, color="#6B5648",
            section="Hero")
@@ -86,6 +88,7 @@ def food_combo_promo():
 def cafe_menu_a4():
     d = Design(
         "cafe_menu_a4",
+        fonts=("EB Garamond", "Lato", "Dancing Script"),
         name="Cafe Menu A4",
         category="Food & Drink",
         tags=["menu", "cafe", "coffee", "breakfast", "price list", "print"],
@@ -101,12 +104,12 @@ def cafe_menu_a4():
     p = d.page(paper)
     p.rect("Header Band", 0, 0, 794, 8, fill=green, section="Header")
     p.logo(357, 40, 80)
-    p.text("Brand Name", "Your Business Name", 97, 130, 600, size=28, bold=True, font="DejaVu Serif",
+    p.text("Brand Name", "Your Business Name", 97, 130, 600, size=28, bold=True, font="display",
            color=ink, align="center", section="Header")
     p.text("Brand Tagline", "Add your tagline here", 97, 176, 600, size=13, color=muted, align="center",
            lines=2, section="Header")
     p.rect("Title Rule Left", 120, 236, 200, 2, fill="#D8CDBE", section="Header")
-    p.text("Menu Title", "MENU", 320, 222, 154, size=18, bold=True, color=green, align="center", letter=30,
+    p.text("Menu Title", "Menu", 320, 214, 154, size=30, font="accent", color=green, align="center",
            section="Header")
     p.rect("Title Rule Right", 474, 236, 200, 2, fill="#D8CDBE", section="Header")
     sections = [
@@ -136,7 +139,7 @@ def cafe_menu_a4():
     p.icon("Favorite Icon", "star", 444, 724, 30, 30, color="#C08A2D", section="Menu")
     p.text("Favorite Label", "HOUSE FAVORITE", 484, 726, 230, size=13, bold=True, color=green, letter=12,
            section="Menu")
-    p.text("Favorite Title", "Latte &\nCroissant", 444, 770, 260, size=26, bold=True, font="DejaVu Serif",
+    p.text("Favorite Title", "Latte &\nCroissant", 444, 770, 260, size=26, bold=True, font="display",
            color=ink, line_height=100, section="Menu")
     p.text("Favorite Description", "Any latte with a warm butter croissant, every morning until 11.",
            444, 856, 260, size=12, color=muted, line_height=130, lines=3, section="Menu")
@@ -152,6 +155,7 @@ def cafe_menu_a4():
 def daily_special_table_tent():
     d = Design(
         "daily_special_table_tent",
+        fonts=("Comfortaa", "Quicksand", "Dancing Script"),
         name="Daily Special Table Tent",
         category="Food & Drink",
         tags=["table tent", "daily special", "bakery", "counter card", "print", "cafe"],
@@ -167,9 +171,9 @@ def daily_special_table_tent():
     p = d.page(paper)
     p.brand(24, 22, logo=44, name_size=12, tagline_size=9, color=ink, tagline_color=muted, width=300, gap=10)
     p.image("Pastry Photo", "latte_top", 0, 84, 397, 230, section="Media", focus="bottom_left", zoom=150)
-    p.text("Special Label", "PASTRY OF THE DAY", 24, 332, 349, size=10, bold=True, color=berry, letter=20,
+    p.text("Special Label", "Pastry of the day", 24, 324, 349, size=17, font="accent", color=berry,
            align="center", section="Menu")
-    p.text("Headline", "Butter Croissant", 24, 356, 349, size=24, bold=True, font="DejaVu Serif", color=ink,
+    p.text("Headline", "Butter Croissant", 24, 356, 349, size=24, bold=True, font="display", color=ink,
            align="center", section="Menu")
     p.text("Description", "Flaky, golden and baked at dawn.\nPerfect with a flat white.", 24, 402, 349,
            size=11, color=muted, align="center", line_height=130, section="Menu")

@@ -6,6 +6,7 @@ from template_kit import Design, shadow, text_block_height
 def home_services_quote_banner():
     d = Design(
         "home_services_quote_banner",
+        fonts=("Roboto Slab", "Roboto"),
         name="Home Services Quote Banner",
         category="Home Services",
         tags=["free quote", "plumbing", "hvac", "local service", "banner", "lead generation"],
@@ -28,7 +29,7 @@ def home_services_quote_banner():
     p.brand(940, 56, logo=80, name_size=22, tagline_size=15, color=navy, tagline_color=slate, width=740)
     p.text("Service Label", "FAST, FRIENDLY, LOCAL", 944, 190, 800, size=20, bold=True, color=blue, letter=16,
            section="Hero")
-    p.text("Headline", "Get a Free Quote\nWithin 24 Hours", 938, 226, 820, size=62, bold=True, color=navy,
+    p.text("Headline", "Get a Free Quote\nWithin 24 Hours", 938, 226, 820, size=62, font="display", bold=True, color=navy,
            line_height=98, section="Hero")
     for i, (x, label) in enumerate([(944, "Licensed & insured"), (1236, "Upfront pricing"),
                                     (1470, "Same-week visits")]):
@@ -45,6 +46,7 @@ def home_services_quote_banner():
 def home_services_checklist_card():
     d = Design(
         "home_services_checklist_card",
+        fonts=("League Spartan", "Open Sans"),
         name="Home Services Checklist Card",
         category="Home Services",
         tags=["checklist", "maintenance", "seasonal", "hvac", "home care", "tips"],
@@ -63,12 +65,12 @@ def home_services_checklist_card():
     p.icon("Home Icon", "home", 928, 84, 56, 56, color=blue, section="Header")
     p.text("Season Label", "SEASONAL MAINTENANCE", 74, 226, 900, size=20, bold=True, color=blue, letter=16,
            section="Hero")
-    p.text("Headline", "Your Fall Home\nMaintenance Checklist", 68, 264, 944, size=60, bold=True, color=navy,
+    p.text("Headline", "Your Fall Home\nMaintenance Checklist", 68, 264, 944, size=60, font="display", bold=True, color=navy,
            line_height=98, section="Hero")
     p.rect("Checklist Card", 72, 470, 936, 520, fill="#FFFFFF", radius=30, section="Checklist",
            shadow=shadow(blur=30, offset_y=10, opacity=14))
     size, spacing, top = 28, 40, 524
-    step = text_block_height("Liberation Sans", size, 1, 115) + spacing
+    step = text_block_height(d.face("body"), size, 1, 115) + spacing
     p.text("Body Copy", "Clean gutters and downspouts\nTest smoke and CO alarms\nService the furnace "
            "filter\nSeal drafty windows and doors", 184, top, 780, size=size, color=navy, line_height=115,
            spacing=spacing, section="Checklist")

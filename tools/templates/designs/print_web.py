@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def business_card_modern():
     d = Design(
         "business_card_modern",
+        fonts=("Montserrat", "Lato"),
         name="Modern Business Card",
         category="Print Essentials",
         tags=["business card", "print", "contact", "two-sided", "networking", "stationery"],
@@ -43,6 +44,7 @@ def business_card_modern():
 def youtube_thumbnail_bold():
     d = Design(
         "youtube_thumbnail_bold",
+        fonts=("League Spartan", "Poppins"),
         name="Bold YouTube Thumbnail",
         category="Video Covers",
         tags=["youtube", "thumbnail", "video cover", "tutorial", "tips", "creator"],
@@ -64,7 +66,7 @@ def youtube_thumbnail_bold():
     p.rect("Episode Label", 56, 56, 210, 72, fill=ink, radius=12, section="Hero")
     p.text_in("CTA Episode Label", "EP. 12", (56, 56, 210, 72), size=28, bold=True, color=yellow,
               section="Hero")
-    p.text("Headline", "5 TOOLS\nI USE\nDAILY", 46, 150, 640, size=104, bold=True, color=ink, line_height=84,
+    p.text("Headline", "5 TOOLS\nI USE\nDAILY", 46, 150, 640, size=104, font="display", bold=True, color=ink, line_height=84,
            letter=-3, section="Hero")
     p.rect("Underline Accent", 56, 620, 300, 18, fill=red, radius=9, section="Hero")
     return d
@@ -73,6 +75,7 @@ def youtube_thumbnail_bold():
 def newsletter_email_header():
     d = Design(
         "newsletter_email_header",
+        fonts=("Playfair Display", "Lato"),
         name="Newsletter Email Header",
         category="Email & Web",
         tags=["email header", "newsletter", "monthly update", "email", "announcement"],
@@ -92,7 +95,7 @@ def newsletter_email_header():
     p.brand(48, 44, logo=40, name_size=11, tagline_size=8, color=ink, tagline_color=muted, width=300, gap=10)
     p.text("Issue Label", "THE MONTHLY EDIT · ISSUE 14", 50, 104, 320, size=8, bold=True, color=violet,
            letter=14, section="Hero")
-    p.text("Headline", "Fresh Picks\nfor Spring", 48, 122, 320, size=24, bold=True, color=ink, line_height=100,
+    p.text("Headline", "Fresh Picks\nfor Spring", 48, 122, 320, size=24, font="display", bold=True, color=ink, line_height=100,
            section="Hero")
     p.button("Read the Issue", 50, 208, 180, 44, fill=violet, color="#FFFFFF", size=14, section="Offer")
     return d
@@ -101,6 +104,7 @@ def newsletter_email_header():
 def website_hero_banner():
     d = Design(
         "website_hero_banner",
+        fonts=("Montserrat", "Open Sans"),
         name="Website Hero Banner",
         category="Email & Web",
         tags=["website banner", "hero", "homepage", "landing page", "services", "quote"],
@@ -123,7 +127,7 @@ def website_hero_banner():
     p.text("Response Title", "Under 2 hours", 1300, 408, 280, size=24, bold=True, color=navy, section="Media")
     p.text("Response Note", "average reply time", 1300, 448, 280, size=17, color=slate, section="Media")
     p.brand(120, 56, logo=72, name_size=20, tagline_size=14, color=navy, tagline_color=slate, width=700, gap=16)
-    p.text("Headline", "Local Service You\nCan Count On", 114, 166, 880, size=58, bold=True, color=navy,
+    p.text("Headline", "Local Service You\nCan Count On", 114, 166, 880, size=58, font="display", bold=True, color=navy,
            line_height=100, letter=-1, section="Hero")
     p.text("Subtitle", "Straight answers, tidy work and a price you agree before we start.", 120, 362, 860,
            size=21, color=slate, section="Hero")

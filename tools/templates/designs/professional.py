@@ -6,6 +6,7 @@ from template_kit import Design
 def professional_services_authority_card():
     d = Design(
         "professional_services_authority_card",
+        fonts=("Playfair Display", "Inter"),
         name="Professional Services Authority Card",
         category="Professional Services",
         tags=["advisor", "authority", "credentials", "accounting", "consulting", "linkedin"],
@@ -24,7 +25,7 @@ def professional_services_authority_card():
     p.text("Practice Label", "TAX  ·  ADVISORY  ·  GROWTH", 604, 244, 540, size=18, bold=True, color=teal,
            letter=14, section="Hero")
     p.text("Headline", "Trusted Advice\nfor Growing\nBusinesses", 598, 284, 570, size=46, bold=True,
-           font="DejaVu Serif", color=navy, line_height=102, section="Hero")
+           font="display", color=navy, line_height=102, section="Hero")
     p.text("Body Copy", "Clear numbers, proactive planning and one advisor who knows your business "
            "inside out.", 604, 530, 540, size=20, color=slate, line_height=130, lines=3, section="Hero")
     stats = [("18+", "years in practice"), ("350", "business clients"), ("98%", "client retention")]
@@ -45,6 +46,7 @@ def professional_services_authority_card():
 def professional_services_consult_banner():
     d = Design(
         "professional_services_consult_banner",
+        fonts=("EB Garamond", "Inter"),
         name="Professional Services Consult Banner",
         category="Professional Services",
         tags=["consultation", "strategy call", "advisor", "banner", "lead capture", "booking"],
@@ -62,7 +64,7 @@ def professional_services_consult_banner():
     p.rect("Accent Stripe", 772, 0, 8, 630, fill=teal, section="Media")
     p.brand(56, 40, logo=64, name_size=18, tagline_size=13, color=navy, tagline_color=slate, width=620, gap=14)
     p.text("Headline", "Strategy Consults for Owners Who Want Clear Numbers", 52, 144, 690, size=36, bold=True,
-           font="DejaVu Serif", color=navy, line_height=106, lines=3, section="Hero")
+           font="display", color=navy, line_height=106, lines=3, section="Hero")
     p.text("Body Copy", "A focused 45-minute session on cash flow, pricing and growth, with a written plan "
            "you keep.", 56, 342, 660, size=17, color=slate, line_height=130, lines=3, section="Hero")
     p.button("Book a Free Call", 56, 474, 320, 80, fill=teal, color="#FFFFFF", size=21, section="Offer")

@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def real_estate_open_house_poster():
     d = Design(
         "real_estate_open_house_poster",
+        fonts=("Playfair Display", "Montserrat"),
         name="Real Estate Open House Poster",
         category="Real Estate",
         tags=["open house", "listing", "property", "weekend tour", "poster", "realtor"],
@@ -20,7 +21,7 @@ def real_estate_open_house_poster():
     navy, teal, ivory = "#1D2735", "#0F6E66", "#F4EFE7"
     p = d.page(ivory)
     p.brand(80, 64, logo=96, name_size=26, tagline_size=17, color=navy, tagline_color="#4A5566", width=700)
-    p.text("Headline", "Open House", 74, 200, 1060, 190, size=118, bold=True, font="DejaVu Serif", color=navy,
+    p.text("Headline", "Open House", 74, 200, 1060, 190, size=118, bold=True, font="display", color=navy,
            line_height=100, letter=-2, section="Hero")
     p.text("Date Label", "THIS WEEKEND  ·  SAT & SUN  ·  1–4 PM", 82, 392, 1040, 40, size=22, bold=True,
            color=teal, letter=12, section="Hero")
@@ -53,6 +54,7 @@ def real_estate_open_house_poster():
 def real_estate_listing_story():
     d = Design(
         "real_estate_listing_story",
+        fonts=("Roboto Slab", "Roboto"),
         name="Real Estate Listing Story",
         category="Real Estate",
         tags=["just listed", "listing", "property tour", "story", "realtor", "home for sale"],
@@ -72,10 +74,10 @@ def real_estate_listing_story():
            shadow=shadow(blur=24, offset_y=8, opacity=25))
     p.text_in("CTA Listing Label", "JUST LISTED", (64, 918, 300, 84), size=24, bold=True, color="#FFFFFF",
               letter=14, section="Hero")
-    p.text("Price Label", "$612,000", 640, 992, 376, size=44, bold=True, color=ink, align="right",
+    p.text("Price Label", "$612,000", 640, 992, 376, size=44, font="display", bold=True, color=ink, align="right",
            line_height=100, section="Hero")
     p.text("Headline", "Sunlit Family Home on a Quiet Maple Row", 60, 1080, 960, size=58, bold=True,
-           font="DejaVu Serif", color=ink, line_height=104, lines=3, letter=-1, section="Hero")
+           font="display", color=ink, line_height=104, lines=3, letter=-1, section="Hero")
     p.text("Body Copy", "4 bed | 3 bath | open-plan kitchen | walk to the park.\nOpen Saturday 11–2 or book "
            "a private viewing any day this week.", 64, 1372, 952, size=26, color=muted, line_height=130,
            spacing=10, lines=4, section="Details")

@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def flash_sale_square():
     d = Design(
         "flash_sale_square",
+        fonts=("Bebas Neue", "Lato"),
         name="Flash Sale",
         category="Sales & Promos",
         tags=["flash sale", "discount", "weekend", "retail", "bold", "percent off"],
@@ -24,7 +25,7 @@ def flash_sale_square():
     p.brand(80, 80, logo=84, name_size=24, tagline_size=16, color="#FFFFFF", tagline_color=mist, width=500)
     p.text("Timer Label", "48 HOURS ONLY", 80, 300, 600, size=26, bold=True, color=amber, letter=18,
            section="Hero")
-    p.text("Headline", "FLASH\nSALE", 70, 350, 940, size=176, bold=True, color="#FFFFFF", line_height=86,
+    p.text("Headline", "FLASH\nSALE", 70, 350, 940, size=176, font="display", bold=True, color="#FFFFFF", line_height=86,
            letter=-3, section="Hero")
     p.rect("Sale Badge", 80, 830, 470, 104, fill=amber, radius=52, section="Offer")
     p.text_in("CTA Discount", "UP TO 50% OFF", (80, 830, 470, 104), size=40, bold=True, color=navy,
@@ -42,6 +43,7 @@ def flash_sale_square():
 def retail_coupon_banner():
     d = Design(
         "retail_coupon_banner",
+        fonts=("Oswald", "Poppins"),
         name="Retail Coupon Banner",
         category="Sales & Promos",
         tags=["coupon", "promo code", "weekend offer", "retail", "banner", "discount"],
@@ -68,14 +70,14 @@ def retail_coupon_banner():
            section="Offer")
     p.text("Offer Label", "WEEKEND COUPON", 950, 104, 700, size=22, bold=True, color=red, letter=16,
            section="Offer")
-    p.text("Headline", "Save 25% on\nEverything", 946, 142, 740, size=54, bold=True, color=navy,
+    p.text("Headline", "Save 25% on\nEverything", 946, 142, 740, size=54, font="display", bold=True, color=navy,
            line_height=98, section="Offer")
     p.text("Body Copy", "Friday to Sunday on full-priced items, in store and online.", 950, 312, 740,
            size=21, color=slate, line_height=125, section="Details")
     p.rect("Code Box", 950, 372, 400, 92, fill="#FFFFFF", radius=14, stroke=navy, stroke_width=3,
            stroke_style="dash", section="Details")
     p.text_in("Promo Code", "WEEKEND25", (950, 372, 400, 92), size=34, bold=True, color=navy,
-              font="Liberation Mono", section="Details")
+              font="Roboto Condensed", section="Details")
     p.button("Claim Coupon", 1380, 372, 300, 92, fill=navy, color="#FFFFFF", size=24, section="Offer")
     p.icon("Clock Icon", "clock", 950, 492, 30, 30, color=red, section="Details")
     p.text("Expiry", "Expires Sunday at midnight · one code per order", 992, 491, 680, size=19, color=slate,
@@ -89,6 +91,7 @@ def retail_coupon_banner():
 def ecommerce_feature_story():
     d = Design(
         "ecommerce_feature_story",
+        fonts=("Playfair Display", "Poppins"),
         name="Ecommerce Feature Story",
         category="Product Launch",
         tags=["new arrival", "product drop", "launch", "story", "ecommerce", "skincare"],
@@ -107,7 +110,7 @@ def ecommerce_feature_story():
     p.rect("Accent Pill", 72, 1016, 290, 72, fill=clay, radius=36, section="Hero")
     p.text_in("CTA Tag", "NEW ARRIVAL", (72, 1016, 290, 72), size=20, bold=True, color="#FFFFFF", letter=14,
               section="Hero")
-    p.text("Headline", "The Glow\nSerum Set", 66, 1112, 700, size=84, bold=True, font="DejaVu Serif",
+    p.text("Headline", "The Glow\nSerum Set", 66, 1112, 700, size=84, bold=True, font="display",
            color=ink, line_height=96, letter=-2, section="Hero")
     p.text("Body Copy", "Vitamin C serum, hydrating essence and a night balm in one ritual.", 72, 1384,
            620, size=23, color=rose, line_height=125, lines=2, section="Hero")
@@ -115,7 +118,7 @@ def ecommerce_feature_story():
         y = 1510 + i * 58
         p.icon(f"Benefit Check {i + 1}", "check_circle", 72, y, 36, 36, color=clay, section="Benefits")
         p.text(f"Benefits Item {i + 1}", label, 122, y + 1, 440, size=21, color=ink, section="Benefits")
-    p.text("Price Label", "$48", 760, 1122, 260, size=88, bold=True, color=ink, align="right",
+    p.text("Price Label", "$48", 760, 1122, 260, size=88, font="display", bold=True, color=ink, align="right",
            line_height=100, section="Offer")
     p.text("Price Note", "launch price · was $64", 700, 1250, 320, size=19, color=rose, align="right",
            section="Offer")

@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def salon_booking_promo():
     d = Design(
         "salon_booking_promo",
+        fonts=("Playfair Display", "Lato", "Dancing Script"),
         name="Salon Booking Promo",
         category="Beauty & Salon",
         tags=["salon", "hair", "booking", "seasonal offer", "beauty", "appointments"],
@@ -21,9 +22,9 @@ def salon_booking_promo():
     p = d.page(blush)
     p.image("Portrait Photo", "salon_portrait", 540, 0, 540, 1350, section="Media", focus="center")
     p.brand(64, 64, logo=80, name_size=21, tagline_size=14, color=plum, tagline_color=muted, width=420, gap=16)
-    p.text("Season Label", "SPRING REFRESH", 66, 252, 440, size=19, bold=True, color=rose, letter=20,
+    p.text("Season Label", "Spring refresh", 66, 236, 440, size=30, font="accent", color=rose,
            section="Hero")
-    p.text("Headline", "Book Your\nSpring\nGlow-Up", 60, 292, 470, size=56, bold=True, font="DejaVu Serif",
+    p.text("Headline", "Book Your\nSpring\nGlow-Up", 60, 292, 470, size=56, bold=True, font="display",
            color=plum, line_height=96, section="Hero")
     p.text("Description", "Fresh color, a healthy-shine gloss and a cut that grows out beautifully.", 66,
            590, 430, size=19, color=muted, line_height=130, lines=3, section="Hero")
@@ -47,6 +48,7 @@ def salon_booking_promo():
 def salon_stylist_spotlight_card():
     d = Design(
         "salon_stylist_spotlight_card",
+        fonts=("EB Garamond", "Lato", "Dancing Script"),
         name="Salon Stylist Spotlight Card",
         category="Beauty & Salon",
         tags=["stylist spotlight", "meet the team", "colorist", "salon", "trust", "booking"],
@@ -61,10 +63,10 @@ def salon_stylist_spotlight_card():
     ink, sage, cream, muted = "#2E2A2B", "#5E7A63", "#FAF7F2", "#6E6667"
     p = d.page(cream)
     p.image("Stylist Photo", "stylist_portrait", 0, 0, 500, 1080, section="Media", focus="center")
-    p.text("Spotlight Label", "STYLIST SPOTLIGHT", 556, 80, 460, size=18, bold=True, color=sage, letter=20,
+    p.text("Spotlight Label", "Stylist spotlight", 556, 62, 460, size=28, font="accent", color=sage,
            section="Header")
     p.text("Headline", "Meet Ava, Our\nColor Specialist", 550, 120, 470, size=38, bold=True,
-           font="DejaVu Serif", color=ink, line_height=104, lines=3, section="Hero")
+           font="display", color=ink, line_height=104, lines=3, section="Hero")
     p.text("Body Copy", "Twelve years of soft, lived-in color and glossy blonding. Ava plans every "
            "shade around your skin tone and routine.", 556, 330, 460, size=19, color=muted, line_height=135,
            lines=5, section="Hero")

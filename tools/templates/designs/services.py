@@ -6,6 +6,7 @@ from template_kit import Design, shadow
 def testimonial_quote_card():
     d = Design(
         "testimonial_quote_card",
+        fonts=("Playfair Display", "Inter"),
         name="Testimonial Quote",
         category="Trust & Reviews",
         tags=["testimonial", "review", "client quote", "social proof", "five stars", "trust"],
@@ -23,7 +24,7 @@ def testimonial_quote_card():
     p.brand(560, 104, logo=72, name_size=20, tagline_size=14, color=ink, tagline_color=muted, width=360, gap=16)
     p.text("Testimonial Copy", "“Booking with them was the easiest decision we made all year. Clear "
            "advice, fast replies and results we could see within a month.”", 80, 270, 920, size=38,
-           font="DejaVu Serif", italic=True, color=ink, line_height=128, lines=5, section="Quote")
+           font="display", italic=True, color=ink, line_height=128, lines=5, section="Quote")
     for i in range(5):
         p.icon(f"Rating Star {i + 1}", "star", 80 + i * 52, 660, 42, 42, color="#E0A526", section="Quote")
     p.rect("Photo Frame", 80, 740, 160, 160, fill="#FFFFFF", radius=6, section="Client",
@@ -41,6 +42,7 @@ def testimonial_quote_card():
 def service_offer_square():
     d = Design(
         "service_offer_square",
+        fonts=("League Spartan", "Inter"),
         name="Service Offer Square",
         category="Services",
         tags=["service package", "consultation", "coaching", "offer", "benefits", "booking"],
@@ -58,7 +60,7 @@ def service_offer_square():
     p.rect("Package Label", 812, 76, 196, 56, fill=blue, radius=28, section="Header")
     p.text_in("CTA Package Label", "NEW CLIENTS", (812, 76, 196, 56), size=16, bold=True, color="#FFFFFF",
               letter=12, section="Header")
-    p.text("Headline", "The 90-Day Growth\nStrategy Package", 66, 204, 950, size=62, bold=True, color=navy,
+    p.text("Headline", "The 90-Day Growth\nStrategy Package", 66, 204, 950, size=62, font="display", bold=True, color=navy,
            line_height=98, letter=-1, section="Hero")
     p.text("Subtitle", "One focused plan, four sessions and support between calls.", 72, 400, 940,
            size=22, color=slate, section="Hero")
@@ -76,7 +78,7 @@ def service_offer_square():
                section="Benefits")
         p.text(f"Benefits Text {i + 1}", text, x + 112, y + 70, 320, size=17, color=slate, line_height=125,
                lines=2, section="Benefits")
-    p.text("Price Label", "$1,490", 72, 898, 320, size=56, bold=True, color=navy, line_height=100,
+    p.text("Price Label", "$1,490", 72, 898, 320, size=56, font="display", bold=True, color=navy, line_height=100,
            section="Offer")
     p.text("Price Note", "or 3 × $520 · first call free", 72, 976, 400, size=18, color=slate, section="Offer")
     p.button("Book Your Session", 560, 900, 448, 104, fill=blue, color="#FFFFFF", size=26, section="Offer",

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+// Changes to a finished PDF that the toolkit's writer cannot make: exact page boxes, crop
+// marks in a chosen ink, and a colour output intent. Coordinates are PDF points measured
+// from the page's top-left corner; they are turned into PDF's bottom-up space here.
+namespace maquetra {
+
+inline constexpr double POINTS_PER_INCH = 72.0;
+
+struct PdfPageBoxes {
+  QSizeF media;  // the whole sheet; the MediaBox starts at (0, 0)
+  QRectF trim;
+  QRectF bleed;
+};
+
+// The ink crop marks are drawn in: grey levels for an RGB document, all four process inks
+// (registration black) with a paper-white outline for a CMYK one.
+enum class MarkInk { Gray, Registration };
+
+struct CropMarkStrokes {
+  std::vector<QLineF> lines;
+  double width = 0;    // of each line
+  double outline = 0;  // the white border on either side of a line
+};
+
+struct PdfOutputIntent {
+  QString icc_profile;  // path of the output profile (CMYK)
+  QString identifier;   // OutputConditionIdentifier
+  QString info;         // a readable name of the condition
+};
+
+class PdfFinisher {
+ public:
+  // Opens the PDF at `path`. Throws OSError when it cannot be read as a PDF.
+  explicit PdfFinisher(const QString& path);
+  ~PdfFinisher();
+  PdfFinisher(const PdfFinisher&) = delete;
+  PdfFinisher& operator=(const PdfFinisher&) = delete;
+
+  int page_count() const;
+  // Sets MediaBox, TrimBox and BleedBox of every page (one entry per page, in order).
+  // `keep_top_edge`: the page's drawing was placed from the top of its present MediaBox (as
+  // the toolkit's writer does, with a page height rounded to whole points), so it is moved
+  // to stay at the top of the exact box. Throws ValueError when the counts differ.
+  void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge);
+  // Draws the strokes of page `page` (0 for the first) over everything on it.
+  void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink);
+  // Declares the print condition of a PDF/X-4 file: the output intent with its embedded
+  // profile, the version keys in the document information and its XMP metadata, and
+  // "Trapped" false. `title` is the document title (also required by PDF/X).
+  void declare_pdfx4(const PdfOutputIntent& intent, const QString& title);
+  // Writes the document to `path` as a whole: it streams into a temporary file beside it,
+  // which replaces the target only once complete. Throws OSError when it cannot be written.
+  void save(const QString& path);
+
+ private:
+  struct Document;
+  std::unique_ptr<Document> document_;
+  QString path_;
+};
+
+}  // namespace maquetra

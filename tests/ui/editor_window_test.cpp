@@ -383,12 +383,6 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   EXPECT_EQ(shown, "Model Manager");
 }
 
-TEST(EditorWindow, LayerIdentifierTextJoinsNamesAndIds) {
-  LayerModel layer = shape("L-1", "Price Tag");
-  layer.base().name = "CTA Button";
-  EXPECT_EQ(layer_identifier_text(layer), "price tag l-1 cta button obj-l-1");
-}
-
 TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
   EditorHarness h;
   ProjectModel project = project_with({shape("a", "A"), shape("b", "B")});

@@ -28,6 +28,7 @@
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_controller.h"
+#include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -204,6 +205,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorAiController>();
   add_controller<EditorAiToolsController>();
   add_controller<EditorPubImportController>();
+  add_controller<EditorBrandController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -624,11 +626,6 @@ std::vector<LayerModel*> EditorWindow::Impl::selected_layers() {
 LayerModel* EditorContext::selected_image_layer() {
   LayerModel* layer = selected_layer();
   return layer != nullptr && layer->as<ImageObjectModel>() != nullptr ? layer : nullptr;
-}
-
-QString layer_identifier_text(const LayerModel& layer) {
-  const BaseObjectModel& object = layer.base();
-  return QStringList{layer.name, layer.id, object.name, object.id}.join(QLatin1Char(' ')).toLower();
 }
 
 // --- Busy dialog ---

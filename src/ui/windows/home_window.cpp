@@ -14,12 +14,19 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
+#include "services/project_service.h"
+#include "services/template_service.h"
+#include "ui/windows/brand_profile_dialog.h"
+#include "ui/windows/campaign_manager_dialog.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
+#include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
 
@@ -113,6 +120,9 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
       {"New Project", &HomeWindow::_new_project},
       {"New from Template", &HomeWindow::_new_from_template},
       {"Browse Templates", &HomeWindow::_show_templates},
+      {"Brand Profile", &HomeWindow::_open_brand_profile},
+      {"Campaign Packs", &HomeWindow::_open_campaign_manager},
+      {"Publish History", &HomeWindow::_open_publish_history},
       {"AI Status", &HomeWindow::_show_ai_status},
       {"Model Manager", &HomeWindow::_open_model_manager},
       {"Open Projects Folder", &HomeWindow::_open_projects_folder},
@@ -288,6 +298,67 @@ void HomeWindow::_open_model_manager() {
 void HomeWindow::_open_qa() {
   QAChecklistDialog dialog(this);
   user_interaction().exec(dialog);
+}
+
+void HomeWindow::_open_brand_profile() {
+  try {
+    BrandProfileDialog dialog(*container_.brand_profile_service, this);
+    if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+    container_.brand_profile_service->save_profile(dialog.values());
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Brand Profile"), error_text(error));
+    return;
+  }
+  brand_summary_->setText(brand_summary());
+}
+
+void HomeWindow::_open_campaign_manager() {
+  try {
+    QList<QPair<QString, QString>> options;
+    for (const TemplateInfo& info : container_.template_service->list_templates())
+      options.append({info.template_id, info.name});
+    CampaignManagerDialog dialog(container_.campaign_state_service->load_campaigns(), options, this);
+    if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+    container_.campaign_state_service->save_campaigns(dialog.values());
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Campaign Packs"), error_text(error));
+  }
+}
+
+void HomeWindow::_open_publish_history() {
+  OnboardingProgress progress;
+  try {
+    progress = container_.campaign_state_service->load_onboarding();
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Publish History"), error_text(error));
+    return;
+  }
+  PublishHistoryCallbacks callbacks;
+  callbacks.open_project = [this](const QString& path) { _open_project_from_path(path); };
+  callbacks.reexport = [this](const QString& path) { _reexport_project_from_path(path); };
+  PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks, this);
+  user_interaction().exec(dialog);
+}
+
+EditorWindow* HomeWindow::open_history_project(const QString& path, const QString& missing_title) {
+  if (!QFileInfo(path).isDir()) {
+    user_interaction().inform(this, missing_title, QStringLiteral("That project folder could not be found anymore."));
+    return nullptr;
+  }
+  try {
+    return open_editor(container_.project_service->load_project(path), path, std::nullopt);
+  } catch (const std::exception&) {
+    return nullptr;  // a folder that cannot be read ends the action quietly
+  }
+}
+
+void HomeWindow::_open_project_from_path(const QString& path) {
+  open_history_project(path, QStringLiteral("Reopen Project"));
+}
+
+void HomeWindow::_reexport_project_from_path(const QString& path) {
+  if (EditorWindow* window = open_history_project(path, QStringLiteral("Re-Export")))
+    window->run_command(EditorCommand::FirstExportPack);
 }
 
 void HomeWindow::_refresh_export_folders() { export_section_->refresh(); }

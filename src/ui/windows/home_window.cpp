@@ -336,29 +336,11 @@ void HomeWindow::_open_publish_history() {
   PublishHistoryCallbacks callbacks;
   callbacks.open_project = [this](const QString& path) { _open_project_from_path(path); };
   callbacks.reexport = [this](const QString& path) { _reexport_project_from_path(path); };
+  callbacks.exact_reexport = [this](const QString& path, const PublishHistoryPayload& payload) {
+    _reexport_history_payload_from_path(path, history_entry_json(payload));
+  };
   PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks, this);
   user_interaction().exec(dialog);
-}
-
-EditorWindow* HomeWindow::open_history_project(const QString& path, const QString& missing_title) {
-  if (!QFileInfo(path).isDir()) {
-    user_interaction().inform(this, missing_title, QStringLiteral("That project folder could not be found anymore."));
-    return nullptr;
-  }
-  try {
-    return open_editor(container_.project_service->load_project(path), path, std::nullopt);
-  } catch (const std::exception&) {
-    return nullptr;  // a folder that cannot be read ends the action quietly
-  }
-}
-
-void HomeWindow::_open_project_from_path(const QString& path) {
-  open_history_project(path, QStringLiteral("Reopen Project"));
-}
-
-void HomeWindow::_reexport_project_from_path(const QString& path) {
-  if (EditorWindow* window = open_history_project(path, QStringLiteral("Re-Export")))
-    window->run_command(EditorCommand::FirstExportPack);
 }
 
 void HomeWindow::_refresh_export_folders() { export_section_->refresh(); }

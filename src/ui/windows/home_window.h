@@ -79,10 +79,6 @@ class HomeWindow : public QWidget {
   void _open_campaign_manager();
   // "Publish History": the export and campaign-clone runs with their actions.
   void _open_publish_history();
-  // From a history row: an editor on the project folder; a message when it is gone.
-  void _open_project_from_path(const QString& path);
-  // From a history row: an editor on the project folder that then runs First Export Pack.
-  void _reexport_project_from_path(const QString& path);
   void _refresh_export_folders();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
@@ -98,7 +94,6 @@ class HomeWindow : public QWidget {
   QString brand_summary() const;
   // Loads the project of an existing folder and opens an editor on it; none (after
   // `missing_title`'s box) when the folder is gone or cannot be read.
-  EditorWindow* open_history_project(const QString& path, const QString& missing_title);
   // Constructs an editor on the project, shows it and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);

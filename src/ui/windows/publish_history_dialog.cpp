@@ -15,6 +15,14 @@
 
 namespace maquetra {
 
+Json history_entry_json(const PublishHistoryPayload& payload) {
+  ExportHistoryEntry entry;
+  entry.project_path = payload.project_path;
+  entry.outputs = payload.outputs;
+  entry.export_settings = payload.export_settings;
+  return dump(entry);
+}
+
 namespace {
 
 const QString kAll = QStringLiteral("All");

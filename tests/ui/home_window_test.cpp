@@ -86,7 +86,7 @@ TEST_F(HomeWindowTest, FrameAndQuickFormats) {
   for (const QPushButton* button : actions) captions << button->text();
   EXPECT_EQ(captions,
             (QStringList{"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
-                         "AI Status", "Model Manager", "Open Projects Folder", "QA Checklist"}));
+                         "Creator Studio", "AI Status", "Model Manager", "Open Projects Folder", "QA Checklist"}));
 
   const QList<QPushButton*> formats =
       window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();

@@ -26,6 +26,7 @@
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_controller.h"
+#include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_history_controller.h"
@@ -194,6 +195,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorExportController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
+  add_controller<EditorCreatorStudioController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,

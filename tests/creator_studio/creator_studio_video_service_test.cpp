@@ -129,13 +129,164 @@ TEST_F(VideoServiceTest, LaterPicturesAreStretchedToTheFirstPicturesSize) {
   EXPECT_LT(qRed(frame.pixel(620, 384)), 40);
 }
 
-TEST_F(VideoServiceTest, Mp4SidesAreScaledUpToMultiplesOfSixteen) {
-  const QString odd = save_picture(temp, "odd.png", {100, 60}, kSecond);
-  const QString output = temp.file("odd.mp4");
-  service.export_slideshow({{odd, "", ""}}, output, 1.0);
-  const DecodedVideo video = decode_video(output);
-  EXPECT_EQ(QSize(video.width, video.height), QSize(112, 64));
-  expect_near_colour(video.frames[0], kSecond, 4, 0);
+TEST_F(VideoServiceTest, EachOutputSizeIsWrittenAtExactlyItsSize) {
+  const QString small = save_picture(temp, "small.png", {100, 60}, kSecond);
+  const QString odd = save_picture(temp, "odd.png", {101, 61}, kSecond);
+  const QString photo = save_picture(temp, "photo.png", {2400, 1800}, kFirst);
+  const struct {
+    const char* size;
+    QString picture;
+    int gif_width;
+    QSize mp4, gif;
+  } cases[] = {
+      {"first", small, 0, {100, 60}, {100, 60}},
+      {"first", odd, 0, {102, 62}, {101, 61}},
+      {"square", small, 0, {1080, 1080}, {540, 540}},
+      {"Story 1080 \u00d7 1920", small, 0, {1080, 1920}, {540, 960}},
+      {"landscape", small, 0, {1920, 1080}, {540, 304}},
+      {"first-1920", photo, 0, {1920, 1440}, {540, 405}},
+      {"square", small, 200, {1080, 1080}, {200, 200}},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    for (const char* extension : {".mp4", ".gif"}) {
+      const QString output = temp.file(QStringLiteral("sized%1%2").arg(index++).arg(extension));
+      service.export_slideshow({{c.picture, "", ""}}, output, 0.25, false, "fade", 1.0,
+                               {c.size, c.gif_width});
+      const DecodedVideo video = decode_video(output);
+      const QSize expected = QString(extension) == ".mp4" ? c.mp4 : c.gif;
+      EXPECT_EQ(QSize(video.width, video.height), expected) << c.size << " " << extension;
+      ASSERT_EQ(video.frames.size(), 3);
+      EXPECT_EQ(video.frames[0].size(), expected);
+      expect_near_colour(video.frames[0], c.picture == photo ? kFirst : kSecond, 4, 0);
+    }
+  }
+  EXPECT_EQ(
+      error_of<ValueError>([&] {
+        service.export_slideshow({{small, "", ""}}, temp.file("x.mp4"), 1.0, false, "fade", 1.0, {"huge"});
+      }),
+      "Unknown slideshow size: huge");
+}
+
+// A white picture with a black disc of `diameter` pixels in its middle.
+QString save_disc_picture(const test::TempDir& temp, const QString& name, QSize size, int diameter) {
+  QImage picture = test::solid_picture(size, Qt::white);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawEllipse(
+      QRectF((size.width() - diameter) / 2.0, (size.height() - diameter) / 2.0, diameter, diameter));
+  painter.end();
+  picture.save(temp.file(name));
+  return temp.file(name);
+}
+
+// The bounding box of the frame's pixels darker than (or, with `bright`, lighter than) mid-grey.
+QRect ink_box(const QImage& frame, bool bright = false) {
+  QRect box;
+  for (int y = 0; y < frame.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); ++x) {
+      if ((qGray(row[x]) > 128) == bright) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+TEST_F(VideoServiceTest, ChosenSizesCoverTheFrameWithoutStretching) {
+  const QString wide = save_disc_picture(temp, "wide.png", {1600, 900}, 300);
+  const QString tall = save_picture(temp, "tall.png", {2400, 1800}, Qt::white);
+  // The disc is scaled with the picture by the larger of the two side ratios.
+  const struct {
+    const char* size;
+    QSize frame;
+    int diameter;
+  } cases[] = {{"square", {1080, 1080}, 360},
+               {"story", {1080, 1920}, 640},
+               {"landscape", {1920, 1080}, 360},
+               {"first-1920", {1920, 1440}, 480}};
+  for (const auto& c : cases) {
+    // With the bounded size the first picture sets a 4:3 frame, which the wide one covers.
+    const bool follows = QString(c.size) == "first-1920";
+    QList<SlideshowSlide> slides = {{wide, "", ""}};
+    if (follows) slides.prepend({tall, "", ""});
+    const QString output = temp.file(QStringLiteral("%1.mp4").arg(c.size));
+    service.export_slideshow(slides, output, 0.25, false, "cut", 1.0, {c.size});
+    const DecodedVideo video = decode_video(output);
+    ASSERT_EQ(video.frames.size(), 3 * slides.size());
+    const QImage& frame = video.frames.last();
+    EXPECT_EQ(frame.size(), c.frame);
+    const QRect disc = ink_box(frame);
+    EXPECT_NEAR(disc.width(), c.diameter, 3) << c.size;
+    EXPECT_NEAR(disc.height(), c.diameter, 3) << c.size;
+    EXPECT_NEAR(disc.center().x(), c.frame.width() / 2, 2) << c.size;
+    EXPECT_NEAR(disc.center().y(), c.frame.height() / 2, 2) << c.size;
+  }
+
+  // A large JPEG is decoded at half its size before it is fitted to a 540-wide GIF.
+  QImage photo(QImage(wide).scaled(3200, 1800));
+  photo.save(temp.file("wide.jpg"), "JPEG", 95);
+  const QString gif = temp.file("square.gif");
+  service.export_slideshow({{temp.file("wide.jpg"), "", ""}}, gif, 0.25, false, "cut", 1.0, {"square"});
+  const QRect disc = ink_box(decode_video(gif).frames.last());
+  EXPECT_NEAR(disc.width(), 180, 3);
+  EXPECT_NEAR(disc.height(), 180, 3);
+}
+
+TEST_F(VideoServiceTest, TitlesAndCaptionsAreSetInProportionToTheFrame) {
+  const QString grey = save_picture(temp, "grey.png", {800, 600}, QColor(128, 128, 128));
+  for (const char* size : {"square", "story"}) {
+    const QString output = temp.file(QStringLiteral("text_%1.mp4").arg(size));
+    service.export_slideshow({{grey, "Fresh bread daily", "Spring sale"}}, output, 0.25, false, "fade", 0.25,
+                             {size});
+    const DecodedVideo video = decode_video(output);
+    ASSERT_EQ(video.frames.size(), 3 + 3);
+    const int height = video.height;
+    const QRect title = ink_box(video.frames[0], true);
+    EXPECT_GE(title.height(), 0.05 * height) << size;
+    EXPECT_LE(title.height(), 0.08 * height) << size;
+    EXPECT_NEAR(title.center().y(), height / 2, 0.01 * height) << size;
+    // White caption text in its black box, on a picture of mid-grey.
+    QImage caption = video.frames[3].copy(0, height / 2, video.width, height / 2);
+    for (int y = 0; y < caption.height(); ++y) {
+      for (int x = 0; x < caption.width(); ++x) {
+        if (qGray(caption.pixel(x, y)) < 200) caption.setPixel(x, y, qRgb(0, 0, 0));
+      }
+    }
+    const QRect text = ink_box(caption, true);
+    EXPECT_GE(text.height(), 0.03 * height) << size;
+    EXPECT_GE(text.left(), 20 + 18 - 2) << size;
+  }
+}
+
+TEST_F(VideoServiceTest, ProgressCountsFramesAndACancelStopsWithinAFrame) {
+  QList<QPair<int, int>> steps;
+  JobControl progress([&](int done, int total, const QString&) { steps.append({done, total}); });
+  const QString whole = temp.file("whole.mp4");
+  service.export_slideshow({{first, "", ""}, {second, "", "Menu"}}, whole, 2.0, true, "fade", 1.0, {},
+                           &progress);
+  const int frames = static_cast<int>(decode_video(whole).frames.size());
+  EXPECT_EQ(frames, 20 + 10 + 20);
+  ASSERT_EQ(steps.size(), frames);
+  for (int i = 0; i < frames; ++i) EXPECT_EQ(steps[i], qMakePair(i + 1, frames));
+
+  for (const char* name : {"cancelled.mp4", "cancelled.gif"}) {
+    steps.clear();
+    JobControl control;
+    control.set_progress_handler([&](int done, int total, const QString&) {
+      steps.append({done, total});
+      if (done == 25) control.cancel();
+    });
+    const QString output = temp.file(name);
+    EXPECT_EQ(error_of<CancelledError>([&] {
+                service.export_slideshow({{first, "", ""}, {second, "", ""}}, output, 2.0, true, "fade", 1.0,
+                                         {}, &control);
+              }),
+              "Cancelled");
+    EXPECT_EQ(steps.size(), 25) << name;
+    EXPECT_FALSE(QFileInfo::exists(output)) << name;
+  }
 }
 
 TEST_F(VideoServiceTest, GifFramesCarryExactColoursLoopForeverAndAreStoredWhole) {

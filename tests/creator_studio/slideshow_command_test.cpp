@@ -45,6 +45,27 @@ TEST_F(SlideshowCommandTest, WritesTheShowWithTheGivenSettings) {
   EXPECT_EQ(video.frames[18].pixel(30, 70), QColor(Qt::darkMagenta).rgb());
 }
 
+TEST_F(SlideshowCommandTest, OffersTheOutputSizesAndAGifWidth) {
+  const CliResult help = run_cli({"slideshow", "--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* name :
+       {"Same as first picture", "Square 1080 \u00d7 1080", "Story 1080 \u00d7 1920",
+        "Landscape 1920 \u00d7 1080", "Same as first picture, at most 1920 on the longer side"}) {
+    EXPECT_TRUE(help.out.contains(QString(name))) << name;
+  }
+  const QString gif = temp.file("story.gif");
+  const CliResult story = run_cli(
+      {"slideshow", first, "--out", gif, "--seconds", "0.25", "--size", "story", "--gif-width", "270"});
+  EXPECT_EQ(story.status, 0) << story.err.toStdString();
+  const test::DecodedVideo video = test::decode_video(gif);
+  EXPECT_EQ(QSize(video.width, video.height), QSize(270, 480));
+  const QString mp4 = temp.file("square.mp4");
+  const CliResult square =
+      run_cli({"slideshow", first, "--out", mp4, "--seconds", "0.25", "--size", "Square 1080 \u00d7 1080"});
+  EXPECT_EQ(square.status, 0) << square.err.toStdString();
+  EXPECT_EQ(test::decode_video(mp4).width, 1080);
+}
+
 TEST_F(SlideshowCommandTest, RejectsMalformedCommandLines) {
   const QStringList malformed[] = {
       {"slideshow", first},
@@ -54,6 +75,9 @@ TEST_F(SlideshowCommandTest, RejectsMalformedCommandLines) {
       {"slideshow", first, "--out", temp.file("x.mp4"), "--title-seconds", "soon"},
       {"slideshow", first, "--out", temp.file("x.mp4"), "--caption", "a", "--caption", "b"},
       {"slideshow", first, "--out", temp.file("x.mp4"), "--speed", "2"},
+      {"slideshow", first, "--out", temp.file("x.mp4"), "--size", "huge"},
+      {"slideshow", first, "--out", temp.file("x.gif"), "--gif-width", "0"},
+      {"slideshow", first, "--out", temp.file("x.gif"), "--gif-width", "wide"},
   };
   for (const QStringList& arguments : malformed) {
     const CliResult result = run_cli(arguments);

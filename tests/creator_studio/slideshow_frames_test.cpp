@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "creator_studio/services/slideshow_frames.h"
+#include "creator_studio/services/slideshow_framing.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_text.h"
 #include "document/errors.h"
@@ -111,7 +112,7 @@ TEST(SlideshowFrames, CaptionBoxSitsInTheLowerLeftCorner) {
   EXPECT_LT(right, 20 + 36 + 30);
   int top = 491;
   while (frame.pixel(35, top - 1) == qRgb(0, 0, 0)) --top;
-  EXPECT_EQ(491 - top + 1, QFontMetrics(video_text_font()).height() + 36);
+  EXPECT_EQ(491 - top + 1, QFontMetrics(video_text_font(caption_pixel_size({512, 512}))).height() + 36);
   EXPECT_NE(frame.pixel(20, top), qRgb(0, 0, 0));
   EXPECT_NE(frame.pixel(20, 491), qRgb(0, 0, 0));
   // White text inside the box (away from its rounded corners), starting 18 pixels in.
@@ -183,6 +184,12 @@ TEST(SlideshowFrames, PushInEndsOnTheLowerRightMagnified) {
       EXPECT_NEAR(qGreen(frame.pixel(128, p)), source, 1.5) << step.index << " y " << p;
     }
   }
+  // Contexts reused from another picture of the size leave the frames as they are.
+  const auto scalers = std::make_shared<PlaneScalers>();
+  const PictureFrames other(solid_picture({256, 256}, Qt::red), 5, true, QString(), scalers);
+  for (int i = 0; i < 5; ++i) other.frame(i);
+  const PictureFrames shared(picture, 5, true, QString(), scalers);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shared.frame(i), frames.frame(i)) << i;
   EXPECT_EQ(PictureFrames(picture, 5, false, QString()).frame(4), picture);
   EXPECT_EQ(PictureFrames(picture, 1, true, QString()).frame(0), picture);
 }
@@ -203,8 +210,9 @@ TEST(SlideshowFrameStream, CrossFadeReplacesTheLastFramesAndCutsFollow) {
   const QRgb pa = qRgb(200, 100, 0), pb = qRgb(10, 250, 77);
 
   CaptureSink fade;
-  render_slideshow_frames({{a, "", ""}, {b, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 2), false, fade);
+  render_slideshow_frames({{a, "", ""}, {b, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 2), false, {}, fade);
   ASSERT_EQ(fade.frames.size(), 34);
+  EXPECT_EQ(slideshow_frame_total({{a, "", ""}, {b, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 2)), 34);
   for (int i = 0; i < 14; ++i) EXPECT_TRUE(is_solid(fade.frames[i], pa)) << i;
   for (int k = 1; k <= 6; ++k) {
     const QRgb expected = qRgb((200 * (7 - k) + 10 * k) / 7, (100 * (7 - k) + 250 * k) / 7, (77 * k) / 7);
@@ -213,16 +221,18 @@ TEST(SlideshowFrameStream, CrossFadeReplacesTheLastFramesAndCutsFollow) {
   for (int i = 20; i < 34; ++i) EXPECT_TRUE(is_solid(fade.frames[i], pb)) << i;
 
   CaptureSink cut;
-  render_slideshow_frames({{a, "", ""}, {b, "", ""}}, slideshow_timing(2.0, 1.0, "cut", 2), false, cut);
+  render_slideshow_frames({{a, "", ""}, {b, "", ""}}, slideshow_timing(2.0, 1.0, "cut", 2), false, {}, cut);
   ASSERT_EQ(cut.frames.size(), 40);
   EXPECT_TRUE(is_solid(cut.frames[19], pa));
   EXPECT_TRUE(is_solid(cut.frames[20], pb));
 
   // A title card cuts in after the first picture's 20 frames, and cuts to its picture.
   CaptureSink titled;
-  render_slideshow_frames({{a, "", ""}, {b, "", " Menu "}}, slideshow_timing(2.0, 0.5, "fade", 2), false,
+  render_slideshow_frames({{a, "", ""}, {b, "", " Menu "}}, slideshow_timing(2.0, 0.5, "fade", 2), false, {},
                           titled);
   ASSERT_EQ(titled.frames.size(), 20 + 5 + 20);
+  EXPECT_EQ(slideshow_frame_total({{a, "", ""}, {b, "", " Menu "}}, slideshow_timing(2.0, 0.5, "fade", 2)),
+            45);
   EXPECT_TRUE(is_solid(titled.frames[19], pa));
   for (int i = 20; i < 25; ++i) EXPECT_EQ(titled.frames[i], title_card_frame({64, 48}, "Menu")) << i;
   EXPECT_TRUE(is_solid(titled.frames[25], pb));
@@ -230,8 +240,63 @@ TEST(SlideshowFrameStream, CrossFadeReplacesTheLastFramesAndCutsFollow) {
   // Three pictures: 20 + 14 + 14.
   CaptureSink three;
   render_slideshow_frames({{a, "", ""}, {b, "", ""}, {a, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 3),
-                          true, three);
+                          true, {}, three);
   EXPECT_EQ(three.frames.size(), 48);
+  EXPECT_EQ(
+      slideshow_frame_total({{a, "", "T"}, {b, "", ""}, {a, "", ""}}, slideshow_timing(2.0, 1.0, "fade", 3)),
+      10 + 20 + 14 + 14);
+}
+
+TEST(SlideshowFraming, FrameSizesFollowTheChosenSize) {
+  const struct {
+    const char* size;
+    QSize first;
+    int width_limit;
+    QSize frame;
+  } cases[] = {
+      {"first", {1024, 768}, 0, {1024, 768}},        {"first", {101, 61}, 0, {101, 61}},
+      {"first", {1024, 768}, 512, {512, 384}},       {"square", {4032, 3024}, 0, {1080, 1080}},
+      {"story", {640, 480}, 0, {1080, 1920}},        {"landscape", {10, 10}, 540, {540, 304}},
+      {"story", {640, 480}, 540, {540, 960}},        {"square", {640, 480}, 2000, {1080, 1080}},
+      {"first-1920", {4032, 3024}, 0, {1920, 1440}}, {"first-1920", {3000, 2001}, 0, {1920, 1280}},
+      {"first-1920", {1201, 799}, 0, {1200, 798}},   {"first-1920", {1080, 4000}, 0, {518, 1920}},
+  };
+  for (const auto& c : cases) {
+    const SlideshowFraming framing{find_slideshow_output_size(c.size), c.width_limit};
+    EXPECT_EQ(framing.frame_size(c.first), c.frame)
+        << c.size << " " << c.first.width() << " " << c.width_limit;
+  }
+  EXPECT_EQ(find_slideshow_output_size("Story 1080 \u00d7 1920").frame, QSize(1080, 1920));
+  EXPECT_THROW(find_slideshow_output_size("Square"), ValueError);
+
+  EXPECT_EQ(centre_crop({400, 300}, {100, 100}), QRect(50, 0, 300, 300));
+  EXPECT_EQ(centre_crop({300, 400}, {1920, 1080}), QRect(0, 115, 300, 169));
+  EXPECT_EQ(centre_crop({400, 300}, {800, 600}), QRect(0, 0, 400, 300));
+}
+
+TEST(SlideshowFrames, LongTextWrapsAtFourFifthsOfTheFrame) {
+  const QString words = "Fresh sourdough, cinnamon buns and filter coffee every morning from seven";
+  const QImage card = title_card_frame({1080, 1080}, words);
+  QRect ink;
+  for (int y = 0; y < card.height(); ++y) {
+    for (int x = 0; x < card.width(); ++x) {
+      if (qGreen(card.pixel(x, y)) > 0x60) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_LE(ink.width(), 864);
+  EXPECT_GT(ink.width(), 600);
+  EXPECT_GT(ink.height(), 3 * 65);  // at least three lines of a 65-pixel face
+  EXPECT_NEAR(ink.center().x(), 540, 6);
+
+  QImage frame = solid_picture({1080, 1080}, Qt::white);
+  draw_caption(frame, words + " " + words);
+  const int row = 1080 - 20 - 30;  // inside the box, below its text
+  int right = 1079;
+  while (frame.pixel(right, row) != qRgb(0, 0, 0)) --right;
+  EXPECT_LE(right - 20 + 1, 864 + 36);
+  int top = row;
+  while (frame.pixel(30, top - 1) == qRgb(0, 0, 0)) --top;
+  EXPECT_GT(1060 - top, 3 * 38);  // several lines of a 38-pixel face
 }
 
 TEST(StillPictures, TransparencyIsDroppedAndOtherSizesAreStretched) {
@@ -251,6 +316,25 @@ TEST(StillPictures, TransparencyIsDroppedAndOtherSizesAreStretched) {
   EXPECT_TRUE(
       is_solid(lanczos_resize(solid_picture({50, 30}, QColor(9, 99, 199)), {13, 77}), qRgb(9, 99, 199)));
   EXPECT_EQ(lanczos_resize(solid_picture({3, 3}, Qt::green), {1, 1}).size(), QSize(1, 1));
+
+  // Upright JPEGs decode at the smallest of their 1/2, 1/4 and 1/8 scales that is large
+  // enough; other pictures at their own size.
+  solid_picture({800, 480}, Qt::darkGreen).save(temp.file("photo.jpg"), "JPEG", 90);
+  solid_picture({800, 480}, Qt::darkGreen).save(temp.file("photo.png"));
+  solid_picture({801, 480}, Qt::darkGreen).save(temp.file("uneven.jpg"), "JPEG", 90);
+  const struct {
+    const char* name;
+    QSize at_least, decoded;
+  } decodes[] = {
+      {"photo.jpg", {100, 60}, {100, 60}},   {"photo.jpg", {101, 60}, {200, 120}},
+      {"photo.jpg", {400, 241}, {800, 480}}, {"photo.jpg", {}, {800, 480}},
+      {"photo.png", {100, 60}, {800, 480}},  {"uneven.jpg", {100, 60}, {801, 480}},
+  };
+  for (const auto& d : decodes) {
+    EXPECT_EQ(load_rgb_picture(temp.file(d.name), d.at_least).size(), d.decoded)
+        << d.name << " " << d.at_least.width();
+  }
+  EXPECT_EQ(upright_picture_size(temp.file("photo.jpg")), QSize(800, 480));
 
   test::write_all(temp.file("not_a_picture.png"), "hello");
   EXPECT_THROW(check_picture_readable(temp.file("not_a_picture.png")), OSError);

@@ -13,15 +13,30 @@ namespace maquetra {
 
 namespace {
 
-const QString kHelp = QStringLiteral(
-    "Turns pictures into an MP4 or GIF slideshow.\n"
-    "Options:\n"
-    "  --seconds S          time per picture in seconds (default 2)\n"
-    "  --no-motion          hold pictures still instead of pushing in\n"
-    "  --transition T       fade or cut (default fade)\n"
-    "  --title-seconds S    time per title card in seconds (default 1)\n"
-    "  --caption TEXT       caption of the next picture; repeat once per picture\n"
-    "  --title TEXT         title card before the next picture; repeat once per picture\n");
+// Widths a GIF can sensibly be made at.
+constexpr int kLeastGifWidth = 16;
+constexpr int kMostGifWidth = 4096;
+
+QString help_text() {
+  QString help = QStringLiteral(
+      "Turns pictures into an MP4 or GIF slideshow.\n"
+      "Options:\n"
+      "  --seconds S          time per picture in seconds (default 2)\n"
+      "  --no-motion          hold pictures still instead of pushing in\n"
+      "  --transition T       fade or cut (default fade)\n"
+      "  --title-seconds S    time per title card in seconds (default 1)\n"
+      "  --caption TEXT       caption of the next picture; repeat once per picture\n"
+      "  --title TEXT         title card before the next picture; repeat once per picture\n"
+      "  --size SIZE          output size (default first); a chosen size covers the frame with\n"
+      "                       each picture, cropped at the centre:\n");
+  for (const SlideshowOutputSize& size : slideshow_output_sizes()) {
+    help += QStringLiteral("                         %1  %2\n").arg(size.option, -11).arg(size.name);
+  }
+  help += QStringLiteral(
+      "  --gif-width W        width of GIF frames in pixels (default 540 with a chosen size,\n"
+      "                       else the size's own width)\n");
+  return help;
+}
 
 [[noreturn]] void usage_error(const QString& reason) { throw std::invalid_argument(reason.toStdString()); }
 
@@ -31,9 +46,32 @@ double positive_seconds(const QCommandLineParser& parser, const QString& option,
   const double value = QLocale::c().toDouble(parser.value(option).trimmed(), &ok);
   if (!ok || !std::isfinite(value) || value <= 0.0) {
     usage_error(QStringLiteral("--%1 needs a positive number of seconds, not \"%2\"")
-                         .arg(option, parser.value(option)));
+                    .arg(option, parser.value(option)));
   }
   return value;
+}
+
+SlideshowOutputOptions output_options(const QCommandLineParser& parser) {
+  SlideshowOutputOptions options;
+  if (parser.isSet(QStringLiteral("size"))) {
+    options.size = parser.value(QStringLiteral("size"));
+    try {
+      find_slideshow_output_size(options.size);
+    } catch (const ValueError& error) {
+      usage_error(error.message());
+    }
+  }
+  if (parser.isSet(QStringLiteral("gif-width"))) {
+    bool ok = false;
+    options.gif_width = parser.value(QStringLiteral("gif-width")).trimmed().toInt(&ok);
+    if (!ok || options.gif_width < kLeastGifWidth || options.gif_width > kMostGifWidth) {
+      usage_error(QStringLiteral("--gif-width needs a whole number of pixels from %1 to %2, not \"%3\"")
+                      .arg(kLeastGifWidth)
+                      .arg(kMostGifWidth)
+                      .arg(parser.value(QStringLiteral("gif-width"))));
+    }
+  }
+  return options;
 }
 
 QList<SlideshowSlide> slides_from(const QCommandLineParser& parser, const QStringList& images) {
@@ -59,10 +97,11 @@ int run_slideshow(const QCommandLineParser& parser, const QStringList& images, Q
   }
   const double seconds = positive_seconds(parser, QStringLiteral("seconds"), 2.0);
   const double title_seconds = positive_seconds(parser, QStringLiteral("title-seconds"), 1.0);
+  const SlideshowOutputOptions options = output_options(parser);
   const QList<SlideshowSlide> slides = slides_from(parser, images);
   const CreatorStudioVideoService service;
   out << service.export_slideshow(slides, output, seconds, !parser.isSet(QStringLiteral("no-motion")),
-                                  transition, title_seconds)
+                                  transition, title_seconds, options)
       << '\n';
   return 0;
 }
@@ -80,13 +119,15 @@ int run_slideshow_command(const QStringList& arguments) {
       {QStringLiteral("title-seconds"), QString(), QStringLiteral("S")},
       {QStringLiteral("caption"), QString(), QStringLiteral("TEXT")},
       {QStringLiteral("title"), QString(), QStringLiteral("TEXT")},
+      {QStringLiteral("size"), QString(), QStringLiteral("SIZE")},
+      {QStringLiteral("gif-width"), QString(), QStringLiteral("W")},
       {QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString()},
   });
   // The parser reads the first word as the program's name.
   if (!parser.parse(QStringList{QStringLiteral("slideshow")} + arguments)) usage_error(parser.errorText());
   QTextStream out(stdout);
   if (parser.isSet(QStringLiteral("help"))) {
-    out << "usage: maquetra-cli " << SLIDESHOW_COMMAND_SYNOPSIS << '\n' << kHelp;
+    out << "usage: maquetra-cli " << SLIDESHOW_COMMAND_SYNOPSIS << '\n' << help_text();
     return 0;
   }
   return run_slideshow(parser, parser.positionalArguments(), out);

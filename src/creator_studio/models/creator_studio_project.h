@@ -38,6 +38,9 @@ struct CreatorStudioProject {
   // Kept and saved as they are; nothing reads them yet.
   QStringList characters;
   QStringList shots;
+  // The output size last chosen for the slideshow, by its listed name. Files written
+  // before the choice existed do not have it and read as the default.
+  QString video_output_size = QStringLiteral("Same as first picture");
 
   bool operator==(const CreatorStudioProject&) const = default;
 

@@ -28,14 +28,23 @@ QString extension_of(const QString& path) {
   return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
 }
 
+bool is_gif(const QString& path) { return extension_of(path).toLower() == QLatin1String(".gif"); }
+
+SlideshowFraming framing_for(const SlideshowOutputOptions& output, const QString& output_path) {
+  SlideshowFraming framing{find_slideshow_output_size(output.size), 0};
+  if (is_gif(output_path)) {
+    framing.width_limit =
+        output.gif_width > 0 ? output.gif_width : (framing.size.is_chosen() ? DEFAULT_GIF_WIDTH : 0);
+  }
+  return framing;
+}
+
 // The writer the output's extension asks for; throws when there is none.
 std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps,
                                             const Mp4WriterSettings& mp4) {
   const QString extension = extension_of(output_path);
-  const QString format = extension.toLower();
-  if (format == QLatin1String(".gif"))
-    return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
-  if (format == QLatin1String(".mp4")) {
+  if (is_gif(output_path)) return std::make_unique<GifWriter>(output_path, gif_frame_time_ms(fps));
+  if (extension.toLower() == QLatin1String(".mp4")) {
     return std::make_unique<BackgroundFrameSink>(std::make_unique<Mp4Writer>(output_path, fps, mp4));
   }
   throw ValueError(QStringLiteral("Unsupported video format: %1").arg(extension));
@@ -54,10 +63,13 @@ VideoRuntimeStatus CreatorStudioVideoService::runtime_status() const {
 QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>& slides,
                                                     const QString& output_path, double seconds_per_image,
                                                     bool motion_enabled, const QString& transition,
-                                                    double title_card_seconds) const {
+                                                    double title_card_seconds,
+                                                    const SlideshowOutputOptions& output,
+                                                    const JobControl* control) const {
   if (slides.isEmpty()) throw ValueError("Add at least one generated image before exporting a video.");
   const QList<SlideshowSlide> kept = existing_slides(slides);
   if (kept.isEmpty()) throw FileNotFoundError("No generated image files were found for export.");
+  const SlideshowFraming framing = framing_for(output, output_path);
   make_dirs(QFileInfo(output_path).absolutePath());
   const SlideshowTiming timing =
       slideshow_timing(seconds_per_image, title_card_seconds, transition, static_cast<int>(kept.size()));
@@ -76,18 +88,24 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
   }
   if (!sink) {
     DiscardingFrameSink discard;
-    render_slideshow_frames(kept, timing, motion_enabled, discard);
+    render_slideshow_frames(kept, timing, motion_enabled, framing, discard, control);
     std::rethrow_exception(unwritable);
   }
 
+  // After a cancel, or a picture that passed the header check but did not decode, the
+  // unfinished file is not a video of this slideshow.
   const bool existed = QFileInfo::exists(output_path);
-  try {
-    render_slideshow_frames(kept, timing, motion_enabled, *sink);
-  } catch (const ImageReadError&) {
-    // A picture that passed the header check but did not decode: the unfinished file
-    // is not a video of this slideshow.
+  const auto abandon = [&] {
     sink.reset();
     if (!existed) QFile::remove(output_path);
+  };
+  try {
+    render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
+  } catch (const CancelledError&) {
+    abandon();
+    throw;
+  } catch (const ImageReadError&) {
+    abandon();
     throw;
   }
   sink->finish();

@@ -18,7 +18,7 @@ constexpr int kScaleFlags = SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP;
 
 }  // namespace
 
-int round_up_to_16(int side) { return (side + 15) / 16 * 16; }
+int round_up_to_even(int side) { return (side + 1) / 2 * 2; }
 
 Mp4WriterStatus probe_mp4_writer(const Mp4WriterSettings& settings) {
   if (avcodec_find_encoder_by_name(settings.h264_encoder.toUtf8().constData()) == nullptr) {
@@ -54,8 +54,8 @@ Mp4Writer::~Mp4Writer() {
 void Mp4Writer::open_for(QSize size) {
   output_ = std::make_unique<EncodedVideoOutput>(path_, "mp4", settings_.h264_encoder.toUtf8().constData());
   AVCodecContext* codec = output_->codec();
-  codec->width = round_up_to_16(size.width());
-  codec->height = round_up_to_16(size.height());
+  codec->width = round_up_to_even(size.width());
+  codec->height = round_up_to_even(size.height());
   codec->time_base = AVRational{1, fps_};
   codec->framerate = AVRational{fps_, 1};
   codec->pix_fmt = AV_PIX_FMT_YUV420P;

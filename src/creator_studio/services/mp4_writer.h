@@ -34,8 +34,9 @@ Mp4WriterStatus probe_mp4_writer(const Mp4WriterSettings& settings = {});
 QString missing_mp4_writer_message(const QString& feature, const QString& component);
 
 // Writes frames to an H.264 MP4 file at a fixed frame rate as they arrive. The file is
-// opened on the first frame, whose size is the video's; a side that is not a multiple of
-// 16 is scaled up to the next one. Later frames of another size are scaled to it.
+// opened on the first frame, whose size is the video's exactly (the encoder pads its
+// macroblocks itself and crops them off again); only an odd side, which 4:2:0 cannot
+// hold, is scaled up to the next even one. Later frames of another size are scaled to it.
 class Mp4Writer final : public VideoFrameSink {
  public:
   // Throws DependencyMissingError (naming the component) when MP4 cannot be written.
@@ -57,7 +58,7 @@ class Mp4Writer final : public VideoFrameSink {
   int64_t next_pts_ = 0;
 };
 
-// The smallest multiple of 16 that is at least `side`.
-int round_up_to_16(int side);
+// The smallest even number that is at least `side`.
+int round_up_to_even(int side);
 
 }  // namespace maquetra

@@ -42,6 +42,14 @@ QImage blend_by_division(const QImage& from, const QImage& to, int k, int overla
   return result;
 }
 
+// One row of a cross-fade in exact integers (the loop vectorises: the rows cannot overlap).
+void blend_row(uchar* __restrict out, const uchar* __restrict a, const uchar* __restrict b, int bytes,
+               uint32_t from_weight, uint32_t to_weight, uint32_t reciprocal) {
+  for (int i = 0; i < bytes; ++i) {
+    out[i] = static_cast<uchar>(((from_weight * a[i] + to_weight * b[i]) * reciprocal) >> 16);
+  }
+}
+
 int floor_half(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 }  // namespace
@@ -74,10 +82,21 @@ SlideshowTiming slideshow_timing(double seconds_per_image, double title_card_sec
 
 int gif_frame_time_ms(int fps) { return std::max(80, 1000 / fps); }
 
+int slideshow_frame_total(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing) {
+  int total = 0;
+  for (const SlideshowSlide& slide : slides) {
+    const bool titled = !slide.title_card.trimmed().isEmpty();
+    if (titled) total += timing.title_frames;
+    const int overlap = titled ? 0 : std::min({timing.crossfade_frames, total, timing.hold_frames});
+    total += timing.hold_frames - overlap;
+  }
+  return total;
+}
+
 QImage title_card_frame(QSize size, const QString& title) {
   QImage card(size, QImage::Format_RGB32);
   card.fill(QColor(0x11, 0x11, 0x11));
-  const VideoTextBlock block(title, kTitleLineSpacing);
+  const VideoTextBlock block(title, kTitleLineSpacing, title_pixel_size(size), text_wrap_width(size));
   const QSize text = block.measure();
   QPainter painter(&card);
   block.draw(painter,
@@ -86,22 +105,32 @@ QImage title_card_frame(QSize size, const QString& title) {
   return card;
 }
 
-void draw_caption(QImage& frame, const QString& caption) {
+CaptionOverlay::CaptionOverlay(QSize frame, const QString& caption) {
   if (caption.isEmpty() || frame.width() < kLeastCaptionFrameSide || frame.height() < kLeastCaptionFrameSide)
     return;
-  const VideoTextBlock block(caption, kCaptionLineSpacing);
+  VideoTextBlock block(caption, kCaptionLineSpacing, caption_pixel_size(frame), text_wrap_width(frame));
   const QSize text = block.measure();
   const int box_width = std::min(frame.width() - 40, text.width() + 2 * kCaptionPadding);
   const int box_height = text.height() + 2 * kCaptionPadding;
   if (box_width <= 0 || box_height <= 0) return;
   const int left = std::max(10, std::min(20, frame.width() - box_width - 10));
   const int top = std::max(10, frame.height() - box_height - 20);
+  box_ = QRect(left, top, box_width, box_height);
+  block_.emplace(std::move(block));
+}
+
+void CaptionOverlay::draw_on(QImage& frame) const {
+  if (!block_) return;
   QPainter painter(&frame);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
-  painter.drawRoundedRect(QRectF(left, top, box_width, box_height), kCaptionRadius, kCaptionRadius);
-  block.draw(painter, QPoint(left + kCaptionPadding, top + kCaptionPadding), Qt::white, false);
+  painter.drawRoundedRect(QRectF(box_), kCaptionRadius, kCaptionRadius);
+  block_->draw(painter, box_.topLeft() + QPoint(kCaptionPadding, kCaptionPadding), Qt::white, false);
+}
+
+void draw_caption(QImage& frame, const QString& caption) {
+  CaptionOverlay(frame.size(), caption).draw_on(frame);
 }
 
 QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
@@ -116,20 +145,21 @@ QImage blend_frames(const QImage& from, const QImage& to, int k, int overlap) {
   QImage result(from.size(), QImage::Format_RGB32);
   const int row_bytes = from.width() * 4;
   for (int y = 0; y < from.height(); ++y) {
-    const uchar* a = from.constScanLine(y);
-    const uchar* b = to.constScanLine(y);
-    uchar* out = result.scanLine(y);
-    for (int i = 0; i < row_bytes; ++i) {
-      out[i] = static_cast<uchar>(((from_weight * a[i] + to_weight * b[i]) * reciprocal) >> 16);
-    }
+    blend_row(result.scanLine(y), from.constScanLine(y), to.constScanLine(y), row_bytes, from_weight,
+              to_weight, reciprocal);
   }
   return result;
 }
 
-PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption)
-    : still_(picture), count_(count), motion_(motion && count > 1), caption_(caption) {
+PictureFrames::PictureFrames(QImage picture, int count, bool motion, const QString& caption,
+                             std::shared_ptr<PlaneScalers> scalers)
+    : still_(picture),
+      scalers_(std::move(scalers)),
+      count_(count),
+      motion_(motion && count > 1),
+      caption_(picture.size(), caption) {
   if (motion_) moving_.emplace(picture);
-  draw_caption(still_, caption_);
+  caption_.draw_on(still_);
 }
 
 QImage PictureFrames::frame(int index) const {
@@ -142,17 +172,19 @@ QImage PictureFrames::frame(int index) const {
   const int crop_height = std::max(1, static_cast<int>(height / zoom));
   const int left = static_cast<int>((width - crop_width) * t);
   const int top = static_cast<int>((height - crop_height) * t);
-  QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height));
-  draw_caption(frame, caption_);
+  QImage frame = moving_->resized(moving_->size(), QRect(left, top, crop_width, crop_height), scalers_.get());
+  caption_.draw_on(frame);
   return frame;
 }
 
-SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade)
-    : sink_(sink), crossfade_(crossfade) {}
+SlideshowFrameStream::SlideshowFrameStream(VideoFrameSink& sink, int crossfade, const JobControl* control,
+                                           int expected_total)
+    : sink_(sink), crossfade_(crossfade), control_(control), expected_total_(expected_total) {}
 
 void SlideshowFrameStream::push(QImage frame) {
   tail_.push_back(std::move(frame));
   ++total_;
+  job_step(control_, static_cast<int>(total_), expected_total_);
   while (tail_.size() > static_cast<size_t>(crossfade_)) {
     sink_.write_frame(tail_.front());
     tail_.pop_front();
@@ -170,6 +202,7 @@ void SlideshowFrameStream::append_picture(const PictureFrames& frames, bool cros
     const int overlap = std::min({crossfade_, static_cast<int>(tail_.size()), frames.count()});
     const size_t first = tail_.size() - static_cast<size_t>(overlap);
     for (int k = 1; k <= overlap; ++k) {
+      job_check_cancelled(control_);
       QImage& removed = tail_[first + static_cast<size_t>(k - 1)];
       removed = blend_frames(removed, frames.frame(k - 1), k, overlap);
     }
@@ -186,21 +219,27 @@ void SlideshowFrameStream::flush() {
 }
 
 void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing,
-                             bool motion_enabled, VideoFrameSink& sink) {
-  SlideshowFrameStream stream(sink, timing.crossfade_frames);
+                             bool motion_enabled, const SlideshowFraming& framing, VideoFrameSink& sink,
+                             const JobControl* control) {
+  SlideshowFrameStream stream(sink, timing.crossfade_frames, control, slideshow_frame_total(slides, timing));
+  const auto scalers = std::make_shared<PlaneScalers>();
   QSize frame_size;
   for (const SlideshowSlide& slide : slides) {
-    QImage picture = load_rgb_picture(slide.image_path);
-    if (!frame_size.isValid()) {
-      frame_size = picture.size();
-    } else if (picture.size() != frame_size) {
-      picture = lanczos_resize(picture, frame_size);
-    }
+    job_check_cancelled(control);
+    // Large photographs are decoded no larger than the frame needs, when their stored
+    // size is known to be the size they decode to.
+    const QSize upright = upright_picture_size(slide.image_path);
+    if (!frame_size.isValid() && upright.isValid()) frame_size = framing.frame_size(upright);
+    const QSize least =
+        frame_size.isValid() && upright.isValid() ? framing.least_source_size(upright, frame_size) : QSize();
+    QImage picture = load_rgb_picture(slide.image_path, least);
+    if (!frame_size.isValid()) frame_size = framing.frame_size(picture.size());
+    picture = framing.fit(picture, frame_size);
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
-    stream.append_picture(
-        PictureFrames(std::move(picture), timing.hold_frames, motion_enabled, slide.caption.trimmed()),
-        title.isEmpty());
+    stream.append_picture(PictureFrames(std::move(picture), timing.hold_frames, motion_enabled,
+                                        slide.caption.trimmed(), scalers),
+                          title.isEmpty());
   }
   stream.flush();
 }

@@ -29,15 +29,28 @@ QImage opaque_rgb(QImage image) {
   return image;
 }
 
-// Runs one swscale conversion (swscale takes every size from 1 × 1 up).
-void convert(QSize from, AVPixelFormat from_format, const uint8_t* const from_planes[],
-             const int from_strides[], QSize to, AVPixelFormat to_format, uint8_t* const to_planes[],
-             const int to_strides[], int flags) {
-  SwsContext* context = sws_getContext(from.width(), from.height(), from_format, to.width(), to.height(),
-                                       to_format, flags, nullptr, nullptr, nullptr);
-  if (context == nullptr) throw std::bad_alloc();
-  sws_scale(context, from_planes, from_strides, 0, from.height(), to_planes, to_strides);
-  sws_freeContext(context);
+// A show holds one context per frame of a slide; far more sizes than that means a run of
+// unrelated calls, whose contexts are dropped rather than kept without bound.
+constexpr size_t kMostKeptScalers = 256;
+
+// One row of interleaving (the loop vectorises: the rows cannot overlap).
+void interleave_row(uint32_t* __restrict row, const uint8_t* __restrict g, const uint8_t* __restrict b,
+                    const uint8_t* __restrict r, int width) {
+  for (int x = 0; x < width; ++x) {
+    row[x] = 0xff000000u | (uint32_t{r[x]} << 16) | (uint32_t{g[x]} << 8) | uint32_t{b[x]};
+  }
+}
+
+// Interleaves green, blue and red planes of `size` (rows `stride` bytes apart) into an
+// opaque RGB32 picture.
+QImage interleaved(QSize size, const uint8_t* green, const uint8_t* blue, const uint8_t* red, int stride) {
+  QImage result(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    const ptrdiff_t at = static_cast<ptrdiff_t>(y) * stride;
+    interleave_row(reinterpret_cast<uint32_t*>(result.scanLine(y)), green + at, blue + at, red + at,
+                   size.width());
+  }
+  return result;
 }
 
 }  // namespace
@@ -47,54 +60,94 @@ void check_picture_readable(const QString& path) {
   if (!reader.canRead() || !reader.size().isValid()) fail_to_read(path, reader);
 }
 
-QImage load_rgb_picture(const QString& path) {
+QSize upright_picture_size(const QString& path) {
+  QImageReader reader(path);
+  if (reader.transformation() != QImageIOHandler::TransformationNone) return {};
+  return reader.size();
+}
+
+QImage load_rgb_picture(const QString& path, QSize at_least) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
+  const QSize stored = reader.size();
+  if (at_least.isValid() && stored.isValid() && reader.format() == "jpeg" &&
+      reader.transformation() == QImageIOHandler::TransformationNone) {
+    for (const int scale : {8, 4, 2}) {
+      const bool exact = stored.width() % scale == 0 && stored.height() % scale == 0;
+      if (exact && stored.width() / scale >= at_least.width() &&
+          stored.height() / scale >= at_least.height()) {
+        reader.setScaledSize(stored / scale);
+        break;
+      }
+    }
+  }
   const QImage image = reader.read();
   if (image.isNull()) fail_to_read(path, reader);
   return opaque_rgb(image);
 }
 
-PlanarPicture::PlanarPicture(const QImage& picture) : size_(picture.size()) {
-  silence_ffmpeg_log();
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-  const int plane = size_.width() * size_.height();
-  planes_.resize(static_cast<qsizetype>(plane) * 3);
-  auto* base = reinterpret_cast<uint8_t*>(planes_.data());
-  uint8_t* const to_planes[] = {base, base + plane, base + 2 * plane};
-  const int to_strides[] = {size_.width(), size_.width(), size_.width()};
-  const uint8_t* const from_planes[] = {rgb.constBits()};
-  const int from_strides[] = {static_cast<int>(rgb.bytesPerLine())};
-  convert(size_, AV_PIX_FMT_BGRA, from_planes, from_strides, size_, AV_PIX_FMT_GBRP, to_planes, to_strides,
-          SWS_POINT);
+PlaneScalers::~PlaneScalers() {
+  for (const auto& [key, context] : contexts_) sws_freeContext(context);
 }
 
-QImage PlanarPicture::resized(QSize size, QRect crop) const {
+SwsContext* PlaneScalers::get(QSize from, QSize to) {
+  const auto key = std::make_tuple(from.width(), from.height(), to.width(), to.height());
+  if (const auto found = contexts_.find(key); found != contexts_.end()) return found->second;
+  if (contexts_.size() >= kMostKeptScalers) {
+    for (const auto& [unused, context] : contexts_) sws_freeContext(context);
+    contexts_.clear();
+  }
+  silence_ffmpeg_log();
+  // swscale takes every size from 1 x 1 up.
+  SwsContext* context =
+      sws_getContext(from.width(), from.height(), AV_PIX_FMT_GRAY8, to.width(), to.height(), AV_PIX_FMT_GRAY8,
+                     SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+  if (context == nullptr) throw std::bad_alloc();
+  contexts_.emplace(key, context);
+  return context;
+}
+
+PlanarPicture::PlanarPicture(const QImage& picture) : size_(picture.size()) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+  const qsizetype plane = static_cast<qsizetype>(size_.width()) * size_.height();
+  planes_.resize(plane * 3);
+  auto* green = reinterpret_cast<uint8_t*>(planes_.data());
+  uint8_t* blue = green + plane;
+  uint8_t* red = blue + plane;
+  for (int y = 0; y < size_.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    const qsizetype at = static_cast<qsizetype>(y) * size_.width();
+    for (int x = 0; x < size_.width(); ++x) {
+      green[at + x] = static_cast<uint8_t>(qGreen(row[x]));
+      blue[at + x] = static_cast<uint8_t>(qBlue(row[x]));
+      red[at + x] = static_cast<uint8_t>(qRed(row[x]));
+    }
+  }
+}
+
+QImage PlanarPicture::resized(QSize size, QRect crop, PlaneScalers* scalers) const {
   if (crop.isEmpty()) crop = QRect(QPoint(0, 0), size_);
-  const int plane = size_.width() * size_.height();
-  const int offset = crop.top() * size_.width() + crop.left();
+  const qsizetype plane = static_cast<qsizetype>(size_.width()) * size_.height();
+  const qsizetype offset = static_cast<qsizetype>(crop.top()) * size_.width() + crop.left();
   const auto* base = reinterpret_cast<const uint8_t*>(planes_.constData());
   const uint8_t* const crop_planes[] = {base + offset, base + plane + offset, base + 2 * plane + offset};
-  const int strides[] = {size_.width(), size_.width(), size_.width()};
+  if (crop.size() == size)
+    return interleaved(size, crop_planes[0], crop_planes[1], crop_planes[2], size_.width());
 
-  QImage result(size, QImage::Format_RGB32);
-  uint8_t* const result_planes[] = {result.bits()};
-  const int result_strides[] = {static_cast<int>(result.bytesPerLine())};
-  if (crop.size() == size) {
-    convert(size, AV_PIX_FMT_GBRP, crop_planes, strides, size, AV_PIX_FMT_BGRA, result_planes, result_strides,
-            SWS_POINT);
-    return result;
-  }
-  QByteArray scaled(static_cast<qsizetype>(size.width()) * size.height() * 3, Qt::Uninitialized);
-  const int scaled_plane = size.width() * size.height();
+  PlaneScalers own;
+  SwsContext* context = (scalers != nullptr ? *scalers : own).get(crop.size(), size);
+  const qsizetype scaled_plane = static_cast<qsizetype>(size.width()) * size.height();
+  QByteArray scaled(scaled_plane * 3, Qt::Uninitialized);
   auto* scaled_base = reinterpret_cast<uint8_t*>(scaled.data());
-  uint8_t* const scaled_planes[] = {scaled_base, scaled_base + scaled_plane, scaled_base + 2 * scaled_plane};
-  const int scaled_strides[] = {size.width(), size.width(), size.width()};
-  convert(crop.size(), AV_PIX_FMT_GBRP, crop_planes, strides, size, AV_PIX_FMT_GBRP, scaled_planes,
-          scaled_strides, SWS_LANCZOS | SWS_ACCURATE_RND);
-  convert(size, AV_PIX_FMT_GBRP, scaled_planes, scaled_strides, size, AV_PIX_FMT_BGRA, result_planes,
-          result_strides, SWS_POINT);
-  return result;
+  const int source_stride[] = {size_.width()};
+  const int scaled_stride[] = {size.width()};
+  for (int p = 0; p < 3; ++p) {
+    const uint8_t* const source[] = {crop_planes[p]};
+    uint8_t* const target[] = {scaled_base + p * scaled_plane};
+    sws_scale(context, source, source_stride, 0, crop.height(), target, scaled_stride);
+  }
+  return interleaved(size, scaled_base, scaled_base + scaled_plane, scaled_base + 2 * scaled_plane,
+                     size.width());
 }
 
 QImage lanczos_resize(const QImage& source, QSize size, QRect crop) {

@@ -23,6 +23,7 @@
 #include "../creator_studio/studio_test_support.h"
 #include "ai/text_to_image_service.h"
 #include "creator_studio/services/creator_studio_project_store.h"
+#include "creator_studio/services/slideshow_framing.h"
 #include "services/campaign_state_service.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_creator_studio_controller.h"
@@ -162,6 +163,7 @@ TEST_F(CreatorStudioWindowTest, ShotListMovesAndSwitchesAndTheSlideshowLeavesOut
   EXPECT_FALSE(window.project_store().load_project(window.project_dir()).video_shots[1].include_in_video);
 
   child<QDoubleSpinBox>(window, "secondsPerShot")->setValue(1.0);  // 12 fps, 12 frames per picture
+  child<QComboBox>(window, "outputSize")->setCurrentIndex(1);     // a square frame of its own
   window.export_slideshow();
   ASSERT_TRUE(window.slideshow_running());
   ASSERT_TRUE(wait_until([&] { return !window.slideshow_running(); }));
@@ -173,8 +175,11 @@ TEST_F(CreatorStudioWindowTest, ShotListMovesAndSwitchesAndTheSlideshowLeavesOut
   EXPECT_EQ(item_texts(*child<QListWidget>(window, "exportedVideos")), QStringList{name});
   const test::DecodedVideo video = test::decode_video(QDir(window.project_dir()).filePath("videos/" + name));
   EXPECT_EQ(video.frames.size(), 12);
+  EXPECT_EQ(QSize(video.width, video.height), slideshow_output_sizes()[1].frame);
   EXPECT_GT(test::centre_mean(video.frames.last()).blue, 200);
-  EXPECT_EQ(window.project_store().load_project(window.project_dir()).output_videos, QStringList{name});
+  const CreatorStudioProject saved = window.project_store().load_project(window.project_dir());
+  EXPECT_EQ(saved.output_videos, QStringList{name});
+  EXPECT_EQ(saved.video_output_size, slideshow_output_sizes()[1].name);
 }
 
 TEST_F(CreatorStudioWindowTest, SlideshowNeedsAnIncludedShot) {

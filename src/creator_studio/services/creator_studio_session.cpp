@@ -79,8 +79,8 @@ QString export_slideshow_job(const CreatorStudioVideoService& service, const QLi
   try {
     const QString written = service.export_slideshow(
         slides, output_path, settings.seconds_per_image, settings.motion_enabled,
-        settings.fade ? QStringLiteral("fade") : QStringLiteral("cut"), settings.title_card_seconds);
-    // A cancel that came while the last frames were written still counts.
+        settings.fade ? QStringLiteral("fade") : QStringLiteral("cut"), settings.title_card_seconds,
+        SlideshowOutputOptions{settings.output_size}, control);
     job_check_cancelled(control);
     return written;
   } catch (const CancelledError&) {

@@ -44,6 +44,7 @@ struct SlideshowExportSettings {
   double title_card_seconds = 1.0;
   bool motion_enabled = true;
   bool fade = true;  // hard cuts otherwise
+  QString output_size = slideshow_output_sizes().first().name;  // one of slideshow_output_sizes()
 };
 
 // `videos/slideshow_{32 hex digits}.mp4` (or `.gif`) in the project folder.
@@ -51,8 +52,9 @@ QString new_slideshow_path(const QString& project_dir, bool gif);
 // `videos/clip_{32 hex digits}.mp4` in the project folder.
 QString new_clip_path(const QString& project_dir);
 
-// Writes the slideshow to `output_path` with the settings and returns the path. A cancel
-// through `control` stops it between frames and leaves no file at `output_path`.
+// Writes the slideshow to `output_path` with the settings and returns the path, reporting
+// each frame to `control`. A cancel stops it between frames and leaves no file at
+// `output_path`, also one that came while the last frames were written.
 QString export_slideshow_job(const CreatorStudioVideoService& service, const QList<SlideshowSlide>& slides,
                              const QString& output_path, const SlideshowExportSettings& settings,
                              const JobControl* control);

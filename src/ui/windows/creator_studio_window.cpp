@@ -295,6 +295,10 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   export_form->addRow(QStringLiteral("Title card seconds"), title_seconds_spin_);
   export_form->addRow(QString(), motion_box_);
   export_form->addRow(QStringLiteral("Transition"), transition_box_);
+  size_box_ = new QComboBox;
+  size_box_->setObjectName(QStringLiteral("outputSize"));
+  for (const SlideshowOutputSize& size : slideshow_output_sizes()) size_box_->addItem(size.name);
+  export_form->addRow(QStringLiteral("Output Size"), size_box_);
   right->addLayout(export_form);
 
   runtime_label_ = new QLabel;
@@ -351,6 +355,7 @@ void CreatorStudioWindow::load_into_window() {
   prompt_edit_->setPlainText(project_.prompt);
   width_spin_->setValue(project_.width);
   height_spin_->setValue(project_.height);
+  size_box_->setCurrentText(project_.video_output_size);
   loading_ = false;
   project_.sync_video_shots();
   rebuild_gallery();
@@ -365,6 +370,7 @@ void CreatorStudioWindow::read_form() {
   project_.prompt = prompt_edit_->toPlainText().trimmed();
   project_.width = width_spin_->value();
   project_.height = height_spin_->value();
+  project_.video_output_size = size_box_->currentText();
   const QString name = name_edit_->text().trimmed();
   if (!name.isEmpty()) project_.name = name;
 }
@@ -606,7 +612,8 @@ void CreatorStudioWindow::generation_finished(const QString& name) {
 
 SlideshowExportSettings CreatorStudioWindow::export_settings() const {
   return {format_box_->currentText() != QStringLiteral("MP4"), seconds_spin_->value(), title_seconds_spin_->value(),
-          motion_box_->isChecked(), transition_box_->currentText() == QStringLiteral("Fade")};
+          motion_box_->isChecked(), transition_box_->currentText() == QStringLiteral("Fade"),
+          size_box_->currentText()};
 }
 
 void CreatorStudioWindow::export_slideshow() {

@@ -149,6 +149,7 @@ class CreatorStudioWindow : public QMainWindow {
   QDoubleSpinBox* title_seconds_spin_ = nullptr;
   QCheckBox* motion_box_ = nullptr;
   QComboBox* transition_box_ = nullptr;
+  QComboBox* size_box_ = nullptr;
   QLabel* runtime_label_ = nullptr;
   QListWidget* videos_list_ = nullptr;
   QLabel* models_text_ = nullptr;

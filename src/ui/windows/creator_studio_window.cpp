@@ -411,6 +411,11 @@ void CreatorStudioWindow::show_preview() {
   preview_info_->setText(name + QLatin1Char('\n') + path);
 }
 
+void CreatorStudioWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  show_preview();
+}
+
 void CreatorStudioWindow::rebuild_shot_list() {
   project_.sync_video_shots();
   const QListWidgetItem* selected = shot_list_->currentItem();

@@ -81,6 +81,10 @@ class CreatorStudioWindow : public QMainWindow {
   ProgressDialog* slideshow_progress() const { return progress_.data(); }
   const CreatorStudioProjectStore& project_store() const { return *store_; }
 
+ protected:
+  // The preview follows the size of its area.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void build_layout();
   QWidget* build_generate_tab();

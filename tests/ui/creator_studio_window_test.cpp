@@ -27,6 +27,7 @@
 #include "services/campaign_state_service.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_creator_studio_controller.h"
+#include "ui/windows/home_export_section.h"
 #include "ui/windows/home_window.h"
 #include "ui_test_support.h"
 
@@ -192,11 +193,16 @@ TEST_F(CreatorStudioWindowTest, SlideshowNeedsAnIncludedShot) {
 
 TEST_F(CreatorStudioWindowTest, ACancelledSlideshowLeavesNoFile) {
   CreatorStudioWindow window(fixture.paths());
-  window.import_maquetra_assets("Menu", {picture("a.png", Qt::red, {320, 240})});
+  window.import_maquetra_assets("Menu", {picture("a.png", Qt::red, {1280, 960})});
   child<QComboBox>(window, "format")->setCurrentText("GIF");
+  child<QDoubleSpinBox>(window, "secondsPerShot")->setValue(10.0);  // 80 frames
   window.export_slideshow();
-  ASSERT_NE(window.slideshow_progress(), nullptr);
-  emit window.slideshow_progress()->cancel_requested();
+  ProgressDialog* progress = window.slideshow_progress();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->isModal());
+  ASSERT_TRUE(wait_until([&] { return progress->message().startsWith("Frame "); }));
+  EXPECT_TRUE(progress->message().endsWith(" of 80")) << progress->message().toStdString();
+  emit progress->cancel_requested();
   ASSERT_TRUE(wait_until([&] { return !window.slideshow_running(); }));
 
   EXPECT_EQ(window.status_text(), "Slideshow export cancelled");
@@ -286,12 +292,24 @@ TEST_F(StudioHandOffTest, HomeCreatorStudioEntriesOpenKeptWindows) {
   EXPECT_EQ(studio.project().prompt, "Turn recent branded exports into motion follow-ups for this brand");
   EXPECT_EQ(studio.project().output_images.size(), 1);
 
+  // An export card's button hands over its one output under the file's stem.
+  OnboardingProgress progress = fixture.container().campaign_state_service->load_onboarding();
+  ExportHistoryEntry run;
+  run.outputs = {picture("Card.png")};
+  progress.export_history.push_back(run);
+  fixture.container().campaign_state_service->save_onboarding(progress);
+  home()._refresh_export_folders();
+  ASSERT_FALSE(home().export_section().card_row().tiles().isEmpty());
+  home().export_section().card_row().tiles().first()->findChild<QPushButton*>("creatorStudioExportButton")->click();
+  ASSERT_EQ(home().studio_windows().size(), 3u);
+  EXPECT_EQ(home().studio_windows()[2]->project().name, "Card Creator Studio");
+
   ExportHistoryEntry row;
   row.project_path = "/somewhere/Bakery.maquetra";
   home()._send_history_payload_to_creator_studio({picture("Row.png")}, row);
-  ASSERT_EQ(home().studio_windows().size(), 3u);
-  EXPECT_EQ(home().studio_windows()[2]->project().name, "Bakery Creator Studio");
-  EXPECT_EQ(home().studio_windows()[2]->project().prompt, "Motion follow-up for Bakery");
+  ASSERT_EQ(home().studio_windows().size(), 4u);
+  EXPECT_EQ(home().studio_windows()[3]->project().name, "Bakery Creator Studio");
+  EXPECT_EQ(home().studio_windows()[3]->project().prompt, "Motion follow-up for Bakery");
 }
 
 }  // namespace

@@ -312,5 +312,14 @@ TEST_F(StudioHandOffTest, HomeCreatorStudioEntriesOpenKeptWindows) {
   EXPECT_EQ(home().studio_windows()[3]->project().prompt, "Motion follow-up for Bakery");
 }
 
+TEST_F(StudioHandOffTest, AStudioThatCannotBeSetUpIsReportedNotOpened) {
+  // A file where the studio projects folder belongs.
+  test::write_all(QDir(fixture.paths().projects_dir).filePath("creator_studio"), "not a folder");
+  test::find_button(home(), "Creator Studio")->click();
+  EXPECT_TRUE(home().studio_windows().empty());
+  EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
+  EXPECT_EQ(fixture.interaction.last_message().title, "Creator Studio Failed");
+}
+
 }  // namespace
 }  // namespace maquetra

@@ -348,17 +348,22 @@ void HomeWindow::_open_creator_studio() {
 
 void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, const QString& project_name,
                                                    const QString& prompt) {
-  auto studio = std::make_unique<CreatorStudioWindow>(container_.paths);
-  const QStringList existing = existing_files(outputs);
-  if (existing.isEmpty()) {
-    studio->set_status_text(QStringLiteral("No recent exports yet. Export a Maquetra graphic first, then reopen "
-                                           "Creator Studio to import it automatically."));
-  } else {
-    studio->import_maquetra_assets(project_name, existing,
-                                   prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
+  try {
+    auto studio = std::make_unique<CreatorStudioWindow>(container_.paths);
+    const QStringList existing = existing_files(outputs);
+    if (existing.isEmpty()) {
+      studio->set_status_text(QStringLiteral("No recent exports yet. Export a Maquetra graphic first, then reopen "
+                                             "Creator Studio to import it automatically."));
+    } else {
+      studio->import_maquetra_assets(
+          project_name, existing, prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
+    }
+    studio->show();
+    studio_windows_.push_back(std::move(studio));
+  } catch (const std::exception& error) {
+    // A studio folder that cannot be made or a picture that cannot be copied.
+    user_interaction().critical(this, QStringLiteral("Creator Studio Failed"), error_text(error));
   }
-  studio->show();
-  studio_windows_.push_back(std::move(studio));
 }
 
 void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outputs,

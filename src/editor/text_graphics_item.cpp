@@ -7,6 +7,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
@@ -14,6 +15,18 @@
 namespace maquetra {
 
 namespace {
+
+// Far more letters than a line of any text layer holds.
+constexpr int UNBREAKABLE_RUN = 500;
+
+bool has_unbreakable_run(const QString& text) {
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > UNBREAKABLE_RUN) return true;
+  }
+  return false;
+}
 
 // Runs a change of the document's formatting outside its editing history: formatting set by
 // the program is not something Ctrl+Z inside the text should take back.
@@ -88,6 +101,13 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   } else {
     setPlainText(obj.text);
   }
+  // A line that has to break inside a word is found by a search that starts again at the
+  // word's beginning for every line: quadratic in the word's length (a minute for 100,000
+  // letters). A text holding a word longer than any line can hold breaks anywhere instead.
+  QTextOption option = document()->defaultTextOption();
+  option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
+                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document()->setDefaultTextOption(option);
 }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {

@@ -154,7 +154,7 @@ DesignSource load_design(const QString& source) {
   if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
   DesignSource design;
   try {
-    design.project = project_from_json_text(read_file_bytes(file));
+    design.project = read_project_file(file);
   } catch (const Error& error) {
     throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
   }

@@ -21,12 +21,9 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
-// it is proposed in.
+// it is proposed in, and it is neither hidden nor too long.
 QString file_stem(const QString& project_name) {
-  const QString stem = without_path_separators(project_name.trimmed());
-  return stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..")
-             ? QStringLiteral("project")
-             : stem;
+  return name_part(without_path_separators(project_name.trimmed()), QStringLiteral("project"));
 }
 
 }  // namespace

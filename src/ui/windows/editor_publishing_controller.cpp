@@ -16,6 +16,7 @@
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/brand_profile_dialog.h"
+#include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
@@ -71,7 +72,12 @@ void EditorPublishingController::_show_publish_history() {
   callbacks.open_project = [this](const QString& path) { _open_project_from_history(path); };
   callbacks.reexport = [this](const QString& path) { _reexport_project_from_history(path); };
   callbacks.exact_reexport = [this](const QString& path, const PublishHistoryPayload& payload) {
-    _reexport_history_payload_from_history(path, history_entry_json(payload));
+    _reexport_history_payload_from_history(path, dump(history_entry(payload)));
+  };
+  callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
+    auto* window = qobject_cast<EditorWindow*>(editor_.window());
+    if (auto* studio = window != nullptr ? window->controller<EditorCreatorStudioController>() : nullptr)
+      studio->send_history_payload_to_creator_studio(outputs, history_entry(payload));
   };
   PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks,
                               editor_.window());

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -19,13 +20,16 @@ class QVBoxLayout;
 namespace maquetra {
 
 struct Container;
+struct ExportHistoryEntry;
 struct RecentProject;
+class CreatorStudioWindow;
 class EditorWindow;
 class RecentExportsSection;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
-// window and keeps each window it opened alive for its own lifetime or until it is closed.
+// window and keeps each window it opened alive for its own lifetime or until it is closed;
+// the Creator Studio windows it opens live as long as it does.
 class HomeWindow : public QWidget {
   Q_OBJECT
 
@@ -79,6 +83,16 @@ class HomeWindow : public QWidget {
   void _open_campaign_manager();
   // "Publish History": the export and campaign-clone runs with their actions.
   void _open_publish_history();
+  // "Creator Studio": the last export's outputs that exist, else those of the newest
+  // history run that has any, under the last guided project's name.
+  void _open_creator_studio();
+  // A new Creator Studio window given the outputs that exist (it says so when none does),
+  // shown and kept.
+  void _open_creator_studio_from_outputs(const QStringList& outputs,
+                                         const QString& project_name = QStringLiteral("Maquetra Project"),
+                                         const QString& prompt = QString());
+  void _send_history_payload_to_creator_studio(const QStringList& outputs, const ExportHistoryEntry& payload);
+  const std::vector<std::unique_ptr<CreatorStudioWindow>>& studio_windows() const { return studio_windows_; }
   void _refresh_export_folders();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
@@ -100,6 +114,7 @@ class HomeWindow : public QWidget {
 
   Container& container_;
   std::vector<QPointer<EditorWindow>> editor_windows_;
+  std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   QLabel* brand_summary_ = nullptr;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;

@@ -15,12 +15,12 @@
 
 namespace maquetra {
 
-Json history_entry_json(const PublishHistoryPayload& payload) {
+ExportHistoryEntry history_entry(const PublishHistoryPayload& payload) {
   ExportHistoryEntry entry;
   entry.project_path = payload.project_path;
   entry.outputs = payload.outputs;
   entry.export_settings = payload.export_settings;
-  return dump(entry);
+  return entry;
 }
 
 namespace {

@@ -56,8 +56,11 @@ if(EXISTS "${SOURCE_DIR}/third_party/bg_remove/model.onnx")
   endforeach()
 endif()
 file(READ "${prefix}/share/applications/maquetra.desktop" entry)
-if(NOT entry MATCHES "\nExec=\"${prefix}/maquetra\"\n")
-  fail("the desktop entry does not start the installed program:\n${entry}")
+if(NOT entry MATCHES "\nExec=\"${prefix}/maquetra\" %F\n")
+  fail("the desktop entry does not start the installed program with the chosen files:\n${entry}")
+endif()
+if(NOT entry MATCHES "\nMimeType=application/x-mspublisher;\n")
+  fail("the desktop entry does not offer to open Publisher files:\n${entry}")
 endif()
 
 # Listed before the run: the run must add nothing inside the prefix.

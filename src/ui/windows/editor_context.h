@@ -106,7 +106,4 @@ class EditorContext {
   virtual bool run_command(EditorCommand command) = 0;
 };
 
-// Layer name, layer id, object name and object id in lower case, space separated.
-QString layer_identifier_text(const LayerModel& layer);
-
 }  // namespace maquetra

@@ -6,6 +6,7 @@
 #include "document/file_io.h"
 #include "services/asset_files.h"
 #include "services/project_service.h"
+#include "services/relayout.h"
 
 namespace maquetra {
 
@@ -154,15 +155,20 @@ void copy_project_assets(const ProjectModel& project, const QStringList& source_
 }
 
 QStringList clone_project_for_campaign(const ProjectService& projects, const CampaignCloneSource& source,
-                                       const CampaignDefinition& campaign, const QString& target_dir) {
+                                       const CampaignDefinition& campaign, const QString& target_dir,
+                                       bool relayout) {
   QStringList folders;
   for (const QString& size_name : campaign.pack_sizes) {
     const CanvasPreset* preset = find_canvas_preset(size_name);
     if (preset == nullptr) continue;
     ProjectModel copy = source.project;
     copy.name = source.project.name + QStringLiteral(" - ") + preset->name;
-    copy.canvas().width = preset->width;
-    copy.canvas().height = preset->height;
+    if (relayout) {
+      relayout_page(copy.active_page(), preset->width, preset->height);
+    } else {
+      copy.canvas().width = preset->width;
+      copy.canvas().height = preset->height;
+    }
     // The folder name comes from typed names: it must stay inside the chosen folder.
     const QString folder =
         QDir(target_dir).filePath(without_path_separators(copy.name) + QStringLiteral(".maquetra"));

@@ -63,8 +63,11 @@ struct CampaignCloneSource {
 // One copy of the whole project per campaign size that names a canvas preset, saved as
 // "{name} - {preset}.maquetra" inside `target_dir` with its active page at the preset's
 // size, its asset files and the project's preview; returns the created folders in order.
+// The active page's layers stay where they are, or with `relayout` each copy is saved
+// re-laid out for its size (relayout.h), ready to edit from there.
 QStringList clone_project_for_campaign(const ProjectService& projects, const CampaignCloneSource& source,
-                                       const CampaignDefinition& campaign, const QString& target_dir);
+                                       const CampaignDefinition& campaign, const QString& target_dir,
+                                       bool relayout = false);
 // The text of the box after a clone run: title and body.
 struct CampaignCloneReport {
   QString title;

@@ -4,8 +4,10 @@
 #include <QFileInfo>
 
 #include "document/file_io.h"
+#include "layer_fixtures.h"
 #include "services/project_service.h"
 #include "services/publishing_workflow.h"
+#include "services/relayout.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -139,6 +141,32 @@ TEST(PublishingWorkflow, CampaignCloneCopiesTheProjectPerKnownSize) {
   EXPECT_EQ(campaign_clone_report("", folders).title, "Campaign Clone Ready");
   EXPECT_TRUE(campaign_clone_report("", folders).text.contains("for this campaign."));
   EXPECT_EQ(campaign_clone_report("Launch", {}).text, "No matching size presets were found for that campaign.");
+}
+
+TEST(PublishingWorkflow, ACampaignCloneWithRelayoutSavesEachCopyReLaidOut) {
+  test::TempDir dir;
+  ProjectStore store;
+  RecentProjectsStore recents{dir.file("data/recent_projects.json")};
+  const ProjectService projects(store, recents);
+  ProjectModel project = projects.new_project("Cafe", 1080, 1080);
+  project.set_layers({test::box("card", 0, 0, 100, 100)});
+  const QString project_dir = dir.file("Cafe.maquetra");
+  const CampaignDefinition campaign{"c1", "Launch", "", "", {"Instagram Story"}, "", {}};
+  const auto clone = [&](const QString& target, bool relayout) {
+    const QStringList folders =
+        clone_project_for_campaign(projects, {project, project_dir, {}}, campaign, dir.file(target), relayout);
+    EXPECT_EQ(folders.size(), 1);
+    return projects.load_project(folders.value(0));
+  };
+  ProjectModel cropped = clone("plain", false);
+  EXPECT_EQ(cropped.layers()[0].base().width, 100) << "without the option layers stay as they are";
+  ProjectModel relaid = clone("relaid", true);
+  EXPECT_EQ(relaid.canvas().height, 1920);
+  PageModel expected = project.active_page();
+  relayout_page(expected, 1080, 1920);
+  EXPECT_EQ(relaid.layers()[0].base().x, expected.layers[0].base().x);
+  EXPECT_EQ(relaid.layers()[0].base().width, expected.layers[0].base().width);
+  EXPECT_GT(relaid.layers()[0].base().width, 100);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editor_test_support.h"
 #include "services/campaign_state_service.h"
 #include "services/publishing_workflow.h"
+#include "services/relayout.h"
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
 
@@ -69,10 +70,23 @@ TEST(EditorPublishing, CampaignCloneWithAKnownAndAnUnknownSize) {
   ProjectModel copy = h.container->project_service->load_project(folder);
   EXPECT_EQ(copy.canvas().width, 1080);
   EXPECT_EQ(copy.canvas().height, 1920);
+  EXPECT_EQ(copy.layers(), window->project().layers()) << "the copy's layers stay where they were";
   const OnboardingProgress progress = state.load_onboarding();
   ASSERT_EQ(progress.campaign_clone_history.size(), 1u);
   EXPECT_EQ(progress.campaign_clone_history[0].paths, QStringList{folder});
   EXPECT_EQ(window->project().canvas().height, 1080) << "the open design keeps its size";
+
+  // Asked to re-lay out, the saved copy is the re-laid-out page.
+  h.interaction.file_answers = {h.tmp.file("relaid")};
+  h.interaction.ask_answers = {true};
+  test::find_button(*window, "Run Campaign Clone")->click();
+  PageModel expected = window->project().active_page();
+  relayout_page(expected, 1080, 1920);
+  const ProjectModel relaid =
+      h.container->project_service->load_project(h.tmp.file("relaid/Spring Sale - Instagram Story.maquetra"));
+  ASSERT_EQ(relaid.pages[relaid.active_page_index].layers.size(), expected.layers.size());
+  EXPECT_EQ(relaid.pages[relaid.active_page_index].layers[0].base().y, expected.layers[0].base().y);
+  EXPECT_NE(expected.layers[0].base().y, window->project().layers()[0].base().y);
 
   state.save_campaigns(QList<CampaignDefinition>{});
   test::find_button(*window, "Run Campaign Clone")->click();

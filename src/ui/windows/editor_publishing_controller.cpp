@@ -146,12 +146,15 @@ void EditorPublishingController::_run_campaign_clone() {
   const QString target = user_interaction().choose_folder(editor_.window(), QStringLiteral("Choose Campaign Folder"),
                                                           QDir(project_dir).filePath(QStringLiteral("campaigns")));
   if (target.isEmpty()) return;
+  const bool relayout = user_interaction().ask(editor_.window(), QStringLiteral("Run Campaign Clone"),
+                                               QStringLiteral("Re-lay out each copy for its size?"));
   editor_.scene().sync_back_to_project();
   make_folder(target);
   const QString project_assets = QDir(project_dir).filePath(QStringLiteral("assets"));
   const QStringList folders = clone_project_for_campaign(
       editor_.services().project_service,
-      {editor_.project(), project_dir, {project_assets, editor_.folders().template_asset_dir}}, *campaign, target);
+      {editor_.project(), project_dir, {project_assets, editor_.folders().template_asset_dir}}, *campaign, target,
+      relayout);
   const QString campaign_name = campaign->name.trimmed().isEmpty() ? QStringLiteral("Campaign") : campaign->name;
   state.record_campaign_clones(campaign_name, editor_.project().name, folders, campaign->campaign_id);
   editor_.refresh_status_line(StatusLine::FirstProjectHint);

@@ -102,11 +102,16 @@ TEST(PublishingWorkflow, HistoryReexportPlans) {
   EXPECT_EQ(single_reexport_format("/o/a", Json::object()), "");
 }
 
-TEST(PublishingWorkflow, CampaignCloneCopiesTheProjectPerKnownSize) {
+// A project service over a temporary folder, for the campaign clones.
+class CampaignClone : public ::testing::Test {
+ protected:
   test::TempDir dir;
   ProjectStore store;
   RecentProjectsStore recents{dir.file("data/recent_projects.json")};
-  const ProjectService projects(store, recents);
+  const ProjectService projects{store, recents};
+};
+
+TEST_F(CampaignClone, CopiesTheProjectPerKnownSize) {
 
   ProjectModel project = projects.new_project("Cafe / Menu", 1080, 1080);
   project.pages.push_back(project.pages.front());
@@ -143,11 +148,7 @@ TEST(PublishingWorkflow, CampaignCloneCopiesTheProjectPerKnownSize) {
   EXPECT_EQ(campaign_clone_report("Launch", {}).text, "No matching size presets were found for that campaign.");
 }
 
-TEST(PublishingWorkflow, ACampaignCloneWithRelayoutSavesEachCopyReLaidOut) {
-  test::TempDir dir;
-  ProjectStore store;
-  RecentProjectsStore recents{dir.file("data/recent_projects.json")};
-  const ProjectService projects(store, recents);
+TEST_F(CampaignClone, WithRelayoutSavesEachCopyReLaidOut) {
   ProjectModel project = projects.new_project("Cafe", 1080, 1080);
   project.set_layers({test::box("card", 0, 0, 100, 100)});
   const QString project_dir = dir.file("Cafe.maquetra");

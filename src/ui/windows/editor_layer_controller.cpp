@@ -22,20 +22,8 @@ constexpr char kKeepProportionsKey[] = "resize_keep_proportions";
 
 // The last "Keep proportions" choice; on until the user turns it off.
 bool read_keep_proportions(const SettingsStore& settings) {
-  const Json stored = settings.load();
-  const auto found = stored.find(kKeepProportionsKey);
-  return found == stored.end() || !found->is_boolean() || found->get<bool>();
-}
-
-// Remembering the choice is a convenience: a settings file that cannot be written does not
-// stop the resize.
-void remember_keep_proportions(const SettingsStore& settings, bool keep) {
-  try {
-    Json stored = settings.load();
-    stored[kKeepProportionsKey] = keep;
-    settings.save(stored);
-  } catch (const Error&) {
-  }
+  const Json stored = settings.load_preference(kKeepProportionsKey);
+  return !stored.is_boolean() || stored.get<bool>();
 }
 
 }  // namespace
@@ -174,7 +162,7 @@ void EditorLayerController::resize_canvas() {
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const auto [width, height, scale_content] = dialog.values();
   const bool proportional = scale_content && dialog.keep_proportions();
-  if (scale_content) remember_keep_proportions(settings, proportional);
+  if (scale_content) settings.store_preference(kKeepProportionsKey, proportional);
   {
     const EditScope scope(editor_, EditorRefresh::ReloadPage);
     if (proportional) {

@@ -33,6 +33,11 @@ TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text,
   setDefaultTextColor(QColor("#111111"));
   setFont(QFont(QStringLiteral("Helvetica"), 28));
   document()->setDocumentMargin(0);
+  // Lines break between words only: a word wider than the box runs past its edge whole
+  // rather than being cut in two.
+  QTextOption option = document()->defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document()->setDefaultTextOption(option);
   setTextWidth(320);
   setTextInteractionFlags(Qt::TextEditorInteraction);
   setPos(x, y);
@@ -147,6 +152,28 @@ void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
   QTextCursor cursor = textCursor();
   cursor.select(QTextCursor::Document);
   setTextCursor(cursor);
+}
+
+// Focus that moves elsewhere on the canvas (a click on another item or on the empty page)
+// ends the editing. Focus that leaves the canvas for the panel keeps the highlighted words,
+// which the "Selected Text" controls then format.
+void TextGraphicsItem::focusOutEvent(QFocusEvent* event) {
+  QGraphicsTextItem::focusOutEvent(event);
+  if (scene() != nullptr && scene()->hasFocus()) end_editing();
+}
+
+QVariant TextGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+  if (change == ItemSelectedHasChanged && !value.toBool()) end_editing();
+  return SnapMixin<QGraphicsTextItem>::itemChange(change, value);
+}
+
+void TextGraphicsItem::end_editing() {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) {
+    cursor.clearSelection();
+    setTextCursor(cursor);
+  }
+  if (hasFocus()) clearFocus();
 }
 
 void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

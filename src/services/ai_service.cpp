@@ -32,16 +32,24 @@ AIStatus AIService::status() const {
 
 QList<AIFeatureRow> AIService::feature_rows() const {
   const AIStatus state = status();
+  // A ready feature says what it uses; only a missing one says what it needs.
+  const auto row = [](const QString& feature, bool available, const QString& found, const QString& needed) {
+    return AIFeatureRow{feature, available, available ? found : needed};
+  };
+  const QString diffusion = text_to_image_model_dir(models_dir_);
+  const QString segmentation = background_removal_model_path(models_dir_);
+  const QString upscale = upscale_model_path(models_dir_);
   return {
-      {QStringLiteral("Generate Image"), is_loaded(state.text_to_image),
-       QStringLiteral("Needs a local diffusion model folder at %1")
-           .arg(text_to_image_model_dir(models_dir_))},
-      {QStringLiteral("Remove Background"), is_loaded(state.background_remove),
-       QStringLiteral("Needs ONNX Runtime and a U2-Net segmentation model at %1")
-           .arg(background_removal_model_path(models_dir_))},
+      row(QStringLiteral("Generate Image"), is_loaded(state.text_to_image),
+          QStringLiteral("Local diffusion model folder at %1").arg(diffusion),
+          QStringLiteral("Needs a local diffusion model folder at %1").arg(diffusion)),
+      row(QStringLiteral("Remove Background"), is_loaded(state.background_remove),
+          QStringLiteral("Segmentation model at %1").arg(segmentation),
+          QStringLiteral("Needs ONNX Runtime and a U2-Net segmentation model at %1").arg(segmentation)),
       {QStringLiteral("Upscale 2x"), true, QStringLiteral("Built in (Lanczos resampling, no model needed)")},
-      {QStringLiteral("Upscale Model"), is_loaded(state.upscale),
-       QStringLiteral("Needs ONNX model at %1").arg(upscale_model_path(models_dir_))},
+      row(QStringLiteral("Upscale Model"), is_loaded(state.upscale),
+          QStringLiteral("ONNX model installed at %1").arg(upscale),
+          QStringLiteral("Needs ONNX model at %1").arg(upscale)),
   };
 }
 

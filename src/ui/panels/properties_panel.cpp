@@ -603,6 +603,11 @@ void PropertiesPanel::clear() {
 
 void PropertiesPanel::set_selection_feedback(const QString& message) { form_->hint->setText(message); }
 
+void PropertiesPanel::follow_canvas_text(const QString& layer_id, const QString& text) {
+  if (multi_edit_ || current_layer_type_ != "text" || current_layer_id_ != layer_id) return;
+  if (form_->text->text() != text) form_->text->setText(text);
+}
+
 void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   Form& f = *form_;
   const QString t = type.value_or(QString());

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
 #include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -158,6 +161,68 @@ TEST(EditorTrust, ExportCompleteNamesOnlyCommandsTheWindowOffers) {
   EXPECT_EQ(box.text.contains("First Export Pack"), window->context().command_bound(EditorCommand::FirstExportPack));
   EXPECT_EQ(box.text.contains("campaign pack"), window->context().command_bound(EditorCommand::ExportDialog));
   EXPECT_TRUE(box.text.contains("1. Review the exported file or folder"));
+}
+
+// The rows a text layer shows, each with its label, in form order and without overlap.
+void expect_text_rows_shown(EditorWindow& window, const char* when) {
+  auto* panel = window.findChild<PropertiesPanel*>();
+  QTest::qWait(20);  // the layout settles
+  int previous_bottom = -1;
+  for (const char* name : {"text", "text_style", "font_family", "font_size", "text_align", "line_height",
+                           "text_padding", "paragraph_spacing", "letter_spacing"}) {
+    auto* field = panel->findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_TRUE(field->isVisibleTo(panel)) << when << ": " << name;
+    const QRect place = field->geometry();
+    EXPECT_GT(place.height(), 0) << when << ": " << name;
+    const QWidget* label = qobject_cast<QFormLayout*>(panel->layout())->labelForField(field);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_GT(label->height(), 0) << when << ": label of " << name;
+    EXPECT_GE(place.top(), previous_bottom) << when << ": " << name << " overlaps the row above";
+    previous_bottom = place.bottom();
+  }
+}
+
+TEST(EditorTrust, PanelRowsFollowTheSelectionThroughAWholeSession) {
+  EditorHarness h;
+  ProjectModel project = project_with({});
+  project.canvas().width = 1280;
+  project.canvas().height = 720;
+  auto window = h.open(std::move(project));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(window->run_command(EditorCommand::AddText));
+  const QString text_id = window->project().layers().back().id;
+  expect_text_rows_shown(*window, "text added");
+  ASSERT_TRUE(window->run_command(EditorCommand::AddRectangle));
+  const QString rect_id = window->project().layers().back().id;
+
+  CanvasView& view = window->context().canvas_view();
+  QCoreApplication::processEvents();
+  const QPoint from = view.mapFromScene(window->scene().get_item_by_layer_id(rect_id)->sceneBoundingRect().center());
+  QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(view.viewport(), from + QPoint(40, 30));
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, from + QPoint(40, 30));
+
+  h.interaction.file_answers = {h.tmp.file("p.maquetra"), h.tmp.file("out/p.png")};
+  ASSERT_TRUE(save_project_as(window->context(), true));
+  ASSERT_TRUE(window->run_command(EditorCommand::ExportPng));
+  h.interaction.dialog_answers.push_back([](QDialog& dialog) {
+    auto* presets = dialog.findChild<QComboBox*>();
+    presets->setCurrentIndex(presets->findText("Instagram Story", Qt::MatchStartsWith));
+    return int(QDialog::Accepted);
+  });
+  ASSERT_TRUE(window->run_command(EditorCommand::ResizeCanvas));
+  ASSERT_EQ(window->project().canvas().height, 1920);
+  test::select_on_canvas(*window, {rect_id});
+  ASSERT_TRUE(window->run_command(EditorCommand::ToggleLock));
+  ASSERT_TRUE(window->run_command(EditorCommand::ToggleLock));
+
+  // Multi, none and single selections in turn: the rows are those of the selection alone.
+  test::select_on_canvas(*window, {text_id, rect_id});
+  window->scene().clearSelection();
+  test::select_on_canvas(*window, {text_id});
+  expect_text_rows_shown(*window, "after the session");
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ TEST(EditorTrust, WordsTypedOnTheCanvasSurviveApplyProperties) {
   ASSERT_EQ(item->toPlainText(), "Spring Sale 30% off");
   EXPECT_EQ(panel_field<QLineEdit>(*window, "text")->text(), "Spring Sale 30% off");
 
+  // Focus that leaves the canvas for the panel keeps the highlighted words for "Selected Text".
+  QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  QTest::mouseClick(panel_field<QLineEdit>(*window, "selection_color"), Qt::LeftButton);
+  EXPECT_FALSE(view.hasFocus());
+  EXPECT_TRUE(item->hasTextSelection());
+
   // Still editing: the panel's own fields change, then Apply.
   panel_field<QSpinBox>(*window, "font_size")->setValue(56);
   panel_field<QLineEdit>(*window, "fill")->setText("#E11D48");

@@ -434,7 +434,12 @@ QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);
-  return QFileInfo(path).isFile() ? path : QString();
+  // A link that leads out of the project (or out of a template's asset folder), or an
+  // asset folder that is such a link, counts as a missing file.
+  const auto spelled = [](const QString& p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
+  const bool in_project = !project_dir.isEmpty() && spelled(asset_dir).startsWith(spelled(project_dir) + '/');
+  const bool in_root = lies_within(path, in_project ? project_dir : asset_dir);
+  return in_root && QFileInfo(path).isFile() ? path : QString();
 }
 
 void DesignScene::render_for_export(QPainter* painter, const QRectF& target, const QRectF& source,

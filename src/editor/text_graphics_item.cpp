@@ -7,6 +7,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
@@ -14,6 +15,18 @@
 namespace maquetra {
 
 namespace {
+
+// Far more letters than a line of any text layer holds.
+constexpr int UNBREAKABLE_RUN = 500;
+
+bool has_unbreakable_run(const QString& text) {
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > UNBREAKABLE_RUN) return true;
+  }
+  return false;
+}
 
 // Runs a change of the document's formatting outside its editing history: formatting set by
 // the program is not something Ctrl+Z inside the text should take back.
@@ -33,11 +46,6 @@ TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text,
   setDefaultTextColor(QColor("#111111"));
   setFont(QFont(QStringLiteral("Helvetica"), 28));
   document()->setDocumentMargin(0);
-  // Lines break between words only: a word wider than the box runs past its edge whole
-  // rather than being cut in two.
-  QTextOption option = document()->defaultTextOption();
-  option.setWrapMode(QTextOption::WordWrap);
-  document()->setDefaultTextOption(option);
   setTextWidth(320);
   setTextInteractionFlags(Qt::TextEditorInteraction);
   setPos(x, y);
@@ -93,6 +101,14 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   } else {
     setPlainText(obj.text);
   }
+  // Lines break between words only: a word wider than the box runs past its edge whole
+  // rather than being cut in two. A run of letters longer than any line can hold is no word
+  // but pasted data; it breaks anywhere, since breaking inside a word is found by a search
+  // that starts again at the word's beginning for every line (quadratic in its length).
+  QTextOption option = document()->defaultTextOption();
+  option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
+                                                                    : QTextOption::WordWrap);
+  document()->setDefaultTextOption(option);
 }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {

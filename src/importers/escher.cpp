@@ -188,6 +188,26 @@ std::vector<EscherImage> scan_images_by_signature(const std::vector<QByteArray>&
   return images;
 }
 
+std::optional<EscherImage> blip_at(const QByteArray& delay, qsizetype offset) {
+  if (offset < 0 || offset > delay.size() - HEADER_SIZE) return std::nullopt;
+  const char* extension = blip_extension(le::u16(delay, offset + 2));
+  const uint32_t length = le::u32(delay, offset + 4);
+  const qsizetype body = offset + HEADER_SIZE;
+  if (extension == nullptr || length > static_cast<uint64_t>(delay.size() - body)) return std::nullopt;
+  EscherImage image{delay, body, static_cast<qsizetype>(length), QString::fromLatin1(extension)};
+  if (is_metafile_extension(image.extension)) return image;
+  const std::optional<SignatureHit> hit = first_signature(image.payload());
+  if (!hit) return std::nullopt;
+  image.offset += hit->position;
+  image.size -= hit->position;
+  image.extension = QString::fromLatin1(hit->magic->extension);
+  if (image.extension == QLatin1String("png")) {
+    qsizetype budget = image.size;
+    if (const std::optional<qsizetype> end = png_length(image.payload(), budget)) image.size = *end;
+  }
+  return image;
+}
+
 int count_shapes(const std::vector<QByteArray>& streams) {
   int shapes = 0;
   for (const QByteArray& buffer : streams) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,12 @@ inline constexpr uint16_t BSE = 0xF007;
 inline constexpr uint16_t SP = 0xF00A;
 inline constexpr uint16_t CHILD_ANCHOR = 0xF00F;
 inline constexpr uint16_t CLIENT_ANCHOR = 0xF010;
+inline constexpr uint16_t SPGR = 0xF009;
+inline constexpr uint16_t OPT = 0xF00B;
+inline constexpr uint16_t CLIENT_DATA = 0xF011;
+inline constexpr uint16_t TERTIARY_OPT = 0xF122;
+// The deepest nesting of shape groups followed in a drawing.
+inline constexpr int MAX_GROUP_DEPTH = 32;
 
 inline constexpr uint8_t CONTAINER_VERSION = 0xF;
 inline constexpr qsizetype HEADER_SIZE = 8;
@@ -127,5 +134,37 @@ std::vector<EscherImage> extract_images(const std::vector<QByteArray>& streams);
 std::vector<EscherImage> scan_images_by_signature(const std::vector<QByteArray>& streams);
 // The number of shape containers at any depth, summed over the buffers.
 int count_shapes(const std::vector<QByteArray>& streams);
+
+// Four signed EMU values: left, top, right, bottom.
+using ShapeBox = std::array<int32_t, 4>;
+
+// A shape of a drawing as Publisher stores it: the link to its record in `Contents`
+// (client data key 0x6801), its box (group members mapped out of their group's own
+// coordinates) and its properties.
+struct DrawingShape {
+  uint16_t shape_type = 0;  // the FSP instance: 202 text box, 1 rectangle, 20 line, ...
+  uint32_t flags = 0;
+  std::optional<uint32_t> sequence;  // the record in `Contents` this shape draws
+  std::optional<ShapeBox> box;       // measured from the page centre
+  // Primary properties, and tertiary ones where the primary set has none; keyed by id
+  // (flag bits cut).
+  std::map<uint16_t, uint32_t> properties;
+  int group = -1;      // index of the group leader that holds it directly
+  int top_level = -1;  // index of the outermost group leader holding it, or its own
+
+  bool is_group() const { return (flags & 0x1) != 0; }
+  std::optional<uint32_t> property(uint16_t id) const;
+};
+
+// The shapes of every drawing of a Publisher drawing stream, in drawing order (back to
+// front, depth first). Publisher follows each drawing-group and drawing container with four
+// bytes its length does not count; those are skipped.
+std::vector<DrawingShape> read_drawing_shapes(QByteArrayView drawing);
+// The delay-stream offset of every picture-store entry, in store order (entry n of a
+// shape's picture property is element n - 1).
+std::vector<uint32_t> picture_store_offsets(QByteArrayView drawing);
+// The picture of the BLIP record at `offset` of the delay stream: bitmaps from their image
+// signature (PNG cut at its end), metafiles whole; none when no picture record is there.
+std::optional<EscherImage> blip_at(const QByteArray& delay, qsizetype offset);
 
 }  // namespace maquetra::escher

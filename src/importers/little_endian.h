@@ -7,6 +7,11 @@
 // only assemble them, so they are safe on any alignment.
 namespace maquetra::le {
 
+// Whether `size` bytes from `at` lie inside the data (false for negative values).
+inline bool fits(QByteArrayView data, qsizetype at, qsizetype size) {
+  return at >= 0 && size >= 0 && at <= data.size() - size;
+}
+
 inline uint16_t u16(QByteArrayView data, qsizetype pos) {
   const auto* p = reinterpret_cast<const unsigned char*>(data.data() + pos);
   return static_cast<uint16_t>(p[0] | (p[1] << 8));

@@ -86,6 +86,12 @@ int PubDocument::page_count() {
   return static_cast<int>(escher::find_records(stream(kEscherStream), escher::DG_CONTAINER).size());
 }
 
+std::optional<pub::PubLayout> PubDocument::layout() {
+  return pub::read_layout(stream(kContentsStream), stream(kEscherStream));
+}
+
+quill::StoryTable PubDocument::stories() { return quill::read_stories(stream(quill::QUILL_STREAM)); }
+
 int PubDocument::pictures_listed() {
   const QByteArray drawing = stream(kEscherStream);
   int listed = 0;

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "document/ids.h"
+#include "importers/pub_pictures.h"
+#include "importers/pub_placement.h"
 #include "importers/quill.h"
 #include "importers/unicode_text.h"
 
@@ -24,14 +26,6 @@ constexpr double kLineHeightFactor = 1.3;
 constexpr double kMinimumTextHeight = 48;
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
-// Pictures are kept while their bytes add up to at most this many times the file's size.
-// Real pictures are stored once each; only overlapping, damaged records can exceed it.
-constexpr qsizetype kPictureBytesPerFileByte = 2;
-// Qt lays out a line without break opportunities in time quadratic in its length; longer
-// blocks are measured by the estimate instead (real stories run to a few thousand).
-constexpr qsizetype kLayoutLimit = 20000;
-// Pages created at most, whatever the drawing records state.
-constexpr int kMaxPages = 10000;
 
 const QString kTextColor = QStringLiteral("#111111");
 const QString kPageColor = QStringLiteral("#FFFFFF");
@@ -97,39 +91,6 @@ std::vector<PageModel> layout_pages(const QStringList& blocks, int pages) {
   return result;
 }
 
-// Whether pictures can be opened: each must have a readable header with a size, and is
-// decoded in full while the pixels decoded in one import stay within a budget. A few bytes
-// of compressed data can claim a huge picture; past the budget the header decides.
-class PictureCheck {
- public:
-  bool can_open(QByteArrayView payload) {
-    QByteArray bytes = QByteArray::fromRawData(payload.data(), payload.size());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return false;
-    const qint64 pixels = qint64{size.width()} * size.height();
-    if (pixels > pixel_budget_) return true;
-    pixel_budget_ -= pixels;
-    return !reader.read().isNull();
-  }
-
- private:
-  static constexpr int kAllocationLimitMb = 128;
-  qint64 pixel_budget_ = 256'000'000;
-};
-
-// Writes in place; the error is the system's reason, for the report's warning.
-std::optional<QString> write_picture(const QString& path, QByteArrayView payload) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-  if (file.write(payload.data(), payload.size()) != payload.size() || !file.flush())
-    return file.errorString();
-  return std::nullopt;
-}
-
 void place_picture(PageModel& page, const QString& file_name, int number) {
   double bottom = TEXT_MARGIN;
   if (!page.layers.empty()) {
@@ -159,7 +120,7 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
   if (asset_dir && !QDir().mkpath(*asset_dir)) {
     throw OSError(QStringLiteral("Could not create folder %1").arg(*asset_dir));
   }
-  const qsizetype byte_budget = kPictureBytesPerFileByte * document.file_size();
+  const qsizetype byte_budget = PICTURE_BYTES_PER_FILE_BYTE * document.file_size();
   qsizetype bytes_kept = 0;
   int metafiles = 0;
   int over_budget = 0;
@@ -243,11 +204,28 @@ void report_damage(PubDocument& document, size_t pictures_found, PubImportReport
   }
 }
 
+// What the stacked layout leaves behind, on every import that uses it.
+void add_stacked_limitations(PubImportReport& report) {
+  report.limitations << QStringLiteral(
+      "Original positions, sizes and colours - text arrives stacked in reading order, ready to move");
+  report.limitations << QStringLiteral("Tables, WordArt and mail-merge fields");
+  if (!report.pages_known) {
+    report.limitations << QStringLiteral(
+        "Page breaks - this file keeps its page layout in a part of the format that cannot be read, "
+        "so everything arrives on one page in reading order");
+  }
+  if (report.shapes_seen > 0) {
+    report.limitations << QStringLiteral(
+                              "%1 drawing shapes (boxes, lines and borders) were detected but not recreated")
+                              .arg(report.shapes_seen);
+  }
+}
+
 }  // namespace
 
 double measure_text_height(const QString& body, double width, int font_size, bool bold) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
-      body.size() <= kLayoutLimit) {
+      body.size() <= TEXT_LAYOUT_LIMIT) {
     QTextDocument document;
     QFont font(kFontFamily);
     font.setPointSize(font_size);
@@ -294,36 +272,21 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   for (const QString& block : blocks) report.characters += unicode::character_count(block);
   report.fonts = document.fonts();
   report.shapes_seen = document.shape_count();
-  const int stated_pages = document.page_count();
-  report.pages = std::clamp(stated_pages, 1, kMaxPages);
-  report.pages_known = stated_pages > 0;
-  if (stated_pages > kMaxPages) {
-    report.warnings << QStringLiteral("The file states %1 pages; only the first %2 were created")
-                           .arg(stated_pages)
-                           .arg(kMaxPages);
-  }
-
   const QString name = project_name && !project_name->isEmpty() ? *project_name : source.completeBaseName();
   PubImportResult result{ProjectModel::make(new_uuid(), name), {}};
-  result.project.pages = layout_pages(blocks, report.pages);
-
   const std::vector<escher::EscherImage> pictures = document.images();
-  attach_pictures(document, pictures, asset_dir, result.project, report);
+  if (const std::optional<pub::PubLayout> layout = document.layout(); layout && !layout->pages.empty()) {
+    place_layout(document, *layout, asset_dir, result.project, report);
+  } else {
+    const int stated_pages = document.page_count();
+    report.pages = std::clamp(stated_pages, 1, MAX_IMPORTED_PAGES);
+    report.pages_known = stated_pages > 0;
+    if (stated_pages > MAX_IMPORTED_PAGES) report.warnings << too_many_pages_warning(stated_pages);
+    result.project.pages = layout_pages(blocks, report.pages);
+    attach_pictures(document, pictures, asset_dir, result.project, report);
+  }
   report_damage(document, pictures.size(), report);
-
-  report.limitations << QStringLiteral(
-      "Original positions, sizes and colours - text arrives stacked in reading order, ready to move");
-  report.limitations << QStringLiteral("Tables, WordArt and mail-merge fields");
-  if (!report.pages_known) {
-    report.limitations << QStringLiteral(
-        "Page breaks - this file keeps its page layout in a part of the format that cannot be read, "
-        "so everything arrives on one page in reading order");
-  }
-  if (report.shapes_seen > 0) {
-    report.limitations << QStringLiteral(
-                              "%1 drawing shapes (boxes, lines and borders) were detected but not recreated")
-                              .arg(report.shapes_seen);
-  }
+  if (!report.positions_kept) add_stacked_limitations(report);
   if (!report.recovered_anything()) {
     report.warnings << QStringLiteral(
         "No text or pictures were found. The file may be empty, "

@@ -13,10 +13,14 @@
 #include "document/json.h"
 #include "document/project_model.h"
 #include "importers/escher.h"
+#include "importers/pub_layout.h"
+#include "importers/quill.h"
 
-// Publisher import: a .pub file becomes a new project of editable text and picture layers,
-// with a report of what came across and what did not. A content migration, not a layout
-// reproduction: positions, sizes and colours are not carried across.
+// Publisher import: a .pub file becomes a new project of editable text, shape and picture
+// layers, with a report of what came across and what did not. When the file's page layout
+// can be read, every page arrives at the document's page size with its frames at their
+// places, its stories as styled text and its pictures (metafiles converted) in their frames;
+// otherwise the content arrives stacked in reading order.
 namespace maquetra {
 
 class OleFile;
@@ -42,12 +46,16 @@ struct PubImportReport {
   int images_recovered = 0;  // written and placed (in a preview: that could be)
   int images_failed = 0;     // could not be converted, opened or written
   int shapes_seen = 0;
+  bool positions_kept = false;  // pages, boxes and text styles came from the file's layout
+  int frames_placed = 0;        // text frames and picture frames placed at their boxes
+  int shapes_placed = 0;        // rectangles, ellipses, lines and frame backgrounds placed
   QStringList fonts;        // in order of first appearance
   QStringList limitations;  // what was not carried across
   QStringList warnings;     // problems met on the way
 
   bool recovered_anything() const { return text_blocks > 0 || images_recovered > 0; }
-  // Pages, text, pictures, shapes and fonts, one line each.
+  // Pages, text, pictures, shapes, what was placed (when positions were kept) and fonts,
+  // one line each.
   QString summary() const;
   // The summary, then "Not carried across:" and "Warnings:" with one "  - " line each.
   QString detail() const;
@@ -55,6 +63,9 @@ struct PubImportReport {
 
 // Every field, in declaration order.
 Json to_json(const PubImportReport& report);
+
+// The closing note of the "Publisher File Imported" box: what the user should do next.
+QString imported_note(const PubImportReport& report);
 
 // A stream of the file that exists but could not be read.
 struct UnreadableStream {
@@ -93,6 +104,10 @@ class PubDocument {
   // The picture-store entries in use that Escher/EscherStm lists: how many pictures the
   // file says it holds.
   int pictures_listed();
+  // The page layout of `Contents` (with the drawing stream); none when it cannot be read.
+  std::optional<pub::PubLayout> layout();
+  // The stories of the text stream with their character runs.
+  quill::StoryTable stories();
 
  private:
   void open(QByteArray bytes);

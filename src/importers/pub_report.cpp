@@ -30,6 +30,9 @@ QString PubImportReport::summary() const {
   if (images_failed > 0)
     lines << QStringLiteral("Pictures that could not be converted: %1").arg(images_failed);
   if (shapes_seen > 0) lines << QStringLiteral("Drawing shapes in the original: %1").arg(shapes_seen);
+  if (positions_kept) {
+    lines << QStringLiteral("Placed at their positions: %1 frame(s) and %2 shape(s)").arg(frames_placed).arg(shapes_placed);
+  }
   if (!fonts.isEmpty()) {
     QString line = QStringLiteral("Fonts used: ") + fonts.mid(0, kFontsShown).join(QStringLiteral(", "));
     if (fonts.size() > kFontsShown) line += QStringLiteral(" (+%1 more)").arg(fonts.size() - kFontsShown);
@@ -54,9 +57,20 @@ Json to_json(const PubImportReport& report) {
               {"images_recovered", report.images_recovered},
               {"images_failed", report.images_failed},
               {"shapes_seen", report.shapes_seen},
+              {"positions_kept", report.positions_kept},
+              {"frames_placed", report.frames_placed},
+              {"shapes_placed", report.shapes_placed},
               {"fonts", to_json(report.fonts)},
               {"limitations", to_json(report.limitations)},
               {"warnings", to_json(report.warnings)}};
+}
+
+QString imported_note(const PubImportReport& report) {
+  return report.positions_kept
+             ? QStringLiteral("Pages, positions and text styles were carried across; check fonts you do not have "
+                              "installed.")
+             : QStringLiteral("Your text and pictures are now editable layers. Positions were not carried across, "
+                              "so move things where you want them and save.");
 }
 
 }  // namespace maquetra

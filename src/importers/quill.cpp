@@ -80,28 +80,6 @@ bool is_plausible_font_name(const QString& name) {
   return characters >= 3 && characters <= 64 && letters >= 3 && allowed * 10 >= characters * 9;
 }
 
-// The names of a FONT chunk read by its own structure: a u32 name count at 4, from 20 one
-// u32 offset per name (counted from byte 20), and at each offset a u16 length and that many
-// UTF-16LE characters. None when any part of that does not fit; the caller then falls back
-// to runs of printable characters.
-std::optional<QStringList> font_records(QByteArrayView chunk) {
-  constexpr qsizetype kOffsetsAt = 20;
-  if (chunk.size() < kOffsetsAt) return std::nullopt;
-  const uint32_t count = le::u32(chunk, 4);
-  if (count == 0 || count > static_cast<uint64_t>((chunk.size() - kOffsetsAt) / 4)) return std::nullopt;
-  QStringList names;
-  for (uint32_t i = 0; i < count; ++i) {
-    const uint64_t record = kOffsetsAt + uint64_t{le::u32(chunk, kOffsetsAt + 4 * qsizetype{i})};
-    if (record + 2 > static_cast<uint64_t>(chunk.size())) return std::nullopt;
-    const qsizetype length = le::u16(chunk, static_cast<qsizetype>(record));
-    if (length == 0 || record + 2 + 2 * uint64_t(length) > static_cast<uint64_t>(chunk.size()))
-      return std::nullopt;
-    names << unicode::decode_utf16le(chunk.sliced(static_cast<qsizetype>(record) + 2, 2 * length),
-                                     unicode::Undecodable::Drop);
-  }
-  return names;
-}
-
 // Runs of consecutive printable characters of a FONT chunk read as UTF-16LE.
 QStringList printable_runs(QByteArrayView chunk) {
   QStringList runs;
@@ -199,6 +177,24 @@ bool is_directory_block(QByteArrayView data, qsizetype at) {
 
 }  // namespace
 
+std::optional<QStringList> font_table(QByteArrayView chunk) {
+  constexpr qsizetype kOffsetsAt = 20;
+  if (chunk.size() < kOffsetsAt) return std::nullopt;
+  const uint32_t count = le::u32(chunk, 4);
+  if (count == 0 || count > static_cast<uint64_t>((chunk.size() - kOffsetsAt) / 4)) return std::nullopt;
+  QStringList names;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint64_t record = kOffsetsAt + uint64_t{le::u32(chunk, kOffsetsAt + 4 * qsizetype{i})};
+    if (record + 2 > static_cast<uint64_t>(chunk.size())) return std::nullopt;
+    const qsizetype length = le::u16(chunk, static_cast<qsizetype>(record));
+    if (length == 0 || record + 2 + 2 * uint64_t(length) > static_cast<uint64_t>(chunk.size()))
+      return std::nullopt;
+    names << unicode::decode_utf16le(chunk.sliced(static_cast<qsizetype>(record) + 2, 2 * length),
+                                     unicode::Undecodable::Drop);
+  }
+  return names;
+}
+
 QString QuillChunk::debug_text() const {
   return QStringLiteral("%1#%2 @%3 len=%4").arg(tag).arg(index).arg(offset).arg(length);
 }
@@ -279,7 +275,7 @@ QStringList extract_fonts(QByteArrayView data) {
   QStringList names;
   QSet<QString> accepted;
   for (const QByteArrayView chunk : tagged_chunks(data, QStringLiteral("FONT"))) {
-    for (const QString& candidate : font_records(chunk).value_or(printable_runs(chunk))) {
+    for (const QString& candidate : font_table(chunk).value_or(printable_runs(chunk))) {
       const QString name = unicode::strip_whitespace(candidate);
       if (accepted.contains(name) || !is_plausible_font_name(name)) continue;
       accepted.insert(name);

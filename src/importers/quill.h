@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The text stream of Publisher files ("CHNKINK " container): a directory of tagged chunks
@@ -32,6 +33,10 @@ bool is_quill_stream(QByteArrayView data);
 // The sound entries of the chunk directory, in directory order; empty without the signature.
 std::vector<QuillChunk> read_chunk_index(QByteArrayView data);
 QByteArrayView chunk_data(QByteArrayView data, const QuillChunk& chunk);
+// The names of a FONT chunk read by its own structure, in table order: a u32 name count at
+// 4, from 20 one u32 offset per name (counted from byte 20), and at each offset a u16 length
+// and that many UTF-16LE characters. None when any part of that does not fit.
+std::optional<QStringList> font_table(QByteArrayView chunk);
 
 // The text of a chunk: UTF-16LE when that reading is clearly more printable than the
 // Windows-1252 one (by 0.05 of the share of printable characters), else Windows-1252.
@@ -48,5 +53,44 @@ QStringList extract_text_blocks(QByteArrayView data);
 // chunk is read by its own table of names when that is sound, else as runs of printable
 // characters (the style data between names ends a run).
 QStringList extract_fonts(QByteArrayView data);
+
+// Character formatting of a run; none means "as the document's default".
+struct CharacterStyle {
+  std::optional<bool> bold;
+  std::optional<bool> italic;
+  std::optional<bool> underline;
+  std::optional<double> size_pt;
+  std::optional<uint32_t> font;    // index into the font table
+  std::optional<uint32_t> colour;  // index into the text colour list
+
+  // Takes every attribute this style leaves unset from `defaults`.
+  void inherit(const CharacterStyle& defaults);
+};
+
+struct StoryRun {
+  QString text;  // as stored: CR ends a paragraph
+  CharacterStyle style;
+};
+
+// One story (the text one frame or a chain of linked frames shows), split into runs.
+struct Story {
+  uint32_t id = 0;  // the id text frames refer to
+  std::vector<StoryRun> runs;
+
+  QString text() const;
+};
+
+struct StoryTable {
+  std::vector<Story> stories;  // in stream order
+  QStringList fonts;           // the font table, by index
+  std::vector<uint32_t> colours;  // colour references of the text colour list, by index
+
+  const Story* find(uint32_t id) const;
+};
+
+// The stories with their character runs (STRS lengths, SYID ids, TEXT, FDPC runs, the
+// default character style of the second STSH chunk, FONT and PL tables). Stories whose text
+// is not all in the TEXT chunk are cut at its end; empty without a story table.
+StoryTable read_stories(QByteArrayView data);
 
 }  // namespace maquetra::quill

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include "document/document_json.h"
 #include "qt_printers.h"
@@ -21,7 +22,7 @@ TEST(ImportPubCommandTest, ImportsIntoANewProjectFolder) {
   const test::ProcessRun result =
       run({"import-pub", fixture("poi/SampleBrochure.pub"), "--out", folder, "--name", "Gallery"});
   ASSERT_EQ(result.status, 0) << result.err.toStdString();
-  EXPECT_TRUE(result.out.startsWith("Pages: 1 (the file does not record a page count)\nText blocks: 19"));
+  EXPECT_TRUE(result.out.startsWith("Pages: 2\nText blocks: 19"));
   EXPECT_TRUE(result.out.contains("Not carried across:"));
 
   const ProjectModel project = project_from_json_text(test::read_all(QDir(folder).filePath("project.json")));
@@ -33,7 +34,7 @@ TEST(ImportPubCommandTest, ImportsIntoANewProjectFolder) {
       EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath("assets/" + *image->asset_id)));
     }
   }
-  EXPECT_EQ(assets.size(), 3);
+  EXPECT_EQ(assets.size(), 8);  // every picture frame, the five metafiles converted
   for (const char* sub : {"previews", "cache", "exports"})
     EXPECT_TRUE(QFileInfo(QDir(folder).filePath(sub)).isDir());
 
@@ -52,9 +53,31 @@ TEST(ImportPubCommandTest, JsonReportAndDryRun) {
   const Json report = parse_json(result.out.toUtf8());
   EXPECT_EQ(report["text_blocks"], 2);
   EXPECT_EQ(report["images_recovered"], 1);
+  EXPECT_EQ(report["pages"], 1);
+  EXPECT_EQ(report["frames_placed"], 3);  // two text frames and a picture
+  EXPECT_EQ(report["shapes_placed"], 10);  // the logo's and the groups' members among them
   EXPECT_EQ(report.begin().key(), "source_path");
   EXPECT_FALSE(QFileInfo::exists(folder));
   EXPECT_EQ(run({"import-pub", fixture("poi/51318.pub"), "--dry-run"}).status, 0);
+}
+
+TEST(ImportPubCommandTest, AFullDiskFailsTheImportWithoutACutOffProject) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  test::TempDir dir;
+  const QString folder = dir.file("Full.maquetra");
+  const test::LimitedRun full = test::run_limited(
+      QStringLiteral(MAQUETRA_CLI), {"import-pub", fixture("poi/SampleBrochure.pub"), "--out", folder}, {0, 4096},
+      120000);
+  ASSERT_FALSE(full.crashed || full.timed_out);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_TRUE(full.err.contains("Could not write " + QDir(folder).filePath("project.json") + ": File too large"))
+      << full.err.toStdString();
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+  // Pictures are whole or absent.
+  for (const QString& name : QDir(folder + "/assets").entryList(QDir::Files | QDir::Hidden)) {
+    EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+    EXPECT_FALSE(QImage(folder + "/assets/" + name).isNull()) << name.toStdString();
+  }
 }
 
 TEST(ImportPubCommandTest, RejectionsAndUsage) {

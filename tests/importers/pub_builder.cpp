@@ -86,6 +86,95 @@ QByteArray story_table(const std::vector<uint32_t>& lengths) {
   return table;
 }
 
+namespace {
+
+void append_u32(QByteArray& out, uint32_t value) {
+  char bytes[4];
+  qToLittleEndian(value, bytes);
+  out.append(bytes, 4);
+}
+
+}  // namespace
+
+QByteArray value_block(uint8_t id, uint8_t type, uint32_t value) {
+  QByteArray block;
+  block.append(static_cast<char>(id)).append(static_cast<char>(type));
+  append_u32(block, value);
+  return block;
+}
+
+QByteArray variable_block(uint8_t id, uint8_t type, const QByteArray& children) {
+  QByteArray block;
+  block.append(static_cast<char>(id)).append(static_cast<char>(type));
+  append_u32(block, static_cast<uint32_t>(children.size() + 4));
+  return block + children;
+}
+
+QByteArray string_block(uint8_t id, const QString& text) {
+  return variable_block(id, 0xC0, utf16(text + QChar(0)));
+}
+
+QByteArray chunk(const QByteArray& blocks) {
+  QByteArray out;
+  append_u32(out, static_cast<uint32_t>(blocks.size() + 4));
+  return out + blocks;
+}
+
+QByteArray contents_2002(const std::vector<ContentsChunk>& chunks) {
+  QByteArray stream("\xE8\xAC\x2C\x00", 4);
+  stream.append(QByteArray(0x20 - stream.size(), '\0'));
+  QByteArray directory;
+  for (int slot = 0; slot < 0x100; ++slot) directory.append("\x00\x78", 2);
+  for (const ContentsChunk& entry : chunks) {
+    directory += variable_block(0, 0x88,
+                                value_block(0x02, 0x20, entry.type) +
+                                    value_block(0x04, 0x20, static_cast<uint32_t>(stream.size())) +
+                                    value_block(0x05, 0x20, entry.parent));
+    stream += entry.data;
+  }
+  const auto trailer = static_cast<uint32_t>(stream.size());
+  stream += chunk(variable_block(0, 0x90, directory));
+  qToLittleEndian(trailer, stream.data() + 0x1A);
+  return stream;
+}
+
+QByteArray drawing_stream(const std::vector<DrawnShape>& shapes) {
+  const auto pairs = [](uint16_t first_key, const std::vector<uint32_t>& values) {
+    QByteArray body;
+    append_u32(body, static_cast<uint32_t>(values.size() * 6));
+    for (size_t i = 0; i < values.size(); ++i) {
+      char key[2];
+      qToLittleEndian(static_cast<uint16_t>(first_key + i), key);
+      body.append(key, 2);
+      append_u32(body, values[i]);
+    }
+    return body;
+  };
+  QByteArray patriarch_sp(8, '\0');
+  qToLittleEndian(uint32_t{0x5}, patriarch_sp.data() + 4);
+  QByteArray group = escher_container(0xF004, escher_record(0xF00A, patriarch_sp, 2, 0));
+  for (const DrawnShape& shape : shapes) {
+    QByteArray sp(8, '\0');
+    qToLittleEndian(uint32_t{0xA00}, sp.data() + 4);
+    QByteArray options;
+    for (const auto& [id, value] : shape.properties) {
+      char key[2];
+      qToLittleEndian(id, key);
+      options.append(key, 2);
+      append_u32(options, value);
+    }
+    std::vector<uint32_t> box;
+    for (const int32_t v : shape.box) box.push_back(static_cast<uint32_t>(v));
+    QByteArray data = pairs(0x6801, {shape.sequence});
+    group += escher_container(
+        0xF004, escher_record(0xF00A, sp, 2, shape.shape_type) +
+                    escher_record(0xF00B, options, 3, static_cast<uint16_t>(shape.properties.size())) +
+                    escher_record(0xF010, pairs(0x2001, box)) + escher_record(0xF011, data));
+  }
+  // Publisher follows the drawing container with four bytes its length does not count.
+  return escher_container(0xF002, escher_container(0xF003, group)) + QByteArray(4, '\0');
+}
+
 QByteArray publisher_file(const PubParts& parts, int sector_shift) {
   CfbWriter writer(sector_shift);
   writer.add_stream("Contents", parts.contents);

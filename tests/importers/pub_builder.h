@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <array>
 #include <vector>
 
 // Builders of the Publisher streams for tests: Escher records, Quill text streams and
@@ -31,6 +32,32 @@ QByteArray utf16(const QString& text);
 QByteArray font_table(const QStringList& names);
 // A STRS chunk body for the given story lengths (in characters).
 QByteArray story_table(const std::vector<uint32_t>& lengths);
+
+// The block encoding of `Contents`: fixed blocks of a u32 value, variable blocks around
+// their children, and chunks (a u32 total length, then blocks).
+QByteArray value_block(uint8_t id, uint8_t type, uint32_t value);
+QByteArray variable_block(uint8_t id, uint8_t type, const QByteArray& children);
+QByteArray string_block(uint8_t id, const QString& text);
+QByteArray chunk(const QByteArray& blocks);
+
+// A 2002-layout `Contents` stream: the chunks at sequence numbers 0x100, 0x101, ... with
+// their record types and parents, behind a directory whose first 0x100 slots are empty.
+struct ContentsChunk {
+  uint32_t type;
+  uint32_t parent;
+  QByteArray data;  // a chunk()
+};
+QByteArray contents_2002(const std::vector<ContentsChunk>& chunks);
+
+// A drawing stream of one drawing whose shapes are (shape type, sequence number, box from
+// the page centre in EMU, primary properties).
+struct DrawnShape {
+  uint16_t shape_type;
+  uint32_t sequence;
+  std::array<int32_t, 4> box;
+  std::vector<std::pair<uint16_t, uint32_t>> properties = {};
+};
+QByteArray drawing_stream(const std::vector<DrawnShape>& shapes);
 
 struct PubParts {
   QByteArray quill = {};

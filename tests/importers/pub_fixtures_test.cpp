@@ -5,10 +5,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
+#include <set>
 
 #include "document/document_json.h"
 #include "importers/pub_import.h"
 #include "qt_printers.h"
+#include "story_layers.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -85,33 +87,48 @@ TEST(PubFixturesTest, EveryPublisherFileImportsWithItsTextPicturesAndFonts) {
     ASSERT_NO_THROW(result = import_pub(pub_fixtures() + QString::fromStdString(name), assets));
     const PubImportReport& report = result.report;
 
-    // Text: one block per story that has any, in story order.
-    QStringList expected_text;
+    // Every text layer holds one story that has any text; the stories no frame shows are
+    // counted in the report.
+    std::multiset<QString> stories;
     for (const QString& story : text_list(facts["quill"]["stories"])) {
-      if (!words(story).isEmpty()) expected_text << words(story);
+      if (!words(story).isEmpty()) stories.insert(words(story));
     }
-    QStringList actual_text;
-    for (const LayerModel& layer : result.project.pages[0].layers) {
-      if (const auto* text = layer.as<TextObjectModel>()) actual_text << words(text->text);
+    EXPECT_EQ(report.text_blocks, stories.size());
+    for (const QString& text : test::story_texts(result.project)) {
+      const auto story = stories.find(words(text));
+      ASSERT_NE(story, stories.end()) << text.toStdString();
+      stories.erase(story);
     }
-    EXPECT_EQ(actual_text, expected_text);
-    EXPECT_EQ(report.text_blocks, expected_text.size());
+    int frames = 0;
+    for (const auto& [page, layer] : result.project.all_layers())
+      frames += layer->as<TextObjectModel>() != nullptr || layer->as<ImageObjectModel>() != nullptr;
+    int unshown = 0;
+    for (const QString& line : report.limitations) {
+      static const QRegularExpression count(QStringLiteral("^(\\d+) stories that no frame on a page shows$"));
+      if (const QRegularExpressionMatch match = count.match(line); match.hasMatch()) unshown = match.captured(1).toInt();
+    }
+    EXPECT_EQ(static_cast<int>(stories.size()), unshown);
+    EXPECT_EQ(report.frames_placed, frames);
 
     EXPECT_EQ(report.fonts, text_list(facts["quill"]["font_table"]));
 
+    // Bitmaps are written as stored; metafiles become SVG documents.
     const StoredPictures stored = stored_pictures(facts);
-    QStringList written;
+    int metafiles = 0;
     for (const QString& file : QDir(assets).entryList(QDir::Files)) {
-      written << sha256(test::read_all(QDir(assets).filePath(file)));
+      if (file.endsWith(".svg")) {
+        ++metafiles;
+      } else {
+        EXPECT_TRUE(stored.hashes.contains(sha256(test::read_all(QDir(assets).filePath(file))))) << file.toStdString();
+      }
     }
-    written.sort();
-    EXPECT_EQ(written, stored.hashes);
-    EXPECT_EQ(report.images_recovered, stored.hashes.size());
-    EXPECT_EQ(report.images_failed, stored.metafiles);
+    EXPECT_LE(metafiles, stored.metafiles);
+    EXPECT_EQ(report.images_recovered, QDir(assets).entryList(QDir::Files).size());
+    EXPECT_EQ(report.images_failed, 0);
 
-    // Publisher's own files keep page geometry where it is not read: one page, said so.
-    EXPECT_EQ(report.pages, 1);
-    EXPECT_FALSE(report.pages_known);
+    EXPECT_TRUE(report.pages_known);
+    EXPECT_TRUE(report.positions_kept);
+    EXPECT_EQ(report.pages, result.project.page_count());
     EXPECT_TRUE(report.warnings.isEmpty()) << report.warnings.join("; ").toStdString();
     EXPECT_EQ(project_from_json_text(QByteArray::fromStdString(project_to_file_text(result.project))),
               result.project);
@@ -161,8 +178,13 @@ TEST(PubFixturesTest, DamagedFilesAreRejectedClearlyOrImportedAsFarAsTheyGo) {
        "could not be read: sector 14305312 is outside the allocation table"},
       {"corrupt/contents-garbage.pub", "", 19, 3, ""},
       {"corrupt/escher-delay-zeroed.pub", "", 19, 0,
+       // in the order their frames come, page by page
+       "Picture 5 is damaged or missing from the file\nPicture 6 is damaged or missing from the file\n"
+       "Picture 8 is damaged or missing from the file\nPicture 1 is damaged or missing from the file\n"
+       "Picture 2 is damaged or missing from the file\nPicture 3 is damaged or missing from the file\n"
+       "Picture 4 is damaged or missing from the file\nPicture 7 is damaged or missing from the file\n"
        "The file lists 8 picture(s), but none could be found; they are damaged or missing"},
-      {"corrupt/quill-garbage.pub", "", 0, 3,
+      {"corrupt/quill-garbage.pub", "", 0, 8,
        "The text part of the file is damaged (it does not begin as a text stream should), "
        "so no text could be recovered"},
   };

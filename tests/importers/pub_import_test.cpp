@@ -375,11 +375,18 @@ TEST(PubImportReportTest, SummaryAndDetailTexts) {
                                             "  - Odder"));
   report.fonts.removeLast();
   EXPECT_TRUE(report.summary().endsWith("Fonts used: A1, B2, C3, D4, E5, F6"));
+  report.positions_kept = true;
+  report.frames_placed = 7;
+  report.shapes_placed = 5;
+  EXPECT_TRUE(report.summary().contains("Drawing shapes in the original: 12\n"
+                                        "Placed at their positions: 7 frame(s) and 5 shape(s)\n"
+                                        "Fonts used:"));
   report.source_path = QStringLiteral("/x/y.pub");
   EXPECT_EQ(
       dump_compact(to_json(report)),
       R"({"source_path":"/x/y.pub","pages":2,"pages_known":true,"text_blocks":3,"characters":999,)"
-      R"("images_recovered":4,"images_failed":1,"shapes_seen":12,"fonts":["A1","B2","C3","D4","E5","F6"],)"
+      R"("images_recovered":4,"images_failed":1,"shapes_seen":12,"positions_kept":true,"frames_placed":7,)"
+      R"("shapes_placed":5,"fonts":["A1","B2","C3","D4","E5","F6"],)"
       R"("limitations":["Tables"],"warnings":["Odd","Odder"]})");
 }
 

@@ -54,7 +54,12 @@ TEST(EditorSave, CancellingTheFolderChoiceCancelsTheCommand) {
   EXPECT_FALSE(save_project_as(window->context()));
   find_button(*window, "Import Image")->click();
   EXPECT_TRUE(window->project_dir().isEmpty());
-  EXPECT_TRUE(h.interaction.messages.isEmpty());
+  // A picture import says first why it asks for a folder.
+  ASSERT_EQ(h.interaction.messages.size(), 1);
+  EXPECT_EQ(h.interaction.messages[0].kind, "inform");
+  EXPECT_EQ(h.interaction.messages[0].text,
+            "Maquetra keeps each project in its own folder. Choose where to put this one; your pictures are "
+            "copied into it.");
   EXPECT_EQ(h.interaction.dialog_titles, (QStringList{"Choose Parent Folder", "Choose Parent Folder"}))
       << "no file is asked for without a folder";
 }

@@ -25,6 +25,7 @@
 #include "ui/panels/asset_panel.h"
 #include "ui/panels/properties_panel.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/windows/resize_canvas_dialog.h"
 
 namespace maquetra {
 namespace {
@@ -225,6 +226,40 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
   EXPECT_EQ(window->project().canvas().height, 1920);
   EXPECT_EQ(window->project().layers(), before.pages[0].layers) << "nothing moved";
   EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: canvas resized to 1080×1920 without scaling layers.");
+}
+
+TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
+  EditorHarness h;
+  auto window = h.open(project_with({box("s", 100, 200, 400, 300)}));
+  const ProjectModel before = window->project();
+  std::vector<bool> offered;
+  const auto answer = [&](bool keep) {
+    h.interaction.dialog_answers.push_back([&, keep](QDialog& dialog) {
+      auto& resize = static_cast<ResizeCanvasDialog&>(dialog);
+      offered.push_back(resize.keep_proportions());
+      const QList<QSpinBox*> sides = dialog.findChildren<QSpinBox*>();
+      sides[0]->setValue(1080);
+      sides[1]->setValue(1920);
+      resize.set_keep_proportions(keep);
+      return int(QDialog::Accepted);
+    });
+  };
+
+  answer(true);
+  find_button(*window, "Resize Canvas")->click();
+  // Uniform factor 1, moved down by half of the 840 extra units.
+  EXPECT_EQ(layer(*window, "s").base().y, 200 + 420);
+  EXPECT_EQ(layer(*window, "s").base().height, 300);
+  expect_undo_redo(*window, before);
+
+  window->run_command(EditorCommand::Undo);
+  answer(false);
+  find_button(*window, "Resize Canvas")->click();
+  EXPECT_DOUBLE_EQ(layer(*window, "s").base().height, 300 * 1920.0 / 1080) << "stretched as before";
+
+  answer(true);
+  find_button(*window, "Resize Canvas")->click();
+  EXPECT_EQ(offered, (std::vector<bool>{true, true, false})) << "the last choice is offered again";
 }
 
 // Widths 100, 200, 300 at x 0, 100, 400; heights 100, 50, 20 at y 0, 105, 200. "b" lies 5

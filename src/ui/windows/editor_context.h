@@ -108,7 +108,4 @@ class EditorContext {
   virtual bool command_bound(EditorCommand command) const = 0;
 };
 
-// Layer name, layer id, object name and object id in lower case, space separated.
-QString layer_identifier_text(const LayerModel& layer);
-
 }  // namespace maquetra

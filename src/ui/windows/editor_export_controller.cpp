@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "document/file_io.h"
+#include "document/job_control.h"
 #include "editor/design_scene.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
@@ -13,6 +14,7 @@
 #include "services/campaign_state_service.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_pumped_progress.h"
 
 namespace maquetra {
 
@@ -21,12 +23,9 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
-// it is proposed in.
+// it is proposed in, and it is neither hidden nor too long.
 QString file_stem(const QString& project_name) {
-  const QString stem = without_path_separators(project_name.trimmed());
-  return stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..")
-             ? QStringLiteral("project")
-             : stem;
+  return name_part(without_path_separators(project_name.trimmed()), QStringLiteral("project"));
 }
 
 }  // namespace
@@ -48,7 +47,12 @@ bool EditorExportController::run_single_export(const QString& title, const QStri
     const QString path = user_interaction().save_file(editor_.window(), title, proposed, filter);
     if (path.isEmpty()) return;
     editor_.scene().sync_back_to_project();
-    const Json settings = write(path);
+    Json settings;
+    try {
+      settings = write(path);
+    } catch (const CancelledError&) {
+      return;  // the user stopped it: nothing was written or recorded
+    }
     _show_export_success(editor_, {path}, settings);
     completed = true;
   });
@@ -89,7 +93,17 @@ void EditorExportController::export_print_pdf() {
                                              ProjectPdfOptions options;
                                              options.project_dir = editor_.folders().project_dir;
                                              options.asset_dir = editor_.folders().asset_dir;
-                                             export_project_to_pdf(editor_.project(), path, options);
+                                             // Page by page on the GUI thread: every page is a scene
+                                             // of its own, built from the open document.
+                                             const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
+                                                                           editor_.project().page_count());
+                                             try {
+                                               export_project_to_pdf(editor_.project(), path, options,
+                                                                     progress.control());
+                                             } catch (const CancelledError&) {
+                                               editor_.refresh(EditorRefresh::ReloadPage);
+                                               throw;
+                                             }
                                              editor_.refresh(EditorRefresh::ReloadPage);
                                              return print_export_settings(path, editor_.project().page_count());
                                            });

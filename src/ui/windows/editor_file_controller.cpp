@@ -81,8 +81,14 @@ bool save_project_as(EditorContext& editor, bool silent) {
   return true;
 }
 
-bool ensure_project_folder(EditorContext& editor) {
-  return !editor.folders().project_dir.isEmpty() || save_project_as(editor, true);
+bool ensure_project_folder(EditorContext& editor, FolderReason reason) {
+  if (!editor.folders().project_dir.isEmpty()) return true;
+  if (reason == FolderReason::Pictures) {
+    user_interaction().inform(editor.window(), QStringLiteral("Choose Parent Folder"),
+                              QStringLiteral("Maquetra keeps each project in its own folder. Choose where to put "
+                                             "this one; your pictures are copied into it."));
+  }
+  return save_project_as(editor, true);
 }
 
 AssetModel import_asset_from_path(EditorContext& editor, const QString& source_path) {

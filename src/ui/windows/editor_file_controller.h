@@ -23,8 +23,10 @@ bool save_project(EditorContext& editor);
 // Asks for a parent folder and saves the project into "{name}.maquetra" there (or into a
 // chosen ".maquetra" folder itself). False when cancelled.
 bool save_project_as(EditorContext& editor, bool silent = false);
-// True when the project has a folder, else leads through a silent save as.
-bool ensure_project_folder(EditorContext& editor);
+// True when the project has a folder, else leads through a silent save as. A command that
+// copies pictures into the project first says why it asks for a folder.
+enum class FolderReason { None, Pictures };
+bool ensure_project_folder(EditorContext& editor, FolderReason reason = FolderReason::None);
 // Copies a file into the project's assets under a new name and registers it. The project
 // must have a folder (ensure_project_folder first).
 AssetModel import_asset_from_path(EditorContext& editor, const QString& source_path);

@@ -58,7 +58,7 @@ void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {
 
 void EditorInsertController::import_and_insert(const QString& title, const QString& filter,
                                                LayerModel (DesignScene::*insert)(const QString&)) {
-  if (!ensure_project_folder(editor_)) return;
+  if (!ensure_project_folder(editor_, FolderReason::Pictures)) return;
   const QString path = user_interaction().open_file(editor_.window(), title, QString(), filter);
   if (path.isEmpty()) return;
   insert_framed([&] {

@@ -7,6 +7,7 @@
 
 #include "editor/design_scene.h"
 #include "services/layer_commands.h"
+#include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/windows/editor_edit_scope.h"
@@ -14,6 +15,30 @@
 #include "ui/windows/resize_canvas_dialog.h"
 
 namespace maquetra {
+
+namespace {
+
+constexpr char kKeepProportionsKey[] = "resize_keep_proportions";
+
+// The last "Keep proportions" choice; on until the user turns it off.
+bool read_keep_proportions(const SettingsStore& settings) {
+  const Json stored = settings.load();
+  const auto found = stored.find(kKeepProportionsKey);
+  return found == stored.end() || !found->is_boolean() || found->get<bool>();
+}
+
+// Remembering the choice is a convenience: a settings file that cannot be written does not
+// stop the resize.
+void remember_keep_proportions(const SettingsStore& settings, bool keep) {
+  try {
+    Json stored = settings.load();
+    stored[kKeepProportionsKey] = keep;
+    settings.save(stored);
+  } catch (const Error&) {
+  }
+}
+
+}  // namespace
 
 LayerModel* find_layer(std::vector<LayerModel>& layers, const QString& layer_id) {
   for (LayerModel& layer : layers) {
@@ -111,7 +136,7 @@ void EditorLayerController::duplicate_selected() {
 }
 
 void EditorLayerController::replace_selected_image() {
-  if (!ensure_project_folder(editor_)) return;
+  if (!ensure_project_folder(editor_, FolderReason::Pictures)) return;
   const LayerModel* selected = editor_.selected_image_layer();
   if (selected == nullptr) {
     user_interaction().inform(editor_.window(), QStringLiteral("Replace Image"),
@@ -139,10 +164,18 @@ void EditorLayerController::replace_selected_image() {
 void EditorLayerController::resize_canvas() {
   const QSize previous = page_size(editor_);
   ResizeCanvasDialog dialog(previous.width(), previous.height(), editor_.window());
+  const SettingsStore& settings = editor_.services().settings_store;
+  dialog.set_keep_proportions(read_keep_proportions(settings));
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const auto [width, height, scale_content] = dialog.values();
+  const bool proportional = scale_content && dialog.keep_proportions();
+  if (scale_content) remember_keep_proportions(settings, proportional);
   const EditScope scope(editor_, EditorRefresh::ReloadPage);
-  resize_active_canvas(editor_.project(), width, height, scale_content);
+  if (proportional) {
+    resize_active_canvas_proportionally(editor_.project(), width, height);
+  } else {
+    resize_active_canvas(editor_.project(), width, height, scale_content);
+  }
   editor_.set_alignment_hint(canvas_resized_message(width, height, scale_content));
 }
 

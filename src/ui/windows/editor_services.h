@@ -6,17 +6,21 @@ namespace maquetra {
 
 class AIService;
 class AutosaveService;
+class BackgroundRemovalService;
 class BrandProfileService;
 class CampaignStateService;
 class JobQueue;
 class ModelManager;
 class ProjectService;
+class SettingsStore;
 class TemplateService;
+class TextToImageService;
+class UpscaleOnnxService;
+class UpscaleService;
 
 // The shared services an editor window borrows. The application's container owns them for
-// the life of the process; a window only keeps these references. The windows library sits
-// below the application layer and so cannot see the container itself: `from` picks the
-// services out of any record with the container's field names.
+// the life of the process; a window only keeps these references, which `from` picks out of
+// the container (or any record with the container's field names, as tests build).
 struct EditorServices {
   AppPaths paths;
   ProjectService& project_service;
@@ -27,6 +31,11 @@ struct EditorServices {
   AIService& ai_service;
   ModelManager& model_manager;
   JobQueue& job_queue;
+  UpscaleService& upscale_service;
+  UpscaleOnnxService& upscale_onnx_service;
+  TextToImageService& text_to_image_service;
+  BackgroundRemovalService& bg_remove_service;
+  const SettingsStore& settings_store;
 
   template <class Container>
   static EditorServices from(Container& container) {
@@ -38,7 +47,12 @@ struct EditorServices {
                           *container.brand_profile_service,
                           *container.ai_service,
                           *container.model_manager,
-                          *container.job_queue};
+                          *container.job_queue,
+                          *container.upscale_service,
+                          *container.upscale_onnx_service,
+                          *container.text_to_image_service,
+                          *container.bg_remove_service,
+                          *container.settings_store};
   }
 };
 

@@ -24,8 +24,13 @@
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/windows/editor_ai_controller.h"
+#include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_controller.h"
+#include "ui/windows/editor_brand_controller.h"
+#include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_export_controller.h"
+#include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_history_controller.h"
 #include "ui/windows/editor_insert_controller.h"
@@ -33,6 +38,8 @@
 #include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_page_controller.h"
 #include "ui/windows/editor_properties_controller.h"
+#include "ui/windows/editor_pub_import_controller.h"
+#include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -191,8 +198,15 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorPropertiesController>();
   add_controller<EditorTemplateController>();
   add_controller<EditorExportController>();
+  add_controller<EditorExportDialogController>();
+  add_controller<EditorPublishingController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
+  add_controller<EditorAiController>();
+  add_controller<EditorAiToolsController>();
+  add_controller<EditorPubImportController>();
+  add_controller<EditorBrandController>();
+  add_controller<EditorCreatorStudioController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -604,11 +618,6 @@ std::vector<LayerModel*> EditorWindow::Impl::selected_layers() {
 LayerModel* EditorContext::selected_image_layer() {
   LayerModel* layer = selected_layer();
   return layer != nullptr && layer->as<ImageObjectModel>() != nullptr ? layer : nullptr;
-}
-
-QString layer_identifier_text(const LayerModel& layer) {
-  const BaseObjectModel& object = layer.base();
-  return QStringList{layer.name, layer.id, object.name, object.id}.join(QLatin1Char(' ')).toLower();
 }
 
 // --- Busy dialog ---

@@ -11,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   extract_text_blocks(stream);
   extract_fonts(stream);
   clean_paragraphs(decode_text(stream));
+  for (const Story& story : read_stories(stream).stories) story.text();
   return 0;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "importers/pub_contents.h"
+
+// The page layout of a Publisher file: the page size and, per page, its shapes back to front
+// with their boxes, kinds, colours, stories and pictures. Built from `Contents` and, for
+// Publisher 2002 and later, the drawing stream that holds positions and colours.
+namespace maquetra::pub {
+
+inline constexpr double EMU_PER_INCH = 914400.0;
+
+struct LayoutShape {
+  uint32_t id = 0;
+  ShapeKind kind = ShapeKind::Other;
+  // Inches from the page's top-left corner; the box before rotation.
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  double rotation = 0;           // degrees clockwise
+  std::optional<uint32_t> fill;  // 0xRRGGBB
+  std::optional<uint32_t> line;
+  double line_width_pt = 0;
+  std::optional<uint32_t> story;
+  // Linked text: the frames of one chain share a story; only the first has no previous.
+  std::optional<uint32_t> previous_frame;
+  std::optional<uint32_t> next_frame;
+  int chain_position = 0;
+  std::optional<uint32_t> picture_offset;  // of the picture record in the delay stream
+  uint32_t picture_entry = 0;              // its 1-based picture-store entry
+  std::optional<uint32_t> group;           // the id of the group the shape belongs to
+  std::array<double, 4> margins{};         // text inset, inches: left, top, right, bottom
+
+  bool continues_chain() const { return previous_frame.has_value() || chain_position > 0; }
+};
+
+struct LayoutPage {
+  uint32_t id = 0;
+  std::optional<uint32_t> master;   // the master page applied to it
+  std::vector<LayoutShape> shapes;  // back to front
+};
+
+struct PubLayout {
+  ContentsLayout layout = ContentsLayout::Publisher2002;
+  double width = 0;  // inches
+  double height = 0;
+  std::vector<LayoutPage> pages;           // the document's pages in order
+  std::map<uint32_t, LayoutPage> masters;  // master pages by id
+  std::vector<uint32_t> palette;           // the document colour scheme, 0xRRGGBB
+};
+
+// The layout, or none when `Contents` cannot be read. `drawing` is the drawing stream
+// (Escher/EscherStm); files of the 2000 layout keep everything in `Contents`.
+std::optional<PubLayout> read_layout(QByteArrayView contents, QByteArrayView drawing);
+
+}  // namespace maquetra::pub

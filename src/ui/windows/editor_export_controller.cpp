@@ -158,7 +158,10 @@ void EditorExportController::export_print_pdf() {
 ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {
   const BrandProfileService& brand = editor.services().brand_profile_service;
   const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
-  return export_readiness_summary(editor.project().layers(), facts, ExportReadinessOptions::from_json(options));
+  ExportReadinessOptions readiness_options = ExportReadinessOptions::from_json(options);
+  // Campaign packs are made in the export dialog.
+  readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
+  return export_readiness_summary(editor.project().layers(), facts, readiness_options);
 }
 
 void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
@@ -169,7 +172,8 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
                     editor.folders().project_dir, export_settings);
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
-                                               export_success_text(outputs, readiness),
+                                               export_success_text(outputs, readiness,
+                                                                   editor.command_bound(EditorCommand::FirstExportPack)),
                                                {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
   if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
 }

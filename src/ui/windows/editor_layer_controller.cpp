@@ -49,11 +49,6 @@ QSize page_size(EditorContext& editor) {
   return {canvas.width, canvas.height};
 }
 
-void fit_page_if_resized(EditorContext& editor, const QSize& previous) {
-  const QSize size = page_size(editor);
-  if (size != previous) editor.canvas_view().fit_rect(QRectF(QPointF(0, 0), QSizeF(size)));
-}
-
 void EditorLayerController::register_commands(EditorCommandTable& commands) {
   using C = EditorCommand;
   commands.bind(C::Group, [this] { group_selected(); });
@@ -163,16 +158,13 @@ void EditorLayerController::resize_canvas() {
   const auto [width, height, scale_content] = dialog.values();
   const bool proportional = scale_content && dialog.keep_proportions();
   if (scale_content) settings.store_preference(kKeepProportionsKey, proportional);
-  {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
-    if (proportional) {
-      resize_active_canvas_proportionally(editor_.project(), width, height);
-    } else {
-      resize_active_canvas(editor_.project(), width, height, scale_content);
-    }
-    editor_.set_alignment_hint(canvas_resized_message(width, height, scale_content));
+  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  if (proportional) {
+    resize_active_canvas_proportionally(editor_.project(), width, height);
+  } else {
+    resize_active_canvas(editor_.project(), width, height, scale_content);
   }
-  fit_page_if_resized(editor_, previous);
+  editor_.set_alignment_hint(canvas_resized_message(width, height, scale_content));
 }
 
 // The frame shared by alignment and distribution: at least `minimum` selected layers, the

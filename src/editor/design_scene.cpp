@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSet>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "document/file_io.h"
@@ -192,7 +193,11 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
   const BaseObjectModel& b = layer.base();
   QGraphicsItem* item = nullptr;
   if (const auto* text = layer.as<TextObjectModel>()) {
-    item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
+    auto* text_item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
+    const QString layer_id = layer.id;
+    connect(text_item->document(), &QTextDocument::contentsChanged, this,
+            [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
+    item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (shape->shape_type == "ellipse") {
       item = new EllipseGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
@@ -280,7 +285,9 @@ void DesignScene::sync_back_to_project() {
         } catch (...) {
           text->runs.clear();
         }
-        size = t->boundingRect().size();
+        // The box keeps its width when a long word runs past its edge.
+        const QSizeF drawn = t->boundingRect().size();
+        size = QSizeF(t->textWidth() > 0 ? t->textWidth() : drawn.width(), drawn.height());
       }
     } else if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
       size = r->rect().size();

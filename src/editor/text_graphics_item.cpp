@@ -101,12 +101,13 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   } else {
     setPlainText(obj.text);
   }
-  // A line that has to break inside a word is found by a search that starts again at the
-  // word's beginning for every line: quadratic in the word's length (a minute for 100,000
-  // letters). A text holding a word longer than any line can hold breaks anywhere instead.
+  // Lines break between words only: a word wider than the box runs past its edge whole
+  // rather than being cut in two. A run of letters longer than any line can hold is no word
+  // but pasted data; it breaks anywhere, since breaking inside a word is found by a search
+  // that starts again at the word's beginning for every line (quadratic in its length).
   QTextOption option = document()->defaultTextOption();
   option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
-                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+                                                                    : QTextOption::WordWrap);
   document()->setDefaultTextOption(option);
 }
 
@@ -167,6 +168,28 @@ void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
   QTextCursor cursor = textCursor();
   cursor.select(QTextCursor::Document);
   setTextCursor(cursor);
+}
+
+// Focus that moves elsewhere on the canvas (a click on another item or on the empty page)
+// ends the editing. Focus that leaves the canvas for the panel keeps the highlighted words,
+// which the "Selected Text" controls then format.
+void TextGraphicsItem::focusOutEvent(QFocusEvent* event) {
+  QGraphicsTextItem::focusOutEvent(event);
+  if (scene() != nullptr && scene()->hasFocus()) end_editing();
+}
+
+QVariant TextGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+  if (change == ItemSelectedHasChanged && !value.toBool()) end_editing();
+  return SnapMixin<QGraphicsTextItem>::itemChange(change, value);
+}
+
+void TextGraphicsItem::end_editing() {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) {
+    cursor.clearSelection();
+    setTextCursor(cursor);
+  }
+  if (hasFocus()) clearFocus();
 }
 
 void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

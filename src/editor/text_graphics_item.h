@@ -11,7 +11,8 @@
 namespace maquetra {
 
 // Rich text edited in place: clicking into it places a cursor, typing edits the item's
-// document. The layer learns of edits when the scene writes back.
+// document. The layer learns of edits when the scene writes back. Lines wrap at word
+// boundaries; a single word wider than the box overflows it.
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
@@ -44,10 +45,13 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
+  void end_editing();
   void merge_into_every_block(const QTextBlockFormat& format);
 };
 

@@ -336,6 +336,7 @@ TEST(EditorExportPack, PrintPdfOfThreePagesShowsProgressAndCanBeCancelled) {
   h.interaction.file_answers = {path};
   const qsizetype shown = h.interaction.messages.size();
   QStringList messages;
+  h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });  // print options
   {
     const ProgressWatcher watcher(*window, "Exporting 2 of 3…");
     window->command_action(EditorCommand::ExportPrintPdf)->trigger();

@@ -81,7 +81,7 @@ TEST_F(HomeBrandActions, PublishHistoryReopensOnlyFoldersThatStillExist) {
     history.rows()->setCurrentRow(0);
     EXPECT_TRUE(find_button(dialog, "Reopen Project")->isEnabled());
     EXPECT_TRUE(find_button(dialog, "Re-Export")->isEnabled());
-    EXPECT_FALSE(find_button(dialog, "Send to Creator Studio")->isEnabled());
+    EXPECT_TRUE(find_button(dialog, "Send to Creator Studio")->isEnabled());
     find_button(dialog, "Reopen Project")->click();
     return int(QDialog::Accepted);
   });

@@ -23,6 +23,19 @@ void CanvasView::fit_rect(const QRectF& rect) {
   centerOn(rect.center());
 }
 
+void CanvasView::show_page(const QString& page_id, const QSizeF& size) {
+  if (page_id == page_id_ && size == page_size_) return;
+  page_id_ = page_id;
+  page_size_ = size;
+  zoomed_by_user_ = false;
+  fit_rect(QRectF(QPointF(0, 0), size));
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (!zoomed_by_user_) fit_rect(QRectF(QPointF(0, 0), page_size_));
+}
+
 void CanvasView::wheelEvent(QWheelEvent* event) {
   if (!(event->modifiers() & Qt::ControlModifier)) {
     QGraphicsView::wheelEvent(event);
@@ -30,6 +43,7 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
   }
   const double factor = event->angleDelta().y() > 0 ? kZoomStep : 1.0 / kZoomStep;
   scale(factor, factor);
+  zoomed_by_user_ = true;
   event->accept();
 }
 

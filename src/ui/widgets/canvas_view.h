@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QSizeF>
+#include <QString>
 
 class QGraphicsScene;
 
@@ -20,6 +22,10 @@ class CanvasView : public QGraphicsView {
   // Scales the view so that `rect` (scene units) fits the viewport with a small margin,
   // never above 1:1, and centres it.
   void fit_rect(const QRectF& rect);
+  // Shows the page of this id and size (scene units, at the origin): the page is fitted into
+  // view when either differs from the page shown before; otherwise the zoom stays. Until the
+  // user zooms, the page is fitted again whenever the view changes size.
+  void show_page(const QString& page_id, const QSizeF& size);
 
  signals:
   void delete_pressed();
@@ -28,6 +34,12 @@ class CanvasView : public QGraphicsView {
   void wheelEvent(QWheelEvent* event) override;
   // Delete is taken here, before the scene (and a text item being edited) can see it.
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QString page_id_;
+  QSizeF page_size_;
+  bool zoomed_by_user_ = false;
 };
 
 }  // namespace maquetra

@@ -22,6 +22,7 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
                    [this](const QVariantMap& payload) {
                      editor_.attempt(QStringLiteral("Selected Text Failed"), [&] { apply_selection_format(payload); });
                    });
+  QObject::connect(&editor_.scene(), &DesignScene::text_edited, panel_, &PropertiesPanel::follow_canvas_text);
   PropertiesPanel* panel = panel_;
   editor_.set_properties_panel(panel, [panel](const std::vector<LayerModel>& layers) { panel->load_layers(layers); });
 }

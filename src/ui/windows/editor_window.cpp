@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -109,6 +108,7 @@ class EditorWindow::Impl final : public EditorContext {
   void mark_saved() override;
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
   bool run_command(EditorCommand command) override;
+  bool command_bound(EditorCommand command) const override { return commands_.contains(command); }
 
   // --- The window ---
   // The controllers of the features; each new feature is one line here.
@@ -151,7 +151,6 @@ class EditorWindow::Impl final : public EditorContext {
   ProjectModel saved_document_;
   QString alignment_hint_ = kInitialAlignmentHint;
   bool rebuilding_ = false;
-  bool fitted_ = false;
   bool closed_ = false;
 
   EditorCommandTable commands_;
@@ -186,7 +185,7 @@ EditorWindow::Impl::Impl(EditorWindow& window, const EditorServices& services, P
   // The opening state as the canvas lays it out (stacking numbers, text heights), so that
   // the first command's snapshot before it is this very state and not a step of its own.
   scene_->sync_back_to_project();
-  history_.capture(project_);
+  history_.capture(project_, folders_.template_asset_dir);
   saved_document_ = project_;
 }
 
@@ -468,17 +467,6 @@ void EditorWindow::Impl::refresh_status_line(StatusLine line) {
   label->setVisible(!text.isEmpty());
 }
 
-void EditorWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (d_->fitted_) return;
-  d_->fitted_ = true;
-  // Once the layout has its size: the whole page in view.
-  QTimer::singleShot(0, this, [this] {
-    const CanvasModel& canvas = d_->project_.canvas();
-    d_->canvas_view_->fit_rect(QRectF(0, 0, canvas.width, canvas.height));
-  });
-}
-
 // --- Refresh cycle ---
 
 void EditorWindow::Impl::refresh(EditorRefresh what) {
@@ -500,6 +488,8 @@ void EditorWindow::Impl::refresh(EditorRefresh what) {
 
 void EditorWindow::Impl::refresh_all() {
   page_strip_->load_pages(project_.pages, project_.active_page_index);
+  const CanvasModel& canvas = project_.canvas();
+  canvas_view_->show_page(project_.active_page().page_id, QSizeF(canvas.width, canvas.height));
   refresh_layers_list();
   refresh_properties_panel();
   set_alignment_hint();

@@ -99,15 +99,18 @@ TEST(EditorPublishing, RerunsFromHistory) {
   auto window = saved_window(h);
   EditorPublishingController& controller = publishing(*window);
 
-  // No sizes and no outputs: the quick pack, into a folder the user chooses.
+  // No sizes and no outputs: the quick pack, into a folder the user chooses, here re-laid out.
   const QString quick = h.tmp.file("quick");
   h.interaction.file_answers = {quick};
+  h.interaction.ask_answers = {true};
   controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {}, Json::object()}));
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Export Folder");
   ASSERT_EQ(export_history(h).size(), 1u);
   EXPECT_EQ(export_history(h)[0].outputs, (QStringList{quick + "/Spring Sale_instagram_post.png",
                                                        quick + "/Spring Sale_facebook_link.png"}));
   EXPECT_EQ(export_history(h)[0].export_settings["export_pack"], "quick_pack");
+  EXPECT_EQ(export_history(h)[0].export_settings["relayout"], true);
+  EXPECT_EQ(parse_json(test::read_all(quick + "/export_manifest.json"))["relayout"], true);
 
   // A .jpeg output without a quality: JPEG at 92.
   const QString jpeg = h.tmp.file("again/photo.jpeg");

@@ -122,7 +122,10 @@ void EditorPublishingController::_show_publish_checklist() {
 
 void EditorPublishingController::_quick_export_pack() {
   if (!ensure_project_folder(editor_)) return;
-  _export_pack(editor_, quick_export_pack_options());
+  Json options = quick_export_pack_options();
+  options["relayout"] = user_interaction().ask(editor_.window(), QStringLiteral("First Export Pack"),
+                                               QStringLiteral("Re-lay out the design for each size?"));
+  _export_pack(editor_, options);
 }
 
 void EditorPublishingController::_copy_current_assets_to(const QString& folder) {

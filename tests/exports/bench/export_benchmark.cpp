@@ -1,6 +1,6 @@
 // In-process timings of the exports on the benchmark design (bench_design.h), each run
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
-// the six-size pack of a custom batch, the A5 print PDF with 3 mm bleed and marks (also
+// the same page with 1000 layers, the six-size pack of a custom batch, the A5 print PDF with 3 mm bleed and marks (also
 // press-ready, and press-ready in CMYK), and print PDFs of 10 and 50 A5 pages.
 // Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
 // (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
@@ -31,6 +31,7 @@ const QTemporaryDir& folder() {
     bench::write_bench_design(dir.filePath("a5"), 559, 794);
     bench::write_bench_design(dir.filePath("a5x10"), 559, 794, 10);
     bench::write_bench_design(dir.filePath("a5x50"), 559, 794, 50);
+    bench::write_many_layers_design(dir.filePath("layers1000"), 1000);
     return true;
   }();
   (void)written;
@@ -52,6 +53,17 @@ void BM_RenderPng(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A page of 1000 small layers, 450 of them texts.
+void BM_RenderPng1000Layers(benchmark::State& state) {
+  const QString design = folder().filePath("layers1000");
+  for (auto _ : state) {
+    ProjectModel project = load("layers1000");
+    DesignScene scene(project, design);
+    export_scene_to_png(scene, 1080, 1080, folder().filePath("out/layers.png"));
+  }
+}
+BENCHMARK(BM_RenderPng1000Layers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PNG writer alone, on the rendered page.
 void BM_WritePng(benchmark::State& state) {

@@ -44,26 +44,18 @@ ProjectModel load(const QString& design) {
   return project_from_json_text(read_file_bytes(folder().filePath(design + "/project.json")));
 }
 
-void BM_RenderPng(benchmark::State& state) {
-  const QString design = folder().filePath("square");
+// One 1080 × 1080 PNG of a design: the benchmark design, or its page of 1000 small layers
+// (450 of them texts).
+void BM_RenderPng(benchmark::State& state, const char* design_name) {
+  const QString design = folder().filePath(design_name);
   for (auto _ : state) {
-    ProjectModel project = load("square");
+    ProjectModel project = load(design_name);
     DesignScene scene(project, design);
     export_scene_to_png(scene, 1080, 1080, folder().filePath("out/page.png"));
   }
 }
-BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// A page of 1000 small layers, 450 of them texts.
-void BM_RenderPng1000Layers(benchmark::State& state) {
-  const QString design = folder().filePath("layers1000");
-  for (auto _ : state) {
-    ProjectModel project = load("layers1000");
-    DesignScene scene(project, design);
-    export_scene_to_png(scene, 1080, 1080, folder().filePath("out/layers.png"));
-  }
-}
-BENCHMARK(BM_RenderPng1000Layers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PNG writer alone, on the rendered page.
 void BM_WritePng(benchmark::State& state) {

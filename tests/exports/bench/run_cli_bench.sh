@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 "$build/tests/exports/write_bench_design" "$work/a5x50" 559 794 50 >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/layers1000" --layers 1000 >/dev/null 2>&1
 mkdir -p "$work/empty"
-echo '{"name": "Empty", "canvas": {"width": 1080, "height": 1080}, "layers": []}' >"$work/empty/project.json"
+echo '{"project_id": "empty", "name": "Empty", "canvas": {"width": 1080, "height": 1080}, "layers": []}' >"$work/empty/project.json"
 
 measure() {
   local name="$1"

@@ -28,22 +28,23 @@ bool shown(const LayerModel& layer) { return layer.visible && layer.base().visib
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
 void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.setRichContent(obj);
-  QFont font;
-  font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-  font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-  font.setBold(obj.bold);
-  font.setItalic(obj.italic);
-  item.setFont(font);
-  item.setTextAlignment(obj.text_align);
-  item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
-  item.setTextPadding(obj.text_padding);
-  item.setParagraphSpacing(obj.paragraph_spacing);
-  item.setLetterSpacingPercent(obj.letter_spacing);
-  item.setUnderlineEnabled(obj.underline);
-  const QColor color(obj.color);
-  item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
-  item.setTextWidth(obj.width > 0 ? obj.width : -1);
+  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+    item.setRichContent(obj);
+    QFont font;
+    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
+    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
+    font.setBold(obj.bold);
+    font.setItalic(obj.italic);
+    item.setFont(font);
+    item.setTextAlignment(obj.text_align);
+    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setTextPadding(obj.text_padding);
+    item.setParagraphSpacing(obj.paragraph_spacing);
+    item.setLetterSpacingPercent(obj.letter_spacing);
+    item.setUnderlineEnabled(obj.underline);
+    const QColor color(obj.color);
+    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
+  });
 }
 
 template <class ShapeItem>

@@ -42,13 +42,22 @@ void outside_history(QTextDocument* doc, Change change) {
 
 TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y) {
   init_design_item(this, layer_id);
-  setPlainText(text);
-  setDefaultTextColor(QColor("#111111"));
-  setFont(QFont(QStringLiteral("Helvetica"), 28));
-  document()->setDocumentMargin(0);
-  setTextWidth(320);
+  changeThenLayOut(320, [&] {
+    setPlainText(text);
+    setDefaultTextColor(QColor("#111111"));
+    setFont(QFont(QStringLiteral("Helvetica"), 28));
+    document()->setDocumentMargin(0);
+  });
   setTextInteractionFlags(Qt::TextEditorInteraction);
   setPos(x, y);
+}
+
+void TextGraphicsItem::changeThenLayOut(qreal text_width, const std::function<void()>& change) {
+  // A document without a page size is not laid out: its layout only forgets the blocks
+  // that change. Setting the width afterwards lays out the whole text once.
+  document()->setPageSize(QSizeF(0, 0));
+  change();
+  setTextWidth(text_width);
 }
 
 void TextGraphicsItem::setTextAlignment(const QString& alignment) {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsTextItem>
 #include <QTextBlockFormat>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void setUnderlineEnabled(bool enabled);
   // Loads the object's runs (as rich text) or, without runs, its plain text.
   void setRichContent(const TextObjectModel& obj);
+  // Makes `change` (any of the setters above, font, colour) with the layout held back, then
+  // lays the text out once at `text_width` (-1: as wide as its longest line). Each change
+  // alone would lay the whole text out again.
+  void changeThenLayOut(qreal text_width, const std::function<void()>& change);
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
 
   bool hasTextSelection() const;

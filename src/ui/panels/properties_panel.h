@@ -26,7 +26,6 @@ class PropertiesPanel : public QWidget {
   // None clears the panel, one loads it alone, more enter multi-edit.
   void load_layers(const std::vector<LayerModel>& layers);
   void clear();
-  void set_empty() { clear(); }
   void set_selection_feedback(const QString& message);
   // The Text field shows the words of the loaded text layer as they are typed on the canvas,
   // so that "Apply Properties" sends them and not the words the layer was loaded with.

@@ -15,13 +15,6 @@ int counted(const OrderedMap<int>& map, const QString& template_id) {
   return value_or(map, template_id, 0);
 }
 
-const TemplateInfo* find_template(const QList<TemplateInfo>& templates, const QString& template_id) {
-  for (const TemplateInfo& info : templates) {
-    if (info.template_id == template_id) return &info;
-  }
-  return nullptr;
-}
-
 int sum_counts(const OrderedMap<int>& map) {
   int total = 0;
   for (const auto& [id, count] : map) {
@@ -99,6 +92,13 @@ QString latest_picture_output(const OnboardingProgress& progress) {
 
 }  // namespace
 
+const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, const QString& template_id) {
+  for (const TemplateInfo& info : templates) {
+    if (info.template_id == template_id) return &info;
+  }
+  return nullptr;
+}
+
 int template_starts(const OnboardingProgress& progress, const QString& template_id) {
   return counted(progress.template_usage, template_id);
 }
@@ -156,7 +156,7 @@ QString top_template_id(const OnboardingProgress& progress) {
 }
 
 std::optional<TemplateInfo> top_template(const OnboardingProgress& progress, const QList<TemplateInfo>& templates) {
-  const TemplateInfo* info = find_template(templates, top_template_id(progress));
+  const TemplateInfo* info = find_listed_template(templates, top_template_id(progress));
   return info != nullptr ? std::optional<TemplateInfo>(*info) : std::nullopt;
 }
 
@@ -197,7 +197,7 @@ MomentumLeader momentum_leader(const OnboardingProgress& progress, const QList<T
       best_score = score;
     }
   }
-  const TemplateInfo* leader = find_template(templates, best_id);
+  const TemplateInfo* leader = find_listed_template(templates, best_id);
   if (leader == nullptr) return {};
   return {leader->name, best_score};
 }
@@ -244,7 +244,7 @@ QString brand_score_text(int score) { return QString("Brand completeness: %1%").
 QString performance_summary_text(const DashboardInputs& inputs) {
   const OnboardingProgress& progress = inputs.progress;
   const QString top_id = top_template_id(progress);
-  const TemplateInfo* top = find_template(inputs.templates, top_id);
+  const TemplateInfo* top = find_listed_template(inputs.templates, top_id);
   const int starts = template_starts(progress, top_id);
   const int exports = template_exports(progress, top_id);
   const MomentumLeader leader = momentum_leader(progress, inputs.templates);
@@ -267,7 +267,7 @@ QString niche_analytics_text(const DashboardInputs& inputs) {
   const OnboardingProgress& progress = inputs.progress;
   QList<ConversionBucket> niches;
   for (const auto& [id, starts] : progress.template_usage) {
-    const TemplateInfo* info = blank(id) ? nullptr : find_template(inputs.templates, id);
+    const TemplateInfo* info = blank(id) ? nullptr : find_listed_template(inputs.templates, id);
     if (info == nullptr) continue;
     const QStringList types = info->business_types.isEmpty() ? QStringList{kDefaultBusinessType} : info->business_types;
     for (const QString& type : types) add_to(niches, type, starts, template_exports(progress, id));

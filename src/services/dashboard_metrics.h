@@ -28,6 +28,9 @@ struct DashboardInputs {
   QList<TemplateInfo> templates;   // library listing order
 };
 
+// The listing record of an id; null when the id is not (or no longer) in the library.
+const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, const QString& template_id);
+
 // Counters of one template id (non-blank ids only; 0 when not counted).
 int template_starts(const OnboardingProgress& progress, const QString& template_id);
 int template_exports(const OnboardingProgress& progress, const QString& template_id);

@@ -87,7 +87,7 @@ TEST_F(HomeWindowTest, FrameAndQuickFormats) {
   for (const QPushButton* button : actions) captions << button->text();
   EXPECT_EQ(captions,
             (QStringList{"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
-                         "Brand Profile", "Campaign Packs", "Publish History", "AI Status", "Model Manager",
+                         "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager",
                          "Open Projects Folder", "QA Checklist"}));
 
   const QList<QPushButton*> formats =

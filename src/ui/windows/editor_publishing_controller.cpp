@@ -1,5 +1,6 @@
 #include "ui/windows/editor_publishing_controller.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,7 +15,10 @@
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
+#include "ui/windows/brand_profile_dialog.h"
+#include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_window.h"
+#include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 
 namespace maquetra {
@@ -49,6 +53,35 @@ void EditorPublishingController::register_commands(EditorCommandTable& commands)
   commands.bind(EditorCommand::ShowFirstProjectChecklist, [this] { _show_first_project_checklist(); });
   commands.bind(EditorCommand::ShowPublishChecklist, [this] { _show_publish_checklist(); });
   commands.bind(EditorCommand::DismissCoachmarks, [this] { _dismiss_coachmarks(); });
+  commands.bind(EditorCommand::ReviewBrandSetup, [this] { _open_brand_profile(); });
+  commands.bind(EditorCommand::ShowPublishHistory, [this] { _show_publish_history(); });
+}
+
+void EditorPublishingController::_open_brand_profile() {
+  BrandProfileService& brand = editor_.services().brand_profile_service;
+  BrandProfileDialog dialog(brand, editor_.window());
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  brand.save_profile(dialog.values());
+  editor_.refresh_status_line(StatusLine::BrandStatus);
+  editor_.refresh_status_line(StatusLine::FirstProjectHint);
+}
+
+void EditorPublishingController::_show_publish_history() {
+  const OnboardingProgress progress = editor_.services().campaign_state_service.load_onboarding();
+  PublishHistoryCallbacks callbacks;
+  callbacks.open_project = [this](const QString& path) { _open_project_from_history(path); };
+  callbacks.reexport = [this](const QString& path) { _reexport_project_from_history(path); };
+  callbacks.exact_reexport = [this](const QString& path, const PublishHistoryPayload& payload) {
+    _reexport_history_payload_from_history(path, dump(history_entry(payload)));
+  };
+  callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
+    auto* window = qobject_cast<EditorWindow*>(editor_.window());
+    if (auto* studio = window != nullptr ? window->controller<EditorCreatorStudioController>() : nullptr)
+      studio->send_history_payload_to_creator_studio(outputs, history_entry(payload));
+  };
+  PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks,
+                              editor_.window());
+  user_interaction().exec(dialog);
 }
 
 QStringList EditorPublishingController::_publish_checklist_lines() {

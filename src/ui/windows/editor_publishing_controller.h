@@ -30,6 +30,11 @@ class EditorPublishingController final : public EditorController {
   QString _coachmark_text();
 
   void _dismiss_coachmarks();
+  // "Review Brand Setup": the brand profile dialog; when confirmed, the profile is saved and
+  // the brand and first-project lines say what it changed.
+  void _open_brand_profile();
+  // "Show Publish History": every recorded run with its open and re-export actions.
+  void _show_publish_history();
   void _show_first_project_checklist();
   void _show_publish_checklist();
   // "First Export Pack": PNG at Instagram Post and Facebook Link.

@@ -29,6 +29,7 @@
 #include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
+#include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -206,6 +207,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorAiToolsController>();
   add_controller<EditorPubImportController>();
   add_controller<EditorBrandController>();
+  add_controller<EditorCreatorStudioController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,

@@ -10,6 +10,9 @@
 #include <exception>
 
 #include "config/catalogues.h"
+#include "creator_studio/services/creator_studio_session.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
@@ -22,6 +25,7 @@
 #include "ui/windows/campaign_manager_dialog.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
+#include "ui/windows/creator_studio_window.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
@@ -73,7 +77,9 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
                                              RecentExportsSection::Actions{
                                                  [this](const QString& path) { open_in_file_explorer(path, this); },
-                                                 {},
+                                                 [this](const QString& output, const QString& project_name) {
+                                                   _open_creator_studio_from_outputs({output}, project_name);
+                                                 },
                                                  [this] { _refresh_export_folders(); },
                                              });
   build_quick_formats(*column);
@@ -84,7 +90,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   _maybe_show_first_run_note();
 }
 
-// The editors still open go with the home window.
+// The editors still open go with the home window, and so do the studio windows.
 HomeWindow::~HomeWindow() {
   for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
 }
@@ -123,6 +129,7 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
       {"Brand Profile", &HomeWindow::_open_brand_profile},
       {"Campaign Packs", &HomeWindow::_open_campaign_manager},
       {"Publish History", &HomeWindow::_open_publish_history},
+      {"Creator Studio", &HomeWindow::_open_creator_studio},
       {"AI Status", &HomeWindow::_show_ai_status},
       {"Model Manager", &HomeWindow::_open_model_manager},
       {"Open Projects Folder", &HomeWindow::_open_projects_folder},
@@ -336,29 +343,14 @@ void HomeWindow::_open_publish_history() {
   PublishHistoryCallbacks callbacks;
   callbacks.open_project = [this](const QString& path) { _open_project_from_path(path); };
   callbacks.reexport = [this](const QString& path) { _reexport_project_from_path(path); };
+  callbacks.exact_reexport = [this](const QString& path, const PublishHistoryPayload& payload) {
+    _reexport_history_payload_from_path(path, dump(history_entry(payload)));
+  };
+  callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
+    _send_history_payload_to_creator_studio(outputs, history_entry(payload));
+  };
   PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks, this);
   user_interaction().exec(dialog);
-}
-
-EditorWindow* HomeWindow::open_history_project(const QString& path, const QString& missing_title) {
-  if (!QFileInfo(path).isDir()) {
-    user_interaction().inform(this, missing_title, QStringLiteral("That project folder could not be found anymore."));
-    return nullptr;
-  }
-  try {
-    return open_editor(container_.project_service->load_project(path), path, std::nullopt);
-  } catch (const std::exception&) {
-    return nullptr;  // a folder that cannot be read ends the action quietly
-  }
-}
-
-void HomeWindow::_open_project_from_path(const QString& path) {
-  open_history_project(path, QStringLiteral("Reopen Project"));
-}
-
-void HomeWindow::_reexport_project_from_path(const QString& path) {
-  if (EditorWindow* window = open_history_project(path, QStringLiteral("Re-Export")))
-    window->run_command(EditorCommand::FirstExportPack);
 }
 
 void HomeWindow::_refresh_export_folders() { export_section_->refresh(); }
@@ -435,6 +427,49 @@ EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<
   window->show();
   editor_windows_.emplace_back(window);
   return window;
+}
+
+void HomeWindow::_open_creator_studio() {
+  const OnboardingProgress progress = container_.campaign_state_service->load_onboarding();
+  QStringList candidates = existing_files(progress.last_export_outputs);
+  for (auto run = progress.export_history.rbegin(); candidates.isEmpty() && run != progress.export_history.rend();
+       ++run) {
+    candidates = existing_files(run->outputs);
+  }
+  const QString project_name = progress.last_guided_project_name.isEmpty() ? QStringLiteral("Maquetra Project")
+                                                                            : progress.last_guided_project_name;
+  const QString business = container_.brand_profile_service->load_profile().business_name;
+  _open_creator_studio_from_outputs(
+      candidates, project_name,
+      QStringLiteral("Turn recent branded exports into motion follow-ups for ") +
+          (business.isEmpty() ? QStringLiteral("this brand") : business));
+}
+
+void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, const QString& project_name,
+                                                   const QString& prompt) {
+  try {
+    auto studio = std::make_unique<CreatorStudioWindow>(container_.paths);
+    const QStringList existing = existing_files(outputs);
+    if (existing.isEmpty()) {
+      studio->set_status_text(QStringLiteral("No recent exports yet. Export a Maquetra graphic first, then reopen "
+                                             "Creator Studio to import it automatically."));
+    } else {
+      studio->import_maquetra_assets(
+          project_name, existing, prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
+    }
+    studio->show();
+    studio_windows_.push_back(std::move(studio));
+  } catch (const std::exception& error) {
+    // A studio folder that cannot be made or a picture that cannot be copied.
+    user_interaction().critical(this, QStringLiteral("Creator Studio Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outputs,
+                                                         const ExportHistoryEntry& payload) {
+  const QString first_stem = outputs.isEmpty() ? QString() : QFileInfo(outputs.first()).completeBaseName();
+  const QString fallback = first_stem.isEmpty() ? QStringLiteral("Maquetra Project") : first_stem;
+  _open_creator_studio_from_outputs(outputs, history_project_name(payload.project_path, fallback));
 }
 
 }  // namespace maquetra

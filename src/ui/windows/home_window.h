@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -19,13 +20,16 @@ class QVBoxLayout;
 namespace maquetra {
 
 struct Container;
+struct ExportHistoryEntry;
 struct RecentProject;
+class CreatorStudioWindow;
 class EditorWindow;
 class RecentExportsSection;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
-// window and keeps each window it opened alive for its own lifetime or until it is closed.
+// window and keeps each window it opened alive for its own lifetime or until it is closed;
+// the Creator Studio windows it opens live as long as it does.
 class HomeWindow : public QWidget {
   Q_OBJECT
 
@@ -79,10 +83,16 @@ class HomeWindow : public QWidget {
   void _open_campaign_manager();
   // "Publish History": the export and campaign-clone runs with their actions.
   void _open_publish_history();
-  // From a history row: an editor on the project folder; a message when it is gone.
-  void _open_project_from_path(const QString& path);
-  // From a history row: an editor on the project folder that then runs First Export Pack.
-  void _reexport_project_from_path(const QString& path);
+  // "Creator Studio": the last export's outputs that exist, else those of the newest
+  // history run that has any, under the last guided project's name.
+  void _open_creator_studio();
+  // A new Creator Studio window given the outputs that exist (it says so when none does),
+  // shown and kept.
+  void _open_creator_studio_from_outputs(const QStringList& outputs,
+                                         const QString& project_name = QStringLiteral("Maquetra Project"),
+                                         const QString& prompt = QString());
+  void _send_history_payload_to_creator_studio(const QStringList& outputs, const ExportHistoryEntry& payload);
+  const std::vector<std::unique_ptr<CreatorStudioWindow>>& studio_windows() const { return studio_windows_; }
   void _refresh_export_folders();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
@@ -98,13 +108,13 @@ class HomeWindow : public QWidget {
   QString brand_summary() const;
   // Loads the project of an existing folder and opens an editor on it; none (after
   // `missing_title`'s box) when the folder is gone or cannot be read.
-  EditorWindow* open_history_project(const QString& path, const QString& missing_title);
   // Constructs an editor on the project, shows it and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);
 
   Container& container_;
   std::vector<QPointer<EditorWindow>> editor_windows_;
+  std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   QLabel* brand_summary_ = nullptr;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;

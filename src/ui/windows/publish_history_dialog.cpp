@@ -15,6 +15,14 @@
 
 namespace maquetra {
 
+ExportHistoryEntry history_entry(const PublishHistoryPayload& payload) {
+  ExportHistoryEntry entry;
+  entry.project_path = payload.project_path;
+  entry.outputs = payload.outputs;
+  entry.export_settings = payload.export_settings;
+  return entry;
+}
+
 namespace {
 
 const QString kAll = QStringLiteral("All");

@@ -27,6 +27,9 @@ struct PublishHistoryPayload {
   Json export_settings = Json::object();
 };
 
+// An export row as the history entry it came from, for a re-run or hand-off of that export.
+ExportHistoryEntry history_entry(const PublishHistoryPayload& payload);
+
 // What the history can hand back to its caller; each is optional and its button stays
 // disabled without it.
 struct PublishHistoryCallbacks {

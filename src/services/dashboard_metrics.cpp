@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
+
 namespace maquetra {
 
 namespace {
@@ -97,6 +100,12 @@ const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, c
     if (info.template_id == template_id) return &info;
   }
   return nullptr;
+}
+
+DashboardInputs load_dashboard_inputs(const CampaignStateService& campaign_state, const BrandProfileService& brand,
+                                      const TemplateService& templates) {
+  return {campaign_state.load_onboarding(), campaign_state.load_campaigns(), brand.load_profile(),
+          brand.completeness_score(), templates.list_templates()};
 }
 
 int template_starts(const OnboardingProgress& progress, const QString& template_id) {

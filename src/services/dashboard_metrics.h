@@ -17,6 +17,9 @@
 // the same data always show the same thing.
 namespace maquetra {
 
+class BrandProfileService;
+class CampaignStateService;
+
 inline constexpr const char* kBuildingSignal = "building signal";
 
 // What every dashboard figure is computed from, read afresh by the caller.
@@ -30,6 +33,10 @@ struct DashboardInputs {
 
 // The listing record of an id; null when the id is not (or no longer) in the library.
 const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, const QString& template_id);
+
+// Reads every input afresh from the stores. Throws what the stores throw.
+DashboardInputs load_dashboard_inputs(const CampaignStateService& campaign_state, const BrandProfileService& brand,
+                                      const TemplateService& templates);
 
 // Counters of one template id (non-blank ids only; 0 when not counted).
 int template_starts(const OnboardingProgress& progress, const QString& template_id);

@@ -62,7 +62,7 @@ TEST(DashboardMetrics, ConversionIsTruncatedToWholePercents) {
   struct Case {
     int starts, exports, percent;
   };
-  for (const Case& c : std::vector<Case>{{3, 2, 66}, {3, 1, 33}, {0, 4, 0}, {7, 7, 100}, {6, 1, 16}}) {
+  for (const Case& c : std::vector<Case>{{3, 2, 66}, {3, 1, 33}, {0, 4, 0}, {7, 7, 100}, {6, 1, 16}, {100, 29, 29}}) {
     EXPECT_EQ(conversion_percent(c.starts, c.exports), c.percent) << c.starts << "/" << c.exports;
   }
 }

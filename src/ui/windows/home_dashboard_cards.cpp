@@ -16,6 +16,12 @@ namespace {
 
 const QColor kLineColor(QStringLiteral("#0F766E"));
 
+// The card's "QFrame { … }" sheet reaches every label inside it (a label is a frame too);
+// its texts and pictures sit on the card without a border or box of their own.
+QString inside_card(const QString& style_sheet) {
+  return style_sheet + QStringLiteral(" border: none; padding: 0px; background: transparent;");
+}
+
 }  // namespace
 
 QPixmap sparkline_picture(const QList<int>& points) {
@@ -78,18 +84,20 @@ QWidget* DashboardCardsRow::build_card(const DashboardCard& card, const std::fun
   };
   if (!card.preview_path.isEmpty() && QFileInfo::exists(card.preview_path)) {
     auto* preview = new QLabel;
+    preview->setStyleSheet(inside_card(QString()));
     preview->setPixmap(
         QPixmap(card.preview_path).scaled(180, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     named(preview, "Preview");
   }
-  layout->addWidget(make_label(card.title, QStringLiteral("font-size: 14px; font-weight: 700; color: #0F172A;")));
-  named(make_label(card.value, QStringLiteral("font-size: 12px; color: #475569;")), "Value");
+  layout->addWidget(make_label(card.title, inside_card(QStringLiteral("font-size: 14px; font-weight: 700; color: #0F172A;"))));
+  named(make_label(card.value, inside_card(QStringLiteral("font-size: 12px; color: #475569;"))), "Value");
   if (!card.sparkline.isEmpty()) {
     auto* sparkline = new QLabel;
+    sparkline->setStyleSheet(inside_card(QString()));
     sparkline->setPixmap(sparkline_picture(card.sparkline));
     named(sparkline, "Sparkline");
   }
-  if (!card.footer.isEmpty()) named(make_label(card.footer, QStringLiteral("font-size: 11px; color: #0F766E;")), "Footer");
+  if (!card.footer.isEmpty()) named(make_label(card.footer, inside_card(QStringLiteral("font-size: 11px; color: #0F766E;"))), "Footer");
   auto* button = new QPushButton(card.action);
   if (action) QObject::connect(button, &QPushButton::clicked, button, action);
   named(button, "Action");

@@ -70,6 +70,41 @@ DashboardRow campaign_quick_runs(const DashboardInputs& inputs) {
   return row;
 }
 
+DashboardRow brand_ready_quick_picks(const QList<TemplateInfo>& brand_ready) {
+  DashboardRow row;
+  row.empty_text = "Add or mark templates as Brand Ready to unlock one-click branded starts.";
+  for (const TemplateInfo& info : brand_ready.mid(0, 4)) row.tiles.append(template_tile(info, info.name, use_case_of(info)));
+  return row;
+}
+
+QList<FavoriteCard> favorite_template_cards(const DashboardInputs& inputs) {
+  const OnboardingProgress& progress = inputs.progress;
+  const QList<CampaignDefinition> campaigns =
+      filtered_campaigns(inputs.campaigns, dashboard_business_type(inputs.brand));
+  QStringList favorites;
+  for (const QString& id : progress.favorite_template_ids) {
+    if (!id.trimmed().isEmpty()) favorites.append(id.trimmed());
+  }
+  QList<FavoriteCard> cards;
+  for (const QString& id : favorites.mid(0, 4)) {
+    const TemplateInfo* info = find_listed_template(inputs.templates, id);
+    if (info == nullptr) continue;
+    const QString note = value_or(progress.favorite_template_notes, id, QString());
+    const QString group = value_or(progress.favorite_template_groups, id, QString());
+    QStringList tooltip = {use_case_of(*info)};
+    if (!group.isEmpty()) tooltip << "Group: " + group;
+    if (!note.isEmpty()) tooltip << "Note: " + note;
+    FavoriteCard card{template_tile(*info, info->name + "\n" + (note.isEmpty() ? QString("Favorite") : note.left(28)),
+                                    tooltip.join("\n")),
+                      group.isEmpty() ? QString("Ungrouped") : group};
+    const auto campaign = std::find_if(campaigns.begin(), campaigns.end(),
+                                       [&](const CampaignDefinition& c) { return c.template_id == id; });
+    if (campaign != campaigns.end()) card.tile.campaign_id = campaign->campaign_id;
+    cards.append(card);
+  }
+  return cards;
+}
+
 DashboardRow recommended_by_use_case(const DashboardInputs& inputs) {
   const OnboardingProgress& progress = inputs.progress;
   const QString type = dashboard_business_type(inputs.brand);

@@ -26,6 +26,19 @@ struct DashboardRow {
 };
 
 DashboardRow campaign_quick_runs(const DashboardInputs& inputs);
+// The first 4 of `brand_ready` (the library's brand-ready templates, in their order).
+DashboardRow brand_ready_quick_picks(const QList<TemplateInfo>& brand_ready);
+
+// One favourite's card: its tile (whose `campaign_id` names the first fitting campaign on
+// this template, for its "Run Campaign" button) and the group line.
+struct FavoriteCard {
+  DashboardTile tile;
+  QString group_text;
+};
+// The first 4 favourite ids; one that left the library takes its place without a card.
+QList<FavoriteCard> favorite_template_cards(const DashboardInputs& inputs);
+inline constexpr const char* kFavoritesEmptyText =
+    "Favorite templates from the browser to keep your best performers close at hand.";
 DashboardRow recommended_by_use_case(const DashboardInputs& inputs);
 DashboardRow objective_quick_picks(const DashboardInputs& inputs);
 DashboardRow top_converters(const DashboardInputs& inputs);

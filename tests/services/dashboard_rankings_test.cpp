@@ -138,5 +138,32 @@ TEST(DashboardRankings, RecommendedSections) {
             "Section-aware recommendations will appear once templates are available.");
 }
 
+TEST(DashboardRankings, BrandReadyPicksAndFavoriteCards) {
+  DashboardInputs inputs = retail_inputs();
+  const DashboardRow picks = brand_ready_quick_picks(inputs.templates);
+  EXPECT_EQ(ids(picks), (QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(picks.tiles[0].tooltip, "Weekend sale");
+  EXPECT_EQ(picks.tiles[1].tooltip, "Launch");
+  EXPECT_EQ(brand_ready_quick_picks({}).empty_text,
+            "Add or mark templates as Brand Ready to unlock one-click branded starts.");
+
+  inputs.progress.favorite_template_ids = {" ", "c", "deleted", " a ", "b", "d"};
+  inputs.progress.favorite_template_notes = {{"a", "Use for the spring window display and more"}};
+  inputs.progress.favorite_template_groups = {{"a", "Seasonal"}};
+  inputs.campaigns = {{"k1", "Food", "c", "", {}, "", {"food"}}, {"k2", "Sale", "a", "", {}, "", {}},
+                      {"k3", "Sale 2", "a", "", {}, "", {}}};
+  const QList<FavoriteCard> cards = favorite_template_cards(inputs);
+  // The deleted template uses up one of the four places.
+  ASSERT_EQ(cards.size(), 3);
+  EXPECT_EQ(cards[0].tile.label, "Cafe Menu\nFavorite");
+  EXPECT_EQ(cards[0].tile.campaign_id, "");  // its only campaign does not fit a retail business
+  EXPECT_EQ(cards[0].group_text, "Ungrouped");
+  EXPECT_EQ(cards[1].tile.label, "Zeta Sale\nUse for the spring window di");
+  EXPECT_EQ(cards[1].tile.tooltip, "Weekend sale\nGroup: Seasonal\nNote: Use for the spring window display and more");
+  EXPECT_EQ(cards[1].tile.campaign_id, "k2");
+  EXPECT_EQ(cards[1].group_text, "Seasonal");
+  EXPECT_EQ(cards[2].tile.template_id, "b");
+}
+
 }  // namespace
 }  // namespace maquetra

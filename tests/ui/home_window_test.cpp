@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "config/catalogues.h"
 #include "ui/panels/template_panel.h"
@@ -389,6 +390,37 @@ TEST_F(HomeWindowTest, TheEditorsTemplatePanelAppliesTheChosenTemplateToThePage)
   EXPECT_EQ(editor.project().canvas().height, template_canvas.height);
   EXPECT_EQ(editor.template_asset_dir(), assets);
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+}
+
+QString card_text(const QWidget& window, const QString& name) {
+  const auto* label = window.findChild<QLabel*>(name);
+  return label != nullptr ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+TEST_F(HomeWindowTest, CardsShowTheStoredRecordsAndFollowNewExportsOnActivation) {
+  fixture.add_template("menu", Json{{"name", "Menu Special"}, {"sections", Json::array({"Hero", "Offer"})}});
+  HomeWindow window(fixture.container());
+  EXPECT_EQ(card_text(window, "templateTrendCardValue"),
+            "No top template yet\nStart a Brand Ready project to build trend history\nTrend: collecting data");
+  EXPECT_NE(window.findChild<QLabel*>("templateTrendCardSparkline"), nullptr);
+  EXPECT_EQ(card_text(window, "campaignMetricCardFooter"), "Top template: none yet");
+  for (const char* name : {"campaignMetricCardAction", "exportMetricCardAction", "templateTrendCardAction"}) {
+    EXPECT_NE(window.findChild<QPushButton*>(name), nullptr) << name;
+  }
+  EXPECT_EQ(window.findChild<QPushButton*>("exportMetricCardAction")->text(), "Open Publish History");
+
+  // An editor records a start and an export while the home window is in the background.
+  const CampaignStateService& state = *fixture.container().campaign_state_service;
+  state.record_template_start("menu", "Menu Special");
+  state.record_export("menu", "Menu", {"/nowhere/post.png"});
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(card_text(window, "exportMetricCardValue"), "1 guided exports\n1 latest output(s)\nTrend: warming up");
+  EXPECT_EQ(card_text(window, "exportMetricCardFooter"), "Recent conversion: 100% for Menu Special");
+  EXPECT_TRUE(card_text(window, "templateTrendCardValue").startsWith("Menu Special\n1 starts | 1 exports\n"));
+  EXPECT_EQ(window.findChildren<QWidget*>("templateTrendCard").size(), 1);
 }
 
 }  // namespace

@@ -23,9 +23,4 @@ QStringList performance_badges(int starts, int exports) {
   return badges;
 }
 
-int conversion_percent(int starts, int exports) {
-  if (starts <= 0) return 0;
-  return static_cast<int>(static_cast<double>(exports) / starts * 100.0);
-}
-
 }  // namespace maquetra

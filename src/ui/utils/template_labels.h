@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "services/dashboard_metrics.h"  // conversion_percent, shared with the dashboard
+
 // Short texts that describe a template in lists and tiles.
 namespace maquetra {
 
@@ -13,8 +15,5 @@ QString chip_line(const QStringList& values, int limit);
 // "Hot" for 3 or more starts; "Top Converter" for 2 or more starts all exported, otherwise
 // "High Conversion" for 3 or more starts of which at least 70 % were exported.
 QStringList performance_badges(int starts, int exports);
-
-// Exports per start as a whole-number percentage (truncated); 0 without starts.
-int conversion_percent(int starts, int exports);
 
 }  // namespace maquetra

@@ -1,6 +1,7 @@
 #include "ui/windows/home_window.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "creator_studio/services/creator_studio_session.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
+#include "services/dashboard_metrics.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
@@ -27,6 +29,7 @@
 #include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/creator_studio_window.h"
 #include "ui/windows/editor_window.h"
+#include "ui/windows/home_dashboard_cards.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
@@ -72,6 +75,9 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   outer->addWidget(scroll);
 
   build_header(*column);
+  dashboard_cards_ = std::make_unique<DashboardCardsRow>(
+      *column, DashboardCardsRow::Actions{[this] { _open_campaign_manager(); }, [this] { _open_publish_history(); },
+                                          [this] { _show_templates(); }});
   build_action_bar(*column);
   export_section_ =
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
@@ -317,6 +323,7 @@ void HomeWindow::_open_brand_profile() {
     return;
   }
   brand_summary_->setText(brand_summary());
+  _refresh_dashboard_cards();
 }
 
 void HomeWindow::_open_campaign_manager() {
@@ -329,7 +336,9 @@ void HomeWindow::_open_campaign_manager() {
     container_.campaign_state_service->save_campaigns(dialog.values());
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Campaign Packs"), error_text(error));
+    return;
   }
+  _refresh_dashboard_cards();
 }
 
 void HomeWindow::_open_publish_history() {
@@ -353,7 +362,27 @@ void HomeWindow::_open_publish_history() {
   user_interaction().exec(dialog);
 }
 
-void HomeWindow::_refresh_export_folders() { export_section_->refresh(); }
+void HomeWindow::_refresh_export_folders() {
+  export_section_->refresh();
+  _refresh_dashboard_cards();
+}
+
+void HomeWindow::_refresh_dashboard_cards() {
+  try {
+    dashboard_cards_->rebuild(dashboard_cards(load_dashboard_inputs(
+        *container_.campaign_state_service, *container_.brand_profile_service, *container_.template_service)));
+  } catch (const std::exception&) {
+    // A settings file or template listing that cannot be read keeps the cards last shown;
+    // the command that reads it for real reports the problem.
+  }
+}
+
+// Editors save and export behind the home window's back; coming back to it shows the
+// history as it now is.
+void HomeWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) _refresh_export_folders();
+}
 
 void HomeWindow::_maybe_show_first_run_note() {
   const SettingsStore& settings = *container_.settings_store;

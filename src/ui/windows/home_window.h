@@ -24,6 +24,7 @@ struct ExportHistoryEntry;
 struct RecentProject;
 class CreatorStudioWindow;
 class EditorWindow;
+class DashboardCardsRow;
 class RecentExportsSection;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
@@ -93,12 +94,18 @@ class HomeWindow : public QWidget {
                                          const QString& prompt = QString());
   void _send_history_payload_to_creator_studio(const QStringList& outputs, const ExportHistoryEntry& payload);
   const std::vector<std::unique_ptr<CreatorStudioWindow>>& studio_windows() const { return studio_windows_; }
+  // Rebuilds the export section, then the dashboard cards.
   void _refresh_export_folders();
+  // Rebuilds the three dashboard cards from the stored records.
+  void _refresh_dashboard_cards();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
 
   QListWidget* recent_list() const { return recent_list_; }
   const RecentExportsSection& export_section() const { return *export_section_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void build_header(QVBoxLayout& column);
@@ -116,6 +123,7 @@ class HomeWindow : public QWidget {
   std::vector<QPointer<EditorWindow>> editor_windows_;
   std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   QLabel* brand_summary_ = nullptr;
+  std::unique_ptr<DashboardCardsRow> dashboard_cards_;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;
 };

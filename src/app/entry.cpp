@@ -9,6 +9,7 @@
 #include "app/container.h"
 #include "app/self_test.h"
 #include "document/font_library.h"
+#include "ui/utils/app_theme.h"
 #include "ui/windows/home_window.h"
 
 namespace maquetra {
@@ -38,6 +39,7 @@ int run_app(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
+  apply_app_theme(app);
   register_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);

@@ -8,7 +8,9 @@ namespace maquetra {
 
 // The editor's view of the live design scene: antialiased, rubber-band selection on empty
 // canvas, the whole viewport repainted on every change, Ctrl + wheel zoom about the point
-// under the mouse, and a Delete key that asks the window to delete the selection.
+// under the mouse, and a Delete key that asks the window to delete the selection. Arrow
+// keys ask the window to nudge the selection (unless a text is being edited); Escape ends
+// text editing and clears the selection.
 class CanvasView : public QGraphicsView {
   Q_OBJECT
 
@@ -20,9 +22,16 @@ class CanvasView : public QGraphicsView {
   // Scales the view so that `rect` (scene units) fits the viewport with a small margin,
   // never above 1:1, and centres it.
   void fit_rect(const QRectF& rect);
+  // The view's scale (1: one design unit per pixel).
+  double zoom() const;
+  // Scales the view to `factor`, keeping the scene point at the viewport's centre.
+  void set_zoom(double factor);
 
  signals:
   void delete_pressed();
+  // An arrow key with the selection to move by (dx, dy) design units.
+  void nudge_requested(double dx, double dy);
+  void zoom_changed(double factor);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/windows/editor_canvas_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -58,6 +60,13 @@ QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool 
   const QString prefix =
       group != nullptr ? QStringLiteral("    ↳ ") + group->name + QStringLiteral(" · ") : QString();
   return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + layer.name + flag_text;
+}
+
+// The heading of a panel, styled by the application theme.
+QLabel* section_heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("sectionHeading"));
+  return label;
 }
 
 // A column of widgets edge to edge.
@@ -117,6 +126,7 @@ class EditorWindow::Impl final : public EditorContext {
   QWidget* build_right_column();
   void build_menus();
   void build_buttons();
+  void build_toolbar();
   // A left-aligned row of command buttons that wraps when the column is too narrow.
   void add_button_row(QBoxLayout* layout, ButtonArea area);
   QLabel* add_status_label(QBoxLayout* layout, StatusLine line, const QString& style,
@@ -194,6 +204,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorExportController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
+  add_controller<EditorCanvasController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -206,6 +217,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
   d_->register_controllers();
   d_->build_menus();
   d_->build_buttons();
+  d_->build_toolbar();
   d_->refresh_all();
 }
 
@@ -263,8 +275,13 @@ void EditorWindow::Impl::build_menus() {
     if (!commands_.contains(entry.command)) continue;
     QMenu*& menu = menus[entry.menu];
     if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
-    QAction* action = menu->addAction(entry.text);
-    action->setShortcut(entry.shortcut);
+    QAction* action = menu->addAction(command_icon(entry.command), entry.text);
+    // A key listed twice would make the shortcut ambiguous and do nothing.
+    QList<QKeySequence> keys{entry.shortcut};
+    for (const QKeySequence& key : entry.alternate_shortcuts) {
+      if (!keys.contains(key)) keys << key;
+    }
+    action->setShortcuts(keys);
     const EditorCommand command = entry.command;
     connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
     actions_[command] = action;
@@ -274,11 +291,38 @@ void EditorWindow::Impl::build_menus() {
 void EditorWindow::Impl::build_buttons() {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (!commands_.contains(entry.command)) continue;
-    auto* button = new QPushButton(entry.text, &q_);
+    auto* button = new QPushButton(command_icon(entry.command), entry.text, &q_);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
     const EditorCommand command = entry.command;
     connect(button, &QPushButton::clicked, &q_, [this, command] { run_command(command); });
     button_areas_.at(entry.area)->addWidget(button);
+  }
+}
+
+// The toolbar above the canvas shares the menu entry's action where there is one, so
+// both show the same enabled state and shortcut.
+void EditorWindow::Impl::build_toolbar() {
+  auto* toolbar = new QToolBar(QStringLiteral("Tools"), &q_);
+  toolbar->setObjectName(QStringLiteral("editorToolbar"));
+  toolbar->setMovable(false);
+  toolbar->setIconSize(QSize(20, 20));
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  q_.addToolBar(Qt::TopToolBarArea, toolbar);
+  for (const std::optional<EditorCommand>& entry : editor_toolbar_entries()) {
+    if (!entry) {
+      toolbar->addSeparator();
+      continue;
+    }
+    const EditorCommand command = *entry;
+    if (!commands_.contains(command)) continue;
+    QAction* action = q_.command_action(command);
+    if (action == nullptr) {
+      action = new QAction(command_icon(command), command_text(command), toolbar);
+      connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
+    }
+    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+    action->setToolTip(keys.isEmpty() ? action->text() : QStringLiteral("%1 (%2)").arg(action->text(), keys));
+    toolbar->addAction(action);
   }
 }
 
@@ -326,7 +370,7 @@ QWidget* EditorWindow::Impl::build_left_column() {
   auto* column = new QWidget(&q_);
   column->setFixedWidth(kLeftColumnWidth);
   left_layout_ = column_layout(column);
-  left_layout_->addWidget(new QLabel(QStringLiteral("Tools"), column));
+  left_layout_->addWidget(section_heading(QStringLiteral("Tools"), column));
   tools_list_ = new QListWidget(column);
   tools_list_->setObjectName(QStringLiteral("toolsList"));
   tools_list_->addItems({"Select", "Text", "Rectangle", "Ellipse", "Image"});
@@ -383,7 +427,7 @@ QWidget* EditorWindow::Impl::build_right_column() {
   column->setFixedWidth(kRightColumnWidth);
   right_layout_ = column_layout(column);
 
-  right_layout_->addWidget(new QLabel(QStringLiteral("Layers"), column));
+  right_layout_->addWidget(section_heading(QStringLiteral("Layers"), column));
   layers_list_ = new QListWidget(column);
   layers_list_->setObjectName(QStringLiteral("layersList"));
   layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -430,7 +474,7 @@ QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line
 
 void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
   QWidget* column = right_layout_->parentWidget();
-  right_layout_->insertWidget(0, new QLabel(QStringLiteral("Properties"), column));
+  right_layout_->insertWidget(0, section_heading(QStringLiteral("Properties"), column));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
   auto* scroll = new QScrollArea(column);
   scroll->setWidgetResizable(true);

@@ -81,15 +81,18 @@ TEST(EditorWindow, CtrlYRedoesLikeCtrlShiftZ) {
 
 TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   EditorHarness h;
+  // "b" shares the top edge of "a": a one-unit step off that edge must not snap back.
   auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
   CanvasView* view = &window->context().canvas_view();
   select_on_canvas(*window, {"a"});
   const size_t depth = window->history().undo_depth();
+  QTest::keyClick(view, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().y, 9);
   for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Right);
   QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(view, Qt::Key_Left);
   EXPECT_EQ(window->project().layers()[0].base().x, 12);
-  EXPECT_EQ(window->project().layers()[0].base().y, 20);
+  EXPECT_EQ(window->project().layers()[0].base().y, 19);
   EXPECT_EQ(window->project().layers()[1].base().x, 200) << "only the selection moves";
   EXPECT_EQ(window->history().undo_depth(), depth + 1);
 
@@ -97,9 +100,9 @@ TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   find_button(*window, "Add Rectangle")->click();
   select_on_canvas(*window, {"a"});
   QTest::keyClick(view, Qt::Key_Up);
-  EXPECT_EQ(window->project().layers()[0].base().y, 19);
+  EXPECT_EQ(window->project().layers()[0].base().y, 18);
   window->run_command(EditorCommand::Undo);
-  EXPECT_EQ(window->project().layers()[0].base().y, 20);
+  EXPECT_EQ(window->project().layers()[0].base().y, 19);
   EXPECT_EQ(window->project().layers().size(), 3u);
   window->run_command(EditorCommand::Undo);
   window->run_command(EditorCommand::Undo);
@@ -145,5 +148,28 @@ TEST(EditorWindow, ZoomKeysAndStatusBarMenu) {
   EXPECT_EQ(canvas->zoom_text(), QStringLiteral("%1 %").arg(std::lround(view.zoom() * 100)));
 }
 
+TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  CanvasView& view = window->context().canvas_view();
+  view.set_zoom(2.0);
+  view.centerOn(300, 200);
+  const QPointF centre = view.mapToScene(view.viewport()->rect().center());
+  find_button(*window, "Add Rectangle")->click();
+  find_button(*window, "Add Rectangle")->click();
+  const BaseObjectModel& first = window->project().layers()[0].base();
+  const BaseObjectModel& second = window->project().layers()[1].base();
+  EXPECT_NEAR(first.x + first.width / 2, centre.x(), 1);
+  EXPECT_NEAR(first.y + first.height / 2, centre.y(), 1);
+  EXPECT_EQ(second.x, first.x + 20);
+  EXPECT_EQ(second.y, first.y + 20);
+  window->run_command(EditorCommand::Undo);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_TRUE(window->project().layers().empty()) << "placing is part of the insert's step";
+}
+
 }  // namespace
 }  // namespace maquetra
+

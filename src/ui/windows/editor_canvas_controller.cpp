@@ -45,7 +45,14 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 void EditorCanvasController::nudge(double dx, double dy) {
   if (editor_.scene().selectedItems().isEmpty()) return;
   nudges_.run(editor_, QStringLiteral("nudge"), [&] {
-    for (QGraphicsItem* item : editor_.scene().selectedItems()) item->moveBy(dx, dy);
+    for (QGraphicsItem* item : editor_.scene().selectedItems()) {
+      // Past the snapping hook: a step of one unit would otherwise be pulled back to the
+      // edge or centre it starts from.
+      const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+      item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+      item->moveBy(dx, dy);
+      item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    }
   });
 }
 

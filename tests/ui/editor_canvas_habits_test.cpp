@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -10,6 +12,7 @@
 #include <QToolButton>
 
 #include "editor_test_support.h"
+#include "ui/panels/properties_panel.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/windows/editor_canvas_controller.h"
 
@@ -168,6 +171,52 @@ TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
   window->run_command(EditorCommand::Undo);
   window->run_command(EditorCommand::Undo);
   EXPECT_TRUE(window->project().layers().empty()) << "placing is part of the insert's step";
+}
+
+QWidget* panel_control(EditorWindow& window, const char* name) {
+  return window.controller<EditorPropertiesController>()->panel()->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+TEST(EditorWindow, CommittedPanelEditsApplyAtOnceAndStepsOfOneControlMerge) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A", 10, 10)}));
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  select_on_canvas(*window, {"a"});
+  const size_t depth = window->history().undo_depth();
+  auto* x = qobject_cast<QDoubleSpinBox*>(panel_control(*window, "x"));
+  ASSERT_NE(x, nullptr);
+  x->setFocus();
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().x, 11) << "a step applies at once";
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().x, 12);
+  EXPECT_EQ(window->history().undo_depth(), depth + 1) << "two steps of one control are one undo step";
+
+  auto* name = qobject_cast<QLineEdit*>(panel_control(*window, "name"));
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, "Badge");
+  EXPECT_EQ(window->project().layers()[0].name, "A") << "typing is not yet a commit";
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(window->project().layers()[0].name, "Badge");
+  EXPECT_EQ(window->history().undo_depth(), depth + 2) << "another control is a step of its own";
+
+  x->setFocus();
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->history().undo_depth(), depth + 3) << "a run ends with another control's edit";
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].base().x, 12);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].name, "A");
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].base().x, 10);
+
+  const size_t settled = window->history().undo_depth();
+  x->setFocus();
+  name->setFocus();  // focus passing through without an edit commits nothing
+  EXPECT_EQ(window->history().undo_depth(), settled);
 }
 
 }  // namespace

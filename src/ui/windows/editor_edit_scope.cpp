@@ -55,9 +55,13 @@ void MergedEdits::run(EditorContext& editor, const QString& kind, const std::fun
   // same step (an undo followed by another command lands on the same depth).
   const bool continues = kind == kind_ && !paused && depth_ > 1 && history.undo_depth() == depth_ &&
                          last_state_ && *last_state_ == editor.project();
-  if (continues) history.rollback_to(depth_ - 1);
   change();
   scope.close();
+  // The step of the run's previous edit gives way to this one's.
+  if (continues && history.undo_depth() == depth_ + 1) {
+    history.rollback_to(depth_ - 1);
+    history.capture(editor.project());
+  }
   kind_ = kind;
   depth_ = history.undo_depth();
   last_state_ = editor.project();

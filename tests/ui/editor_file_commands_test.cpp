@@ -179,7 +179,7 @@ TEST(EditorInsert, PicturesAreImportedUnderNewNamesAndInserted) {
   ASSERT_NE(layer.as<ImageObjectModel>(), nullptr);
   EXPECT_EQ(layer.as<ImageObjectModel>()->asset_id, asset.stored_filename);
   EXPECT_NE(window->scene().get_item_by_layer_id(layer.id), nullptr) << "the scene finds the copied file";
-  EXPECT_EQ(test::entries(window->controller<EditorInsertController>()->panel()->list()), QStringList{asset.stored_filename});
+  EXPECT_EQ(test::entries(window->controller<EditorInsertController>()->panel()->list()), QStringList{"photo.JPG"});
 
   window->run_command(EditorCommand::Undo);
   EXPECT_TRUE(window->project().assets.empty());

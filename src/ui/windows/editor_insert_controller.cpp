@@ -40,7 +40,9 @@ void EditorInsertController::register_commands(EditorCommandTable& commands) {
   });
 }
 
-void EditorInsertController::refresh() { panel_->refresh_assets(editor_.project().assets); }
+void EditorInsertController::refresh() {
+  panel_->refresh_assets(editor_.project().assets, editor_.folders().asset_dir);
+}
 
 void EditorInsertController::insert_framed(const std::function<LayerModel()>& insert) {
   QString layer_id;

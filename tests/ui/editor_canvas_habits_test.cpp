@@ -40,6 +40,13 @@ TEST(EditorCommands, EveryCommandHasItsOwnBundledIcon) {
   EXPECT_TRUE(QFile::exists(QDir(test::test_data_dir()).absoluteFilePath("../../src/ui/icons/LICENSE")));
 }
 
+// Window shortcuts need the window shown and active.
+bool shown_active(EditorWindow& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
 QToolBar* toolbar(EditorWindow& window) { return window.findChild<QToolBar*>(QStringLiteral("editorToolbar")); }
 
 QAction* toolbar_action(EditorWindow& window, const QString& text) {
@@ -69,9 +76,7 @@ TEST(EditorWindow, ToolbarSharesTheMenuActionsAndRunsInserts) {
 TEST(EditorWindow, CtrlYRedoesLikeCtrlShiftZ) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(shown_active(*window));
   find_button(*window, "Add Rectangle")->click();
   window->context().canvas_view().setFocus();
   for (const QKeySequence& keys : {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}) {
@@ -129,9 +134,7 @@ TEST(EditorWindow, EscapeClearsTheSelection) {
 TEST(EditorWindow, ZoomKeysAndStatusBarMenu) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(shown_active(*window));
   CanvasView& view = window->context().canvas_view();
   auto* canvas = window->controller<EditorCanvasController>();
   ASSERT_NE(canvas, nullptr);
@@ -180,9 +183,7 @@ QWidget* panel_control(EditorWindow& window, const char* name) {
 TEST(EditorWindow, CommittedPanelEditsApplyAtOnceAndStepsOfOneControlMerge) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(shown_active(*window));
   select_on_canvas(*window, {"a"});
   const size_t depth = window->history().undo_depth();
   auto* x = qobject_cast<QDoubleSpinBox*>(panel_control(*window, "x"));

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QToolBar>
@@ -123,12 +125,49 @@ TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   EXPECT_EQ(window->history().undo_depth(), before) << "without a selection the key scrolls";
 }
 
-TEST(EditorWindow, EscapeClearsTheSelection) {
+TEST(EditorWindow, EscapeEndsTextEditingAndClearsTheSelection) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
+  ASSERT_TRUE(shown_active(*window));
+  CanvasView* view = &window->context().canvas_view();
+  view->setFocus();
   select_on_canvas(*window, {"a"});
-  QTest::keyClick(&window->context().canvas_view(), Qt::Key_Escape);
+  QTest::keyClick(view, Qt::Key_Escape);
   EXPECT_TRUE(window->scene().selectedItems().isEmpty());
+
+  find_button(*window, "Add Text")->click();
+  QGraphicsItem* text = window->scene().selectedItems().value(0);
+  ASSERT_NE(text, nullptr);
+  view->setFocus();
+  text->setFocus();
+  ASSERT_EQ(window->scene().focusItem(), text);
+  const QPointF before = text->pos();
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_EQ(text->pos(), before) << "while editing, arrows move the cursor";
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_EQ(window->scene().focusItem(), nullptr);
+  EXPECT_TRUE(window->scene().selectedItems().isEmpty());
+}
+
+TEST(EditorWindow, ANewSelectionShowsThePropertiesFromTheTop) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
+  window->resize(1200, 500);
+  ASSERT_TRUE(shown_active(*window));
+  find_button(*window, "Add Text")->click();
+  QWidget* panel = window->controller<EditorPropertiesController>()->panel();
+  auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  QTest::qWait(50);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "a text layer's rows overflow the column";
+  bar->setValue(bar->maximum());
+  window->context().refresh(EditorRefresh::All);  // the same selection keeps its place
+  EXPECT_EQ(bar->value(), bar->maximum());
+  find_button(*window, "Add Text")->click();  // another text: the same rows, a new selection
+  QTest::qWait(50);
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(EditorWindow, ZoomKeysAndStatusBarMenu) {

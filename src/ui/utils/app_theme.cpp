@@ -42,12 +42,11 @@ QPushButton:hover, QToolButton:hover { background: #F0FDFA; border-color: #0F766
 QPushButton:pressed, QToolButton:pressed, QToolButton:checked { background: #CCFBF1; }
 QPushButton:default { border: 1px solid #0F766E; }
 QPushButton:disabled, QToolButton:disabled { color: #94A3B8; background: #F1F5F9; border-color: #E2E8F0; }
-QLineEdit, QSpinBox, QDoubleSpinBox, QComboBox, QTextEdit, QPlainTextEdit {
+QLineEdit, QTextEdit, QPlainTextEdit {
   background: #FFFFFF; border: 1px solid #CBD5E1; border-radius: 6px; padding: 3px 6px;
 }
-QLineEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus, QTextEdit:focus,
-QPlainTextEdit:focus { border-color: #0F766E; }
-QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QComboBox:disabled { color: #94A3B8; background: #F1F5F9; }
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: #0F766E; }
+QLineEdit:disabled { color: #94A3B8; background: #F1F5F9; }
 QListWidget, QTreeWidget, QTableWidget { background: #FFFFFF; border: 1px solid #E2E8F0; border-radius: 6px; }
 QListWidget::item { padding: 3px 4px; }
 QListWidget::item:selected { background: #0F766E; color: #FFFFFF; }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QToolBar>
@@ -162,6 +163,8 @@ class EditorWindow::Impl final : public EditorContext {
   std::map<EditorCommand, QAction*> actions_;
   std::map<ButtonArea, QLayout*> button_areas_;
   PropertiesLoader properties_loader_;
+  QScrollArea* properties_scroll_ = nullptr;
+  QStringList properties_ids_;  // the layers the properties panel shows
   std::map<StatusLine, TextProvider> status_providers_;
   std::map<StatusLine, QLabel*> status_labels_;
   std::array<QWidget*, 5> left_panels_{};
@@ -476,11 +479,11 @@ void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader l
   QWidget* column = right_layout_->parentWidget();
   right_layout_->insertWidget(0, section_heading(QStringLiteral("Properties"), column));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
-  auto* scroll = new QScrollArea(column);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(panel);
-  right_layout_->insertWidget(1, scroll, 3);
+  properties_scroll_ = new QScrollArea(column);
+  properties_scroll_->setWidgetResizable(true);
+  properties_scroll_->setFrameShape(QFrame::NoFrame);
+  properties_scroll_->setWidget(panel);
+  right_layout_->insertWidget(1, properties_scroll_, 3);
   properties_loader_ = std::move(loader);
   refresh_properties_panel();
 }
@@ -599,6 +602,11 @@ void EditorWindow::Impl::refresh_properties_panel() {
     shown.push_back(*layer);
   }
   properties_loader_(shown);
+  // A new selection is read from its first row.
+  QStringList ids;
+  for (const LayerModel& layer : shown) ids << layer.id;
+  if (ids != properties_ids_) properties_scroll_->verticalScrollBar()->setValue(0);
+  properties_ids_ = ids;
 }
 
 void EditorWindow::Impl::set_alignment_hint(const QString& message) {

@@ -13,6 +13,9 @@ upscale_affine2x.onnx   input "image" -> first output "result" = nearest2x(x) * 
 segment_redness.onnx    input "input.1" 1x3x32x32 (fixed, like a salient-object model) -> first
                         output "d0" 1x1x32x32 = sigmoid(4 (red - blue)) of the normalised input,
                         second output "d1" = 1 - d0: reddish pixels are the subject.
+segment_echo_red.onnx   input "input" 1x3xSxS (size left free) -> first output "output" 1x1xSxS =
+                        the normalised red channel unchanged, second output "side" = 1 - output:
+                        shows exactly how a picture was normalised before the model saw it.
 """
 import os
 
@@ -85,8 +88,20 @@ def segment_redness():
     save(graph, "segment_redness.onnx")
 
 
+def segment_echo_red():
+    nodes = [
+        helper.make_node("Conv", ["input", "weights"], ["output"], kernel_shape=[1, 1]),
+        helper.make_node("Sub", ["one", "output"], ["side"]),
+    ]
+    inits = [const("weights", np.array([1.0, 0.0, 0.0]).reshape(1, 3, 1, 1)), const("one", [1.0])]
+    graph = helper.make_graph(nodes, "segment_echo_red", [image_value("input", "S", "S")],
+                              [image_value("output", "S", "S", 1), image_value("side", "S", "S", 1)], inits)
+    save(graph, "segment_echo_red.onnx")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT_DIR, exist_ok=True)
     nearest2x()
     affine2x()
     segment_redness()
+    segment_echo_red()

@@ -15,12 +15,9 @@ namespace maquetra {
 
 namespace {
 
-// U2-Net's input: values divided by the picture's largest value, then ImageNet statistics.
-constexpr std::array<float, 3> kMean{0.485f, 0.456f, 0.406f};
-constexpr std::array<float, 3> kDeviation{0.229f, 0.224f, 0.225f};
-constexpr int64_t kDefaultInputSide = 320;
+constexpr int kStages = 4;
 
-int64_t side_or_default(int64_t dim) { return dim > 0 ? dim : kDefaultInputSide; }
+int side_or(int64_t dim, int fallback) { return dim > 0 ? static_cast<int>(dim) : fallback; }
 
 float largest_value(const QImage& rgb) {
   uchar largest = 0;
@@ -31,9 +28,15 @@ float largest_value(const QImage& rgb) {
   return largest > 0 ? largest : 1.0f;
 }
 
-// The first channel of the model's output as an 8-bit grey mask, stretched so that its
-// lowest value is 0 and its highest 255.
-QImage mask_from_output(const TensorView& output) {
+float divisor_for(const QImage& rgb, const QString& scaling) {
+  if (scaling == QLatin1String("largest_value")) return largest_value(rgb);
+  return scaling == QLatin1String("unit") ? 255.0f : 1.0f;
+}
+
+// The first channel of the model's output as an 8-bit grey mask. A "min_max" output is
+// stretched so that its lowest value is 0 and its highest 255; a "probability" output is
+// only clipped to 0..1.
+QImage mask_from_output(const TensorView& output, const QString& kind) {
   const std::vector<int64_t>& shape = output.shape;
   if (shape.size() < 2 || shape[shape.size() - 1] < 1 || shape[shape.size() - 2] < 1) {
     throw ModelError(QStringLiteral("The background-removal model did not return a mask."));
@@ -44,15 +47,20 @@ QImage mask_from_output(const TensorView& output) {
   if (output.count < count) {
     throw ModelError(QStringLiteral("The background-removal model returned a truncated mask."));
   }
-  const auto [low, high] = std::minmax_element(output.values, output.values + count);
-  const float range = *high - *low;
+  float low = 0.0f;
+  float range = 0.0f;
+  if (kind == QLatin1String("min_max")) {
+    const auto [lowest, highest] = std::minmax_element(output.values, output.values + count);
+    low = *lowest;
+    range = *highest - *lowest;
+  }
   QImage mask(static_cast<int>(width), static_cast<int>(height), QImage::Format_Grayscale8);
   for (int64_t y = 0; y < height; ++y) {
     uchar* row = mask.scanLine(static_cast<int>(y));
     for (int64_t x = 0; x < width; ++x) {
       const float value = output.values[static_cast<size_t>(y * width + x)];
-      // A flat mask carries no contrast: keep its own level, clipped to 0..1.
-      const float level = range > 0 ? (value - *low) / range : std::clamp(value, 0.0f, 1.0f);
+      // A flat or probability mask keeps its own level, clipped to 0..1 (NaN counts as 0).
+      const float level = range > 0 ? (value - low) / range : (value > 0.0f ? std::min(value, 1.0f) : 0.0f);
       row[x] = static_cast<uchar>(level * 255.0f + 0.5f);  // rounded: a sure subject stays opaque
     }
   }
@@ -61,55 +69,84 @@ QImage mask_from_output(const TensorView& output) {
 
 }  // namespace
 
-BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString cache_dir)
-    : models_dir_(std::move(models_dir)), cache_dir_(std::move(cache_dir)) {
+BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString cache_dir,
+                                                   QString installed_dir)
+    : models_dir_(std::move(models_dir)),
+      cache_dir_(std::move(cache_dir)),
+      installed_dir_(std::move(installed_dir)) {
   make_dirs(cache_dir_);
 }
 
 QString BackgroundRemovalService::model_path() const { return background_removal_model_path(models_dir_); }
 
-bool BackgroundRemovalService::facility_installed(const QString& models_dir) {
-  return onnx_runtime_available() && QFileInfo::exists(background_removal_model_path(models_dir));
+QString BackgroundRemovalService::active_model_path() const {
+  return background_removal_model_in_use(models_dir_, installed_dir_);
+}
+
+bool BackgroundRemovalService::facility_installed(const QString& models_dir, const QString& installed_dir) {
+  return onnx_runtime_available() && !background_removal_model_in_use(models_dir, installed_dir).isEmpty();
 }
 
 QString BackgroundRemovalService::install_instructions(const QString& models_dir) {
-  const QString model = QStringLiteral(
-                            "a U2-Net salient-object segmentation model (.onnx, for example u2net or "
-                            "u2netp) at: %1")
-                            .arg(background_removal_model_path(models_dir));
-  if (onnx_runtime_available()) return QStringLiteral("Place %1").arg(model);
-  return QStringLiteral("%1 Then place %2").arg(onnx_runtime_unavailable_message(), model);
+  const QString model =
+      QStringLiteral(
+          "Run \"bash scripts/setup.sh\" in the Maquetra source folder to install the IS-Net segmentation "
+          "model, or place a salient-object segmentation model of your own (.onnx, U2-Net unless a "
+          "model.json beside it describes its preprocessing) at: %1")
+          .arg(background_removal_model_path(models_dir));
+  if (onnx_runtime_available()) return model;
+  return QStringLiteral("%1 Then: %2").arg(onnx_runtime_unavailable_message(), model);
 }
 
 QString BackgroundRemovalService::remove_background(const QString& source_image, const QString& output_image,
                                                     const JobControl* control) const {
   make_parent_dirs(output_image);
-  if (!is_available()) {
+  const QString model = active_model_path();
+  if (!onnx_runtime_available() || model.isEmpty()) {
     throw BackendUnavailableError(QStringLiteral("The background removal backend is not installed. %1")
                                       .arg(install_instructions(models_dir_)));
   }
-  const QImage picture = open_image(source_image);
-  OnnxSession session(model_path());
-  const QImage result = cut_out_subject(session, picture, control);
-  job_check_cancelled(control);
-  save_png(result, output_image);
+  job_step(control, 0, kStages, QStringLiteral("Reading the picture..."));
+  const QImage picture = open_image(source_image, ImageOrientation::Upright);
+  const SegmentationPreprocessing rule = read_segmentation_preprocessing(model);
+  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
+  OnnxSession session(model);
+  job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
+  const QImage cut_out = cut_out_subject(session, picture, rule, control);
+  job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));
+  // A cut-out of a large photo is tens of megabytes of RGBA: zlib's default level would take
+  // longer to write it than the model takes to find the subject.
+  save_png(cut_out, output_image, PngCompression::Fast);
+  job_step(control, kStages, kStages);
   return output_image;
 }
 
-QImage cut_out_subject(OnnxSession& session, const QImage& picture, const JobControl* control) {
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
+                       const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
     throw ModelError(QStringLiteral("The background-removal model does not take a 1 x 3 x H x W picture."));
   }
-  const QImage rgb = resize_lanczos(picture.convertToFormat(QImage::Format_RGB888),
-                                    static_cast<int>(side_or_default(input_shape[3])),
-                                    static_cast<int>(side_or_default(input_shape[2])));
   QImage mask;
-  session.run(image_to_tensor(rgb, largest_value(rgb), kMean, kDeviation),
-              [&](const TensorView& output) { mask = mask_from_output(output); }, control);
-  mask = resize_lanczos(mask, picture.width(), picture.height());
+  {
+    // The model's copy lives only as long as the run needs it.
+    const QImage rgb =
+        resize_lanczos(picture.convertToFormat(QImage::Format_RGB888),
+                       side_or(input_shape[3], rule.input_side), side_or(input_shape[2], rule.input_side));
+    session.run(image_to_tensor(rgb, divisor_for(rgb, rule.scaling), rule.mean, rule.deviation),
+                [&](const TensorView& output) { mask = mask_from_output(output, rule.output); }, control);
+  }
+  // Bilinear, not Lanczos: a mask resized with ringing would show halos around the subject.
+  mask = mask.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
+  // Straight alpha: the picture's colours stay as they are and only the alpha is multiplied,
+  // so a premultiplied source is divided out once here and nowhere darkened twice.
   QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+  if (result.isNull()) {
+    throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.")
+                      .arg(picture.width())
+                      .arg(picture.height()));
+  }
   for (int y = 0; y < result.height(); ++y) {
     QRgb* pixel = reinterpret_cast<QRgb*>(result.scanLine(y));
     const uchar* level = mask.constScanLine(y);

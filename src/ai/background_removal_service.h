@@ -3,45 +3,58 @@
 #include <QImage>
 #include <QString>
 
+#include "ai/segmentation_preprocessing.h"
+
 namespace maquetra {
 
 class JobControl;
 class OnnxSession;
 
 // Cuts the subject of a picture out onto a transparent background with a salient-object
-// segmentation model of the U2-Net family, run locally on ONNX Runtime. The model is the
-// file "{models}/bg_remove/model.onnx"; no model ships with the program and nothing is ever
-// downloaded. Keeps no state: the model is loaded for each picture, so a model placed or
-// replaced meanwhile is used at once.
+// segmentation model run locally on ONNX Runtime. The model is the user's
+// "{models}/bg_remove/model.onnx" when one is placed there, else the one the set-up step
+// installs with the program (IS-Net, in the installed-model folder). Each model's
+// preprocessing comes from the descriptor file beside it (segmentation_preprocessing.h); a
+// model without one is fed as U2-Net expects. Keeps no state: the model is loaded for each
+// picture, so a model placed or replaced meanwhile is used at once. Nothing is downloaded.
 class BackgroundRemovalService {
  public:
-  // Creates the cache folder (which it does not otherwise use).
-  BackgroundRemovalService(QString models_dir, QString cache_dir);
+  // Creates the cache folder (which it does not otherwise use). `installed_dir` is the folder
+  // of the model installed with the program ("" when there is none).
+  BackgroundRemovalService(QString models_dir, QString cache_dir, QString installed_dir = {});
 
+  // Where the user places a model of their own.
   QString model_path() const;
-  // ONNX Runtime can be loaded and the model file is in place.
-  static bool facility_installed(const QString& models_dir);
-  bool is_available() const { return facility_installed(models_dir_); }
+  // The model that runs: the user's when present, else the installed one, else "".
+  QString active_model_path() const;
+  // ONNX Runtime can be loaded and a model is in place.
+  static bool facility_installed(const QString& models_dir, const QString& installed_dir = {});
+  bool is_available() const { return facility_installed(models_dir_, installed_dir_); }
   // What the user has to do to make the facility work.
   static QString install_instructions(const QString& models_dir);
 
-  // Writes the source (any picture) as an RGBA PNG of the same size whose background is
-  // transparent, whatever the output's extension, and returns the output path. Throws
-  // BackendUnavailableError when the facility is not installed. Blocking. With a control, a
-  // cancel stops it before the model run, inside it (where the runtime allows) and before
-  // anything is written.
+  // Writes the source (any picture, turned upright by its orientation tag) as an RGBA PNG of
+  // the same size whose background is transparent, whatever the output's extension, and
+  // returns the output path. Reports its stages to `control` and stops with CancelledError
+  // once it is cancelled: between the stages, inside the model run (where the runtime allows)
+  // and always before anything is written. Throws BackendUnavailableError when the facility is
+  // not installed. Blocking: seconds for a large photo.
   QString remove_background(const QString& source_image, const QString& output_image,
                             const JobControl* control = nullptr) const;
 
  private:
   QString models_dir_;
   QString cache_dir_;
+  QString installed_dir_;
 };
 
-// The picture as 8-bit RGBA with the model's subject mask applied to its alpha: the model's
-// first input gets the picture resized to the model's input size (320 x 320 when the model
-// leaves it free) and normalised as U2-Net expects; the first output's first channel,
-// stretched to 0..1, is resized back to the picture's size and multiplies the alpha.
-QImage cut_out_subject(OnnxSession& session, const QImage& picture, const JobControl* control = nullptr);
+// The picture as 8-bit RGBA (straight alpha) with the model's subject mask applied to its
+// alpha at the picture's own resolution: the model's first input gets a copy resized to the
+// model's input size (`rule.input_side` when the model leaves it free) and normalised by
+// `rule`; the first output's first channel, read as `rule.output` says, is resized back
+// smoothly and multiplies the alpha. The colours are the picture's own, never the copy's.
+// With a control, a cancel stops the model run between two of its operations.
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule = {},
+                       const JobControl* control = nullptr);
 
 }  // namespace maquetra

@@ -14,6 +14,7 @@
 #include "document/errors.h"
 #include "document/file_io.h"
 #include "document/job_control.h"
+#include "document/picture_reading.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -319,11 +320,12 @@ QByteArray format_for(const QString& path) {
   return suffix;
 }
 
-void write_image(const QImage& image, const QString& path, const QByteArray& format) {
-  make_parent_dirs(path);
-  QImageWriter writer(path, format);
+// `quality` is the writer's: for JPEG its quality, for PNG its compression (-1: the default).
+void write_image(const QImage& image, const QString& path, const QByteArray& format, int quality = -1) {
+  AtomicOutput file(path);
+  QImageWriter writer(file.device(), format);
   const bool jpeg = format == "jpg" || format == "jpeg";
-  if (jpeg) writer.setQuality(75);
+  writer.setQuality(jpeg ? 75 : quality);
   QImage output = image;
   if (jpeg && image.hasAlphaChannel()) {
     // JPEG has no transparency: show what a viewer would, the picture on white.
@@ -332,19 +334,19 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
     QPainter painter(&output);
     painter.drawImage(0, 0, image);
   }
-  if (!writer.write(output)) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, writer.errorString()));
-  }
+  if (!writer.write(output)) file.fail(writer.errorString());
+  file.commit();
 }
 
 }  // namespace
 
-QImage open_image(const QString& path) {
+QImage open_image(const QString& path, ImageOrientation orientation) {
   if (!QFileInfo(path).isFile()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
   QImageReader reader(path);
+  reader.setAutoTransform(orientation == ImageOrientation::Upright);
   QImage image = reader.read();
   if (image.isNull()) {
-    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, reader.errorString()));
+    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, picture_read_failure(reader)));
   }
   return image;
 }
@@ -353,7 +355,10 @@ void make_parent_dirs(const QString& file_path) { make_folder(QFileInfo(file_pat
 
 void save_image(const QImage& image, const QString& path) { write_image(image, path, format_for(path)); }
 
-void save_png(const QImage& image, const QString& path) { write_image(image, path, "png"); }
+void save_png(const QImage& image, const QString& path, PngCompression compression) {
+  // Qt maps a PNG quality q to zlib level (100 - q) * 9 / 91: 80 is level 1.
+  write_image(image, path, "png", compression == PngCompression::Fast ? 80 : -1);
+}
 
 QImage resize_lanczos(const QImage& image, int width, int height, const JobControl* control) {
   if (image.isNull() || width < 1 || height < 1) {

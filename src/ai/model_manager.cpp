@@ -31,13 +31,14 @@ bool is_within(const QString& path, const QString& folder) {
 
 }  // namespace
 
-ModelManager::ModelManager(QString models_dir) : models_dir_(std::move(models_dir)) {
+ModelManager::ModelManager(QString models_dir, QString installed_bg_model_dir)
+    : models_dir_(std::move(models_dir)), installed_bg_model_dir_(std::move(installed_bg_model_dir)) {
   make_dirs(models_dir_);
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
       {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
        UPSCALE_MODEL_FILE, std::nullopt},
-      {kDependency, "bg_remove_backend", "Background Removal Backend (U2-Net segmentation on ONNX Runtime)",
+      {kDependency, "bg_remove_backend", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)",
        "Remove Background", std::nullopt, BackgroundRemovalService::install_instructions(models_dir_)},
       {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
        "Generate Image", TEXT_TO_IMAGE_MODEL_FOLDER, std::nullopt},
@@ -66,7 +67,7 @@ bool ModelManager::is_installed(const QString& model_id) const {
   const ModelSpec& spec = get_spec(model_id);
   if (spec.kind == kFileModel || spec.kind == kFolderModel) return QFileInfo::exists(model_path(model_id));
   if (model_id == QLatin1String("bg_remove_backend")) {
-    return BackgroundRemovalService::facility_installed(models_dir_);
+    return BackgroundRemovalService::facility_installed(models_dir_, installed_bg_model_dir_);
   }
   if (model_id == QLatin1String("text_to_image_backend")) return TextToImageService::backend_installed();
   return false;

@@ -31,8 +31,9 @@ struct ModelStatusRow {
 // install itself. Whether a model is installed is decided by its path existing.
 class ModelManager {
  public:
-  // Creates the models folder.
-  explicit ModelManager(QString models_dir);
+  // Creates the models folder. `installed_bg_model_dir` is the folder of the segmentation
+  // model installed with the program ("" for none).
+  explicit ModelManager(QString models_dir, QString installed_bg_model_dir = {});
 
   const QString& models_dir() const { return models_dir_; }
   // "upscale_onnx", "bg_remove_backend", "text_to_image_model", "text_to_image_backend".
@@ -59,6 +60,7 @@ class ModelManager {
   QString install(const QString& model_id, const QString& source_path, bool folder);
 
   QString models_dir_;
+  QString installed_bg_model_dir_;
   QList<ModelSpec> registry_;
 };
 

@@ -1,5 +1,8 @@
 #include "ai/onnx_runtime.h"
 
+#include <QThread>
+#include <algorithm>
+
 #include "ai/ai_errors.h"
 #include "document/job_control.h"
 
@@ -108,6 +111,10 @@ OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Imp
   if (!onnx_runtime_available()) throw BackendUnavailableError(onnx_runtime_unavailable_message());
   try {
     Ort::SessionOptions options;
+    // One worker per processor this process may run on: ONNX Runtime counts the machine's
+    // cores instead, and its spinning workers crowd each other out on a process limited to
+    // fewer (a container's share, taskset).
+    options.SetIntraOpNumThreads(std::max(1, QThread::idealThreadCount()));
     try {
       // The GPU when this ONNX Runtime has a usable CUDA provider; otherwise the session
       // falls back to the processor with the same options.

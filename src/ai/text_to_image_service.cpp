@@ -5,6 +5,7 @@
 
 #include "ai/ai_errors.h"
 #include "ai/image_ops.h"
+#include "ai/model_settings_file.h"
 #include "config/app_paths.h"
 #include "config/model_paths.h"
 #include "document/file_io.h"
@@ -14,20 +15,18 @@
 namespace maquetra {
 
 TextToImageSettings read_text_to_image_settings(const QString& model_dir) {
-  const QString path = model_dir + QStringLiteral("/maquetra_model.json");
-  if (!QFileInfo(path).isFile()) return {};
   try {
-    return read_record(parse_json(read_file_bytes(path)),
-                       [](const Json& json, const std::string& at, FieldIssues& issues) {
-                         RecordReader reader(json, at, issues);
-                         if (!reader.is_object()) issues.add(at, "must be an object");
-                         TextToImageSettings settings;
-                         settings.width = reader.optional_integer("width");
-                         settings.height = reader.optional_integer("height");
-                         settings.num_inference_steps = reader.integer("num_inference_steps", 20);
-                         settings.guidance_scale = reader.decimal("guidance_scale", 7.5);
-                         return settings;
-                       });
+    return read_model_settings_file(model_dir + QStringLiteral("/maquetra_model.json"),
+                                    [](const RecordReader& reader) {
+                                      TextToImageSettings settings;
+                                      settings.width = reader.optional_integer("width");
+                                      settings.height = reader.optional_integer("height");
+                                      settings.num_inference_steps =
+                                          reader.integer("num_inference_steps", 20);
+                                      settings.guidance_scale = reader.decimal("guidance_scale", 7.5);
+                                      return settings;
+                                    })
+        .value_or(TextToImageSettings{});
   } catch (const std::exception&) {
     return {};
   }

@@ -1,6 +1,7 @@
 #include "app/container.h"
 
 #include "ai/onnx_runtime.h"
+#include "config/model_paths.h"
 
 namespace maquetra {
 
@@ -8,6 +9,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   // The one text-to-image service is made first: the headline-backdrop service uses it too.
   auto text_to_image =
       std::make_unique<TextToImageService>(paths.models_dir, paths.cache_dir + "/text_to_image");
+  const QString installed_bg_model = installed_background_model_dir(paths.root_dir);
   auto c = std::make_unique<Container>();
   c->paths = paths;
   c->settings_store = std::make_unique<SettingsStore>(paths.settings_file);
@@ -18,10 +20,11 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->brand_profile_service = std::make_unique<BrandProfileService>(*c->settings_store);
   c->brand_role_service = std::make_unique<BrandRoleService>();
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);
-  c->ai_service = std::make_unique<AIService>(paths.models_dir, paths.cache_dir, onnx_runtime_available());
+  c->ai_service =
+      std::make_unique<AIService>(paths.models_dir, paths.cache_dir, onnx_runtime_available(), installed_bg_model);
   c->autosave_service = std::make_unique<AutosaveService>(paths.data_dir + "/recovery");
-  c->bg_remove_service =
-      std::make_unique<BackgroundRemovalService>(paths.models_dir, paths.cache_dir + "/bg_remove");
+  c->bg_remove_service = std::make_unique<BackgroundRemovalService>(
+      paths.models_dir, paths.cache_dir + "/bg_remove", installed_bg_model);
   c->job_queue = std::make_unique<JobQueue>();
   c->upscale_service = std::make_unique<UpscaleService>(paths.cache_dir + "/upscale");
   c->upscale_onnx_service =
@@ -29,7 +32,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->text_to_image_service = std::move(text_to_image);
   c->headline_backdrop_service = std::make_unique<HeadlineBackdropService>(c->text_to_image_service.get(),
                                                                            paths.cache_dir + "/backdrops");
-  c->model_manager = std::make_unique<ModelManager>(paths.models_dir);
+  c->model_manager = std::make_unique<ModelManager>(paths.models_dir, installed_bg_model);
   return c;
 }
 

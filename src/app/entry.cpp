@@ -1,15 +1,21 @@
 #include "app/entry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QSessionManager>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <cstdio>
 
 #include "app/container.h"
 #include "app/self_test.h"
 #include "document/font_library.h"
+#include "storage/project_store.h"
 #include "ui/utils/app_theme.h"
+#include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
 
 namespace maquetra {
@@ -17,6 +23,65 @@ namespace maquetra {
 bool wants_self_test(const QStringList& arguments) {
   return arguments.contains(QStringLiteral("--self-test"));
 }
+
+QString help_text() {
+  return QStringLiteral(
+      "Usage: maquetra [PATH...]\n"
+      "\n"
+      "Opens the home window, and an editor window for each PATH:\n"
+      "  a project folder (NAME.maquetra) or its project.json opens the project;\n"
+      "  a Publisher file (.pub) is imported as a new unsaved project.\n"
+      "\n"
+      "Options:\n"
+      "  --help         show this text and exit\n"
+      "  --version      show the version and exit\n"
+      "  --self-test    run the installation checks and exit with their result\n");
+}
+
+QString version_text() { return QStringLiteral("Maquetra " MAQUETRA_VERSION "\n"); }
+
+OpenTarget classify_open_path(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return {OpenKind::Unsupported, path, QStringLiteral("%1 was not found.").arg(path)};
+  const auto is_project_folder = [](const QFileInfo& folder) {
+    return folder.fileName().endsWith(QLatin1String(ProjectStore::kFolderSuffix)) &&
+           QFileInfo(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("project.json"))).isFile();
+  };
+  if (info.isDir() && is_project_folder(info)) return {OpenKind::Project, info.absoluteFilePath(), {}};
+  if (info.isFile() && info.fileName() == QLatin1String("project.json") &&
+      is_project_folder(QFileInfo(info.absolutePath()))) {
+    return {OpenKind::Project, info.absolutePath(), {}};
+  }
+  if (info.isFile() && info.suffix().compare(QLatin1String("pub"), Qt::CaseInsensitive) == 0) {
+    return {OpenKind::Publisher, info.absoluteFilePath(), {}};
+  }
+  return {OpenKind::Unsupported, path,
+          QStringLiteral("%1 cannot be opened. Maquetra opens project folders (.maquetra), their project.json "
+                         "and Publisher files (.pub).")
+              .arg(path)};
+}
+
+namespace {
+
+// Opens what the command line names, once the home window is up.
+void open_paths(HomeWindow& home, const QStringList& paths) {
+  for (const QString& path : paths) {
+    const OpenTarget target = classify_open_path(path);
+    switch (target.kind) {
+      case OpenKind::Project:
+        home.open_project_folder(target.path);
+        break;
+      case OpenKind::Publisher:
+        home.open_publisher_file(target.path);
+        break;
+      case OpenKind::Unsupported:
+        user_interaction().warn(&home, QStringLiteral("Cannot Open"), target.message);
+        break;
+    }
+  }
+}
+
+}  // namespace
 
 QIcon application_icon() {
   QSvgRenderer artwork(QStringLiteral(":/maquetra/maquetra.svg"));
@@ -49,6 +114,9 @@ int run_app(int argc, char** argv) {
     if (!window.close_editors()) session.cancel();
   });
   window.show();
+  // Qt's own options are gone from the list; what is left after the program is paths.
+  const QStringList paths = QApplication::arguments().mid(1);
+  if (!paths.isEmpty()) QTimer::singleShot(0, &window, [&window, paths] { open_paths(window, paths); });
   return QApplication::exec();
 }
 
@@ -56,6 +124,14 @@ int run_entry(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   if (wants_self_test(arguments)) return run_self_test();
+  const auto print = [](const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+  };
+  if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+    return print(help_text());
+  }
+  if (arguments.contains(QStringLiteral("--version"))) return print(version_text());
   return run_app(argc, argv);
 }
 

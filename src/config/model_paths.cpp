@@ -1,6 +1,7 @@
 #include "config/model_paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace maquetra {
 
@@ -18,6 +19,15 @@ QString text_to_image_model_dir(const QString& models_dir) { return join(models_
 
 QString background_removal_model_path(const QString& models_dir) {
   return join(models_dir, BACKGROUND_REMOVAL_MODEL_FILE);
+}
+
+QString installed_background_model_dir(const QString& app_root) { return join(app_root, "third_party/bg_remove"); }
+
+QString background_removal_model_in_use(const QString& models_dir, const QString& installed_dir) {
+  const QString own = background_removal_model_path(models_dir);
+  if (QFileInfo::exists(own)) return own;
+  const QString installed = installed_dir.isEmpty() ? QString() : join(installed_dir, "model.onnx");
+  return !installed.isEmpty() && QFileInfo::exists(installed) ? installed : QString();
 }
 
 }  // namespace maquetra

@@ -1,6 +1,11 @@
 #include "document/document_json.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "document/file_io.h"
 #include "document/ids.h"
+#include "document/limits.h"
 
 namespace maquetra {
 
@@ -66,11 +71,19 @@ TextObjectModel read_text_object(const RecordReader& r) {
   o.line_height = r.integer("line_height", o.line_height);
   o.text_padding = r.integer("text_padding", o.text_padding);
   o.paragraph_spacing = r.integer("paragraph_spacing", o.paragraph_spacing);
-  o.letter_spacing = r.integer("letter_spacing", o.letter_spacing);
+  o.letter_spacing =
+      std::clamp(r.integer("letter_spacing", o.letter_spacing), MIN_LETTER_SPACING, MAX_LETTER_SPACING);
   o.underline = r.boolean("underline", o.underline);
   o.color = r.text("color", o.color);
   o.bold = r.boolean("bold", o.bold);
   o.italic = r.boolean("italic", o.italic);
+  qsizetype in_runs = 0;
+  for (const TextRunModel& run : o.runs) in_runs += run.text.size();
+  const qsizetype characters = std::max(o.text.size(), in_runs);
+  if (characters > MAX_TEXT_CHARACTERS) {
+    r.issues().add(r.path_of("text"), "holds " + std::to_string(characters) + " characters; the limit is " +
+                                          std::to_string(MAX_TEXT_CHARACTERS) + " a text layer");
+  }
   return o;
 }
 
@@ -288,14 +301,37 @@ AssetModel read_asset(const Json& value, const std::string& path, FieldIssues& i
   return asset;
 }
 
+// Each shadow is rendered as an image of its layer's box grown by the blur on every side.
+void check_shadow_area(const PageModel& page, const std::string& path, FieldIssues& issues) {
+  double area = 0;
+  for (const LayerModel& layer : page.layers) {
+    const BaseObjectModel& o = layer.base();
+    if (!o.shadow || !o.shadow->enabled) continue;
+    const double grow = 2.0 * o.shadow->blur;
+    area += (std::abs(o.width) + grow) * (std::abs(o.height) + grow);
+  }
+  if (area > MAX_SHADOW_AREA_PER_PAGE) {
+    const auto megapixels = [](double value) { return std::to_string(static_cast<long long>(std::ceil(value / 1e6))); };
+    issues.add(child_path(path, "layers"), "shadows cover " + megapixels(area) + " million square units; the limit is " +
+                                               megapixels(MAX_SHADOW_AREA_PER_PAGE) + " million a page");
+  }
+}
+
 PageModel read_page(const Json& value, const std::string& path, FieldIssues& issues) {
   const RecordReader r(value, path, issues);
   PageModel page;
   page.page_id = r.has("page_id") ? r.text("page_id") : new_uuid();
   page.name = r.text("name", page.name);
   page.canvas = r.record<CanvasModel>("canvas", read_canvas, page.canvas);
-  page.layers = r.list<LayerModel>("layers", read_layer);
+  if (const Json* layers = r.raw("layers"); layers && layers->is_array() && layers->size() > MAX_LAYERS_PER_PAGE) {
+    // Not read at all: reading that many layers is itself the cost the limit avoids.
+    issues.add(r.path_of("layers"), "holds " + std::to_string(layers->size()) + " layers; the limit is " +
+                                        std::to_string(MAX_LAYERS_PER_PAGE) + " a page");
+  } else {
+    page.layers = r.list<LayerModel>("layers", read_layer);
+  }
   page.groups = r.list<GroupModel>("groups", read_group);
+  check_shadow_area(page, path, issues);
   return page;
 }
 
@@ -410,7 +446,13 @@ Json to_json(const ProjectModel& project) {
 
 ProjectModel project_from_json(const Json& value) { return read_record(value, read_project); }
 
-ProjectModel project_from_json_text(const QByteArray& text) { return project_from_json(parse_json(text)); }
+ProjectModel project_from_json_text(const QByteArray& text) {
+  return project_from_json(parse_json(text, "project.json"));
+}
+
+ProjectModel read_project_file(const QString& path) {
+  return project_from_json_text(read_file_bytes(path, MAX_PROJECT_FILE_BYTES));
+}
 
 
 std::string project_to_file_text(const ProjectModel& project) {

@@ -30,9 +30,20 @@ std::string dump_compact(const Json& value);
 // One line with ", " between items and ": " after keys, non-ASCII as \u escapes.
 std::string dump_line(const Json& value);
 
-// Parses UTF-8 JSON text; throws JSONDecodeError with a readable message.
-Json parse_json(std::string_view text);
-Json parse_json(const QByteArray& text);
+// The deepest nesting of lists and objects a parsed text may have; no file the program
+// writes comes near it.
+inline constexpr size_t MAX_JSON_DEPTH = 256;
+// The most lists and objects a parsed text may hold (a page of 5000 layers holds about
+// 20000): each costs a hundred and more bytes parsed.
+inline constexpr size_t MAX_JSON_CONTAINERS = 1'000'000;
+
+// Parses UTF-8 JSON text; throws JSONDecodeError with a readable message. `source` names
+// the text in the messages that point into it: "{source} nests values too deeply at
+// pages[0].name (more than 256 levels)", "{source}: the number 1e999 at
+// pages[0].canvas.width is out of range", "{source} holds too many lists and objects
+// at assets (more than 1000000)".
+Json parse_json(std::string_view text, std::string_view source = "The JSON text");
+Json parse_json(const QByteArray& text, std::string_view source = "The JSON text");
 
 inline Json to_json(const QString& text) { return text.toStdString(); }
 inline Json to_json(const QStringList& list) {

@@ -48,11 +48,18 @@ ValidationError::ValidationError(std::vector<FieldIssue> issues)
     : ValueError(join_issues(issues)), issues_(std::move(issues)) {}
 
 void FieldIssues::add(const std::string& path, const std::string& reason) {
-  items_.push_back({path, reason});
+  if (items_.size() < MAX_LISTED) {
+    items_.push_back({path, reason});
+  } else {
+    ++unlisted_;
+  }
 }
 
 void FieldIssues::throw_if_any() const {
-  if (!items_.empty()) throw ValidationError(items_);
+  if (items_.empty()) return;
+  std::vector<FieldIssue> listed = items_;
+  if (unlisted_ > 0) listed.push_back({"(document)", "and " + std::to_string(unlisted_) + " more problems"});
+  throw ValidationError(std::move(listed));
 }
 
 std::string child_path(const std::string& path, std::string_view key) {

@@ -32,8 +32,12 @@ class ValidationError : public ValueError {
 };
 
 // Collects the issues of one read, so that a whole document is checked before it fails.
+// The first MAX_LISTED are kept; a damaged file with millions more is summed up in a last
+// line "(document): and N more problems" instead of a message of millions of lines.
 class FieldIssues {
  public:
+  static constexpr size_t MAX_LISTED = 100;
+
   void add(const std::string& path, const std::string& reason);
   bool empty() const { return items_.empty(); }
   // Throws ValidationError when any issue was collected.
@@ -41,6 +45,7 @@ class FieldIssues {
 
  private:
   std::vector<FieldIssue> items_;
+  size_t unlisted_ = 0;
 };
 
 std::string child_path(const std::string& path, std::string_view key);

@@ -61,6 +61,11 @@ QString plain_text_from_runs(const std::vector<TextRunModel>& runs) {
   return text;
 }
 
+void replace_object_text(TextObjectModel& obj, const QString& text) {
+  if (!obj.runs.empty() && text != plain_text_from_runs(obj.runs)) obj.runs.clear();
+  obj.text = text;
+}
+
 std::vector<TextRunModel> normalize_runs(const std::vector<TextRunModel>& runs, const TextObjectModel* obj) {
   const std::optional<TextStyleDefaults> defaults =
       obj ? std::optional(_obj_defaults(*obj)) : std::nullopt;

@@ -31,6 +31,10 @@ struct TextStyleDefaults {
 TextStyleDefaults _obj_defaults(const TextObjectModel& obj);
 
 QString plain_text_from_runs(const std::vector<TextRunModel>& runs);
+// Gives the object a new text. Runs style the text they were made for: when their plain
+// text differs from the new text they are dropped, so the new text shows in the object's
+// own style.
+void replace_object_text(TextObjectModel& obj, const QString& text);
 // Merged, cleaned copy: empty runs dropped, overrides equal to the object's style
 // cleared (when `obj` is given), neighbours of equal style merged; empty when uniform.
 std::vector<TextRunModel> normalize_runs(const std::vector<TextRunModel>& runs,

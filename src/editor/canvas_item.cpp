@@ -29,6 +29,9 @@ void init_design_item(QGraphicsItem* item, const QString& layer_id) {
   item->setFlag(QGraphicsItem::ItemIsSelectable);
   item->setFlag(QGraphicsItem::ItemIsMovable);
   item->setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+  // A click on an item is for that item only: it must not hand the keyboard to a text
+  // item lying underneath, which would start editing it and highlight all its words.
+  item->setFlag(QGraphicsItem::ItemStopsClickFocusPropagation);
 }
 
 bool editor_furniture_shown(const QGraphicsItem* item) {

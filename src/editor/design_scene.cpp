@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QSet>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "document/file_io.h"
@@ -27,22 +28,23 @@ bool shown(const LayerModel& layer) { return layer.visible && layer.base().visib
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
 void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.setRichContent(obj);
-  QFont font;
-  font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-  font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-  font.setBold(obj.bold);
-  font.setItalic(obj.italic);
-  item.setFont(font);
-  item.setTextAlignment(obj.text_align);
-  item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
-  item.setTextPadding(obj.text_padding);
-  item.setParagraphSpacing(obj.paragraph_spacing);
-  item.setLetterSpacingPercent(obj.letter_spacing);
-  item.setUnderlineEnabled(obj.underline);
-  const QColor color(obj.color);
-  item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
-  item.setTextWidth(obj.width > 0 ? obj.width : -1);
+  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+    item.setRichContent(obj);
+    QFont font;
+    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
+    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
+    font.setBold(obj.bold);
+    font.setItalic(obj.italic);
+    item.setFont(font);
+    item.setTextAlignment(obj.text_align);
+    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setTextPadding(obj.text_padding);
+    item.setParagraphSpacing(obj.paragraph_spacing);
+    item.setLetterSpacingPercent(obj.letter_spacing);
+    item.setUnderlineEnabled(obj.underline);
+    const QColor color(obj.color);
+    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
+  });
 }
 
 template <class ShapeItem>
@@ -192,7 +194,11 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
   const BaseObjectModel& b = layer.base();
   QGraphicsItem* item = nullptr;
   if (const auto* text = layer.as<TextObjectModel>()) {
-    item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
+    auto* text_item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
+    const QString layer_id = layer.id;
+    connect(text_item->document(), &QTextDocument::contentsChanged, this,
+            [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
+    item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (shape->shape_type == "ellipse") {
       item = new EllipseGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
@@ -280,7 +286,9 @@ void DesignScene::sync_back_to_project() {
         } catch (...) {
           text->runs.clear();
         }
-        size = t->boundingRect().size();
+        // The box keeps its width when a long word runs past its edge.
+        const QSizeF drawn = t->boundingRect().size();
+        size = QSizeF(t->textWidth() > 0 ? t->textWidth() : drawn.width(), drawn.height());
       }
     } else if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
       size = r->rect().size();
@@ -427,7 +435,12 @@ QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);
-  return QFileInfo(path).isFile() ? path : QString();
+  // A link that leads out of the project (or out of a template's asset folder), or an
+  // asset folder that is such a link, counts as a missing file.
+  const auto spelled = [](const QString& p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
+  const bool in_project = !project_dir.isEmpty() && spelled(asset_dir).startsWith(spelled(project_dir) + '/');
+  const bool in_root = lies_within(path, in_project ? project_dir : asset_dir);
+  return in_root && QFileInfo(path).isFile() ? path : QString();
 }
 
 void DesignScene::render_for_export(QPainter* painter, const QRectF& target, const QRectF& source,

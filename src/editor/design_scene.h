@@ -94,6 +94,10 @@ class DesignScene : public QGraphicsScene {
   // True while such a render runs: items leave out their editor decorations.
   bool painting_for_output() const { return painting_for_output_; }
 
+ signals:
+  // The words of a text item changed on the canvas (typed, pasted, or set by the program).
+  void text_edited(const QString& layer_id, const QString& text);
+
  private:
   class OutputScope;
   template <class Base>

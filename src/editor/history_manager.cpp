@@ -9,7 +9,8 @@
 namespace maquetra {
 
 bool HistoryManager::Snapshot::operator==(const Snapshot& other) const {
-  if (*head != *other.head || pages.size() != other.pages.size()) return false;
+  if (*head != *other.head || pages.size() != other.pages.size() || asset_source != other.asset_source)
+    return false;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (pages[i] != other.pages[i] && *pages[i] != *other.pages[i]) return false;
   }
@@ -31,8 +32,9 @@ HistoryManager::Text HistoryManager::page_text(const PageModel& page, std::size_
   return text;
 }
 
-HistoryManager::Snapshot HistoryManager::snapshot_of(const ProjectModel& project) {
+HistoryManager::Snapshot HistoryManager::snapshot_of(const ProjectModel& project, const QString& asset_source) {
   Snapshot snapshot;
+  snapshot.asset_source = asset_source;
   QSet<QString> page_ids;
   for (std::size_t i = 0; i < project.pages.size(); ++i) {
     snapshot.pages.push_back(page_text(project.pages[i], i));
@@ -72,31 +74,38 @@ ProjectModel HistoryManager::read_snapshot(const Snapshot& snapshot) {
   return project_from_json(value);
 }
 
-void HistoryManager::capture(const ProjectModel& project) {
-  Snapshot snapshot = snapshot_of(project);
+void HistoryManager::capture(const ProjectModel& project, const QString& asset_source) {
+  Snapshot snapshot = snapshot_of(project, asset_source);
   if (undo_stack_.empty() || !(undo_stack_.back() == snapshot)) undo_stack_.push_back(std::move(snapshot));
   redo_stack_.clear();
+  asset_source_ = asset_source;
 }
 
 std::optional<ProjectModel> HistoryManager::undo(const ProjectModel& current_project) {
   if (undo_stack_.size() <= 1) return std::nullopt;
-  ProjectModel restored = read_snapshot(undo_stack_[undo_stack_.size() - 2]);
-  redo_stack_.push_back(snapshot_of(current_project));
+  const Snapshot& previous = undo_stack_[undo_stack_.size() - 2];
+  ProjectModel restored = read_snapshot(previous);
+  QString restored_source = previous.asset_source;
+  redo_stack_.push_back(snapshot_of(current_project, asset_source_));
   undo_stack_.pop_back();
+  asset_source_ = std::move(restored_source);
   return restored;
 }
 
 std::optional<ProjectModel> HistoryManager::redo(const ProjectModel& current_project) {
   if (redo_stack_.empty()) return std::nullopt;
   ProjectModel restored = read_snapshot(redo_stack_.back());
-  undo_stack_.push_back(snapshot_of(current_project));
+  QString restored_source = redo_stack_.back().asset_source;
+  undo_stack_.push_back(snapshot_of(current_project, asset_source_));
   redo_stack_.pop_back();
+  asset_source_ = std::move(restored_source);
   return restored;
 }
 
 ProjectModel HistoryManager::rollback_to(std::size_t depth) {
   if (undo_stack_.empty()) throw std::logic_error("rollback_to: no snapshot taken");
   undo_stack_.resize(std::clamp<std::size_t>(depth, 1, undo_stack_.size()));
+  asset_source_ = undo_stack_.back().asset_source;
   return read_snapshot(undo_stack_.back());
 }
 

@@ -17,16 +17,23 @@ namespace maquetra {
 // immutable and shared, so a page that did not change between two snapshots is stored
 // once. The undo stack's last entry is normally the current state; the oldest snapshot,
 // the state the window opened with, is never undone. Neither stack has a limit.
+// Each snapshot also holds the asset source of its moment: the folder the pictures of a
+// design not yet saved are read from, which a command such as applying a template changes
+// with the layers; undo and redo bring it back with them.
 class HistoryManager {
  public:
   HistoryManager() = default;
 
   // Records the state unless it equals the last snapshot; always empties the redo stack.
-  void capture(const ProjectModel& project);
-  // The document to show after undoing, or none when there is nothing to undo.
+  void capture(const ProjectModel& project, const QString& asset_source = QString());
+  // The document to show after undoing, or none when there is nothing to undo. The current
+  // state is kept for redo with the asset source of the last snapshot.
   std::optional<ProjectModel> undo(const ProjectModel& current_project);
   // The document to show after redoing, or none when there is nothing to redo.
   std::optional<ProjectModel> redo(const ProjectModel& current_project);
+  // The asset source that goes with the document last captured or returned by undo, redo
+  // or rollback. Empty before the first capture.
+  const QString& asset_source() const { return asset_source_; }
   // Drops the undo snapshots after the first `depth` (at least one stays) and returns the
   // document of the last one left: a command that failed half-way leaves no step behind.
   ProjectModel rollback_to(std::size_t depth);
@@ -43,6 +50,7 @@ class HistoryManager {
   struct Snapshot {
     Text head;                // the project's fields without its pages
     std::vector<Text> pages;  // one compact text per page, in order
+    QString asset_source;
     bool operator==(const Snapshot& other) const;
   };
   // The last text written for a page, with the page it was written from.
@@ -51,13 +59,14 @@ class HistoryManager {
     Text text;
   };
 
-  Snapshot snapshot_of(const ProjectModel& project);
+  Snapshot snapshot_of(const ProjectModel& project, const QString& asset_source);
   Text page_text(const PageModel& page, std::size_t index);
   static ProjectModel read_snapshot(const Snapshot& snapshot);
 
   std::vector<Snapshot> undo_stack_;  // oldest first
   std::vector<Snapshot> redo_stack_;  // most recently undone last
   QHash<QString, KnownPage> known_pages_;  // by page id
+  QString asset_source_;
 };
 
 }  // namespace maquetra

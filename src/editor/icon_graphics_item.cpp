@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <cmath>
 
+#include "document/svg_content.h"
+#include "editor/svg_tint.h"
+
 namespace maquetra {
 
 namespace {
@@ -43,9 +46,12 @@ void IconGraphicsItem::setSourcePath(const QString& svg_path) {
   source_path_ = svg_path;
   source_modified_ = modified;
   renderer_.reset();
-  tinted_ = QImage();
+  svg_.clear();
+  forget_tinted();
   if (!svg_path.isEmpty()) {
-    auto renderer = std::make_unique<QSvgRenderer>(svg_path);
+    // Links to other files are left out: an asset must not draw what lies elsewhere.
+    svg_ = read_svg_without_external_references(svg_path);
+    auto renderer = std::make_unique<QSvgRenderer>(svg_);
     if (renderer->isValid()) renderer_ = std::move(renderer);
   }
   update();
@@ -55,7 +61,7 @@ void IconGraphicsItem::setTintColor(const std::optional<QString>& color) {
   const std::optional<QString> next = color && !color->isEmpty() ? color : std::nullopt;
   if (next == tint_) return;
   tint_ = next;
-  tinted_ = QImage();
+  forget_tinted();
   update();
 }
 
@@ -93,7 +99,29 @@ void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   paint_resize_handle(painter);
 }
 
+void IconGraphicsItem::forget_tinted() {
+  tinted_ = QImage();
+  tinted_renderer_.reset();
+  tinted_renderer_tried_ = false;
+}
+
 void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
+  // Recoloured as vectors when the artwork allows it, so that PDFs keep the icon sharp.
+  if (!tinted_renderer_tried_) {
+    tinted_renderer_tried_ = true;
+    if (const std::optional<QByteArray> tinted = tinted_svg(svg_, QColor(*tint_))) {
+      auto renderer = std::make_unique<QSvgRenderer>(*tinted);
+      if (renderer->isValid()) tinted_renderer_ = std::move(renderer);
+    }
+  }
+  if (tinted_renderer_) {
+    tinted_renderer_->render(painter, target);
+  } else {
+    paint_tinted_surface(painter, target);
+  }
+}
+
+void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& target) {
   // The artwork on a surface of its own, recoloured there with "source in" (colour
   // replaced, the artwork's alpha kept): done on the canvas, it would colour the whole box.
   // Twice the target size at least, more when the device is denser (zoom, print).

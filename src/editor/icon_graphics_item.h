@@ -43,12 +43,19 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
 
  private:
   void paint_tinted(QPainter* painter, const QRectF& target);
+  void paint_tinted_surface(QPainter* painter, const QRectF& target);
+  void forget_tinted();
   void paint_placeholder(QPainter* painter) const;
 
   QRectF rect_{0, 0, 160, 160};
   std::optional<QString> tint_;
   bool preserve_aspect_ = true;
   std::unique_ptr<QSvgRenderer> renderer_;
+  QByteArray svg_;  // the artwork's document, kept for its tinted copy
+  // The artwork recoloured as vectors; none until needed, or when the tint cannot be
+  // expressed that way (then the tinted surface below is drawn).
+  std::unique_ptr<QSvgRenderer> tinted_renderer_;
+  bool tinted_renderer_tried_ = false;
   QString source_path_;
   QDateTime source_modified_;
   QImage tinted_;  // the last tinted surface, until the artwork, tint or its size change

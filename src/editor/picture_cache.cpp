@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutexLocker>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "document/svg_content.h"
 
 namespace maquetra {
 
@@ -10,6 +14,34 @@ namespace {
 
 // Halvings stop before the picture gets this small: below it, scaling costs nothing.
 constexpr int MIN_HALVING_SIDE = 64;
+
+// SVG pictures are drawn at most this large on their longer side: they scale without loss.
+constexpr int MAX_SVG_SIDE = 4096;
+
+// An SVG picture is drawn at its own size (within MAX_SVG_SIDE) by the renderer, with its
+// links to other files left out (the image reader's SVG support would follow them).
+QImage rendered_svg(const QString& path) {
+  QSvgRenderer renderer(read_svg_without_external_references(path));
+  QSize size = renderer.defaultSize();
+  if (!renderer.isValid() || size.isEmpty()) return {};
+  if (size.width() > MAX_SVG_SIDE || size.height() > MAX_SVG_SIDE) {
+    size.scale(MAX_SVG_SIDE, MAX_SVG_SIDE, Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(1, 1));
+  }
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return {};
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+QImage decode(const QString& path) {
+  QImageReader reader(path);
+  if (reader.format().startsWith("svg")) return rendered_svg(path);
+  reader.setAutoTransform(true);
+  return reader.read();
+}
 
 }  // namespace
 
@@ -69,9 +101,7 @@ std::shared_ptr<const DecodedPicture> PictureCache::load(const QString& path) {
       break;
     }
   }
-  QImageReader reader(key);
-  reader.setAutoTransform(true);
-  QImage image = reader.read();
+  QImage image = decode(key);
   QMutexLocker lock(&mutex_);
   ++decode_count_;
   if (image.isNull()) return nullptr;

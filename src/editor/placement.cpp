@@ -18,4 +18,11 @@ QPointF centred_placement(const QRectF& visible, const QSizeF& size, const std::
   return spot;
 }
 
+void move_item_unsnapped(QGraphicsItem* item, const QPointF& pos) {
+  const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+  item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+  item->setPos(pos);
+  item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
 }  // namespace maquetra

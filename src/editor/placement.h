@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGraphicsItem>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -15,5 +16,9 @@ inline constexpr double kPlacementOffset = 20;
 // top-left corner in `taken` is already there (within one unit), so that repeated
 // inserts fan out instead of hiding one another.
 QPointF centred_placement(const QRectF& visible, const QSizeF& size, const std::vector<QPointF>& taken);
+
+// Moves a design item to `pos` exactly, past the snapping hook: a placement or a nudge of
+// one unit would otherwise be pulled to a nearby edge or centre.
+void move_item_unsnapped(QGraphicsItem* item, const QPointF& pos);
 
 }  // namespace maquetra

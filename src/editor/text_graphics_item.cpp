@@ -7,6 +7,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
@@ -14,6 +15,18 @@
 namespace maquetra {
 
 namespace {
+
+// Far more letters than a line of any text layer holds.
+constexpr int UNBREAKABLE_RUN = 500;
+
+bool has_unbreakable_run(const QString& text) {
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > UNBREAKABLE_RUN) return true;
+  }
+  return false;
+}
 
 // Runs a change of the document's formatting outside its editing history: formatting set by
 // the program is not something Ctrl+Z inside the text should take back.
@@ -29,13 +42,22 @@ void outside_history(QTextDocument* doc, Change change) {
 
 TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y) {
   init_design_item(this, layer_id);
-  setPlainText(text);
-  setDefaultTextColor(QColor("#111111"));
-  setFont(QFont(QStringLiteral("Helvetica"), 28));
-  document()->setDocumentMargin(0);
-  setTextWidth(320);
+  changeThenLayOut(320, [&] {
+    setPlainText(text);
+    setDefaultTextColor(QColor("#111111"));
+    setFont(QFont(QStringLiteral("Helvetica"), 28));
+    document()->setDocumentMargin(0);
+  });
   setTextInteractionFlags(Qt::TextEditorInteraction);
   setPos(x, y);
+}
+
+void TextGraphicsItem::changeThenLayOut(qreal text_width, const std::function<void()>& change) {
+  // A document without a page size is not laid out: its layout only forgets the blocks
+  // that change. Setting the width afterwards lays out the whole text once.
+  document()->setPageSize(QSizeF(0, 0));
+  change();
+  setTextWidth(text_width);
 }
 
 void TextGraphicsItem::setTextAlignment(const QString& alignment) {
@@ -88,6 +110,14 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   } else {
     setPlainText(obj.text);
   }
+  // Lines break between words only: a word wider than the box runs past its edge whole
+  // rather than being cut in two. A run of letters longer than any line can hold is no word
+  // but pasted data; it breaks anywhere, since breaking inside a word is found by a search
+  // that starts again at the word's beginning for every line (quadratic in its length).
+  QTextOption option = document()->defaultTextOption();
+  option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
+                                                                    : QTextOption::WordWrap);
+  document()->setDefaultTextOption(option);
 }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
@@ -147,6 +177,28 @@ void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
   QTextCursor cursor = textCursor();
   cursor.select(QTextCursor::Document);
   setTextCursor(cursor);
+}
+
+// Focus that moves elsewhere on the canvas (a click on another item or on the empty page)
+// ends the editing. Focus that leaves the canvas for the panel keeps the highlighted words,
+// which the "Selected Text" controls then format.
+void TextGraphicsItem::focusOutEvent(QFocusEvent* event) {
+  QGraphicsTextItem::focusOutEvent(event);
+  if (scene() != nullptr && scene()->hasFocus()) end_editing();
+}
+
+QVariant TextGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+  if (change == ItemSelectedHasChanged && !value.toBool()) end_editing();
+  return SnapMixin<QGraphicsTextItem>::itemChange(change, value);
+}
+
+void TextGraphicsItem::end_editing() {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) {
+    cursor.clearSelection();
+    setTextCursor(cursor);
+  }
+  if (hasFocus()) clearFocus();
 }
 
 void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

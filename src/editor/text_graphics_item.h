@@ -2,6 +2,7 @@
 
 #include <QGraphicsTextItem>
 #include <QTextBlockFormat>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,8 @@
 namespace maquetra {
 
 // Rich text edited in place: clicking into it places a cursor, typing edits the item's
-// document. The layer learns of edits when the scene writes back.
+// document. The layer learns of edits when the scene writes back. Lines wrap at word
+// boundaries; a single word wider than the box overflows it.
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
@@ -28,6 +30,10 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void setUnderlineEnabled(bool enabled);
   // Loads the object's runs (as rich text) or, without runs, its plain text.
   void setRichContent(const TextObjectModel& obj);
+  // Makes `change` (any of the setters above, font, colour) with the layout held back, then
+  // lays the text out once at `text_width` (-1: as wide as its longest line). Each change
+  // alone would lay the whole text out again.
+  void changeThenLayOut(qreal text_width, const std::function<void()>& change);
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
 
   bool hasTextSelection() const;
@@ -44,10 +50,13 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
+  void end_editing();
   void merge_into_every_block(const QTextBlockFormat& format);
 };
 

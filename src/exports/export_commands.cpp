@@ -5,18 +5,25 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "config/catalogues.h"
 #include "document/document_json.h"
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/job_control.h"
 #include "document/json.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
 #include "exports/scene_export.h"
+#include "services/asset_files.h"
+#include "services/brand_application.h"
+#include "storage/project_store.h"
 
 namespace maquetra {
 
@@ -59,6 +66,19 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --page N             the page to export, 1 for the first; default: the page the
                        design was saved on
   --json               print a JSON result (outputs, sizes, timings) instead of the paths
+
+When standard error is a terminal, each size is announced there as it is written.
+)";
+
+// Batch rebranding, shared by render and pack.
+constexpr char BRAND_HELP[] = R"(
+Rebranding:
+  --brand FILE   a brand kit (a JSON object in the settings file's brand_profile form):
+                 every page is recoloured by brand role and its brand name, tagline and
+                 logo placeholders are filled before it is written; the design on disk
+                 stays as it is
+  --save-to DIR  with --brand: also write the branded copy as a project folder, the
+                 logo among its assets
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words
@@ -136,7 +156,7 @@ QList<QCommandLineOption> flags(std::initializer_list<const char*> names) {
 }
 
 void print_help(const char* synopsis, const char* details) {
-  std::printf("usage: maquetra-cli %s\n%s", synopsis, details);
+  std::printf("usage: maquetra-cli %s\n%s%s", synopsis, details, BRAND_HELP);
 }
 
 // A design read from disk with the folder its pictures come from.
@@ -144,6 +164,7 @@ struct DesignSource {
   ProjectModel project;
   QString project_dir;
   QString asset_dir;
+  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
 };
 
 DesignSource load_design(const QString& source) {
@@ -154,13 +175,57 @@ DesignSource load_design(const QString& source) {
   if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
   DesignSource design;
   try {
-    design.project = project_from_json_text(read_file_bytes(file));
+    design.project = read_project_file(file);
   } catch (const Error& error) {
     throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
   }
   design.project_dir = QFileInfo(file).absolutePath();
   design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));
   return design;
+}
+
+BrandProfile read_brand_file(const QString& path) {
+  try {
+    FieldIssues issues;
+    const BrandProfile profile = read_brand_profile(parse_json(read_file_bytes(path)), "brand", issues);
+    issues.throw_if_any();
+    return profile;
+  } catch (const Error& error) {
+    throw ValueError(QStringLiteral("Could not read the brand kit %1: %2").arg(path, error.message()));
+  }
+}
+
+// --brand FILE: the kit put onto every page of the design in memory, its logo imported into
+// the assets of the branded copy; --save-to DIR: that copy written as a project folder.
+// The copy's assets folder (DIR's, or a temporary one) then serves the rendering.
+void brand_design(DesignSource& design, const CommandLine& line) {
+  const std::optional<QString> brand_file = line.value("brand");
+  const std::optional<QString> save_to = line.value("save-to");
+  if (!brand_file) {
+    if (save_to) throw std::invalid_argument("--save-to needs --brand FILE");
+    return;
+  }
+  const BrandProfile profile = read_brand_file(*brand_file);
+  QString copy_dir;
+  if (save_to) {
+    copy_dir = QFileInfo(*save_to).absoluteFilePath();
+  } else {
+    design.scratch = std::make_unique<QTemporaryDir>();
+    if (!design.scratch->isValid()) throw OSError(QStringLiteral("Could not create a temporary folder"));
+    copy_dir = design.scratch->path();
+  }
+  const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));
+  copy_missing_asset_files(design.project.assets, {design.asset_dir}, assets_dir);
+  std::optional<QString> logo;
+  if (const QString logo_path = usable_logo_path(profile); !logo_path.isEmpty()) {
+    const AssetModel asset = import_asset_file(logo_path, assets_dir);
+    design.project.assets.push_back(asset);
+    logo = asset.stored_filename;
+  }
+  brand_every_page(design.project, profile, BrandRoleService(), logo);
+  design.project_dir = copy_dir;
+  design.asset_dir = assets_dir;
+  if (save_to) ProjectStore().save_project(design.project, copy_dir);
 }
 
 // Page N (1 for the first), checked against the design.
@@ -243,7 +308,7 @@ int run_render_command(const QStringList& arguments) {
   QElapsedTimer clock;
   clock.start();
   const CommandLine line(QStringLiteral("render"), arguments,
-                         options_with_values({"out", "format", "page", "quality", "bleed"}) +
+                         options_with_values({"out", "format", "page", "quality", "bleed", "brand", "save-to"}) +
                              flags({"transparent", "no-crop-marks", "press-ready", "cmyk"}));
   if (line.wants_help()) {
     print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
@@ -259,6 +324,7 @@ int run_render_command(const QStringList& arguments) {
     throw std::invalid_argument("--press-ready and --cmyk apply to --format print-pdf only");
 
   DesignSource design = load_design(source);
+  brand_design(design, line);
   ProjectModel& project = design.project;
   const qint64 loaded_at = clock.elapsed();
   Json sizes = Json::array();
@@ -302,12 +368,28 @@ int run_render_command(const QStringList& arguments) {
   return 0;
 }
 
+namespace {
+
+// Progress of a pack on standard error, one line per size, for a person watching a
+// terminal; nothing when standard error is a file or a pipe, so that scripts read clean
+// output.
+JobControl::ProgressHandler terminal_pack_progress() {
+  if (isatty(STDERR_FILENO) == 0) return {};
+  return [](int done, int total, const QString& name) {
+    if (done >= total) return;
+    std::fprintf(stderr, "Exporting %d of %d: %s\n", done + 1, total, name.toUtf8().constData());
+    std::fflush(stderr);
+  };
+}
+
+}  // namespace
+
 int run_pack_command(const QStringList& arguments) {
   QElapsedTimer clock;
   clock.start();
   const CommandLine line(
       QStringLiteral("pack"), arguments,
-      options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page"}) +
+      options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page", "brand", "save-to"}) +
           flags({"include-original", "separate-folders", "transparent"}));
   if (line.wants_help()) {
     print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
@@ -319,10 +401,12 @@ int run_pack_command(const QStringList& arguments) {
   const ExportPackOptions options = pack_options(line);
 
   DesignSource design = load_design(source);
+  brand_design(design, line);
   if (page) design.project.set_active_page(page_index(design.project, *page));
   const qint64 loaded_at = clock.elapsed();
   DesignScene scene(design.project, design.project_dir, design.asset_dir);
-  const ExportPackResult result = export_pack(scene, options, root);
+  const JobControl progress(terminal_pack_progress());
+  const ExportPackResult result = export_pack(scene, options, root, &progress);
   if (result.outputs.isEmpty()) {
     throw ValueError("No outputs were created. Check that the selected pack has valid size presets.");
   }

@@ -87,10 +87,10 @@ QString pack_slug(const QString& size_name) {
 QString pack_file_name(const QString& prefix, const QString& project_name, const QString& slug,
                        const QString& format) {
   static const char* const extensions[] = {"png", "jpg", "pdf"};
-  const QString stem = file_name_part(project_name) + QLatin1Char('_') + file_name_part(slug);
+  const QString named = prefix.isEmpty() ? file_name_part(project_name)
+                                         : file_name_part(prefix) + QLatin1Char('_') + file_name_part(project_name);
   const QString extension = QLatin1String(extensions[static_cast<int>(pack_format(format))]);
-  return (prefix.isEmpty() ? stem : file_name_part(prefix) + QLatin1Char('_') + stem) + QLatin1Char('.') +
-         extension;
+  return name_part(named) + QLatin1Char('_') + file_name_part(slug) + QLatin1Char('.') + extension;
 }
 
 Json to_json(const ExportPackEntry& entry) {
@@ -171,7 +171,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
 
   if (!result.outputs.isEmpty()) {
     result.manifest_path = QDir(root).filePath(EXPORT_MANIFEST_FILE);
-    write_file_text(result.manifest_path,
+    write_file_atomic(result.manifest_path,
                     dump_indented(export_manifest(project.name, options, result.entries), NonAscii::Escaped));
   }
   result.export_settings = pack_export_settings(options, root);

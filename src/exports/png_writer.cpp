@@ -166,7 +166,7 @@ void write_png(const QImage& image, const QString& path) {
   append_chunk(png, "pHYs", density);
   append_chunk(png, "IDAT", idat);
   append_chunk(png, "IEND", QByteArray());
-  write_file_bytes(path, png);
+  write_file_atomic(path, png);
 }
 
 }  // namespace maquetra

@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "document/errors.h"
+#include "document/file_io.h"
 #include "document/job_control.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
 #include "editor/paint_effects.h"
 #include "exports/cmyk_conversion.h"
+#include "exports/export_limits.h"
 #include "exports/pdf_finishing.h"
 #include "exports/pdf_writing.h"
 #include "exports/scene_export.h"
@@ -149,8 +151,10 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
   if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
   const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
   std::vector<PrintPageGeometry> geometries;
+  // The toolkit's writer carries on after a failed write; the output's device does not.
+  AtomicOutput rgb(rgb_path);
   {
-    QPdfWriter writer(rgb_path);
+    QPdfWriter writer(rgb.device());
     writer.setResolution(options.dpi);
     writer.setCreator(QStringLiteral("Maquetra"));
     if (!options.title.isEmpty()) writer.setTitle(options.title);
@@ -158,6 +162,7 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
     for (int i = 0; i < total; ++i) {
       job_step(control, i, total, QStringLiteral("Page %1 of %2").arg(i + 1).arg(total));
       const PageScene page = page_at(i);
+      check_export_canvas_size(page.width, page.height);
       geometries.push_back(_page_geometry(page, options));
       set_pdf_page_size(writer, geometries.back().page_mm);
       if (i == 0) {
@@ -172,6 +177,7 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
     }
     end_pdf_painter(painter, out_path);
   }
+  rgb.commit();
   job_step(control, total, total);
   _finish_print_file(rgb_path, work, geometries, options, out_path);
   return out_path;

@@ -10,6 +10,8 @@
 #include "config/app_paths.h"
 #include "document/errors.h"
 #include "editor/design_scene.h"
+#include "document/file_io.h"
+#include "exports/export_limits.h"
 #include "exports/pdf_writing.h"
 #include "exports/png_writer.h"
 
@@ -17,16 +19,10 @@ namespace maquetra {
 
 namespace {
 
-// Far beyond any canvas; an image of that size still fits the writers' 32-bit counts.
-constexpr double MAX_RASTER_SIDE = 16384;
-
 QSize raster_size(double canvas_width, double canvas_height) {
   // Written so that NaN fails too.
   if (!(canvas_width >= 1) || !(canvas_height >= 1)) throw ValueError("Canvas size must be positive");
-  if (canvas_width >= MAX_RASTER_SIDE + 1 || canvas_height >= MAX_RASTER_SIDE + 1) {
-    throw ValueError(
-        QStringLiteral("Canvas size is too large to export (%1 x %2)").arg(canvas_width).arg(canvas_height));
-  }
+  check_export_canvas_size(canvas_width, canvas_height);
   return QSize(static_cast<int>(canvas_width), static_cast<int>(canvas_height));
 }
 
@@ -53,11 +49,11 @@ QImage filled_image(QSize size, QImage::Format format, const QColor& fill) {
 }
 
 void save_jpeg(const QImage& image, const QString& out_path, int quality) {
-  QImageWriter writer(out_path, "JPG");
+  AtomicOutput output(out_path);
+  QImageWriter writer(output.device(), "JPG");
   writer.setQuality(quality);
-  if (!writer.write(image)) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(out_path, writer.errorString()));
-  }
+  if (!writer.write(image)) output.fail(writer.errorString());
+  output.commit();
 }
 
 }  // namespace
@@ -87,8 +83,9 @@ void export_scene_to_jpg(DesignScene& scene, double canvas_width, double canvas_
 
 void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_height,
                          const QString& out_path, int dpi) {
-  _ensure_parent(out_path);
-  QPdfWriter writer(out_path);
+  check_export_canvas_size(canvas_width, canvas_height);
+  AtomicOutput output(out_path);
+  QPdfWriter writer(output.device());
   writer.setResolution(dpi);
   writer.setCreator(QStringLiteral("Maquetra"));
   set_pdf_page_size(writer, QSizeF(canvas_width * MM_PER_INCH / dpi, canvas_height * MM_PER_INCH / dpi));
@@ -99,6 +96,7 @@ void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_
   const QRectF rect(0, 0, canvas_width, canvas_height);
   scene.render_for_export(&painter, rect, rect, ExportLook());
   end_pdf_painter(painter, out_path);
+  output.commit();
 }
 
 QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,

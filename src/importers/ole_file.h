@@ -67,19 +67,11 @@ class OleFile {
   const QString& path() const { return path_; }
   uint32_t sector_size() const { return sector_size_; }
   uint64_t mini_sector_size() const { return mini_sector_size_; }
-  uint32_t num_fat_sectors() const { return num_fat_sectors_; }
   uint32_t first_dir_sector() const { return first_dir_sector_; }
-  uint32_t mini_stream_cutoff() const { return mini_stream_cutoff_; }
-  uint32_t first_minifat_sector() const { return first_minifat_sector_; }
-  uint32_t num_minifat_sectors() const { return num_minifat_sectors_; }
-  uint32_t first_difat_sector() const { return first_difat_sector_; }
-  uint32_t num_difat_sectors() const { return num_difat_sectors_; }
-  const std::array<uint32_t, 109>& header_difat() const { return header_difat_; }
   // The FAT sector numbers: the header DIFAT and the DIFAT sector chain, free entries dropped.
   const std::vector<uint32_t>& difat() const { return difat_; }
   size_t fat_size() const { return fat_.size; }
   uint32_t fat_entry(size_t index) const { return fat_.at(bytes_, index); }
-  const std::vector<uint32_t>& minifat() const { return minifat_; }
   const QByteArray& mini_stream() const { return mini_stream_; }
   const std::vector<DirectoryEntry>& directory() const { return directory_; }
 

@@ -1,8 +1,11 @@
 #include "importers/pub_pictures.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include "document/errors.h"
+#include "document/file_io.h"
 
 namespace maquetra {
 
@@ -21,10 +24,15 @@ bool PictureCheck::can_open(QByteArrayView payload) {
 }
 
 std::optional<QString> write_picture(const QString& path, QByteArrayView payload) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-  if (file.write(payload.data(), payload.size()) != payload.size() || !file.flush())
-    return file.errorString();
+  try {
+    write_file_atomic(path, payload.toByteArray());
+  } catch (const OSError& error) {
+    // The report's warning names the file itself: only the system's reason is wanted here.
+    const QString named = QStringLiteral("Could not write %1: ").arg(QFileInfo(path).absoluteFilePath());
+    QString reason = error.message();
+    if (reason.startsWith(named)) reason.remove(0, named.size());
+    return reason;
+  }
   return std::nullopt;
 }
 

@@ -23,7 +23,7 @@ class PictureCheck {
   qint64 pixel_budget_ = 256'000'000;
 };
 
-// Writes in place; the error is the system's reason, for the report's warning.
+// Replaces the file as a whole; the error is the system's reason, for the report's warning.
 std::optional<QString> write_picture(const QString& path, QByteArrayView payload);
 
 }  // namespace maquetra

@@ -8,7 +8,7 @@ namespace maquetra {
 // Readiness of each model-backed tool: "loaded" or "not_loaded".
 struct AIStatus {
   QString text_to_image;      // the text-to-image model folder exists
-  QString background_remove;  // ONNX Runtime is present and the segmentation model exists
+  QString background_remove;  // ONNX Runtime is present and a segmentation model exists
   QString upscale;            // the upscaling model file exists
 };
 
@@ -24,7 +24,9 @@ struct AIFeatureRow {
 // the AI tools' answer (onnx_runtime_available), handed in by whoever builds the service.
 class AIService {
  public:
-  AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present);
+  // `installed_bg_model_dir`: the folder of the segmentation model installed with the
+  // program ("" for none); a model in the models folder wins over it.
+  AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present, QString installed_bg_model_dir = {});
 
   const QString& models_dir() const { return models_dir_; }
   const QString& cache_dir() const { return cache_dir_; }
@@ -37,6 +39,7 @@ class AIService {
   QString models_dir_;
   QString cache_dir_;
   bool onnx_runtime_present_;
+  QString installed_bg_model_dir_;
 };
 
 }  // namespace maquetra

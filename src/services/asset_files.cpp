@@ -49,4 +49,19 @@ QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, cons
   return copied;
 }
 
+void register_unlisted_picture_assets(ProjectModel& project) {
+  QStringList listed;
+  for (const AssetModel& asset : project.assets) listed << asset.stored_filename;
+  for (const auto& [page, layer] : std::as_const(project).all_layers()) {
+    const auto* image = layer->as<ImageObjectModel>();
+    if (image == nullptr || !image->asset_id || image->asset_id->isEmpty() || listed.contains(*image->asset_id)) {
+      continue;
+    }
+    const QString& name = *image->asset_id;
+    project.assets.push_back(AssetModel{name, name, name, QStringLiteral("image/") + QFileInfo(name).suffix().toLower(),
+                                        std::nullopt, std::nullopt});
+    listed << name;
+  }
+}
+
 }  // namespace maquetra

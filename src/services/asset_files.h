@@ -26,4 +26,10 @@ AssetModel import_asset_file(const QString& source_path, const QString& assets_d
 QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, const QStringList& source_dirs,
                                      const QString& assets_dir);
 
+// Appends an asset record for every picture layer whose file the asset list does not name
+// yet (a document built by an importer places files without records): asset id, stored and
+// original name the layer's `asset_id`, MIME type "image/" + its extension in lower case.
+// Without the records a save into another folder would leave those pictures behind.
+void register_unlisted_picture_assets(ProjectModel& project);
+
 }  // namespace maquetra

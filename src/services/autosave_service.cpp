@@ -34,7 +34,7 @@ QString AutosaveService::_safe_token(const QString& value, const QString& fallba
       token.append(QChar('_'));
     }
   }
-  return token.isEmpty() ? fallback : token;
+  return name_part(token, fallback);
 }
 
 QString AutosaveService::_project_autosave_path(const ProjectModel& project) const {

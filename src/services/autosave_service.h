@@ -28,7 +28,7 @@ class AutosaveService {
 
   QString _project_autosave_path(const ProjectModel& project) const;
   // Letters and digits of any script, "-" and "_" are kept; every other character becomes
-  // "_"; an empty result is the fallback.
+  // "_"; an empty result is the fallback; a long one is cut to MAX_NAME_PART_BYTES.
   static QString _safe_token(const QString& value, const QString& fallback);
 
  private:

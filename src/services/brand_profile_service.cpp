@@ -19,15 +19,15 @@ const BusinessTypePreset& preset_or_general(const QString& business_type) {
   return preset != nullptr ? *preset : *find_business_type_preset(kDefaultBusinessType);
 }
 
+QString hex_of(const QColor& color) { return color.name(QColor::HexRgb).toUpper(); }
+
+}  // namespace
+
 QString expand_home(const QString& path) {
   if (path == "~") return QDir::homePath();
   if (path.startsWith("~/")) return QDir::homePath() + path.mid(1);
   return path;
 }
-
-QString hex_of(const QColor& color) { return color.name(QColor::HexRgb).toUpper(); }
-
-}  // namespace
 
 BrandProfileService::BrandProfileService(const SettingsStore& settings_store,
                                          PaletteExtractor palette_extractor)

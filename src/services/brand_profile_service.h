@@ -29,6 +29,9 @@ struct BrandColors {
   bool operator==(const BrandColors&) const = default;
 };
 
+// The path with a leading "~" standing for the home folder.
+QString expand_home(const QString& path);
+
 // Loads, saves, scores and summarises the brand kit kept under `brand_profile` of the
 // settings file. Reads the file afresh on every call.
 class BrandProfileService {

@@ -135,8 +135,10 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
     readiness.ready_text =
         QStringLiteral("Campaign export will create %1 size(s) for review.").arg(pack_sizes.size());
   } else {
-    warnings << QStringLiteral(
-        "Single export mode only covers one size. Use a campaign pack when you need a full channel set.");
+    if (options.campaign_pack_offered) {
+      warnings << QStringLiteral(
+          "Single export mode only covers one size. Use a campaign pack when you need a full channel set.");
+    }
     readiness.ready_text = QStringLiteral("Single export will create one review-ready file.");
   }
 
@@ -152,7 +154,8 @@ QString format_of_outputs(const QStringList& outputs) {
   return suffix.isEmpty() ? QStringLiteral("PNG") : suffix.toUpper();
 }
 
-QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness) {
+QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
+                            bool first_export_pack_offered) {
   QStringList lines{QStringLiteral("Your export is ready for review.")};
   lines << outputs;
   lines << QString() << QStringLiteral("Readiness summary:") << readiness.ready_text;
@@ -161,8 +164,8 @@ QString export_success_text(const QStringList& outputs, const ExportReadiness& r
   }
   lines << QString() << QStringLiteral("Next steps:")
         << QStringLiteral("1. Review the exported file or folder")
-        << QStringLiteral("2. Duplicate or resize the design for another channel")
-        << QStringLiteral("3. Use First Export Pack when you want a full multi-format set");
+        << QStringLiteral("2. Duplicate or resize the design for another channel");
+  if (first_export_pack_offered) lines << QStringLiteral("3. Use First Export Pack when you want a full multi-format set");
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -17,6 +17,9 @@ struct ExportReadinessOptions {
   QStringList pack_sizes;  // canvas preset names of a pack; empty for a single export
   QString format = "PNG";
   bool transparent = false;
+  // Whether the window offers a campaign pack at all; without one the single-size warning
+  // does not send the user looking for it. Not read from the map.
+  bool campaign_pack_offered = true;
 
   // From an export dialog result or any map with the keys "pack_sizes", "format" and
   // "transparent"; missing keys keep the defaults. Throws ValidationError for a value of
@@ -49,8 +52,10 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
 QString format_of_outputs(const QStringList& outputs);
 
 // The body of the "Export Complete" box: the outputs, the readiness (at most three
-// warnings) and the next steps.
-QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness);
+// warnings) and the next steps; the step naming "First Export Pack" only when the window
+// offers that command.
+QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
+                            bool first_export_pack_offered = true);
 
 // Records an export run in the onboarding progress, under the template the user last
 // started a branded design from. `project_dir` is empty for a project without a folder.

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+#include "document/svg_content.h"
+
 namespace maquetra {
 
 namespace {
@@ -37,7 +39,7 @@ struct Swatch {
 };
 
 QImage render_svg(const QString& path) {
-  QSvgRenderer renderer(path);
+  QSvgRenderer renderer(read_svg_without_external_references(path));
   if (!renderer.isValid()) return {};
   QSize size = renderer.defaultSize();
   if (size.isEmpty()) size = QSize(kAnalysisSize, kAnalysisSize);

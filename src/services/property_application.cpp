@@ -166,10 +166,7 @@ void apply_text_properties(TextObjectModel& text, const Payload& p, bool multi_e
   p.set("italic", text.italic);
   p.set("underline", text.underline);
   if (!multi_edit && p.has("text")) {
-    const QString new_text = p.text("text");
-    // Runs style the text they were made for; edited text starts plain.
-    if (!text.runs.empty() && new_text != plain_text_from_runs(text.runs)) text.runs.clear();
-    text.text = new_text;
+    replace_object_text(text, p.text("text"));
   }
   const QString fill = p.text("fill");
   if (!fill.isEmpty()) text.color = fill;

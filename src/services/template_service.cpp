@@ -283,7 +283,7 @@ void TemplateService::save_template_sections(const QString& template_id, const Q
   for (const QString& section : cleaned(sections)) {
     if (!manifest.sections.contains(section)) manifest.sections.append(section);
   }
-  write_file_text(path, dump_indented(to_json(manifest), NonAscii::Escaped));
+  write_file_atomic(path, dump_indented(to_json(manifest), NonAscii::Escaped));
 }
 
 // Template ids are folder names and may come from hand-edited files: anything that

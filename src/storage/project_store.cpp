@@ -13,10 +13,7 @@ namespace {
 
 constexpr const char* kSubFolders[] = {"assets", "previews", "cache", "exports"};
 
-QString safe_folder_stem(const QString& name) {
-  if (name == "." || name == "..") return QString(name.size(), QChar('-'));
-  return without_path_separators(name);
-}
+QString safe_folder_stem(const QString& name) { return name_part(without_path_separators(name)); }
 
 }  // namespace
 
@@ -31,7 +28,7 @@ QString ProjectStore::save_project(ProjectModel& project, const QString& project
 }
 
 ProjectModel ProjectStore::load_project(const QString& project_dir) const {
-  return project_from_json_text(read_file_bytes(QDir(project_dir).filePath(kProjectFile)));
+  return read_project_file(QDir(project_dir).filePath(kProjectFile));
 }
 
 QString ProjectStore::project_folder_name(const QString& name) {

@@ -22,8 +22,9 @@ class ProjectStore {
   ProjectModel load_project(const QString& project_dir) const;
 
   // The folder name of a project: "{name}.maquetra", with "/" and "\" in the name turned
-  // into "-" (and a name of "." or ".." into dashes), so that no name places the folder
-  // outside the parent chosen for it. The project's name itself stays as typed.
+  // into "-" and leading dots into dashes, so that no name places the folder outside the
+  // parent chosen for it or hides it; an empty name gives "Untitled", and a long one is cut
+  // to MAX_NAME_PART_BYTES. The project's name itself stays as typed.
   static QString project_folder_name(const QString& name);
   // parent / "{name}.maquetra" when that does not exist yet, else the first
   // parent / "{name}_{n}.maquetra" (n = 2, 3, ...) that does not exist.

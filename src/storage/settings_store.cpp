@@ -1,5 +1,6 @@
 #include "storage/settings_store.h"
 
+#include "document/errors.h"
 #include "document/file_io.h"
 #include "storage/lenient_json_file.h"
 
@@ -15,6 +16,23 @@ Json SettingsStore::load() const {
 void SettingsStore::save(const Json& data) const {
   if (!data.is_object()) throw ValueError("The settings must be a JSON object.");
   write_file_atomic(file_path_, dump_indented(data, NonAscii::Escaped));
+}
+
+Json SettingsStore::load_preference(const char* key) const {
+  const Json data = load();
+  const auto found = data.find(key);
+  return found == data.end() ? Json() : *found;
+}
+
+bool SettingsStore::store_preference(const char* key, const Json& value) const {
+  try {
+    Json data = load();
+    data[key] = value;
+    save(data);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 }  // namespace maquetra

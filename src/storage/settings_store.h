@@ -25,6 +25,13 @@ class SettingsStore {
   // write fails. Throws ValueError for a non-object and OSError when writing fails.
   void save(const Json& data) const;
 
+  // One remembered choice of the windows (a preference no record owns): its value, or null
+  // when it was never stored. Storing one rewrites the file with the other keys as they are;
+  // a preference that cannot be written is not worth a failure, so store_preference
+  // reports it by returning false.
+  Json load_preference(const char* key) const;
+  bool store_preference(const char* key, const Json& value) const;
+
  private:
   QString file_path_;
 };

@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks that the packaged run stands on its own:
-# the executable, the template library beside it, the bundled fonts with their licences and
-# ONNX Runtime under lib/ (when the build has them), the desktop entry naming the installed executable, and a self-test from the
+# the executable, the template library beside it, the bundled fonts with their licences,
+# ONNX Runtime under lib/ (when the build has them) and the background-removal model (when it
+# was fetched), the desktop entry naming the installed executable, and a self-test from the
 # installed location that reports exactly what the build-tree run reports, while user data
 # goes to LOCALAPPDATA and nothing is written into the installation.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... [-DHAVE_ONNXRUNTIME=ON] -P installed_run.cmake
@@ -46,9 +47,20 @@ endif()
 if(HAVE_ONNXRUNTIME AND NOT EXISTS "${prefix}/lib/libonnxruntime.so.1")
   fail("ONNX Runtime is not installed under lib/")
 endif()
+# The segmentation model the set-up step fetched travels with its preprocessing, licence and notice.
+if(EXISTS "${SOURCE_DIR}/third_party/bg_remove/model.onnx")
+  foreach(file model.onnx model.json LICENSE.md NOTICE.txt)
+    if(NOT EXISTS "${prefix}/third_party/bg_remove/${file}")
+      fail("the background-removal model's ${file} is not installed")
+    endif()
+  endforeach()
+endif()
 file(READ "${prefix}/share/applications/maquetra.desktop" entry)
-if(NOT entry MATCHES "\nExec=\"${prefix}/maquetra\"\n")
-  fail("the desktop entry does not start the installed program:\n${entry}")
+if(NOT entry MATCHES "\nExec=\"${prefix}/maquetra\" %F\n")
+  fail("the desktop entry does not start the installed program with the chosen files:\n${entry}")
+endif()
+if(NOT entry MATCHES "\nMimeType=application/x-mspublisher;\n")
+  fail("the desktop entry does not offer to open Publisher files:\n${entry}")
 endif()
 
 # Listed before the run: the run must add nothing inside the prefix.

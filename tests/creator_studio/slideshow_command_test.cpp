@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 
 #include "studio_test_support.h"
@@ -93,6 +94,34 @@ TEST_F(SlideshowCommandTest, ReportsExportFailures) {
   const CliResult avi = run_cli({"slideshow", first, "--out", temp.file("x.avi")});
   EXPECT_EQ(avi.status, 1);
   EXPECT_TRUE(avi.err.contains("Unsupported video format: .avi"));
+}
+
+TEST_F(SlideshowCommandTest, AFailedExportKeepsTheEarlierShow) {
+  const QString output = temp.file("show.gif");
+  const QStringList arguments = {"slideshow", first, second, "--out", output, "--seconds", "1"};
+  ASSERT_EQ(run_cli(arguments).status, 0);
+  const QByteArray earlier = test::read_all(output);
+  const QStringList files = QDir(temp.path()).entryList(QDir::Files | QDir::Hidden);
+
+  const test::LimitedRun full = test::run_limited(QStringLiteral(MAQUETRA_CLI_PATH), arguments, {0, 4096}, 120000);
+  ASSERT_FALSE(full.crashed || full.timed_out);
+  EXPECT_EQ(full.status, 1) << full.err.toStdString();
+  EXPECT_EQ(test::read_all(output), earlier);
+  EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), files);
+
+  // A picture that cannot be scaled to the first one's size is named (the scaler takes no
+  // 1 × 1 picture to 16000 × 2).
+  QImage tiny(1, 1, QImage::Format_RGB32);
+  tiny.fill(Qt::red);
+  ASSERT_TRUE(tiny.save(temp.file("tiny.png")));
+  QImage strip(16000, 2, QImage::Format_RGB32);
+  strip.fill(Qt::blue);
+  ASSERT_TRUE(strip.save(temp.file("strip.png")));
+  const CliResult scaled = run_cli({"slideshow", temp.file("strip.png"), temp.file("tiny.png"), "--out", output});
+  EXPECT_EQ(scaled.status, 1);
+  EXPECT_TRUE(scaled.err.contains("Cannot scale the image " + temp.file("tiny.png") + " (1 x 1) to the slideshow's 16000 x 2"))
+      << scaled.err.toStdString();
+  EXPECT_EQ(test::read_all(output), earlier);
 }
 
 TEST_F(SlideshowCommandTest, TheToolRunsWithoutADisplay) {

@@ -155,6 +155,51 @@ TEST(DocumentJson, ReadingFailsWithFieldPaths) {
   }
 }
 
+// Texts the parser itself refuses name the file and the field they point into.
+TEST(DocumentJson, HostileTextIsRefusedWithItsFieldPath) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string shallow = std::string(200, '[') + std::string(200, ']');
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"project_id": "p", "name": "n", "pages": [{"name": )" + deep + "}]}",
+       "project.json nests values too deeply at pages[0].name (more than 256 levels)"},
+      {R"({"project_id": "p", "name": "n", "pages": [{"canvas": {"width": 1e999}}]})",
+       "project.json: the number 1e999 at pages[0].canvas.width is out of range"},
+      {R"({"project_id": "p", "name": )" + shallow + "}", "name: must be text"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(message);
+    try {
+      project_from_json_text(QByteArray::fromStdString(text));
+      FAIL() << "read succeeded";
+    } catch (const ValueError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
+  }
+}
+
+TEST(DocumentJson, AFileWithThousandsOfProblemsListsTheFirstHundred) {
+  Json value = to_json(rich_project());
+  value["assets"] = Json::array();
+  for (int i = 0; i < 1000; ++i) value["assets"].push_back(Json::object());  // four problems each
+  try {
+    project_from_json(value);
+    FAIL() << "read succeeded";
+  } catch (const ValidationError& error) {
+    ASSERT_EQ(error.issues().size(), 101u);
+    EXPECT_EQ(error.issues()[0].path, "assets[0].asset_id");
+    EXPECT_EQ(error.issues().back().reason, "and 3900 more problems");
+  }
+}
+
+TEST(DocumentJson, LetterSpacingIsClampedOnReading) {
+  Json value = to_json(rich_project());
+  for (const auto& [written, read] : {std::pair{2147483647LL, 1000}, {-2147483648LL, -100}, {25LL, 25}}) {
+    value["pages"][0]["layers"][0]["object"]["letter_spacing"] = written;
+    const ProjectModel project = project_from_json(value);
+    EXPECT_EQ(project.pages[0].layers[0].as<TextObjectModel>()->letter_spacing, read) << written;
+  }
+}
+
 TEST(DocumentJson, MissingRequiredFieldsAreAllListed) {
   Json bad = to_json(rich_project());
   bad.erase("project_id");

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "editor/design_scene.h"
 #include "editor/icon_graphics_item.h"
@@ -451,6 +452,76 @@ TEST(TextItem, OutputLeavesOutTheFrameCursorAndHighlight) {
     }
   }
   EXPECT_GT(dark, 100);
+}
+
+// A click or drag that starts on another item ends the editing of a text item, also where
+// the text lies underneath the other item.
+TEST(TextItem, ClickingOrDraggingAnotherItemEndsTheEditing) {
+  struct Case {
+    const char* what;
+    QPointF from, to;
+  };
+  const std::vector<Case> cases = {
+      {"drag a shape lying over the text", {120, 70}, {400, 300}},
+      {"click a shape lying over the text", {120, 70}, {120, 70}},
+      {"click a shape beside the text", {500, 500}, {500, 500}},
+  };
+  for (const Case& c : cases) {
+    ItemScene s({test::text_layer("t", "Hello big world", 50, 50), test::shape_layer("cover", 100, 40, 80, 60),
+                 test::shape_layer("away", 450, 450, 100, 100)});
+    auto* text = s.item<TextGraphicsItem>("t");
+    test::ViewHarness view(*s.scene);
+    view.view().setFocus();
+    view.click({60, 62});  // into the first word, beside the cover
+    ASSERT_TRUE(text->hasFocus()) << c.what;
+    text->setTextCursor([&] {
+      QTextCursor all(text->document());
+      all.select(QTextCursor::Document);
+      return all;
+    }());
+    view.drag(c.from, c.to);
+    EXPECT_FALSE(text->hasFocus()) << c.what;
+    EXPECT_FALSE(text->hasTextSelection()) << c.what;
+    EXPECT_FALSE(text->isSelected()) << c.what;
+  }
+}
+
+// Words move to the next line whole; one word wider than the box stays whole on its line
+// and runs past the box, which keeps its width.
+TEST(TextItem, WrapsAtWordsAndLetsALongWordOverflow) {
+  struct Case {
+    QString text;
+    int lines;
+  };
+  const std::vector<Case> cases = {
+      {"Add your message", 3},
+      {"Supercalifragilistic", 1},
+  };
+  for (const Case& c : cases) {
+    LayerModel layer = test::text_layer("t", c.text, 0, 0);
+    auto* obj = layer.as<TextObjectModel>();
+    obj->font_size = 56;
+    obj->bold = true;
+    layer.base().width = 220;
+    ItemScene s({layer});
+    auto* item = s.item<TextGraphicsItem>("t");
+    item->boundingRect();  // lays the text out
+    QTextLayout* layout = item->document()->firstBlock().layout();
+    ASSERT_EQ(layout->lineCount(), c.lines) << c.text.toStdString();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int end = line.textStart() + line.textLength();
+      // A line ends at a space or at the end of the text, never inside a word.
+      EXPECT_TRUE(end == c.text.size() || c.text[end - 1] == ' ') << c.text.toStdString() << " line " << i;
+    }
+    s.scene->sync_back_to_project();
+    EXPECT_EQ(s.project.layers()[0].base().width, 220) << c.text.toStdString();
+  }
+  ItemScene s({test::text_layer("t", "Supercalifragilistic", 0, 0)});
+  s.project.layers()[0].as<TextObjectModel>()->font_size = 56;
+  s.scene->apply_layer_to_item(s.project.layers()[0]);
+  auto* item = s.item<TextGraphicsItem>("t");
+  EXPECT_GT(item->boundingRect().width(), 300) << "the long word is drawn whole, past the box";
 }
 
 }  // namespace

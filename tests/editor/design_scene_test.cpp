@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -179,6 +180,34 @@ TEST(DesignScene, ApplyingALayerPushesEveryFieldWithItsFallbacks) {
   EXPECT_EQ(rect->brush(), fill_brush(s, 200, 100));
   EXPECT_EQ(rect->pen(), stroke_pen(s));
   EXPECT_EQ(rect->cornerRadius(), 12);
+}
+
+// Re-applying a text layer lays its text out once, and to the size a fresh build gives it.
+TEST(DesignScene, ReapplyingATextLayerLaysItOutOnceAtItsNewSize) {
+  LayerModel layer = test::text_layer("t", "Spring menu");
+  ProjectModel project = test::make_project(400, 400, {layer});
+  DesignScene scene(project);
+  auto* item = qgraphicsitem_cast<TextGraphicsItem*>(scene.get_item_by_layer_id("t"));
+
+  auto& text = *layer.as<TextObjectModel>();
+  text.text = QStringLiteral("Spring menu\nthree courses, every evening");
+  text.font_size = 18;
+  text.width = 150;
+  text.text_padding = 8;
+  text.line_height = 140;
+  text.paragraph_spacing = 6;
+  text.letter_spacing = 5;
+  text.text_align = QStringLiteral("center");
+  QSignalSpy layouts(item->document()->documentLayout(), &QAbstractTextDocumentLayout::update);
+  scene.apply_layer_to_item(layer);
+  EXPECT_EQ(layouts.count(), 1);
+
+  ProjectModel fresh_project = test::make_project(400, 400, {layer});
+  DesignScene fresh(fresh_project);
+  const QGraphicsItem* built = fresh.get_item_by_layer_id("t");
+  EXPECT_EQ(item->boundingRect(), built->boundingRect());
+  EXPECT_EQ(item->textWidth(), 150);
+  EXPECT_GT(item->boundingRect().height(), 2 * 18 + 16);  // wrapped onto several lines
 }
 
 // A family the machine lacks is drawn in its fallback but stays the layer's family.

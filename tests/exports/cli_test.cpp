@@ -136,6 +136,8 @@ TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
       {{"pack", folder, "--out", dir.file("p"), "--pack", "print_promo", "--sizes", "Flyer"},
        2,
        "--pack KEY or --sizes"},
+      {{"render", folder, "--out", out, "--brand", dir.file("none.json")}, 1, "Could not read the brand kit"},
+      {{"render", folder, "--out", out, "--save-to", dir.file("copy")}, 2, "--save-to needs --brand FILE"},
       {{}, 2, "usage: maquetra-cli COMMAND"},
       {{"draw"}, 2, "unknown command 'draw'"},
   };
@@ -146,6 +148,46 @@ TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
     EXPECT_TRUE(run.out.isEmpty());
   }
   EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
+  // Page 1: a logo placeholder over an unnamed blue box; page 2: a brand name text.
+  ProjectModel project = test::make_project(600, 300,
+                                            {test::filled_rect("box", 0, 0, 600, 300, "#0000FF"),
+                                             test::image_layer("brand-logo", "photo.png", 400, 100, 100, 100)});
+  project.add_page("Back").layers = {test::text_layer("brand name", "Your Business Name")};
+  project.set_active_page(0);
+  project.assets.push_back(AssetModel{"photo", "photo.png", "photo.png", "image/png", 100, 100});
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  const QByteArray on_disk = test::read_all(folder + "/project.json");
+  test::write_band_picture(dir.file("logo.png"), 40, 40, {QColor(255, 0, 0)});
+  const Json kit = {{"business_name", "Harbor Realty"},       {"logo_path", dir.file("logo.png").toStdString()},
+                    {"primary_color", "#0F172A"},             {"secondary_color", "#0F766E"},
+                    {"accent_color", "not a colour"}};
+  test::write_all(dir.file("brand.json"), QByteArray::fromStdString(kit.dump()));
+
+  const test::ProcessRun render =
+      cli({"render", folder, "--out", dir.file("branded.png"), "--brand", dir.file("brand.json")});
+  ASSERT_EQ(render.status, 0) << render.err.toStdString();
+  const QImage image(dir.file("branded.png"));
+  EXPECT_TRUE(test::near(image.pixelColor(100, 50), QColor("#121B32"))) << "the dark box takes the surface role";
+  EXPECT_TRUE(test::near(image.pixelColor(450, 150), QColor(255, 0, 0))) << "the logo";
+  EXPECT_EQ(test::read_all(folder + "/project.json"), on_disk);
+  EXPECT_EQ(QDir(folder + "/assets").entryList(QDir::Files), QStringList{"photo.png"});
+
+  const QString copy = dir.file("Branded.maquetra");
+  const test::ProcessRun pack = cli({"pack", folder, "--out", dir.file("pack"), "--sizes", "Instagram Post",
+                                     "--brand", dir.file("brand.json"), "--save-to", copy});
+  ASSERT_EQ(pack.status, 0) << pack.err.toStdString();
+  EXPECT_EQ(test::read_all(folder + "/project.json"), on_disk);
+  const ProjectModel saved = project_from_json_text(test::read_all(copy + "/project.json"));
+  ASSERT_EQ(saved.assets.size(), 2u);
+  const QString logo = saved.assets[1].stored_filename;
+  EXPECT_TRUE(QFileInfo(copy + "/assets/" + logo).isFile());
+  EXPECT_TRUE(QFileInfo(copy + "/assets/photo.png").isFile()) << "the design's own pictures come along";
+  EXPECT_EQ(saved.pages[0].layers[1].as<ImageObjectModel>()->asset_id, logo);
+  EXPECT_EQ(saved.pages[0].canvas.background.value, "#F8FAFC") << "an invalid accent falls back";
+  EXPECT_EQ(saved.pages[1].layers[0].as<TextObjectModel>()->text, "Harbor Realty") << "every page";
 }
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {

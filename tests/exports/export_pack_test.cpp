@@ -201,9 +201,13 @@ TEST(PackNames, SlugsAndFileNames) {
   for (const Case& c : {Case{"", "Spring Sale", "PNG", "Spring Sale_flyer.png"},
                         Case{"promo", "Spring Sale", "JPG", "promo_Spring Sale_flyer.jpg"},
                         Case{"", "Café Ünïcode", "PDF", "Café Ünïcode_flyer.pdf"},
-                        Case{"a/..", "../up\\and\naway", "PNG", "a_.._.._up_and_away_flyer.png"}}) {
+                        Case{"a/..", "../up\\and\naway", "PNG", "a_.._.._up_and_away_flyer.png"},
+                        Case{"../x", "N", "PNG", "--_x_N_flyer.png"},
+                        Case{"", "", "PNG", "Untitled_flyer.png"}}) {
     EXPECT_EQ(pack_file_name(c.prefix, c.name, "flyer", c.format), QString(c.file));
   }
+  // The name part is cut to 120 bytes; the size and the extension stay.
+  EXPECT_EQ(pack_file_name("p", QString(300, 'n'), "flyer", "PNG"), "p_" + QString(118, 'n') + "_flyer.png");
 }
 
 TEST(PackOptions, ReadFromADialogResultOrAPayload) {

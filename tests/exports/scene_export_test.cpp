@@ -9,6 +9,7 @@
 #include "editor/design_scene.h"
 #include "editor_test_support.h"
 #include "export_test_support.h"
+#include "layer_builders.h"
 #include "exports/scene_export.h"
 #include "test_support.h"
 
@@ -148,6 +149,49 @@ TEST(ScreenPdfExport, OnePageAtNinetySixDpiWithTextAndShapesAsVectors) {
   EXPECT_TRUE(test::near(page.pixelColor(0, 150), Qt::white));
   EXPECT_TRUE(test::near(page.pixelColor(120, 80), QColor(0, 0, 255)));
   EXPECT_TRUE(test::near(page.pixelColor(218, 138), QColor(0, 0, 255)));  // no handle in the corner
+}
+
+TEST(ScreenPdfExport, TintedIconsStayVectorsUnlessTheArtworkHoldsAPicture) {
+  struct Case {
+    const char* name;
+    const char* svg;
+    int pictures;
+  };
+  const Case cases[] = {
+      {"shapes", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)svg"
+                 R"svg(<rect width="100" height="50" style="fill:#FF0000"/><path d="M0 50H100V100H0Z"/></svg>)svg",
+       0},
+      {"gradient",
+       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs><linearGradient id="g">)svg"
+       R"svg(<stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient></defs>)svg"
+       R"svg(<rect width="100" height="100" fill="url(#g)" stroke="black"/></svg>)svg",
+       0},
+      {"picture",
+       R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="100" height="100">)svg"
+       R"svg(<rect width="100" height="100"/><image width="10" height="10" xlink:href="data:image/png;base64,)svg"
+       R"svg(iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="/></svg>)svg",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::write_all(dir.file("assets/icon.svg"), c.svg);
+    LayerModel icon = test::icon_layer("i", "icon.svg", 0, 0, 300, 300);
+    icon.as<IconObjectModel>()->color = QStringLiteral("#00AA00");
+    ProjectModel project = test::make_project(300, 300, {icon});
+    DesignScene scene(project, dir.path());
+    const QString path = dir.file("icon.pdf");
+    export_scene_to_pdf(scene, 300, 300, path);
+
+    int pictures = 0;
+    for (const test::PdfImage& image : test::pdf_images(path)) {
+      if (image.type == "image") ++pictures;
+    }
+    EXPECT_EQ(pictures, c.pictures);
+    const QImage page = test::pdf_page_image(path, 1, 96);
+    EXPECT_TRUE(test::near(page.pixelColor(150, 30), QColor("#00AA00"))) << page.pixelColor(150, 30).name().toStdString();
+    EXPECT_TRUE(test::near(page.pixelColor(150, 270), QColor("#00AA00")));
+  }
 }
 
 }  // namespace

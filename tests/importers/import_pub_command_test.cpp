@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 #include "document/document_json.h"
 #include "qt_printers.h"
@@ -58,6 +59,25 @@ TEST(ImportPubCommandTest, JsonReportAndDryRun) {
   EXPECT_EQ(report.begin().key(), "source_path");
   EXPECT_FALSE(QFileInfo::exists(folder));
   EXPECT_EQ(run({"import-pub", fixture("poi/51318.pub"), "--dry-run"}).status, 0);
+}
+
+TEST(ImportPubCommandTest, AFullDiskFailsTheImportWithoutACutOffProject) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  test::TempDir dir;
+  const QString folder = dir.file("Full.maquetra");
+  const test::LimitedRun full = test::run_limited(
+      QStringLiteral(MAQUETRA_CLI), {"import-pub", fixture("poi/SampleBrochure.pub"), "--out", folder}, {0, 4096},
+      120000);
+  ASSERT_FALSE(full.crashed || full.timed_out);
+  EXPECT_EQ(full.status, 1);
+  EXPECT_TRUE(full.err.contains("Could not write " + QDir(folder).filePath("project.json") + ": File too large"))
+      << full.err.toStdString();
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+  // Pictures are whole or absent.
+  for (const QString& name : QDir(folder + "/assets").entryList(QDir::Files | QDir::Hidden)) {
+    EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+    EXPECT_FALSE(QImage(folder + "/assets/" + name).isNull()) << name.toStdString();
+  }
 }
 
 TEST(ImportPubCommandTest, RejectionsAndUsage) {

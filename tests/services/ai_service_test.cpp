@@ -45,8 +45,12 @@ TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
   // The segmentation model needs ONNX Runtime as well.
   EXPECT_EQ(AIService(models(), dir.file("cache"), false).status().background_remove, "not_loaded");
   const QList<AIFeatureRow> rows = service.feature_rows();
-  EXPECT_TRUE(rows[0].available);
-  EXPECT_TRUE(rows[3].available);
+  for (const AIFeatureRow& row : rows) {
+    EXPECT_TRUE(row.available) << row.feature.toStdString();
+    // A ready feature never says it still needs something.
+    EXPECT_FALSE(row.detail.startsWith("Needs")) << row.detail.toStdString();
+  }
+  EXPECT_EQ(rows[3].detail, "ONNX model installed at " + models() + "/upscale/model.onnx");
 }
 
 }  // namespace

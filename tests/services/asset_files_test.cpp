@@ -79,3 +79,32 @@ TEST(AssetFiles, StoredNamesThatLeaveTheFolderAreNeverCopied) {
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+LayerModel picture(const QString& id, std::optional<QString> asset_id) {
+  ImageObjectModel image;
+  image.id = "obj-" + id;
+  image.asset_id = std::move(asset_id);
+  return LayerModel{id, id, {}, true, false, {}, image};
+}
+
+TEST(AssetFiles, UnlistedPicturesOfEveryPageGetOneRecordEach) {
+  ProjectModel project = ProjectModel::make("p", "Imported");
+  project.assets.push_back(AssetModel{"logo.png", "Logo.png", "logo.png", "image/png", std::nullopt, std::nullopt});
+  project.set_layers({picture("a", "pub-image-001.JPG"), picture("b", "logo.png"), picture("c", std::nullopt)});
+  project.add_page();
+  project.set_active_page(1);
+  project.set_layers({picture("d", "pub-image-002.png"), picture("e", "pub-image-001.JPG")});
+
+  register_unlisted_picture_assets(project);
+  ASSERT_EQ(project.assets.size(), 3u);
+  EXPECT_EQ(project.assets[1],
+            (AssetModel{"pub-image-001.JPG", "pub-image-001.JPG", "pub-image-001.JPG", "image/jpg", {}, {}}));
+  EXPECT_EQ(project.assets[2].stored_filename, "pub-image-002.png");
+  EXPECT_EQ(project.assets[2].mime_type, "image/png");
+}
+
+}  // namespace
+}  // namespace maquetra

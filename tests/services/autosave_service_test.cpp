@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "../storage/write_failure.h"
+#include "write_failure.h"
 #include "document/document_json.h"
 #include "services/autosave_service.h"
 #include "test_support.h"
@@ -21,6 +21,8 @@ TEST(AutosaveService, SnapshotNamesUseSafeTokens) {
       {"Menu", "", "Menu.project.autosave.json"},
       {"Caf\u00e9 \u65e5\u672c-2_x", "id.1", "Caf\u00e9_\u65e5\u672c-2_x.id_1.autosave.json"},
       {"Party \U0001F389", "../x", "Party__.___x.autosave.json"},
+      // A long name is cut to 120 bytes between characters (60 two-byte letters).
+      {QString(500, QChar(0x00E9)), "abc", QString(60, QChar(0x00E9)) + ".abc.autosave.json"},
   };
   for (const auto& [name, id, file] : cases) {
     ProjectModel project = ProjectModel::make(id, name);
@@ -38,6 +40,15 @@ TEST(AutosaveService, AutosaveWritesTheDocumentAndStampsIt) {
   EXPECT_NE(project.updated_at, "2020-01-01T00:00:00+00:00");
   EXPECT_EQ(test::read_all(path).toStdString(), project_to_file_text(project));
   EXPECT_EQ(service.restore(project), test::read_all(path));
+}
+
+TEST(AutosaveService, AProjectWithAVeryLongNameIsSnapshotted) {
+  test::TempDir dir;
+  const AutosaveService service(dir.file("recovery"));
+  ProjectModel project = ProjectModel::make(QString(300, 'i'), QString(2000, 'n'));
+  const QString path = service.autosave(project);
+  EXPECT_TRUE(QFileInfo(path).isFile());
+  EXPECT_TRUE(service.restore(project).has_value());
 }
 
 TEST(AutosaveService, RestorePrefersTheCurrentSnapshotThenTheOlderName) {

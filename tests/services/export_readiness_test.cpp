@@ -110,6 +110,18 @@ TEST(ExportReadiness, OptionsDecideTheFormatWarningAndThePackText) {
                ValidationError);
 }
 
+TEST(ExportReadiness, NamesOnlyThePacksTheWindowOffers) {
+  const std::vector<LayerModel> layers = {text("Headline", "Fresh")};
+  ExportReadinessOptions single;
+  single.campaign_pack_offered = false;
+  const ExportReadiness readiness = export_readiness_summary(layers, kCompleteBrand, single);
+  EXPECT_FALSE(readiness.warnings.contains(kSingleWarning));
+  EXPECT_EQ(readiness.ready_text, "Single export will create one review-ready file.");
+  EXPECT_FALSE(export_success_text({"/x/a.png"}, readiness, false).contains("First Export Pack"));
+  EXPECT_TRUE(export_success_text({"/x/a.png"}, readiness, false)
+                  .endsWith("2. Duplicate or resize the design for another channel"));
+}
+
 TEST(ExportReadiness, RepeatsAreListedOnce) {
   const std::vector<LayerModel> layers = {text("Brand Name", "Brand name"), text("Brand Name", "Brand name"),
                                           text("Offer", "shop now"), text("Offer", "Shop Now")};

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "document/document_json.h"
@@ -29,7 +34,74 @@ TEST(AtomicWrite, FailurePartWayKeepsThePreviousFile) {
   }
   EXPECT_EQ(test::read_all(path), previous);
   // The temporary file is gone too.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.json"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"data.json"});
+}
+
+TEST(AtomicWrite, TheErrorNamesTheFileAndTheSystemsReason) {
+  test::TempDir dir;
+  const QString path = dir.file("data.json");
+  test::FileSizeLimit limit(kLimit);
+  try {
+    write_file_atomic(path, large_bytes());
+    FAIL() << "no error";
+  } catch (const OSError& error) {
+    EXPECT_EQ(error.message(), "Could not write " + path + ": File too large");
+  }
+}
+
+TEST(AtomicWrite, AKilledWriterLeavesThePreviousFile) {
+  test::TempDir dir;
+  const QString path = dir.file("data.json");
+  const QByteArray previous = "{\"kept\": true}";
+  test::write_all(path, previous);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    AtomicOutput output(path);
+    output.write(large_bytes());
+    const char byte = 1;
+    (void)!::write(ready[1], &byte, 1);
+    pause();  // killed here, part-way through its output
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_EQ(test::read_all(path), previous);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // and its temporary
+
+  // The next write of the file removes what the killed writer left.
+  write_file_atomic(path, QByteArray("next"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"data.json"});
+}
+
+TEST(AtomicWrite, AnOutputWrittenThroughItsPathReplacesTheTargetOnlyOnCommit) {
+  test::TempDir dir;
+  const QString path = dir.file("page.png");
+  test::write_all(path, "old");
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+  {
+    AtomicOutput output(path);
+    EXPECT_TRUE(output.temporary_path().endsWith(".png"));
+    EXPECT_EQ(QFileInfo(output.temporary_path()).absolutePath(), dir.path());
+    test::write_all(output.temporary_path(), "new but abandoned");
+  }
+  EXPECT_EQ(test::read_all(path), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.png"});
+
+  AtomicOutput output(path);
+  test::write_all(output.temporary_path(), "new");
+  EXPECT_EQ(test::read_all(path), "old");
+  output.commit();
+  EXPECT_EQ(test::read_all(path), "new");
+  // The permissions of the replaced file are kept (a new file would be readable by others).
+  EXPECT_TRUE(QFile::permissions(path).testFlag(QFile::ReadGroup));
+  EXPECT_FALSE(QFile::permissions(path).testFlag(QFile::ReadOther));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.png"});
 }
 
 TEST(AtomicWrite, TheInjectedFailureTruncatesAnInPlaceWrite) {

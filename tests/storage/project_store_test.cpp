@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "document/document_json.h"
@@ -52,15 +54,43 @@ TEST(ProjectStore, FolderNamesStayInsideTheirParent) {
       {"Spring Sale", "Spring Sale.maquetra"},
       {"Caf\u00e9 Menu", "Caf\u00e9 Menu.maquetra"},
       {"Sale 1/2", "Sale 1-2.maquetra"},
-      {"../../etc", "..-..-etc.maquetra"},
+      {"../../etc", "---..-etc.maquetra"},
       {"a\\b", "a-b.maquetra"},
       {".", "-.maquetra"},
       {"..", "--.maquetra"},
-      {"...", "....maquetra"},
+      {"...", "---.maquetra"},
+      {".hidden", "-hidden.maquetra"},
+      {"", "Untitled.maquetra"},
+      // Cut to 120 bytes of UTF-8 between characters: "a" and 39 three-byte euro signs.
+      {"a" + QString(50, QChar(0x20AC)), "a" + QString(39, QChar(0x20AC)) + ".maquetra"},
+      // Characters beyond the basic plane stay whole: 30 four-byte faces.
+      {QString("\U0001F600").repeated(40), QString("\U0001F600").repeated(30) + ".maquetra"},
   };
   for (const auto& [name, folder] : cases) {
     EXPECT_EQ(ProjectStore::project_folder_name(name), folder) << name.toStdString();
   }
+}
+
+TEST(ProjectStore, AProjectFileThatIsNoRegularFileIsRefused) {
+  // A FIFO would block the read forever.
+  test::TempDir dir;
+  QDir().mkpath(dir.file("p.maquetra"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("p.maquetra/project.json")).constData(), 0600), 0);
+  try {
+    ProjectStore().load_project(dir.file("p.maquetra"));
+    FAIL() << "read succeeded";
+  } catch (const OSError& error) {
+    EXPECT_TRUE(error.message().endsWith("project.json: not a regular file")) << error.what();
+  }
+}
+
+TEST(ProjectStore, AProjectWithAVeryLongNameCanBeSavedAndKeepsItsName) {
+  test::TempDir dir;
+  ProjectModel project = ProjectModel::make("id", QString(1000, QChar(0x00E9)));
+  const ProjectStore store;
+  const QString folder = ProjectStore::unused_project_dir(dir.path(), project.name);
+  store.save_project(project, folder);
+  EXPECT_EQ(store.load_project(folder).name, project.name);
 }
 
 TEST(ProjectStore, UnusedProjectDirCountsPastExistingFolders) {

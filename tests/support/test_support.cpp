@@ -1,9 +1,12 @@
 #include "test_support.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
 #include <stdexcept>
 
 namespace maquetra::test {
@@ -34,6 +37,36 @@ ProcessRun run_process(const QString& program, const QStringList& arguments, int
   }
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
+}
+
+LimitedRun run_limited(const QString& program, const QStringList& arguments, const ProcessLimits& limits,
+                       int timeout_ms) {
+  QProcess process;
+  process.setChildProcessModifier([limits] {
+    if (limits.memory_bytes > 0) {
+      const rlimit memory{limits.memory_bytes, limits.memory_bytes};
+      setrlimit(RLIMIT_AS, &memory);
+    }
+    if (limits.file_size_bytes > 0) {
+      // Ignored, so that the write itself fails (as on a full disk) instead of the signal
+      // ending the process.
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{limits.file_size_bytes, limits.file_size_bytes};
+      setrlimit(RLIMIT_FSIZE, &size);
+    }
+  });
+  process.start(program, arguments);
+  LimitedRun run;
+  if (!process.waitForFinished(timeout_ms)) {
+    run.timed_out = true;
+    process.kill();
+    process.waitForFinished();
+  }
+  run.crashed = !run.timed_out && process.exitStatus() != QProcess::NormalExit;
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
 }
 
 QString fixtures_dir() {

@@ -30,6 +30,20 @@ struct ProcessRun {
 };
 ProcessRun run_process(const QString& program, const QStringList& arguments, int timeout_ms = 120000);
 
+// Caps set in a child process before it starts; 0 leaves one unset.
+struct ProcessLimits {
+  quint64 memory_bytes = 0;     // its address space
+  quint64 file_size_bytes = 0;  // the largest file it may write: a longer write fails part-way
+};
+// A run within caps: a crash (a signal, including running out of memory) or a run past
+// the timeout is reported instead of thrown.
+struct LimitedRun : ProcessRun {
+  bool crashed = false;
+  bool timed_out = false;
+};
+LimitedRun run_limited(const QString& program, const QStringList& arguments, const ProcessLimits& limits,
+                       int timeout_ms);
+
 // The shared fixtures folder (real-world test data not written here), and whether it is
 // present: a checkout without it skips the tests that read it, saying why.
 QString fixtures_dir();

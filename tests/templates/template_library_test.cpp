@@ -20,6 +20,7 @@
 #include "export_test_support.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
+#include "services/brand_application.h"
 #include "test_support.h"
 #include "services/template_service.h"
 
@@ -300,18 +301,6 @@ TEST(TemplateLibraryTest, EveryPictureAndIconIsShippedUnderItsStoredName) {
   }
 }
 
-double relative_luminance(const QColor& colour) {
-  const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-         0.0722 * channel(colour.blueF());
-}
-
-double contrast_ratio(const QString& a, const QString& b) {
-  const double la = relative_luminance(QColor(a));
-  const double lb = relative_luminance(QColor(b));
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The solid colour right under the middle of a layer: the topmost shape below it that covers
 // that point, else the page. None when a picture, icon or gradient is there.
 std::optional<QString> colour_beneath(const PageModel& page, size_t index) {
@@ -347,6 +336,38 @@ TEST(TemplateLibraryTest, TextIsReadableAndInsideThePage) {
         const bool large = text->font_size >= 18 || (text->bold && text->font_size >= 14);
         EXPECT_GE(contrast_ratio(text->color, *beneath), large ? 3.0 : 4.5)
             << where << " on " << beneath->toStdString();
+      }
+    }
+  }
+}
+
+// After Apply Brand, call-to-action and footer texts take the text colour chosen for the cta
+// role, so they must sit on shapes that take that role too, whatever the kit.
+TEST(TemplateLibraryTest, ActionTextStaysOnTheCtaColourAfterApplyBrand) {
+  BrandProfile navy_gold;
+  navy_gold.primary_color = "#0F1E3D";
+  navy_gold.secondary_color = "#C9A227";
+  navy_gold.accent_color = "#F7F3E8";
+  BrandProfile pastel;
+  pastel.primary_color = "#A7C7E7";
+  pastel.secondary_color = "#F4C2C2";
+  pastel.accent_color = "#FFF5E1";
+  for (const BrandProfile& kit : {navy_gold, pastel, BrandProfile{}}) {
+    const ColorRoles roles = brand_roles_for(kit, BrandRoleService());
+    for (const Template& t : library()) {
+      ProjectModel project = t.project;
+      brand_every_page(project, kit, BrandRoleService(), std::nullopt);
+      for (const PageModel& page : project.pages) {
+        for (size_t i = 0; i < page.layers.size(); ++i) {
+          const LayerModel& layer = page.layers[i];
+          if (!layer.as<TextObjectModel>() ||
+              !identifier_matches(layer_identifier_text(layer), {"cta", "button", "footer"}))
+            continue;
+          const std::optional<QString> beneath = colour_beneath(page, i);
+          if (!beneath) continue;
+          EXPECT_EQ(*beneath, roles.cta) << t.id.toStdString() << " / " << layer.name.toStdString() << " with "
+                                         << kit.secondary_color.toStdString();
+        }
       }
     }
   }

@@ -200,10 +200,12 @@ TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   CanvasView& view = window->context().canvas_view();
   view.set_zoom(2.0);
-  view.centerOn(300, 200);
+  view.centerOn(400, 500);  // the view lies wholly on the page
+  QTest::qWait(50);
   const QPointF centre = view.mapToScene(view.viewport()->rect().center());
   find_button(*window, "Add Rectangle")->click();
   find_button(*window, "Add Rectangle")->click();
+  ASSERT_EQ(window->project().layers().size(), 2u);
   const BaseObjectModel& first = window->project().layers()[0].base();
   const BaseObjectModel& second = window->project().layers()[1].base();
   EXPECT_NEAR(first.x + first.width / 2, centre.x(), 1);

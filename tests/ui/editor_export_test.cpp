@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
 #include "editor_test_support.h"
+#include "ui/windows/print_options_dialog.h"
 
 namespace maquetra {
 namespace {
@@ -99,6 +101,7 @@ TEST(EditorExport, PrintPdfCoversEveryPageAndSaysSo) {
     auto window = saved_window(h, std::move(project));
     const QString path = h.tmp.file("print.pdf");
     h.interaction.file_answers = {path};
+    h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
     window->command_action(EditorCommand::ExportPrintPdf)->trigger();
     EXPECT_EQ(h.interaction.dialog_paths.last(),
               h.tmp.file("Spring Sale.maquetra/exports/Spring Sale-print.pdf"));
@@ -135,8 +138,50 @@ TEST(EditorExport, FailuresAreShownAndNothingIsRecorded) {
   EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().export_history.empty());
 
   const qsizetype shown = h.interaction.messages.size();
+  const qsizetype asked = h.interaction.dialog_titles.size();
+  find_button(*window, "Export Print PDF")->click();  // the options are cancelled
+  EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no file is asked for";
+  h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
   find_button(*window, "Export Print PDF")->click();  // the file choice is cancelled
   EXPECT_EQ(h.interaction.messages.size(), shown);
+}
+
+TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
+  EditorHarness h;
+  auto window = saved_window(h, red_square_project());
+  std::vector<PrintPdfOptions> offered;
+  const auto answer = [&](double bleed, bool marks, bool press_ready) {
+    h.interaction.dialog_answers.push_back([&, bleed, marks, press_ready](QDialog& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "Print PDF Options");
+      offered.push_back(static_cast<PrintOptionsDialog&>(dialog).values());
+      dialog.findChild<QDoubleSpinBox*>()->setValue(bleed);
+      const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+      boxes[0]->setChecked(marks);
+      boxes[1]->setChecked(press_ready);
+      return int(QDialog::Accepted);
+    });
+  };
+  answer(5, false, true);
+  h.interaction.file_answers = {h.tmp.file("press.pdf")};
+  window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  EXPECT_EQ(h.interaction.last_message().title, "Print PDF Ready");
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith(
+      "Exported 1 page at 300dpi with 5.0mm bleed, on a press-ready sheet with a 6mm slug.\n\nColours are RGB."))
+      << h.interaction.last_message().text.toStdString();
+  const Json settings = last_export(h).export_settings;
+  EXPECT_EQ(settings["bleed_mm"], 5.0);
+  EXPECT_EQ(settings["crop_marks"], false);
+  EXPECT_EQ(settings["press_ready"], true);
+  EXPECT_TRUE(QString::fromLatin1(test::read_all(h.tmp.file("press.pdf"))).contains("/BleedBox"));
+
+  answer(3, true, false);
+  h.interaction.file_answers = {h.tmp.file("plain.pdf")};
+  window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_DOUBLE_EQ(offered[0].bleed_mm, 3.0);
+  EXPECT_DOUBLE_EQ(offered[1].bleed_mm, 5.0) << "the last choice is offered again";
+  EXPECT_TRUE(offered[1].press_ready);
+  EXPECT_FALSE(offered[1].crop_marks);
 }
 
 TEST(EditorExport, AnUnsavedProjectIsSavedFirst) {

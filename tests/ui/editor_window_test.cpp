@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 
 #include "ai/job_queue.h"
 #include "editor_test_support.h"
+#include "ui/panels/ai_tools_panel.h"
 #include "ui/panels/asset_panel.h"
+#include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/panels/jobs_panel.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/page_strip.h"
@@ -83,8 +86,7 @@ TEST(EditorWindow, MenusKeepTheirOrderAndShortcuts) {
   EXPECT_EQ(window->command_action(EditorCommand::Group)->shortcut(), QKeySequence("Ctrl+G"));
   EXPECT_EQ(window->command_action(EditorCommand::Ungroup)->shortcut(), QKeySequence("Ctrl+Shift+G"));
   EXPECT_EQ(window->command_action(EditorCommand::RestoreAutosave)->text(), "Restore Latest Autosave");
-  EXPECT_EQ(window->command_action(EditorCommand::ImportPublisher), nullptr)
-      << "no entry without its command";
+  EXPECT_EQ(window->command_action(EditorCommand::ImportPublisher)->text(), "Import Publisher File (.pub)");
 }
 
 TEST(EditorWindow, PageStripAppearsWithASecondPageAndUndoTakesItAway) {
@@ -305,7 +307,7 @@ TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
   EditorHarness h;
   auto window = h.open(project_with({}));
   QListWidget* tools = test::tools_list(*window);
-  EXPECT_EQ(entries(tools), (QStringList{"Select", "Text", "Rectangle", "Ellipse", "Image"}));
+  EXPECT_EQ(entries(tools), (QStringList{"Select", "Text", "Rectangle", "Ellipse", "Image", "AI"}));
   const auto click = [&](int row) {
     QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
                       tools->visualItemRect(tools->item(row)).center());
@@ -318,14 +320,11 @@ TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
   EXPECT_EQ(tools->currentRow(), 0);
 
-  auto* ai_panel = new QWidget;
-  auto* prompt = new QLineEdit(ai_panel);
-  window->context().add_left_panel(LeftPanel::AI, ai_panel);
-  EXPECT_EQ(entries(tools).last(), "AI");
+  const AIPanel* ai_panel = window->controller<EditorAiToolsController>()->panel();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   click(5);
-  EXPECT_EQ(QApplication::focusWidget(), prompt);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&ai_panel->objective_box()));
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
 }
 
@@ -383,12 +382,6 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   EXPECT_EQ(shown, "Model Manager");
 }
 
-TEST(EditorWindow, LayerIdentifierTextJoinsNamesAndIds) {
-  LayerModel layer = shape("L-1", "Price Tag");
-  layer.base().name = "CTA Button";
-  EXPECT_EQ(layer_identifier_text(layer), "price tag l-1 cta button obj-l-1");
-}
-
 TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
   EditorHarness h;
   ProjectModel project = project_with({shape("a", "A"), shape("b", "B")});
@@ -427,9 +420,11 @@ TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
   EXPECT_LT(left->indexOf(templates), left->indexOf(window->controller<EditorInsertController>()->panel())) << "templates come first";
 
   QLabel* brand = window->findChild<QLabel*>("brandStatusHint");
-  EXPECT_TRUE(brand->isHidden()) << "no text, no line";
-  QString text = "Brand readiness: 40% | blocker: Add a business name";
+  QString text;
   window->context().set_status_line_provider(StatusLine::BrandStatus, [&] { return text; });
+  EXPECT_TRUE(brand->isHidden()) << "no text, no line";
+  text = "Brand readiness: 40% | blocker: Add a business name";
+  window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(brand->text(), text);
   EXPECT_FALSE(brand->isHidden());
   text.clear();

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,7 +87,8 @@ TEST_F(HomeWindowTest, FrameAndQuickFormats) {
   for (const QPushButton* button : actions) captions << button->text();
   EXPECT_EQ(captions,
             (QStringList{"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
-                         "AI Status", "Model Manager", "Open Projects Folder", "QA Checklist"}));
+                         "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager",
+                         "Open Projects Folder", "QA Checklist"}));
 
   const QList<QPushButton*> formats =
       window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();
@@ -307,6 +309,32 @@ TEST_F(HomeWindowTest, ARecentProjectOpensOnItsFolder) {
   EXPECT_EQ(editor.project_dir(), folder);
   EXPECT_EQ(editor.asset_dir(), QDir(folder).filePath("assets"));
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+}
+
+TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
+  HomeWindow window(fixture.container());
+  const QString gone = QDir(fixture.paths().projects_dir).filePath("Gone.maquetra");
+  EXPECT_EQ(window._open_project_from_path(gone), nullptr);
+  EXPECT_EQ(fixture.interaction.last_message().title, "Reopen Project");
+  EXPECT_EQ(fixture.interaction.last_message().text, "That project folder could not be found anymore.");
+  EXPECT_EQ(window._reexport_history_payload_from_path(gone, Json::object()), nullptr);
+  EXPECT_EQ(fixture.interaction.last_message().title, "Re-Export");
+  EXPECT_TRUE(window.editor_windows().isEmpty());
+
+  ProjectService& projects = *fixture.container().project_service;
+  ProjectModel project = projects.new_project("Menu", 300, 200);
+  const QString folder = QDir(fixture.paths().projects_dir).filePath("Menu.maquetra");
+  projects.save_project(project, folder);
+  EditorWindow* opened = window._open_project_from_path(folder);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->project_dir(), folder);
+
+  // The quick pack of the new editor asks for its folder and writes both sizes there.
+  fixture.interaction.file_answers = {output("quick")};
+  ASSERT_NE(window._reexport_project_from_path(folder), nullptr);
+  EXPECT_EQ(window.editor_windows().size(), 2);
+  EXPECT_TRUE(QFileInfo(output("quick/Menu_instagram_post.png")).isFile());
+  EXPECT_TRUE(QFileInfo(output("quick/Menu_facebook_link.png")).isFile());
 }
 
 TEST_F(HomeWindowTest, NewFromTemplateUsesTheTemplatesAssetsAndNoProjectFolder) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "ai/remove_background_command.h"
 #include "ai/upscale_command.h"
 #include "app/cli/cli_command.h"
 #include "document/font_library.h"
@@ -22,6 +23,8 @@ constexpr CliCommand COMMANDS[] = {
     {"import-pub", maquetra::IMPORT_PUB_COMMAND_SYNOPSIS, maquetra::run_import_pub_command},
     {"slideshow", maquetra::SLIDESHOW_COMMAND_SYNOPSIS, maquetra::run_slideshow_command},
     {"upscale", maquetra::UPSCALE_COMMAND_SYNOPSIS, maquetra::run_upscale_command},
+    {"remove-background", maquetra::REMOVE_BACKGROUND_COMMAND_SYNOPSIS,
+     maquetra::run_remove_background_command},
 };
 
 void print_usage(std::FILE* stream) {

@@ -7,6 +7,7 @@
 #include "config/app_paths.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
+#include "document/file_io.h"
 
 namespace maquetra {
 
@@ -85,9 +86,13 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
       lanczos_resize(load_rgb_picture(image_path), QSize(CONDITIONING_WIDTH, CONDITIONING_HEIGHT));
   const QList<QImage> frames = pipeline.generate({picture, frame_count, DECODE_CHUNK_SIZE});
   if (frames.isEmpty()) throw Error("The local image-to-video pipeline returned no frames.");
-  Mp4Writer writer_sink(output_path, fps, mp4_settings_);
-  for (const QImage& frame : frames) writer_sink.write_frame(frame);
-  writer_sink.finish();
+  AtomicOutput output(output_path);
+  {
+    Mp4Writer writer_sink(output.temporary_path(), fps, mp4_settings_);
+    for (const QImage& frame : frames) writer_sink.write_frame(frame);
+    writer_sink.finish();
+  }
+  output.commit();
   return output_path;
 }
 

@@ -10,7 +10,7 @@ namespace maquetra {
 
 QString safe_project_folder_name(const QString& name) {
   const QString trimmed = name.trimmed();
-  return without_path_separators(trimmed.isEmpty() ? QStringLiteral("Untitled Project") : trimmed);
+  return name_part(without_path_separators(trimmed), QStringLiteral("Untitled Project"));
 }
 
 CreatorStudioProjectStore::CreatorStudioProjectStore(QString projects_root)
@@ -21,7 +21,7 @@ CreatorStudioProjectStore::CreatorStudioProjectStore(QString projects_root)
 QString CreatorStudioProjectStore::default_project_dir(const CreatorStudioProject& project) const {
   // The id comes from a file that may have been edited: it must not lead out of the root.
   const QString folder =
-      safe_project_folder_name(project.name) + QLatin1Char('.') + without_path_separators(project.project_id);
+      safe_project_folder_name(project.name) + QLatin1Char('.') + name_part(without_path_separators(project.project_id));
   return QDir(projects_root_).filePath(folder);
 }
 
@@ -30,7 +30,7 @@ QString CreatorStudioProjectStore::save_project(CreatorStudioProject& project,
   make_dirs(QDir(project_dir).filePath(QStringLiteral("renders")));
   project.updated_at = utc_now_iso();
   const QString path = QDir(project_dir).filePath(FILE_NAME);
-  write_file_text(path, dump_indented(project.to_dict(), NonAscii::Escaped));
+  write_file_atomic(path, dump_indented(project.to_dict(), NonAscii::Escaped));
   return path;
 }
 

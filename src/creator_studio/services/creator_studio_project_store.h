@@ -31,7 +31,7 @@ class CreatorStudioProjectStore {
 };
 
 // The name part of a project folder: the trimmed name, "Untitled Project" when blank,
-// with path separators replaced by "-".
+// with path separators replaced by "-", leading dots by "-", cut to MAX_NAME_PART_BYTES.
 QString safe_project_folder_name(const QString& name);
 
 }  // namespace maquetra

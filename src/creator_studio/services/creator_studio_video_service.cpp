@@ -1,15 +1,16 @@
 #include "creator_studio/services/creator_studio_video_service.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "config/app_paths.h"
 #include "creator_studio/services/background_frame_sink.h"
 #include "creator_studio/services/gif_writer.h"
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
+#include "document/file_io.h"
 
 namespace maquetra {
 
@@ -79,10 +80,14 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
 
   // The frames are built even when they cannot be written, so that the errors come in
   // the same order whatever the output: pictures first, then the format and the writer.
+  // Written beside the output and renamed over it once finished: a failed or interrupted
+  // export leaves an earlier file as it was and no unfinished one.
+  std::optional<AtomicOutput> file;
   std::unique_ptr<VideoFrameSink> sink;
   std::exception_ptr unwritable;
   try {
-    sink = make_writer(output_path, timing.fps, mp4_settings_);
+    file.emplace(output_path);
+    sink = make_writer(file->temporary_path(), timing.fps, mp4_settings_);
   } catch (const Error&) {
     unwritable = std::current_exception();
   }
@@ -92,23 +97,10 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     std::rethrow_exception(unwritable);
   }
 
-  // After a cancel, or a picture that passed the header check but did not decode, the
-  // unfinished file is not a video of this slideshow.
-  const bool existed = QFileInfo::exists(output_path);
-  const auto abandon = [&] {
-    sink.reset();
-    if (!existed) QFile::remove(output_path);
-  };
-  try {
-    render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
-  } catch (const CancelledError&) {
-    abandon();
-    throw;
-  } catch (const ImageReadError&) {
-    abandon();
-    throw;
-  }
+  render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
   sink->finish();
+  sink.reset();
+  file->commit();
   return output_path;
 }
 

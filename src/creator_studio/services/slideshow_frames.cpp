@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
+#include "creator_studio/services/video_errors.h"
 #include "creator_studio/services/video_text.h"
 #include "document/errors.h"
 
@@ -234,7 +236,16 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
         frame_size.isValid() && upright.isValid() ? framing.least_source_size(upright, frame_size) : QSize();
     QImage picture = load_rgb_picture(slide.image_path, least);
     if (!frame_size.isValid()) frame_size = framing.frame_size(picture.size());
-    picture = framing.fit(picture, frame_size);
+    try {
+      picture = framing.fit(picture, frame_size);
+    } catch (const std::bad_alloc&) {
+      throw ImageReadError(QStringLiteral("Cannot scale the image %1 (%2 x %3) to the slideshow's %4 x %5")
+                               .arg(slide.image_path)
+                               .arg(picture.width())
+                               .arg(picture.height())
+                               .arg(frame_size.width())
+                               .arg(frame_size.height()));
+    }
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
     stream.append_picture(PictureFrames(std::move(picture), timing.hold_frames, motion_enabled,

@@ -5,6 +5,7 @@
 
 #include "creator_studio/services/ffmpeg_output.h"
 #include "creator_studio/services/video_errors.h"
+#include "document/picture_reading.h"
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -15,7 +16,7 @@ namespace maquetra {
 namespace {
 
 [[noreturn]] void fail_to_read(const QString& path, const QImageReader& reader) {
-  throw ImageReadError(QStringLiteral("Cannot open the image %1: %2").arg(path, reader.errorString()));
+  throw ImageReadError(QStringLiteral("Cannot open the image %1: %2").arg(path, picture_read_failure(reader)));
 }
 
 QImage opaque_rgb(QImage image) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -94,6 +95,31 @@ QWidget* row_of(std::initializer_list<std::initializer_list<QWidget*>> lines) {
   }
   return row;
 }
+
+// A wrapped line of text that takes its height from the width it was last given instead of
+// asking the form for height-for-width: the toolkit's form layout keeps stale row heights in
+// a height-for-width form once rows are hidden and shown again, and squeezes whole rows of
+// the panel to nothing.
+class WrappedHint final : public QLabel {
+ public:
+  explicit WrappedHint(const QString& text) : QLabel(text) { setWordWrap(true); }
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override { return fitted(QLabel::sizeHint()); }
+  QSize minimumSizeHint() const override { return fitted(QLabel::minimumSizeHint()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    const int before = event->oldSize().width();
+    QLabel::resizeEvent(event);
+    if (before != width()) updateGeometry();
+  }
+
+ private:
+  QSize fitted(QSize size) const {
+    if (width() > 0) size.setHeight(heightForWidth(width()));
+    return size;
+  }
+};
 
 }  // namespace
 
@@ -242,7 +268,7 @@ struct PropertiesPanel::Form {
   QLineEdit* selection_color = color_field(QStringLiteral("#FF3B30"));
   QSpinBox* selection_size = whole(0, 200);
   QWidget* selection_row = nullptr;
-  QLabel* hint = new QLabel(kSelectionHint);
+  QLabel* hint = new WrappedHint(kSelectionHint);
   QLineEdit* fill = line();
   QCheckBox* gradient_enabled = new QCheckBox(QStringLiteral("Gradient fill"));
   QComboBox* gradient_type = choices(gradient_type_choices());
@@ -301,7 +327,6 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   f.selection_row = row_of({{f.selection_bold, f.selection_italic, f.selection_underline},
                             {f.selection_color_button, f.selection_clear},
                             {f.selection_color, f.selection_size}});
-  f.hint->setWordWrap(true);
   f.hint->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
   f.gradient_row = row_of({{f.gradient_type, f.gradient_angle}, {f.gradient_start, f.gradient_end}});
   f.shadow_row = row_of({{f.shadow_blur, f.shadow_offset_y, f.shadow_opacity}, {f.shadow_color}});
@@ -643,6 +668,11 @@ void PropertiesPanel::clear() {
 }
 
 void PropertiesPanel::set_selection_feedback(const QString& message) { form_->hint->setText(message); }
+
+void PropertiesPanel::follow_canvas_text(const QString& layer_id, const QString& text) {
+  if (multi_edit_ || current_layer_type_ != "text" || current_layer_id_ != layer_id) return;
+  if (form_->text->text() != text) form_->text->setText(text);
+}
 
 void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   Form& f = *form_;

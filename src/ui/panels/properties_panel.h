@@ -26,8 +26,10 @@ class PropertiesPanel : public QWidget {
   // None clears the panel, one loads it alone, more enter multi-edit.
   void load_layers(const std::vector<LayerModel>& layers);
   void clear();
-  void set_empty() { clear(); }
   void set_selection_feedback(const QString& message);
+  // The Text field shows the words of the loaded text layer as they are typed on the canvas,
+  // so that "Apply Properties" sends them and not the words the layer was loaded with.
+  void follow_canvas_text(const QString& layer_id, const QString& text);
 
   const std::optional<QString>& current_layer_id() const { return current_layer_id_; }
   const QStringList& current_layer_ids() const { return current_layer_ids_; }

@@ -34,7 +34,26 @@ void CanvasView::set_zoom(double factor) {
   const QPointF centre = mapToScene(viewport()->rect().center());
   setTransform(QTransform::fromScale(factor, factor));
   centerOn(centre);
+  zoomed_by_user_ = true;
   emit zoom_changed(factor);
+}
+
+void CanvasView::fit_page() {
+  zoomed_by_user_ = false;
+  fit_rect(QRectF(QPointF(0, 0), page_size_));
+}
+
+void CanvasView::show_page(const QString& page_id, const QSizeF& size) {
+  if (page_id == page_id_ && size == page_size_) return;
+  page_id_ = page_id;
+  page_size_ = size;
+  zoomed_by_user_ = false;
+  fit_rect(QRectF(QPointF(0, 0), size));
+}
+
+void CanvasView::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (!zoomed_by_user_) fit_rect(QRectF(QPointF(0, 0), page_size_));
 }
 
 void CanvasView::wheelEvent(QWheelEvent* event) {
@@ -44,6 +63,7 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
   }
   const double factor = event->angleDelta().y() > 0 ? kZoomStep : 1.0 / kZoomStep;
   scale(factor, factor);
+  zoomed_by_user_ = true;
   event->accept();
   emit zoom_changed(zoom());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QSizeF>
+#include <QString>
 
 class QGraphicsScene;
 
@@ -24,8 +26,15 @@ class CanvasView : public QGraphicsView {
   void fit_rect(const QRectF& rect);
   // The view's scale (1: one design unit per pixel).
   double zoom() const;
-  // Scales the view to `factor`, keeping the scene point at the viewport's centre.
+  // Scales the view to `factor`, keeping the scene point at the viewport's centre; the
+  // zoom then stays when the view changes size.
   void set_zoom(double factor);
+  // Fits the page shown into view again, and keeps it fitted as the view changes size.
+  void fit_page();
+  // Shows the page of this id and size (scene units, at the origin): the page is fitted into
+  // view when either differs from the page shown before; otherwise the zoom stays. Until the
+  // user zooms, the page is fitted again whenever the view changes size.
+  void show_page(const QString& page_id, const QSizeF& size);
 
  signals:
   void delete_pressed();
@@ -37,6 +46,12 @@ class CanvasView : public QGraphicsView {
   void wheelEvent(QWheelEvent* event) override;
   // Delete is taken here, before the scene (and a text item being edited) can see it.
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QString page_id_;
+  QSizeF page_size_;
+  bool zoomed_by_user_ = false;
 };
 
 }  // namespace maquetra

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "editor/design_scene.h"
+#include "editor/placement.h"
 #include "ui/widgets/canvas_view.h"
 
 namespace maquetra {
@@ -45,21 +46,12 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 void EditorCanvasController::nudge(double dx, double dy) {
   if (editor_.scene().selectedItems().isEmpty()) return;
   nudges_.run(editor_, QStringLiteral("nudge"), [&] {
-    for (QGraphicsItem* item : editor_.scene().selectedItems()) {
-      // Past the snapping hook: a step of one unit would otherwise be pulled back to the
-      // edge or centre it starts from.
-      const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-      item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-      item->moveBy(dx, dy);
-      item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
-    }
+    for (QGraphicsItem* item : editor_.scene().selectedItems())
+      move_item_unsnapped(item, item->pos() + QPointF(dx, dy));
   });
 }
 
-void EditorCanvasController::fit_page() {
-  const CanvasModel& canvas = editor_.project().canvas();
-  editor_.canvas_view().fit_rect(QRectF(0, 0, canvas.width, canvas.height));
-}
+void EditorCanvasController::fit_page() { editor_.canvas_view().fit_page(); }
 
 QString EditorCanvasController::zoom_text() const { return zoom_button_->text(); }
 

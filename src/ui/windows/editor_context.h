@@ -104,9 +104,8 @@ class EditorContext {
   virtual void attempt(const QString& failure_title, const std::function<void()>& action) = 0;
   // Runs a bound command as its menu entry or button would; false when none is bound.
   virtual bool run_command(EditorCommand command) = 0;
+  // Whether a controller handles the command (so that a hint may name it).
+  virtual bool command_bound(EditorCommand command) const = 0;
 };
-
-// Layer name, layer id, object name and object id in lower case, space separated.
-QString layer_identifier_text(const LayerModel& layer);
 
 }  // namespace maquetra

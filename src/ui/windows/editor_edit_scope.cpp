@@ -4,6 +4,7 @@
 
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "ui/windows/editor_template_controller.h"
 
 namespace maquetra {
 
@@ -11,7 +12,7 @@ namespace {
 
 void capture(EditorContext& editor) {
   editor.scene().sync_back_to_project();
-  editor.history().capture(editor.project());
+  editor.history().capture(editor.project(), editor.folders().template_asset_dir);
 }
 
 }  // namespace
@@ -28,7 +29,9 @@ EditScope::~EditScope() noexcept(false) {
     // Unwinding: the error already on its way is the one to show. Putting the opening
     // document back must not raise another.
     try {
-      editor_.replace_project(editor_.history().rollback_to(opening_depth_));
+      ProjectModel opening = editor_.history().rollback_to(opening_depth_);
+      use_template_asset_dir(editor_, editor_.history().asset_source());
+      editor_.replace_project(std::move(opening));
     } catch (...) {
     }
     return;

@@ -1,18 +1,24 @@
 #include "ui/windows/editor_export_controller.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 
 #include "document/file_io.h"
+#include "document/job_control.h"
 #include "editor/design_scene.h"
+#include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
+#include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_pumped_progress.h"
+#include "ui/windows/print_options_dialog.h"
 
 namespace maquetra {
 
@@ -21,12 +27,9 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
-// it is proposed in.
+// it is proposed in, and it is neither hidden nor too long.
 QString file_stem(const QString& project_name) {
-  const QString stem = without_path_separators(project_name.trimmed());
-  return stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..")
-             ? QStringLiteral("project")
-             : stem;
+  return name_part(without_path_separators(project_name.trimmed()), QStringLiteral("project"));
 }
 
 }  // namespace
@@ -48,7 +51,12 @@ bool EditorExportController::run_single_export(const QString& title, const QStri
     const QString path = user_interaction().save_file(editor_.window(), title, proposed, filter);
     if (path.isEmpty()) return;
     editor_.scene().sync_back_to_project();
-    const Json settings = write(path);
+    Json settings;
+    try {
+      settings = write(path);
+    } catch (const CancelledError&) {
+      return;  // the user stopped it: nothing was written or recorded
+    }
     _show_export_success(editor_, {path}, settings);
     completed = true;
   });
@@ -83,34 +91,77 @@ void EditorExportController::export_pdf() {
                     });
 }
 
+namespace {
+
+constexpr char kPrintOptionsKey[] = "print_pdf_options";
+
+// The "Print PDF Ready" text for what was written.
+QString print_ready_text(int pages, const PrintPdfOptions& options) {
+  QString first = QStringLiteral("Exported %1 %2 at %3dpi with %4mm bleed")
+                      .arg(pages)
+                      .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+                      .arg(options.dpi)
+                      .arg(QString::number(options.bleed_mm, 'f', 1));
+  if (options.crop_marks) first += QStringLiteral(" and crop marks");
+  if (options.press_ready) first += QStringLiteral(", on a press-ready sheet with a 6mm slug");
+  const QString colours =
+      options.cmyk ? QStringLiteral("Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, "
+                                    "ready for an offset press.")
+                   : QStringLiteral("Colours are RGB. Digital and short-run printers accept this; an offset press "
+                                    "asking for CMYK plates will convert on their side.");
+  return first + QStringLiteral(".\n\n") + colours;
+}
+
+}  // namespace
+
 void EditorExportController::export_print_pdf() {
+  const SettingsStore& settings = editor_.services().settings_store;
+  PrintOptionsDialog dialog(print_pdf_options_from_settings(settings.load_preference(kPrintOptionsKey)),
+                            cmyk_availability(), editor_.window());
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  const PrintPdfOptions chosen = dialog.values();
+  settings.store_preference(kPrintOptionsKey, Json{{"dpi", chosen.dpi},
+                                                    {"bleed_mm", chosen.bleed_mm},
+                                                    {"crop_marks", chosen.crop_marks},
+                                                    {"press_ready", chosen.press_ready},
+                                                    {"cmyk", chosen.cmyk}});
   const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
-                                           kPdfFilter, [this](const QString& path) {
+                                           kPdfFilter, [this, &chosen](const QString& path) {
                                              ProjectPdfOptions options;
                                              options.project_dir = editor_.folders().project_dir;
                                              options.asset_dir = editor_.folders().asset_dir;
-                                             export_project_to_pdf(editor_.project(), path, options);
+                                             options.dpi = chosen.dpi;
+                                             options.bleed_mm = chosen.bleed_mm;
+                                             options.crop_marks = chosen.crop_marks;
+                                             options.press_ready = chosen.press_ready;
+                                             options.cmyk = chosen.cmyk;
+                                             // Page by page on the GUI thread: every page is a scene
+                                             // of its own, built from the open document.
+                                             const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
+                                                                           editor_.project().page_count());
+                                             try {
+                                               export_project_to_pdf(editor_.project(), path, options,
+                                                                     progress.control());
+                                             } catch (const CancelledError&) {
+                                               editor_.refresh(EditorRefresh::ReloadPage);
+                                               throw;
+                                             }
                                              editor_.refresh(EditorRefresh::ReloadPage);
-                                             return print_export_settings(path, editor_.project().page_count());
+                                             return print_export_settings(path, editor_.project().page_count(),
+                                                                          chosen);
                                            });
   if (!completed) return;
-  const int pages = editor_.project().page_count();
-  const QString text =
-      QStringLiteral(
-          "Exported %1 %2 at %3dpi with %4mm bleed and crop marks.\n\n"
-          "Colours are RGB. Digital and short-run printers accept this; an offset press asking "
-          "for CMYK plates will convert on their side.")
-          .arg(pages)
-          .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
-          .arg(DEFAULT_PRINT_DPI)
-          .arg(QString::number(DEFAULT_BLEED_MM, 'f', 1));
-  user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"), text);
+  user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
+                            print_ready_text(editor_.project().page_count(), chosen));
 }
 
 ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {
   const BrandProfileService& brand = editor.services().brand_profile_service;
   const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
-  return export_readiness_summary(editor.project().layers(), facts, ExportReadinessOptions::from_json(options));
+  ExportReadinessOptions readiness_options = ExportReadinessOptions::from_json(options);
+  // Campaign packs are made in the export dialog.
+  readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
+  return export_readiness_summary(editor.project().layers(), facts, readiness_options);
 }
 
 void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
@@ -121,7 +172,8 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
                     editor.folders().project_dir, export_settings);
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
-                                               export_success_text(outputs, readiness),
+                                               export_success_text(outputs, readiness,
+                                                                   editor.command_bound(EditorCommand::FirstExportPack)),
                                                {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
   if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
 }

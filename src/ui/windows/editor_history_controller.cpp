@@ -2,6 +2,7 @@
 
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "ui/windows/editor_template_controller.h"
 
 namespace maquetra {
 
@@ -12,14 +13,18 @@ void EditorHistoryController::register_commands(EditorCommandTable& commands) {
 
 void EditorHistoryController::undo() {
   editor_.scene().sync_back_to_project();
-  if (std::optional<ProjectModel> previous = editor_.history().undo(editor_.project()))
+  if (std::optional<ProjectModel> previous = editor_.history().undo(editor_.project())) {
+    use_template_asset_dir(editor_, editor_.history().asset_source());
     editor_.replace_project(std::move(*previous));
+  }
 }
 
 void EditorHistoryController::redo() {
   editor_.scene().sync_back_to_project();
-  if (std::optional<ProjectModel> next = editor_.history().redo(editor_.project()))
+  if (std::optional<ProjectModel> next = editor_.history().redo(editor_.project())) {
+    use_template_asset_dir(editor_, editor_.history().asset_source());
     editor_.replace_project(std::move(*next));
+  }
 }
 
 }  // namespace maquetra

@@ -72,7 +72,7 @@ void EditorInsertController::place_in_view(const LayerModel& layer) {
     if (other.id != layer.id) taken.emplace_back(other.base().x, other.base().y);
   }
   const BaseObjectModel& object = layer.base();
-  item->setPos(centred_placement(visible, QSizeF(object.width, object.height), taken));
+  move_item_unsnapped(item, centred_placement(visible, QSizeF(object.width, object.height), taken));
 }
 
 void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {

@@ -27,12 +27,14 @@ void EditorJobsController::refresh() {
   jobs_panel_->refresh();
 }
 
-void EditorJobsController::cancel_job(const QString& job_id) {
-  editor_.services().job_queue.cancel(job_id);
-  editor_.close_progress_dialog();
-  jobs_panel_->refresh();
-  user_interaction().inform(editor_.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
+void cancel_editor_job(EditorContext& editor, const QString& job_id) {
+  editor.services().job_queue.cancel(job_id);
+  editor.close_progress_dialog();
+  editor.refresh(EditorRefresh::All);
+  user_interaction().inform(editor.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
 }
+
+void EditorJobsController::cancel_job(const QString& job_id) { cancel_editor_job(editor_, job_id); }
 
 void EditorJobsController::clear_finished_jobs() {
   editor_.services().job_queue.clear_finished();

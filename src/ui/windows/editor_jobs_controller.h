@@ -25,4 +25,8 @@ class EditorJobsController final : public EditorController {
   JobsPanel* jobs_panel_ = nullptr;
 };
 
+// The editor's cancel of a job: the queue marks it (a running job stops at its next unit),
+// the progress dialog closes and a box says so.
+void cancel_editor_job(EditorContext& editor, const QString& job_id);
+
 }  // namespace maquetra

@@ -22,20 +22,8 @@ constexpr char kKeepProportionsKey[] = "resize_keep_proportions";
 
 // The last "Keep proportions" choice; on until the user turns it off.
 bool read_keep_proportions(const SettingsStore& settings) {
-  const Json stored = settings.load();
-  const auto found = stored.find(kKeepProportionsKey);
-  return found == stored.end() || !found->is_boolean() || found->get<bool>();
-}
-
-// Remembering the choice is a convenience: a settings file that cannot be written does not
-// stop the resize.
-void remember_keep_proportions(const SettingsStore& settings, bool keep) {
-  try {
-    Json stored = settings.load();
-    stored[kKeepProportionsKey] = keep;
-    settings.save(stored);
-  } catch (const Error&) {
-  }
+  const Json stored = settings.load_preference(kKeepProportionsKey);
+  return !stored.is_boolean() || stored.get<bool>();
 }
 
 }  // namespace
@@ -59,11 +47,6 @@ void reselect(EditorContext& editor, const std::vector<QString>& layer_ids) {
 QSize page_size(EditorContext& editor) {
   const CanvasModel& canvas = editor.project().canvas();
   return {canvas.width, canvas.height};
-}
-
-void fit_page_if_resized(EditorContext& editor, const QSize& previous) {
-  const QSize size = page_size(editor);
-  if (size != previous) editor.canvas_view().fit_rect(QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
 void EditorLayerController::register_commands(EditorCommandTable& commands) {
@@ -174,17 +157,14 @@ void EditorLayerController::resize_canvas() {
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const auto [width, height, scale_content] = dialog.values();
   const bool proportional = scale_content && dialog.keep_proportions();
-  if (scale_content) remember_keep_proportions(settings, proportional);
-  {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
-    if (proportional) {
-      resize_active_canvas_proportionally(editor_.project(), width, height);
-    } else {
-      resize_active_canvas(editor_.project(), width, height, scale_content);
-    }
-    editor_.set_alignment_hint(canvas_resized_message(width, height, scale_content));
+  if (scale_content) settings.store_preference(kKeepProportionsKey, proportional);
+  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  if (proportional) {
+    resize_active_canvas_proportionally(editor_.project(), width, height);
+  } else {
+    resize_active_canvas(editor_.project(), width, height, scale_content);
   }
-  fit_page_if_resized(editor_, previous);
+  editor_.set_alignment_hint(canvas_resized_message(width, height, scale_content));
 }
 
 // The frame shared by alignment and distribution: at least `minimum` selected layers, the

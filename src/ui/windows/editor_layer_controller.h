@@ -42,9 +42,6 @@ class EditorLayerController final : public EditorController {
 
 // The active page's canvas size.
 QSize page_size(EditorContext& editor);
-// The whole page in view when its size changed; otherwise the view stays where the user
-// put it.
-void fit_page_if_resized(EditorContext& editor, const QSize& previous);
 // Selects the layers' items again after a rebuild, quietly: the refresh that follows shows
 // the selection in the layers list and the panel.
 void reselect(EditorContext& editor, const std::vector<QString>& layer_ids);

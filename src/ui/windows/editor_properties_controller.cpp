@@ -28,24 +28,29 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
                        live_edits_.run(editor_, control, [&] { apply_properties(payload); });
                      });
                    });
+  QObject::connect(&editor_.scene(), &DesignScene::text_edited, panel_, &PropertiesPanel::follow_canvas_text);
   PropertiesPanel* panel = panel_;
   editor_.set_properties_panel(panel, [panel](const std::vector<LayerModel>& layers) { panel->load_layers(layers); });
 }
 
 void EditorPropertiesController::apply_properties(const QVariantMap& payload) {
-  EditScope scope(editor_);
-  ProjectModel& project = editor_.project();
+  apply_properties_payload(editor_, payload);
+}
+
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload) {
+  EditScope scope(editor);
+  ProjectModel& project = editor.project();
   const AppliedProperties applied = maquetra::apply_properties(project, payload);
   if (applied.layer_ids.empty()) {
     scope.set_refresh(EditorRefresh::None);
     return;
   }
   for (const QString& layer_id : applied.layer_ids) {
-    if (const LayerModel* layer = find_layer(project.layers(), layer_id)) editor_.scene().apply_layer_to_item(*layer);
+    if (const LayerModel* layer = find_layer(project.layers(), layer_id)) editor.scene().apply_layer_to_item(*layer);
   }
   // A moved item snaps like a dragged one; its guides are no help once the move is done.
-  editor_.scene().clear_snap_guides();
-  if (applied.background_changed) editor_.scene().refresh_page_background();
+  editor.scene().clear_snap_guides();
+  if (applied.background_changed) editor.scene().refresh_page_background();
 }
 
 // The scope opens only when the words are about to change: a request that changes nothing

@@ -25,4 +25,8 @@ class EditorPropertiesController final : public EditorController {
   MergedEdits live_edits_;
 };
 
+// Applies a properties payload to its layers in one edit scope and updates their canvas
+// items; a payload that changes nothing takes no snapshot.
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload);
+
 }  // namespace maquetra

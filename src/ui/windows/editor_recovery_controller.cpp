@@ -1,5 +1,6 @@
 #include "ui/windows/editor_recovery_controller.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -62,9 +63,10 @@ void EditorRecoveryController::run_autosave() {
 }
 
 // A tick that cannot write fails quietly: the line keeps its text and the next tick tries
-// again.
+// again. No tick runs under a modal dialog: a pack or print PDF in progress lets the timer
+// fire while the document holds a size of the pack, which must not be snapshotted.
 void EditorRecoveryController::autosave_tick() {
-  if (shut_down_) return;
+  if (shut_down_ || QApplication::activeModalWidget() != nullptr) return;
   try {
     run_autosave();
   } catch (const std::exception&) {

@@ -6,6 +6,7 @@ namespace maquetra {
 
 class AIService;
 class AutosaveService;
+class BackgroundRemovalService;
 class BrandProfileService;
 class CampaignStateService;
 class JobQueue;
@@ -13,6 +14,9 @@ class ModelManager;
 class ProjectService;
 class SettingsStore;
 class TemplateService;
+class TextToImageService;
+class UpscaleOnnxService;
+class UpscaleService;
 
 // The shared services an editor window borrows. The application's container owns them for
 // the life of the process; a window only keeps these references, which `from` picks out of
@@ -27,6 +31,10 @@ struct EditorServices {
   AIService& ai_service;
   ModelManager& model_manager;
   JobQueue& job_queue;
+  UpscaleService& upscale_service;
+  UpscaleOnnxService& upscale_onnx_service;
+  TextToImageService& text_to_image_service;
+  BackgroundRemovalService& bg_remove_service;
   const SettingsStore& settings_store;
 
   template <class Container>
@@ -40,6 +48,10 @@ struct EditorServices {
                           *container.ai_service,
                           *container.model_manager,
                           *container.job_queue,
+                          *container.upscale_service,
+                          *container.upscale_onnx_service,
+                          *container.text_to_image_service,
+                          *container.bg_remove_service,
                           *container.settings_store};
   }
 };

@@ -11,7 +11,6 @@
 #include "ui/panels/template_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
-#include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 
 namespace maquetra {
@@ -33,29 +32,26 @@ void EditorTemplateController::apply_template(const QString& template_id) {
     return;
   }
   editor_.attempt(QStringLiteral("Template"), [&] {
-    const QSize previous = page_size(editor_);
-    {
-      const EditScope scope(editor_, EditorRefresh::ReloadPage);
-      apply_template_to_active_page(editor_.project(), source);
-      // The page is applied either way; a file that cannot be copied is named in the box
-      // and shows up in the recovery status.
-      editor_.attempt(QStringLiteral("Template"), [&] { set_template_asset_source(editor_, template_id); });
-    }
-    fit_page_if_resized(editor_, previous);
+    const EditScope scope(editor_, EditorRefresh::ReloadPage);
+    apply_template_to_active_page(editor_.project(), source);
+    // The page is applied either way; a file that cannot be copied is named in the box
+    // and shows up in the recovery status.
+    editor_.attempt(QStringLiteral("Template"), [&] { set_template_asset_source(editor_, template_id); });
   });
 }
 
 void set_template_asset_source(EditorContext& editor, const QString& template_id) {
-  EditorFolders& folders = editor.folders();
   const QString folder =
       QDir(editor.services().paths.templates_dir).filePath(template_id + QStringLiteral("/assets"));
-  folders.template_asset_dir = is_plain_file_name(template_id) && QFileInfo(folder).isDir() ? folder : QString();
-  if (!folders.project_dir.isEmpty()) {
-    copy_missing_template_assets(editor);
-    folders.asset_dir = QDir(folders.project_dir).filePath(QStringLiteral("assets"));
-  } else {
-    folders.asset_dir = folders.template_asset_dir;
-  }
+  use_template_asset_dir(editor, is_plain_file_name(template_id) && QFileInfo(folder).isDir() ? folder : QString());
+  copy_missing_template_assets(editor);
+}
+
+void use_template_asset_dir(EditorContext& editor, const QString& folder) {
+  EditorFolders& folders = editor.folders();
+  folders.template_asset_dir = folder;
+  folders.asset_dir = folders.project_dir.isEmpty() ? folder
+                                                    : QDir(folders.project_dir).filePath(QStringLiteral("assets"));
   editor.scene().project_dir = folders.project_dir;
   editor.scene().asset_dir = folders.asset_dir;
 }

@@ -25,5 +25,9 @@ class EditorTemplateController final : public EditorController {
 // Makes the template's assets folder the source of missing files (none when the template
 // has no such folder), copying them into the project folder when there is one.
 void set_template_asset_source(EditorContext& editor, const QString& template_id);
+// Makes `folder` (empty: none) the template asset source and points the scene's asset
+// folder at it while the design has no project folder. Copies nothing: undo and redo use it
+// to bring back the source of the state they restore.
+void use_template_asset_dir(EditorContext& editor, const QString& folder);
 
 }  // namespace maquetra

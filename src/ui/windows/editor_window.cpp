@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -27,9 +26,14 @@
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
+#include "ui/windows/editor_ai_controller.h"
+#include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_canvas_controller.h"
 #include "ui/windows/editor_controller.h"
+#include "ui/windows/editor_brand_controller.h"
+#include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_export_controller.h"
+#include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_history_controller.h"
 #include "ui/windows/editor_insert_controller.h"
@@ -37,6 +41,8 @@
 #include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_page_controller.h"
 #include "ui/windows/editor_properties_controller.h"
+#include "ui/windows/editor_pub_import_controller.h"
+#include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -112,6 +118,7 @@ class EditorWindow::Impl final : public EditorContext {
   void mark_saved() override;
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
   bool run_command(EditorCommand command) override;
+  bool command_bound(EditorCommand command) const override { return commands_.contains(command); }
 
   // --- The window ---
   // The controllers of the features; each new feature is one line here.
@@ -155,7 +162,6 @@ class EditorWindow::Impl final : public EditorContext {
   ProjectModel saved_document_;
   QString alignment_hint_ = kInitialAlignmentHint;
   bool rebuilding_ = false;
-  bool fitted_ = false;
   bool closed_ = false;
 
   EditorCommandTable commands_;
@@ -192,7 +198,7 @@ EditorWindow::Impl::Impl(EditorWindow& window, const EditorServices& services, P
   // The opening state as the canvas lays it out (stacking numbers, text heights), so that
   // the first command's snapshot before it is this very state and not a step of its own.
   scene_->sync_back_to_project();
-  history_.capture(project_);
+  history_.capture(project_, folders_.template_asset_dir);
   saved_document_ = project_;
 }
 
@@ -205,8 +211,15 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorPropertiesController>();
   add_controller<EditorTemplateController>();
   add_controller<EditorExportController>();
+  add_controller<EditorExportDialogController>();
+  add_controller<EditorPublishingController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
+  add_controller<EditorAiController>();
+  add_controller<EditorAiToolsController>();
+  add_controller<EditorPubImportController>();
+  add_controller<EditorBrandController>();
+  add_controller<EditorCreatorStudioController>();
   add_controller<EditorCanvasController>();
 }
 
@@ -501,17 +514,6 @@ void EditorWindow::Impl::refresh_status_line(StatusLine line) {
   label->setVisible(!text.isEmpty());
 }
 
-void EditorWindow::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (d_->fitted_) return;
-  d_->fitted_ = true;
-  // Once the layout has its size: the whole page in view.
-  QTimer::singleShot(0, this, [this] {
-    const CanvasModel& canvas = d_->project_.canvas();
-    d_->canvas_view_->fit_rect(QRectF(0, 0, canvas.width, canvas.height));
-  });
-}
-
 // --- Refresh cycle ---
 
 void EditorWindow::Impl::refresh(EditorRefresh what) {
@@ -533,6 +535,8 @@ void EditorWindow::Impl::refresh(EditorRefresh what) {
 
 void EditorWindow::Impl::refresh_all() {
   page_strip_->load_pages(project_.pages, project_.active_page_index);
+  const CanvasModel& canvas = project_.canvas();
+  canvas_view_->show_page(project_.active_page().page_id, QSizeF(canvas.width, canvas.height));
   refresh_layers_list();
   refresh_properties_panel();
   set_alignment_hint();
@@ -666,11 +670,6 @@ std::vector<LayerModel*> EditorWindow::Impl::selected_layers() {
 LayerModel* EditorContext::selected_image_layer() {
   LayerModel* layer = selected_layer();
   return layer != nullptr && layer->as<ImageObjectModel>() != nullptr ? layer : nullptr;
-}
-
-QString layer_identifier_text(const LayerModel& layer) {
-  const BaseObjectModel& object = layer.base();
-  return QStringList{layer.name, layer.id, object.name, object.id}.join(QLatin1Char(' ')).toLower();
 }
 
 // --- Busy dialog ---

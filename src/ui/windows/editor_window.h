@@ -64,7 +64,6 @@ class EditorWindow : public QMainWindow {
   bool is_closed() const;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // With unsaved changes asks "Save changes to {name} before closing?" (Save, Discard,
   // Cancel); a window that closes stops its autosave and drops its history.
   void closeEvent(QCloseEvent* event) override;

@@ -10,14 +10,27 @@
 #include <exception>
 
 #include "config/catalogues.h"
+#include "creator_studio/services/creator_studio_session.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
+#include "services/project_service.h"
+#include "services/template_service.h"
+#include "ui/windows/brand_profile_dialog.h"
+#include "ui/windows/campaign_manager_dialog.h"
+#include "ui/windows/editor_pub_import_controller.h"
+#include "ui/windows/editor_publishing_controller.h"
+#include "ui/windows/creator_studio_window.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
+#include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
 
@@ -64,7 +77,9 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
                                              RecentExportsSection::Actions{
                                                  [this](const QString& path) { open_in_file_explorer(path, this); },
-                                                 {},
+                                                 [this](const QString& output, const QString& project_name) {
+                                                   _open_creator_studio_from_outputs({output}, project_name);
+                                                 },
                                                  [this] { _refresh_export_folders(); },
                                              });
   build_quick_formats(*column);
@@ -75,7 +90,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   _maybe_show_first_run_note();
 }
 
-// The editors still open go with the home window.
+// The editors still open go with the home window, and so do the studio windows.
 HomeWindow::~HomeWindow() {
   for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
 }
@@ -111,6 +126,10 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
       {"New Project", &HomeWindow::_new_project},
       {"New from Template", &HomeWindow::_new_from_template},
       {"Browse Templates", &HomeWindow::_show_templates},
+      {"Brand Profile", &HomeWindow::_open_brand_profile},
+      {"Campaign Packs", &HomeWindow::_open_campaign_manager},
+      {"Publish History", &HomeWindow::_open_publish_history},
+      {"Creator Studio", &HomeWindow::_open_creator_studio},
       {"AI Status", &HomeWindow::_show_ai_status},
       {"Model Manager", &HomeWindow::_open_model_manager},
       {"Open Projects Folder", &HomeWindow::_open_projects_folder},
@@ -209,6 +228,23 @@ void HomeWindow::_open_recent(const RecentProject& record) {
   }
 }
 
+void HomeWindow::open_project_folder(const QString& folder) { _open_recent({QString(), folder}); }
+
+void HomeWindow::open_publisher_file(const QString& path) {
+  // A file that is not a Publisher file gets its box before any window opens.
+  if (!preview_publisher_file(this, path)) return;
+  EditorWindow* editor = nullptr;
+  try {
+    editor = open_editor(container_.project_service->new_project(QFileInfo(path).completeBaseName(),
+                                                                 DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
+                         std::nullopt, std::nullopt);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+    return;
+  }
+  if (!import_publisher_file(editor->context(), path)) editor->close();
+}
+
 void HomeWindow::_show_templates() {
   TemplateBrowserDialog dialog(container_, this);
   user_interaction().exec(dialog);
@@ -271,6 +307,52 @@ void HomeWindow::_open_qa() {
   user_interaction().exec(dialog);
 }
 
+void HomeWindow::_open_brand_profile() {
+  try {
+    BrandProfileDialog dialog(*container_.brand_profile_service, this);
+    if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+    container_.brand_profile_service->save_profile(dialog.values());
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Brand Profile"), error_text(error));
+    return;
+  }
+  brand_summary_->setText(brand_summary());
+}
+
+void HomeWindow::_open_campaign_manager() {
+  try {
+    QList<QPair<QString, QString>> options;
+    for (const TemplateInfo& info : container_.template_service->list_templates())
+      options.append({info.template_id, info.name});
+    CampaignManagerDialog dialog(container_.campaign_state_service->load_campaigns(), options, this);
+    if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+    container_.campaign_state_service->save_campaigns(dialog.values());
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Campaign Packs"), error_text(error));
+  }
+}
+
+void HomeWindow::_open_publish_history() {
+  OnboardingProgress progress;
+  try {
+    progress = container_.campaign_state_service->load_onboarding();
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Publish History"), error_text(error));
+    return;
+  }
+  PublishHistoryCallbacks callbacks;
+  callbacks.open_project = [this](const QString& path) { _open_project_from_path(path); };
+  callbacks.reexport = [this](const QString& path) { _reexport_project_from_path(path); };
+  callbacks.exact_reexport = [this](const QString& path, const PublishHistoryPayload& payload) {
+    _reexport_history_payload_from_path(path, dump(history_entry(payload)));
+  };
+  callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
+    _send_history_payload_to_creator_studio(outputs, history_entry(payload));
+  };
+  PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks, this);
+  user_interaction().exec(dialog);
+}
+
 void HomeWindow::_refresh_export_folders() { export_section_->refresh(); }
 
 void HomeWindow::_maybe_show_first_run_note() {
@@ -309,6 +391,30 @@ void HomeWindow::_maybe_show_first_run_note() {
   }
 }
 
+EditorWindow* HomeWindow::_open_project_from_path(const QString& path) {
+  std::optional<ProjectModel> project =
+      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Reopen Project"));
+  return project ? open_editor(std::move(*project), path, std::nullopt) : nullptr;
+}
+
+EditorWindow* HomeWindow::_reexport_project_from_path(const QString& path) {
+  std::optional<ProjectModel> project =
+      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+  if (!project) return nullptr;
+  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
+  window->controller<EditorPublishingController>()->_quick_export_pack();
+  return window;
+}
+
+EditorWindow* HomeWindow::_reexport_history_payload_from_path(const QString& path, const Json& payload) {
+  std::optional<ProjectModel> project =
+      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+  if (!project) return nullptr;
+  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
+  window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
+  return window;
+}
+
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                                       const std::optional<QString>& asset_dir) {
   auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
@@ -321,6 +427,49 @@ EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<
   window->show();
   editor_windows_.emplace_back(window);
   return window;
+}
+
+void HomeWindow::_open_creator_studio() {
+  const OnboardingProgress progress = container_.campaign_state_service->load_onboarding();
+  QStringList candidates = existing_files(progress.last_export_outputs);
+  for (auto run = progress.export_history.rbegin(); candidates.isEmpty() && run != progress.export_history.rend();
+       ++run) {
+    candidates = existing_files(run->outputs);
+  }
+  const QString project_name = progress.last_guided_project_name.isEmpty() ? QStringLiteral("Maquetra Project")
+                                                                            : progress.last_guided_project_name;
+  const QString business = container_.brand_profile_service->load_profile().business_name;
+  _open_creator_studio_from_outputs(
+      candidates, project_name,
+      QStringLiteral("Turn recent branded exports into motion follow-ups for ") +
+          (business.isEmpty() ? QStringLiteral("this brand") : business));
+}
+
+void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, const QString& project_name,
+                                                   const QString& prompt) {
+  try {
+    auto studio = std::make_unique<CreatorStudioWindow>(container_.paths);
+    const QStringList existing = existing_files(outputs);
+    if (existing.isEmpty()) {
+      studio->set_status_text(QStringLiteral("No recent exports yet. Export a Maquetra graphic first, then reopen "
+                                             "Creator Studio to import it automatically."));
+    } else {
+      studio->import_maquetra_assets(
+          project_name, existing, prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
+    }
+    studio->show();
+    studio_windows_.push_back(std::move(studio));
+  } catch (const std::exception& error) {
+    // A studio folder that cannot be made or a picture that cannot be copied.
+    user_interaction().critical(this, QStringLiteral("Creator Studio Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outputs,
+                                                         const ExportHistoryEntry& payload) {
+  const QString first_stem = outputs.isEmpty() ? QString() : QFileInfo(outputs.first()).completeBaseName();
+  const QString fallback = first_stem.isEmpty() ? QStringLiteral("Maquetra Project") : first_stem;
+  _open_creator_studio_from_outputs(outputs, history_project_name(payload.project_path, fallback));
 }
 
 }  // namespace maquetra

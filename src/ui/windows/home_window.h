@@ -3,11 +3,13 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "document/json.h"
 #include "document/project_model.h"
 
 class QLabel;
@@ -18,13 +20,16 @@ class QVBoxLayout;
 namespace maquetra {
 
 struct Container;
+struct ExportHistoryEntry;
 struct RecentProject;
+class CreatorStudioWindow;
 class EditorWindow;
 class RecentExportsSection;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
-// window and keeps each window it opened alive for its own lifetime or until it is closed.
+// window and keeps each window it opened alive for its own lifetime or until it is closed;
+// the Creator Studio windows it opens live as long as it does.
 class HomeWindow : public QWidget {
   Q_OBJECT
 
@@ -49,17 +54,45 @@ class HomeWindow : public QWidget {
   // Loads a recent project and opens an editor on its folder; "Open Failed" on an error.
   void _open_recent(const RecentProject& record);
   void _show_templates();
+  // Opens a project folder (a ".maquetra" folder) in an editor; "Open Failed" on an error.
+  void open_project_folder(const QString& folder);
+  // Opens a Publisher file as a new unsaved project through the import's preview, question
+  // and import; a file that is not one, or a No, opens nothing.
+  void open_publisher_file(const QString& path);
   // Lets the user pick a template, then opens an editor on a new project made from it.
   void _new_from_template();
   // A new project from the template's design, opened in an editor with the template's
   // assets folder as asset source and no project folder. Throws when the template cannot
   // be read.
   EditorWindow* _create_editor_from_template(const QString& template_id);
+  // From the export history: open the recorded project folder in a new editor, which then
+  // runs nothing, its quick pack, or the recorded export again. A folder that is gone says
+  // so ("Reopen Project" or "Re-Export"); nullptr then and when it cannot be read.
+  EditorWindow* _open_project_from_path(const QString& path);
+  EditorWindow* _reexport_project_from_path(const QString& path);
+  EditorWindow* _reexport_history_payload_from_path(const QString& path, const Json& payload);
   void _open_latest_export_folder();
   void _open_projects_folder();
   void _show_ai_status();
   void _open_model_manager();
   void _open_qa();
+  // "Brand Profile": edits the brand kit and, when confirmed, saves it and refreshes what
+  // reads it.
+  void _open_brand_profile();
+  // "Campaign Packs": edits every saved campaign and, when confirmed, saves the list.
+  void _open_campaign_manager();
+  // "Publish History": the export and campaign-clone runs with their actions.
+  void _open_publish_history();
+  // "Creator Studio": the last export's outputs that exist, else those of the newest
+  // history run that has any, under the last guided project's name.
+  void _open_creator_studio();
+  // A new Creator Studio window given the outputs that exist (it says so when none does),
+  // shown and kept.
+  void _open_creator_studio_from_outputs(const QStringList& outputs,
+                                         const QString& project_name = QStringLiteral("Maquetra Project"),
+                                         const QString& prompt = QString());
+  void _send_history_payload_to_creator_studio(const QStringList& outputs, const ExportHistoryEntry& payload);
+  const std::vector<std::unique_ptr<CreatorStudioWindow>>& studio_windows() const { return studio_windows_; }
   void _refresh_export_folders();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
@@ -73,12 +106,15 @@ class HomeWindow : public QWidget {
   void build_quick_formats(QVBoxLayout& column);
   void build_recent_projects(QVBoxLayout& column);
   QString brand_summary() const;
+  // Loads the project of an existing folder and opens an editor on it; none (after
+  // `missing_title`'s box) when the folder is gone or cannot be read.
   // Constructs an editor on the project, shows it and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);
 
   Container& container_;
   std::vector<QPointer<EditorWindow>> editor_windows_;
+  std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   QLabel* brand_summary_ = nullptr;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;

@@ -139,8 +139,9 @@ void ModelManagerDialog::remove_model(const QString& model_id, const QString& do
 
 void ModelManagerDialog::show_background_removal_help() {
   show_information(QStringLiteral("Background Removal Backend"),
-                   QStringLiteral("Background removal uses the local background-removal backend, a U2-Net "
-                                  "segmentation model run on ONNX Runtime. To install it:\n\n%1")
+                   QStringLiteral("Background removal uses the local background-removal backend, a "
+                                  "segmentation model (IS-Net, or a U2-Net of your own) run on ONNX "
+                                  "Runtime. To install it:\n\n%1")
                        .arg(manager_.install_instructions(QStringLiteral("bg_remove_backend"))));
 }
 

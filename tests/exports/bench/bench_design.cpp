@@ -84,13 +84,53 @@ ProjectModel bench_project(int width, int height) {
   return project;
 }
 
-QString write_bench_design(const QString& folder, int width, int height, int pages) {
-  const QDir dir(folder);
+namespace {
+
+void write_assets(const QDir& dir) {
   QDir().mkpath(dir.filePath("assets"));
   write_photo(dir.filePath("assets/photo.jpg"));
   write_file_text(dir.filePath("assets/logo.svg"),
                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
                   "<path d='M50 4 L62 38 L98 38 L69 60 L80 95 L50 74 L20 95 L31 60 L2 38 L38 38 Z'/></svg>");
+}
+
+}  // namespace
+
+QString write_many_layers_design(const QString& folder, int layers) {
+  const QDir dir(folder);
+  write_assets(dir);
+  ProjectModel project = bench_project(1080, 1080);
+  std::vector<LayerModel>& page = project.pages[0].layers;
+  // Without the photo, whose decoding would hide the cost of many small layers.
+  std::erase_if(page, [](const LayerModel& layer) { return layer.as<ImageObjectModel>() != nullptr; });
+  for (int i = static_cast<int>(page.size()); i < layers; ++i) {
+    const double x = (i % 12) * 90.0;
+    const double y = (i / 12) * 13.0;
+    const QString id = QStringLiteral("l%1").arg(i);
+    if (i % 10 == 9) {
+      page.push_back(test::icon_layer(id, "logo.svg", x, y, 24, 24));
+      page.back().as<IconObjectModel>()->color = "#F59E0B";
+    } else if (i % 2 == 0) {
+      page.push_back(test::shape_layer(id, x, y, 84, 40));
+      page.back().as<ShapeObjectModel>()->corner_radius = 8;
+    } else {
+      page.push_back(test::text_layer(id, QStringLiteral("Item %1 only today").arg(i), x, y));
+      auto& text = *page.back().as<TextObjectModel>();
+      text.runs = {{QStringLiteral("Item %1").arg(i), true, {}, {}, "#C81E1E", {}, {}},
+                   {" only today", {}, {}, {}, {}, {}, {}}};
+      text.font_size = 12;
+      text.width = 84;
+      text.text_align = "center";
+    }
+    page.back().base().z_order = i;
+  }
+  write_file_text(dir.filePath("project.json"), project_to_file_text(project));
+  return folder;
+}
+
+QString write_bench_design(const QString& folder, int width, int height, int pages) {
+  const QDir dir(folder);
+  write_assets(dir);
   ProjectModel project = bench_project(width, height);
   for (int i = 1; i < pages; ++i) {
     PageModel& page = project.add_page(QStringLiteral("Page %1").arg(i + 1));

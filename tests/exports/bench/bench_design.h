@@ -14,5 +14,8 @@ ProjectModel bench_project(int width, int height);
 // photo-like detail) and assets/logo.svg; `pages` pages, each a copy of the design.
 // Returns the folder.
 QString write_bench_design(const QString& folder, int width, int height, int pages = 1);
+// The design with `layers` layers on its one page: the design's own but the photo, then rows of
+// small cards, each a rounded shape under a two-run text, with every tenth a logo.
+QString write_many_layers_design(const QString& folder, int layers);
 
 }  // namespace maquetra::bench

@@ -1,6 +1,6 @@
 // In-process timings of the exports on the benchmark design (bench_design.h), each run
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
-// the six-size pack of a custom batch, the A5 print PDF with 3 mm bleed and marks (also
+// the same page with 1000 layers, the six-size pack of a custom batch, the A5 print PDF with 3 mm bleed and marks (also
 // press-ready, and press-ready in CMYK), and print PDFs of 10 and 50 A5 pages.
 // Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
 // (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
@@ -31,6 +31,7 @@ const QTemporaryDir& folder() {
     bench::write_bench_design(dir.filePath("a5"), 559, 794);
     bench::write_bench_design(dir.filePath("a5x10"), 559, 794, 10);
     bench::write_bench_design(dir.filePath("a5x50"), 559, 794, 50);
+    bench::write_many_layers_design(dir.filePath("layers1000"), 1000);
     return true;
   }();
   (void)written;
@@ -43,15 +44,18 @@ ProjectModel load(const QString& design) {
   return project_from_json_text(read_file_bytes(folder().filePath(design + "/project.json")));
 }
 
-void BM_RenderPng(benchmark::State& state) {
-  const QString design = folder().filePath("square");
+// One 1080 × 1080 PNG of a design: the benchmark design, or its page of 1000 small layers
+// (450 of them texts).
+void BM_RenderPng(benchmark::State& state, const char* design_name) {
+  const QString design = folder().filePath(design_name);
   for (auto _ : state) {
-    ProjectModel project = load("square");
+    ProjectModel project = load(design_name);
     DesignScene scene(project, design);
     export_scene_to_png(scene, 1080, 1080, folder().filePath("out/page.png"));
   }
 }
-BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PNG writer alone, on the rendered page.
 void BM_WritePng(benchmark::State& state) {

@@ -45,7 +45,7 @@ def event_flyer_portrait():
             section="Footer")
     p.button("Get Tickets", 760, 1568, 360, 96, fill=pink, color=night, size=28, icon="arrow_right",
              section="Offer")
-    p.rect("Footer Panel", 0, 1716, 1200, 84, fill="#0D061C", section="Footer")
+    p.rect("Footer Accent Panel", 0, 1716, 1200, 84, fill="#0D061C", section="Footer", key="Footer Panel")
     p.text_in("Footer Info", "www.yourwebsite.com   ·   @yourhandle   ·   21+ event", (0, 1716, 1200, 84),
               size=18, color=lilac, section="Footer")
     return d
@@ -119,7 +119,7 @@ def grand_opening_flyer_a5():
            section="Header")
     p.text("Headline", "Grand\nOpening", 30, 200, 499, size=62, bold=True, font="display", color=ink,
            align="center", line_height=92, section="Hero")
-    p.rect("Date Banner", 110, 420, 339, 52, fill=red, radius=26, section="Hero")
+    p.rect("Date Accent Banner", 110, 420, 339, 52, fill=red, radius=26, section="Hero", key="Date Banner")
     p.text_in("CTA Date", "SATURDAY · MARCH 8 · 10 AM", (110, 420, 339, 52), size=13, bold=True,
               color="#FFFFFF", letter=8, section="Hero")
     p.rect("Offer Card", 50, 498, 459, 136, fill="#FFF1E6", radius=18, stroke="#F3C9B0", stroke_width=2,
@@ -133,7 +133,7 @@ def grand_opening_flyer_a5():
     p.text("Address", "24 Harbour Street, Old Town", 102, 662, 380, size=12, color=ink, section="Details")
     p.icon("Clock Icon", "clock", 70, 696, 24, 24, color=red, section="Details")
     p.text("Opening Hours", "Open daily 9 AM – 7 PM", 102, 698, 380, size=12, color=ink, section="Details")
-    p.rect("Footer Panel", 0, 744, 559, 50, fill=ink, section="Footer")
+    p.rect("Footer Accent Panel", 0, 744, 559, 50, fill=ink, section="Footer", key="Footer Panel")
     p.text_in("Footer Website", "www.yourwebsite.com  ·  @yourhandle", (0, 744, 559, 50), size=11,
               color="#E6E7EF", section="Footer")
     return d

@@ -76,12 +76,12 @@ def food_combo_promo():
            section="Offer")
     p.text("CTA Price", "$12.99", 760, 616, 260, size=50, bold=True, color=char, align="center",
            line_height=100, section="Offer")
-    p.rect("Footer Panel", 0, 1090, 1080, 260, fill=char, section="Footer")
-    p.text("Footer Hours", "Mon–Fri · 11 AM – 4 PM · dine in, pickup or delivery", 64, 1128, 640, size=21,
-           color="#F5E6D3", line_height=125, lines=2, section="Footer")
+    p.rect("Footer BG", 0, 1090, 1080, 260, fill=char, section="Footer", key="Footer Panel")
+    p.text("Opening Hours", "Mon–Fri · 11 AM – 4 PM · dine in, pickup or delivery", 64, 1128, 640, size=21,
+           color="#F5E6D3", line_height=125, lines=2, section="Footer", key="Footer Hours")
     p.button("Order Today", 724, 1126, 292, 88, fill=red, color="#FFFFFF", size=24, section="Footer")
-    p.text("Footer Note", "Limited time. While supplies last.", 64, 1250, 640, size=16, color="#CDB9A6",
-           section="Footer")
+    p.text("Offer Note", "Limited time. While supplies last.", 64, 1250, 640, size=16, color="#CDB9A6",
+           section="Footer", key="Footer Note")
     return d
 
 
@@ -146,7 +146,7 @@ def cafe_menu_a4():
     p.rect("Favorite Price Tag", 444, 924, 120, 44, fill=green, radius=22, section="Menu")
     p.text_in("CTA Favourite Price", "6.90", (444, 924, 120, 44), size=16, bold=True, color="#FFFFFF",
               section="Menu")
-    p.rect("Footer Panel", 0, 1030, 794, 93, fill=ink, section="Footer")
+    p.rect("Footer Accent Panel", 0, 1030, 794, 93, fill=ink, section="Footer", key="Footer Panel")
     p.text_in("Footer Hours", "Open daily 7 AM – 5 PM   ·   12 Market Street   ·   www.yourcafe.com",
               (0, 1030, 794, 93), size=12, color="#EFE7DA", section="Footer")
     return d

@@ -81,7 +81,7 @@ def home_services_checklist_card():
              shadow=shadow(blur=24, offset_y=10, opacity=25))
     p.text("Offer Note", "Book before Nov 30 and\nsave $40 on your visit.", 568, 1050, 440, size=21,
            color=slate, line_height=125, section="Offer")
-    p.rect("Footer Panel", 0, 1230, 1080, 120, fill=navy, section="Footer")
+    p.rect("Footer Accent Panel", 0, 1230, 1080, 120, fill=navy, section="Footer", key="Footer Panel")
     p.icon("Footer Phone Icon", "phone", 306, 1272, 36, 36, color="#FFFFFF", section="Footer")
     p.text("Footer Phone", "(555) 430-2211  ·  www.yourwebsite.com", 356, 1274, 600, size=22,
            color="#E4ECF7", section="Footer")

@@ -45,7 +45,7 @@ def real_estate_open_house_poster():
               section="Offer")
     p.text("Agent Note", "Walk through, ask questions and\nget the disclosure pack on site.", 620, 1562,
            500, 84, size=18, color="#4A5566", line_height=120, section="Offer")
-    p.rect("Footer Panel", 0, 1706, 1200, 94, fill=navy, section="Footer")
+    p.rect("Footer Accent Panel", 0, 1706, 1200, 94, fill=navy, section="Footer", key="Footer Panel")
     p.text_in("Footer Contact", "(555) 201-8890   ·   www.yourwebsite.com   ·   License #0123456",
               (0, 1706, 1200, 94), size=19, color="#E8E2D6", section="Footer")
     return d

@@ -33,7 +33,7 @@ def testimonial_quote_card():
     p.text("Client Name", "Maya Thompson", 272, 768, 600, size=28, bold=True, color=ink, section="Client")
     p.text("Client Role", "Owner, Bloom & Co. Florist", 272, 814, 600, size=20, color=muted, section="Client")
     p.text("Client Result", "Client since 2022", 272, 854, 600, size=17, bold=True, color=clay, section="Client")
-    p.rect("Footer Panel", 0, 960, 1080, 120, fill=ink, section="Footer")
+    p.rect("Footer Accent Panel", 0, 960, 1080, 120, fill=ink, section="Footer", key="Footer Panel")
     p.text_in("Footer Rating", "Rated 4.9 out of 5 by 200+ local clients", (0, 960, 1080, 120), size=24,
               color="#F4EEE6", section="Footer")
     return d

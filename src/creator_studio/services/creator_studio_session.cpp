@@ -1,0 +1,144 @@
+#include "creator_studio/services/creator_studio_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "creator_studio/services/creator_studio_project_store.h"
+#include "document/file_io.h"
+#include "document/ids.h"
+#include "document/job_control.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kRenders = QStringLiteral("renders");
+const QString kVideos = QStringLiteral("videos");
+
+QString ready_or_needs(bool ready, const QString& component) {
+  return ready ? QStringLiteral("ready") : QStringLiteral("needs ") + component;
+}
+
+}  // namespace
+
+QString studio_save_dir(const CreatorStudioProjectStore& store, const CreatorStudioProject& project,
+                        const QString& current_dir) {
+  if (!current_dir.isEmpty() && QFileInfo(QDir(current_dir).filePath(CreatorStudioProjectStore::FILE_NAME)).isFile()) {
+    return current_dir;
+  }
+  return store.default_project_dir(project);
+}
+
+QList<SlideshowSlide> included_slides(const CreatorStudioProject& project, const QString& project_dir) {
+  const QDir renders(QDir(project_dir).filePath(kRenders));
+  QList<SlideshowSlide> slides;
+  for (const CreatorStudioVideoShot& shot : project.video_shots) {
+    if (!shot.include_in_video) continue;
+    slides.append({renders.filePath(shot.image_name), shot.caption, shot.title_card});
+  }
+  return slides;
+}
+
+bool move_video_shot(CreatorStudioProject& project, int index, int delta) {
+  const int other = index + delta;
+  const int count = static_cast<int>(project.video_shots.size());
+  if (index < 0 || index >= count || other < 0 || other >= count) return false;
+  project.video_shots.swapItemsAt(index, other);
+  return true;
+}
+
+bool is_handoff_picture(const QString& path) {
+  static const QStringList kSuffixes{"jpg", "jpeg", "webp", "png"};
+  return kSuffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+QStringList copy_handoff_pictures(const QStringList& paths, const QString& renders_dir) {
+  QStringList names;
+  for (const QString& path : paths) {
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || !is_handoff_picture(path)) continue;
+    const QString name = new_hex_name(QStringLiteral(".") + QFileInfo(path).suffix().toLower());
+    copy_file_with_metadata(path, QDir(renders_dir).filePath(name));
+    names.append(name);
+  }
+  return names;
+}
+
+QString new_slideshow_path(const QString& project_dir, bool gif) {
+  return QDir(QDir(project_dir).filePath(kVideos))
+      .filePath(QStringLiteral("slideshow_") + new_hex_name(gif ? QStringLiteral(".gif") : QStringLiteral(".mp4")));
+}
+
+QString new_clip_path(const QString& project_dir) {
+  return QDir(QDir(project_dir).filePath(kVideos)).filePath(QStringLiteral("clip_") + new_hex_name(QStringLiteral(".mp4")));
+}
+
+QString export_slideshow_job(const CreatorStudioVideoService& service, const QList<SlideshowSlide>& slides,
+                             const QString& output_path, const SlideshowExportSettings& settings,
+                             const JobControl* control) {
+  try {
+    const QString written = service.export_slideshow(
+        slides, output_path, settings.seconds_per_image, settings.motion_enabled,
+        settings.fade ? QStringLiteral("fade") : QStringLiteral("cut"), settings.title_card_seconds,
+        SlideshowOutputOptions{settings.output_size}, control);
+    job_check_cancelled(control);
+    return written;
+  } catch (const CancelledError&) {
+    QFile::remove(output_path);
+    throw;
+  }
+}
+
+QString runtime_status_line(const VideoRuntimeStatus& video, const ImageToVideoRuntimeStatus& clips) {
+  const QString mp4 =
+      video.mp4_available
+          ? QStringLiteral("MP4 ready")
+          : QStringLiteral("MP4 needs ") +
+                (video.missing_dependency.isEmpty() ? QStringLiteral("extra runtime setup") : video.missing_dependency);
+  const QString clip = clips.ready ? QStringLiteral("Local image-to-video ready")
+                                   : QStringLiteral("Local image-to-video needs model and backend setup");
+  return QStringLiteral("Runtime status: GIF ready | %1 | %2").arg(mp4, clip);
+}
+
+QString models_summary_text(const QString& image_model_dir, const QString& clip_model_dir,
+                            const VideoRuntimeStatus& video, const ImageToVideoRuntimeStatus& clips) {
+  const QStringList lines{
+      QStringLiteral("Current local image model path:"),
+      image_model_dir,
+      QString(),
+      QStringLiteral("Current local image-to-video model path:"),
+      clip_model_dir,
+      QString(),
+      QStringLiteral("Runtime validation:"),
+      QStringLiteral("- GIF export: ") + (video.gif_available ? QStringLiteral("ready") : QStringLiteral("not ready")),
+      QStringLiteral("- MP4 export: ") + ready_or_needs(video.mp4_available, video.missing_dependency),
+      QStringLiteral("- Image-to-video model: ") + (clips.model_present ? QStringLiteral("found") : QStringLiteral("missing")),
+      QStringLiteral("- Image-to-video backend: ") + (clips.backend_ready ? QStringLiteral("ready") : QStringLiteral("missing")),
+      QStringLiteral("- Image-to-video export writer: ") + ready_or_needs(clips.writer_available, video.missing_dependency),
+      QString(),
+      QStringLiteral("Planned model management:"),
+      QStringLiteral("- text-to-image models"),
+      QStringLiteral("- image-to-video models"),
+      QStringLiteral("- LoRAs and adapters"),
+      QStringLiteral("- hardware-aware recommendations"),
+      QStringLiteral("- install/validate/remove flows"),
+  };
+  return lines.join(QLatin1Char('\n'));
+}
+
+QStringList existing_files(const QStringList& paths) {
+  QStringList existing;
+  for (const QString& path : paths) {
+    if (!path.trimmed().isEmpty() && QFileInfo(path).isFile()) existing.append(path);
+  }
+  return existing;
+}
+
+QString history_project_name(const QString& project_path, const QString& fallback) {
+  if (project_path.trimmed().isEmpty()) return fallback;
+  QString name = QFileInfo(QDir::cleanPath(project_path)).fileName();
+  if (name.endsWith(QStringLiteral(".maquetra"))) name.chop(QStringLiteral(".maquetra").size());
+  return name.isEmpty() ? fallback : name;
+}
+
+}  // namespace maquetra

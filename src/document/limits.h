@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace maquetra {
+
+// Bounds on what a project may hold, far beyond any real design, so that a damaged or
+// hostile file is refused with a clear message instead of exhausting time or memory.
+
+// The largest project.json the program reads (the file holds no pictures).
+inline constexpr qint64 MAX_PROJECT_FILE_BYTES = 64LL * 1024 * 1024;
+// Layers on one page.
+inline constexpr int MAX_LAYERS_PER_PAGE = 5000;
+// Characters in one text layer (its text, and the text of its runs together).
+inline constexpr qsizetype MAX_TEXT_CHARACTERS = 50000;
+// The area the drop shadows of one page cover, in square design units: each shadowed layer
+// counts its box grown by the blur on every side. Shadows are rendered as images, so this
+// bounds their memory.
+inline constexpr double MAX_SHADOW_AREA_PER_PAGE = 20e6;
+// Letter spacing is read into this range (percent added to 100).
+inline constexpr int MIN_LETTER_SPACING = -100;
+inline constexpr int MAX_LETTER_SPACING = 1000;
+
+}  // namespace maquetra

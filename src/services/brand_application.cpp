@@ -1,0 +1,156 @@
+#include "services/brand_application.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "document/rich_text.h"
+#include "services/brand_profile_service.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr double kDarkBelow = 0.62;
+constexpr double kLightFillFrom = 0.75;
+constexpr double kRunVisibleFrom = 0.25;
+constexpr double kReadableContrast = 3.0;
+const QString kWhite = QStringLiteral("#FFFFFF");
+
+double relative_luminance(const QString& color) {
+  QColor parsed = QColor::fromString(color);
+  if (!parsed.isValid()) parsed = QColor(Qt::black);
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(parsed.redF()) + 0.7152 * linear(parsed.greenF()) + 0.0722 * linear(parsed.blueF());
+}
+
+double lightness(const QString& color) { return BrandRoleService::_lightness(color); }
+
+}  // namespace
+
+QString layer_identifier_text(const LayerModel& layer) {
+  const BaseObjectModel& object = layer.base();
+  return QStringList{layer.name, layer.id, object.name, object.id}.join(QLatin1Char(' ')).toLower();
+}
+
+bool identifier_matches(const QString& identifier, const QStringList& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(),
+                     [&](const QString& token) { return identifier.contains(token); });
+}
+
+QString normalize_brand_color(const QString& color, const QString& fallback) {
+  const QColor parsed = QColor::fromString(color);
+  return (parsed.isValid() ? parsed : QColor::fromString(fallback)).name(QColor::HexRgb).toUpper();
+}
+
+ColorRoles brand_roles_for(const BrandProfile& profile, const BrandRoleService& role_service) {
+  BrandProfile normalized = profile;
+  normalized.primary_color = normalize_brand_color(profile.primary_color, kDefaultPrimaryColor);
+  normalized.secondary_color = normalize_brand_color(profile.secondary_color, kDefaultSecondaryColor);
+  normalized.accent_color = normalize_brand_color(profile.accent_color, kDefaultAccentColor);
+  return role_service.derive_roles(normalized);
+}
+
+double contrast_ratio(const QString& first, const QString& second) {
+  const double a = relative_luminance(first);
+  const double b = relative_luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QString readable_text_color(const QString& background, const QString& preferred, const QString& alternative) {
+  const double preferred_ratio = contrast_ratio(preferred, background);
+  if (preferred_ratio < kReadableContrast && contrast_ratio(alternative, background) > preferred_ratio) {
+    return alternative;
+  }
+  return preferred;
+}
+
+BrandTextColors brand_text_colors(const ColorRoles& roles) {
+  const auto on = [](const QString& ground, const QString& dark_text) {
+    return lightness(ground) < kDarkBelow ? readable_text_color(ground, kWhite, dark_text)
+                                          : readable_text_color(ground, dark_text, kWhite);
+  };
+  return {on(roles.background, roles.body), on(roles.cta, roles.headline)};
+}
+
+QString brand_shape_fill(const QString& identifier, const QString& current_fill, const ColorRoles& roles) {
+  if (identifier_matches(identifier, {"background", "bg"})) return roles.background;
+  if (identifier_matches(identifier, {"cta", "button", "price", "label", "sale", "accent"})) return roles.cta;
+  if (identifier_matches(identifier, {"footer", "banner", "panel"})) return roles.surface;
+  if (lightness(current_fill) >= kLightFillFrom) return roles.background;
+  return roles.surface;
+}
+
+QString brand_text_color(const QString& identifier, const ColorRoles& roles, const BrandTextColors& text_colors) {
+  if (identifier_matches(identifier, {"cta", "button", "footer"})) return text_colors.action;
+  if (identifier_matches(identifier, {"headline", "title", "price", "label"})) return roles.headline;
+  if (identifier_matches(identifier, {"tagline", "desc", "body", "copy", "benefits"})) return roles.body;
+  return text_colors.plain;
+}
+
+void clean_runs_against(TextObjectModel& text, const QString& background) {
+  const double ground = lightness(background);
+  for (TextRunModel& run : text.runs) {
+    if (run.color && std::fabs(lightness(*run.color) - ground) < kRunVisibleFrom) run.color.reset();
+  }
+}
+
+void apply_brand_to_page(PageModel& page, const ColorRoles& roles) {
+  const BrandTextColors text_colors = brand_text_colors(roles);
+  page.canvas.background.value = roles.background;
+  for (LayerModel& layer : page.layers) {
+    const QString identifier = layer_identifier_text(layer);
+    if (auto* shape = layer.as<ShapeObjectModel>()) {
+      shape->fill = brand_shape_fill(identifier, shape->fill, roles);
+    } else if (auto* text = layer.as<TextObjectModel>()) {
+      text->color = brand_text_color(identifier, roles, text_colors);
+      clean_runs_against(*text, roles.background);
+    }
+  }
+}
+
+QString usable_logo_path(const BrandProfile& profile) {
+  if (profile.logo_path.isEmpty()) return {};
+  const QString path = expand_home(profile.logo_path);
+  return QFileInfo(path).isFile() ? path : QString();
+}
+
+int apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
+                               const std::optional<QString>& logo_asset_id) {
+  int replaced = 0;
+  for (LayerModel& layer : page.layers) {
+    const QString identifier = layer_identifier_text(layer);
+    if (auto* image = layer.as<ImageObjectModel>()) {
+      if (logo_asset_id && identifier.contains(QLatin1String("logo"))) {
+        image->asset_id = *logo_asset_id;
+        ++replaced;
+      }
+    } else if (auto* text = layer.as<TextObjectModel>()) {
+      const bool names_brand = identifier_matches(identifier, {"brand name", "business name"});
+      const QString replacement = names_brand ? profile.business_name
+                                   : identifier.contains(QLatin1String("tagline")) ? profile.tagline
+                                                                                   : QString();
+      if (!replacement.isEmpty()) {
+        replace_object_text(*text, replacement);
+        ++replaced;
+      }
+    }
+  }
+  return replaced;
+}
+
+int brand_every_page(ProjectModel& project, const BrandProfile& profile, const BrandRoleService& role_service,
+                     const std::optional<QString>& logo_asset_id) {
+  const ColorRoles roles = brand_roles_for(profile, role_service);
+  int replaced = 0;
+  for (PageModel& page : project.pages) {
+    apply_brand_to_page(page, roles);
+    replaced += apply_brand_assets_to_page(page, profile, logo_asset_id);
+  }
+  return replaced;
+}
+
+}  // namespace maquetra

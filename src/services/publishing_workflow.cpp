@@ -1,0 +1,190 @@
+#include "services/publishing_workflow.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/file_io.h"
+#include "services/asset_files.h"
+#include "services/project_service.h"
+
+namespace maquetra {
+
+namespace {
+
+QString first_non_blank(const QStringList& texts) {
+  for (const QString& text : texts) {
+    if (!text.trimmed().isEmpty()) return text.trimmed();
+  }
+  return {};
+}
+
+QString text_setting(const Json& settings, const char* key) {
+  const auto found = settings.find(key);
+  return found != settings.end() && found->is_string() ? from_json_text(*found).trimmed() : QString();
+}
+
+bool has_pack_sizes(const Json& settings) {
+  const auto found = settings.find("pack_sizes");
+  return found != settings.end() && found->is_array() && !found->empty();
+}
+
+}  // namespace
+
+QStringList publish_checklist_lines(const OnboardingProgress& progress, const ExportReadiness& readiness) {
+  QStringList lines{QStringLiteral("Publish checklist:")};
+  lines << (progress.guided_export_count != 0 ? QStringLiteral("[done] Export at least one finished graphic.")
+                                              : QStringLiteral("[todo] Export your first finished graphic."));
+  lines << (!progress.last_campaign_clone_paths.isEmpty()
+                ? QStringLiteral("[done] Build campaign variants (%1 ready).")
+                      .arg(progress.last_campaign_clone_paths.size())
+                : QStringLiteral("[todo] Run Campaign Clone to create channel-specific project variants."));
+  lines << (!progress.export_history.empty()
+                ? QStringLiteral("[done] Review your latest export outputs in the export folder.")
+                : QStringLiteral("[todo] Review output quality after your first export."));
+  for (const QString& blocker : readiness.blockers) lines << QStringLiteral("[blocker] ") + blocker;
+  for (const QString& warning : readiness.warnings) lines << QStringLiteral("[warning] ") + warning;
+  lines << QStringLiteral("[todo] Post or schedule the final graphics in your publishing tool.");
+  return lines;
+}
+
+QString first_project_checklist_text(const QStringList& checklist_lines) {
+  const auto any_line = [&](const QString& part, const QString& other = QString()) {
+    for (const QString& line : checklist_lines) {
+      if (line.contains(part) && (other.isEmpty() || line.contains(other))) return true;
+    }
+    return false;
+  };
+  if (any_line(QStringLiteral("[blocker]"))) {
+    return QStringLiteral(
+        "Launch readiness: blockers still need attention before this design is safe to export or publish.");
+  }
+  if (any_line(QStringLiteral("Build campaign variants"), QStringLiteral("[done]"))) {
+    return QStringLiteral(
+        "Launch readiness: exports and campaign variants are ready. Review each output, then publish with "
+        "confidence.");
+  }
+  if (any_line(QStringLiteral("Export at least one finished graphic"), QStringLiteral("[done]"))) {
+    return QStringLiteral(
+        "Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full "
+        "channel set.");
+  }
+  return QStringLiteral(
+      "Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.");
+}
+
+QString brand_status_text(const BrandReadiness& readiness) {
+  const QString head = QStringLiteral("Brand readiness: %1% | ").arg(readiness.score);
+  if (const QString blocker = first_non_blank(readiness.blockers); !blocker.isEmpty()) {
+    return head + QStringLiteral("blocker: ") + blocker;
+  }
+  if (const QString warning = first_non_blank(readiness.warnings); !warning.isEmpty()) {
+    return head + QStringLiteral("warning: ") + warning;
+  }
+  return head + QStringLiteral("logo, brand text, and colors are ready for template application.");
+}
+
+QString coachmark_text(const OnboardingProgress& progress) {
+  if (progress.coachmarks_dismissed) return {};
+  return QStringLiteral(
+      "Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a "
+      "campaign-ready set.");
+}
+
+std::optional<CampaignDefinition> active_campaign_definition(const OnboardingProgress& progress,
+                                                             const QList<CampaignDefinition>& campaigns) {
+  for (const CampaignDefinition& campaign : campaigns) {
+    if (campaign.campaign_id == progress.last_campaign_definition_id) return campaign;
+  }
+  if (campaigns.isEmpty()) return std::nullopt;
+  return campaigns.first();
+}
+
+Json quick_export_pack_options() {
+  return Json{{"format", "PNG"},
+              {"transparent", false},
+              {"quality", 92},
+              {"pack_sizes", Json::array({"Instagram Post", "Facebook Link"})},
+              {"export_pack", "quick_pack"},
+              {"filename_prefix", ""},
+              {"include_original_size", false},
+              {"separate_folders", false}};
+}
+
+HistoryReexport plan_history_reexport(const ExportHistoryEntry& entry, const QString& project_dir) {
+  HistoryReexport plan;
+  plan.settings = entry.export_settings.is_object() ? entry.export_settings : Json::object();
+  QStringList outputs;
+  for (const QString& output : entry.outputs) {
+    if (!output.trimmed().isEmpty()) outputs << output.trimmed();
+  }
+  if (has_pack_sizes(plan.settings)) {
+    plan.kind = HistoryReexport::Kind::Pack;
+    plan.path = text_setting(plan.settings, "output_dir");
+    if (plan.path.isEmpty()) {
+      plan.path = !outputs.isEmpty() ? QFileInfo(outputs.first()).absolutePath()
+                                     : QDir(project_dir).filePath(QStringLiteral("exports"));
+    }
+  } else if (!outputs.isEmpty()) {
+    plan.kind = HistoryReexport::Kind::Single;
+    plan.path = outputs.first();
+  }
+  return plan;
+}
+
+QString single_reexport_format(const QString& output_path, const Json& settings) {
+  const QString suffix = QFileInfo(output_path).suffix().toLower();
+  return !suffix.isEmpty() ? suffix : text_setting(settings, "format").toLower();
+}
+
+void copy_project_assets(const ProjectModel& project, const QStringList& source_dirs, const QString& assets_dir) {
+  for (const AssetModel& asset : project.assets) {
+    if (!is_plain_file_name(asset.stored_filename)) continue;
+    for (const QString& dir : source_dirs) {
+      if (dir.isEmpty()) continue;
+      const QString source = QDir(dir).filePath(asset.stored_filename);
+      if (!QFileInfo(source).isFile()) continue;
+      const QString target = QDir(assets_dir).filePath(asset.stored_filename);
+      if (QFileInfo(source).absoluteFilePath() != QFileInfo(target).absoluteFilePath()) {
+        make_folder(assets_dir);
+        copy_file_with_metadata(source, target);
+      }
+      break;
+    }
+  }
+}
+
+QStringList clone_project_for_campaign(const ProjectService& projects, const CampaignCloneSource& source,
+                                       const CampaignDefinition& campaign, const QString& target_dir) {
+  QStringList folders;
+  for (const QString& size_name : campaign.pack_sizes) {
+    const CanvasPreset* preset = find_canvas_preset(size_name);
+    if (preset == nullptr) continue;
+    ProjectModel copy = source.project;
+    copy.name = source.project.name + QStringLiteral(" - ") + preset->name;
+    copy.canvas().width = preset->width;
+    copy.canvas().height = preset->height;
+    // The folder name comes from typed names: it must stay inside the chosen folder.
+    const QString folder =
+        QDir(target_dir).filePath(without_path_separators(copy.name) + QStringLiteral(".maquetra"));
+    projects.save_project(copy, folder);
+    copy_project_assets(source.project, source.asset_dirs, QDir(folder).filePath(QStringLiteral("assets")));
+    const QString preview = QDir(source.project_dir).filePath(QStringLiteral("previews/preview.png"));
+    if (!source.project_dir.isEmpty() && QFileInfo(preview).isFile()) {
+      copy_file_with_metadata(preview, QDir(folder).filePath(QStringLiteral("previews/preview.png")));
+    }
+    folders << folder;
+  }
+  return folders;
+}
+
+CampaignCloneReport campaign_clone_report(const QString& campaign_name, const QStringList& folders) {
+  if (folders.isEmpty()) {
+    return {QStringLiteral("Campaign Clone"), QStringLiteral("No matching size presets were found for that campaign.")};
+  }
+  const QString name = campaign_name.trimmed().isEmpty() ? QStringLiteral("this campaign") : campaign_name;
+  QStringList lines{QStringLiteral("Created %1 campaign project variants for %2.").arg(folders.size()).arg(name)};
+  lines << folders;
+  return {QStringLiteral("Campaign Clone Ready"), lines.join(QLatin1Char('\n'))};
+}
+
+}  // namespace maquetra

@@ -1,0 +1,38 @@
+#include "ui/panels/ai_tools_panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "services/copy_assistant.h"
+
+namespace maquetra {
+
+AIPanel::AIPanel(QWidget* parent)
+    : QWidget(parent), objective_(new QComboBox), prompt_(new QLineEdit), tools_(new QListWidget) {
+  objective_->addItems(COPY_OBJECTIVES);
+  prompt_->setPlaceholderText(QStringLiteral("Prompt or text input"));
+  tools_->addItems(AI_TOOL_NAMES);
+  auto* run = new QPushButton(QStringLiteral("Run Selected AI Tool"));
+  connect(run, &QPushButton::clicked, this, &AIPanel::request_run);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("AI Tools")));
+  layout->addWidget(objective_);
+  layout->addWidget(prompt_);
+  layout->addWidget(tools_);
+  layout->addWidget(run);
+}
+
+void AIPanel::request_run() {
+  const QListWidgetItem* tool = tools_->currentItem();
+  if (tool == nullptr) return;
+  emit run_ai_requested(QVariantMap{{"tool", tool->text()},
+                                    {"prompt", prompt_->text().trimmed()},
+                                    {"objective", objective_->currentText()}});
+}
+
+}  // namespace maquetra

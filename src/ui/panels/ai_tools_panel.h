@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QVariantMap>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+
+namespace maquetra {
+
+// The "AI Tools" panel: the campaign objective, a prompt field, the list of tools and the
+// button that asks the window to run the selected one. It changes nothing itself.
+class AIPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AIPanel(QWidget* parent = nullptr);
+
+  QComboBox& objective_box() const { return *objective_; }
+  QLineEdit& prompt_field() const { return *prompt_; }
+  QListWidget& tool_list() const { return *tools_; }
+
+ signals:
+  // "tool" (the selected tool's text), "prompt" (the field's text, stripped) and
+  // "objective" (the drop-down's text).
+  void run_ai_requested(const QVariantMap& request);
+
+ private:
+  void request_run();
+
+  QComboBox* objective_;
+  QLineEdit* prompt_;
+  QListWidget* tools_;
+};
+
+}  // namespace maquetra

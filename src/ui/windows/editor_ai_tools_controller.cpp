@@ -1,0 +1,84 @@
+#include "ui/windows/editor_ai_tools_controller.h"
+
+#include "services/brand_profile_service.h"
+#include "ui/panels/ai_tools_panel.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_ai_controller.h"
+#include "ui/windows/editor_properties_controller.h"
+
+namespace maquetra {
+
+EditorAiToolsController::EditorAiToolsController(EditorContext& editor) : EditorController(editor) {
+  panel_ = new AIPanel;
+  QObject::connect(panel_, &AIPanel::run_ai_requested, editor_.window(), [this](const QVariantMap& request) {
+    editor_.attempt(request.value("tool").toString() + QStringLiteral(" Failed"), [&] { run_tool(request); });
+  });
+  editor_.add_left_panel(LeftPanel::AI, panel_);
+}
+
+CopyContext EditorAiToolsController::copy_context(const QString& objective) const {
+  const BrandProfileService& brand = editor_.services().brand_profile_service;
+  BrandProfile profile = brand.load_profile();
+  StylePreset preset = brand.get_style_preset(profile.style_preset_id);
+  return CopyContext{std::move(profile), std::move(preset), objective};
+}
+
+void EditorAiToolsController::run_tool(const QVariantMap& request) {
+  const QString tool = request.value("tool").toString();
+  const QString prompt = request.value("prompt").toString();
+  const auto message = [&](const QString& title, const QString& text) {
+    user_interaction().inform(editor_.window(), title, text);
+  };
+  if (tool == "Remove Background") {
+    editor_.run_command(EditorCommand::RemoveBackground);
+    return;
+  }
+  if (tool == "Upscale Image") {
+    editor_.run_command(EditorCommand::ModelUpscale);
+    return;
+  }
+  const CopyContext context = copy_context(request.value("objective").toString());
+  if (tool == "Generate Image") {
+    generate_image(editor_, prompt.isEmpty() ? campaign_prompt(context) : prompt);
+  } else if (tool == "Suggest Palette") {
+    message("Palette Direction", palette_direction(context));
+  } else if (tool == "Suggest Headline") {
+    apply_suggestion(headline_suggestion(context));
+  } else if (tool == "Suggest Headline Bundle") {
+    show_bundle("Headline Bundle", headline_bundle(context));
+  } else if (tool == "Suggest CTA") {
+    apply_suggestion(cta_suggestion(context));
+  } else if (tool == "Suggest CTA Bundle") {
+    show_bundle("CTA Bundle", cta_bundle(context));
+  } else if (tool == "Suggest Campaign Copy Pack") {
+    message("Campaign Copy Pack", campaign_copy_pack(context));
+  } else if (tool == "Suggest Niche Asset Kit") {
+    message("Niche Asset Kit", niche_asset_kit(context));
+  } else if (tool == "Suggest Campaign Prompt") {
+    message("Campaign Prompt", campaign_prompt(context));
+  } else if (tool == "Suggest Product Background") {
+    message("Product Background Prompt", product_background_prompt(context));
+  }
+}
+
+void EditorAiToolsController::apply_suggestion(const QString& text) {
+  const LayerModel* layer = editor_.selected_layer();
+  const TextObjectModel* object = layer != nullptr ? layer->as<TextObjectModel>() : nullptr;
+  if (object == nullptr) {
+    user_interaction().inform(editor_.window(), QStringLiteral("AI Suggestion"), text);
+    return;
+  }
+  apply_properties_payload(editor_, suggestion_payload(*layer, *object, text));
+}
+
+void EditorAiToolsController::show_bundle(const QString& title, const QStringList& options) {
+  const QStringList kept = bundle_options(options);
+  if (kept.isEmpty()) {
+    user_interaction().inform(editor_.window(), title, QStringLiteral("No suggestions available yet."));
+    return;
+  }
+  apply_suggestion(kept.first());
+  user_interaction().inform(editor_.window(), title, bundle_message(kept));
+}
+
+}  // namespace maquetra

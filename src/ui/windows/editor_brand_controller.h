@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/windows/editor_controller.h"
+
+namespace maquetra {
+
+// "Apply Brand" and "Apply Brand Assets": the saved brand kit put onto the active page, each
+// one undo step. The rules are the window-free ones of services/brand_application.h.
+class EditorBrandController final : public EditorController {
+ public:
+  using EditorController::EditorController;
+  void register_commands(EditorCommandTable& commands) override;
+
+  // Recolours the active page by colour role, after the user accepted the preview of the
+  // roles when `confirm` is set. False when the preview was cancelled.
+  bool _apply_brand_profile(bool confirm = true);
+  // Fills the page's brand placeholders with the business name, the tagline and the logo
+  // (imported as a new project asset, the project given a folder first when it has none).
+  // Returns how many placeholders were filled; -1 when the folder choice was cancelled.
+  int _apply_brand_assets();
+};
+
+}  // namespace maquetra

@@ -1,0 +1,78 @@
+#include "ui/windows/editor_export_dialog_controller.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+#include "document/job_control.h"
+#include "editor/design_scene.h"
+#include "exports/export_pack.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_export_controller.h"
+#include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_pumped_progress.h"
+#include "ui/windows/export_dialog.h"
+
+namespace maquetra {
+
+void EditorExportDialogController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::ExportDialog, [this] { export_dialog(); });
+}
+
+void EditorExportDialogController::export_dialog() {
+  if (!ensure_project_folder(editor_)) return;
+  ExportDialog dialog(editor_.window(), [this](const Json& values) { return _export_readiness_summary(editor_, values); });
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  const Json values = dialog.values();
+  if (!from_json_text(values.at("export_pack")).isEmpty()) {
+    _export_pack(editor_, values);
+    return;
+  }
+  // The single exports are the window's own commands, each asking for its file.
+  EditorExportController single(editor_);
+  const QString format = from_json_text(values.at("format"));
+  if (format == QLatin1String("PNG")) {
+    editor_.transparent_png_box().setChecked(values.at("transparent").get<bool>());
+    single.export_png();
+  } else if (format == QLatin1String("JPG")) {
+    single.export_jpg(values.at("quality").get<int>());
+  } else {
+    single.export_pdf();
+  }
+}
+
+bool _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder) {
+  bool completed = false;
+  editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
+    const ExportPackOptions pack = read_export_pack_options(options);
+    QString root = preferred_folder;
+    if (root.isEmpty()) {
+      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"),
+                                              QDir(editor.folders().project_dir).filePath(QStringLiteral("exports")));
+      if (root.isEmpty()) return;
+    }
+    ExportPackResult result;
+    try {
+      const PumpedProgress progress(editor, QStringLiteral("Export Pack"),
+                                    pack.pack_sizes.size() + (pack.include_original_size ? 1 : 0));
+      // The pack rebuilds the scene's items: the selection they drop is not the user's.
+      editor.while_rebuilding([&] { result = export_pack(editor.scene(), pack, root, progress.control()); });
+    } catch (const CancelledError&) {
+      editor.refresh(EditorRefresh::All);
+      return;
+    } catch (...) {
+      editor.refresh(EditorRefresh::All);
+      throw;
+    }
+    editor.refresh(EditorRefresh::All);
+    if (result.outputs.isEmpty()) {
+      user_interaction().inform(editor.window(), QStringLiteral("Export Pack"),
+                                QStringLiteral("No outputs were created. Check that the selected pack has valid size presets."));
+      return;
+    }
+    _show_export_success(editor, result.outputs, result.export_settings);
+    completed = true;
+  });
+  return completed;
+}
+
+}  // namespace maquetra

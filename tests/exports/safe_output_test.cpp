@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include "document/document_json.h"
+#include "document/file_io.h"
+#include "editor_test_support.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+// Outputs that fail or are interrupted part-way leave the earlier file byte for byte, and no
+// partial file beside it.
+class SafeOutputTest : public ::testing::Test {
+ protected:
+  // `pages` pages of 400 × 400, each showing a noise photo, so that every output is far
+  // larger than the file-size cap below.
+  void write_design(int pages) {
+    folder = dir.file("d.maquetra");
+    QDir().mkpath(folder + "/assets");
+    QImage noise(400, 400, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random.generate() | 0xff000000u);
+    }
+    ASSERT_TRUE(noise.save(folder + "/assets/noise.png"));
+    ProjectModel project = test::make_project(400, 400, {test::image_layer("photo", "noise.png", 0, 0, 400, 400)});
+    project.name = "Safe";
+    for (int i = 1; i < pages; ++i) {
+      project.add_page().layers = project.pages[0].layers;
+    }
+    write_file_atomic(folder + "/project.json", project_to_file_text(project));
+  }
+
+  QStringList out_files() const { return QDir(dir.file("out")).entryList(QDir::Files | QDir::Hidden); }
+
+  test::TempDir dir;
+  QString folder;
+};
+
+TEST_F(SafeOutputTest, AFullDiskKeepsTheEarlierOutput) {
+  write_design(1);
+  struct Case {
+    const char* file;
+    QStringList options;
+  };
+  const Case cases[] = {{"page.png", {}},
+                        {"page.jpg", {"--quality", "100"}},
+                        {"page.pdf", {}},
+                        {"print.pdf", {"--format", "print-pdf"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString out = dir.file(QStringLiteral("out/") + c.file);
+    const QStringList arguments = QStringList{"render", folder, "--out", out} + c.options;
+    ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
+    const QByteArray earlier = test::read_all(out);
+    ASSERT_GT(earlier.size(), 64 * 1024);
+    const QStringList before = out_files();
+
+    const test::LimitedRun full =
+        test::run_limited(QStringLiteral(MAQUETRA_CLI), arguments, {0, 32 * 1024}, 120000);
+    ASSERT_FALSE(full.crashed || full.timed_out);
+    EXPECT_EQ(full.status, 1);
+    // (The print PDF names the intermediate file its first stage writes.)
+    EXPECT_TRUE(full.err.contains("Could not write ") && full.err.contains(": File too large"))
+        << full.err.toStdString();
+    EXPECT_EQ(test::read_all(out), earlier);
+    EXPECT_EQ(out_files(), before);
+  }
+}
+
+TEST_F(SafeOutputTest, AFullDiskFailsAPackAndKeepsItsEarlierFiles) {
+  write_design(1);
+  const QStringList arguments = {"pack", folder, "--out", dir.file("out"), "--sizes", "Flyer"};
+  ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
+  const QStringList written = out_files();
+  ASSERT_EQ(written.size(), 2);  // the picture and the manifest
+  std::vector<QByteArray> earlier;
+  for (const QString& name : written) earlier.push_back(test::read_all(dir.file("out/" + name)));
+
+  const test::LimitedRun full = test::run_limited(QStringLiteral(MAQUETRA_CLI), arguments, {0, 32 * 1024}, 120000);
+  ASSERT_FALSE(full.crashed || full.timed_out);
+  EXPECT_EQ(full.status, 1) << full.err.toStdString();
+  EXPECT_TRUE(full.err.contains("File too large")) << full.err.toStdString();
+  ASSERT_EQ(out_files(), written);
+  for (int i = 0; i < written.size(); ++i) EXPECT_EQ(test::read_all(dir.file("out/" + written[i])), earlier[i]);
+}
+
+TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
+  write_design(50);
+  const QString out = dir.file("out/print.pdf");
+  const QStringList arguments = {"render", folder, "--out", out, "--format", "print-pdf"};
+  QElapsedTimer timer;
+  timer.start();
+  ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
+  const qint64 duration = timer.elapsed();
+  const QByteArray earlier = test::read_all(out);
+
+  // A second export killed half-way.
+  QProcess process;
+  process.start(QStringLiteral(MAQUETRA_CLI), arguments);
+  ASSERT_TRUE(process.waitForStarted());
+  QThread::msleep(static_cast<unsigned long>(duration / 2));
+  ASSERT_EQ(process.state(), QProcess::Running) << "the export ended before it could be interrupted";
+  kill(static_cast<pid_t>(process.processId()), SIGKILL);
+  process.waitForFinished();
+  EXPECT_EQ(test::read_all(out), earlier);
+}
+
+}  // namespace
+}  // namespace maquetra

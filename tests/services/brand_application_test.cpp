@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "document/rich_text.h"
+#include "layer_fixtures.h"
+#include "services/brand_application.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+using test::layer_of;
+
+// The roles of the default kit: background #F8FAFC, surface #121B32, cta #F97316 (orange),
+// headline #0F172A, body #10192E.
+ColorRoles default_roles() { return brand_roles_for(BrandProfile{}, BrandRoleService()); }
+
+LayerModel named_shape(const QString& name, const QString& fill) {
+  ShapeObjectModel shape;
+  shape.fill = fill;
+  LayerModel layer = layer_of(name, shape, 0, 0, 100, 100);
+  layer.id = "l-" + QString::number(qHash(name));
+  layer.base().id = layer.id + "-obj";
+  return layer;
+}
+
+LayerModel named_text(const QString& name, const QString& content) {
+  LayerModel layer = test::text(name, content);
+  layer.id = "l-" + QString::number(qHash(name));
+  layer.base().id = layer.id + "-obj";
+  return layer;
+}
+
+TEST(BrandApplication, IdentifierJoinsNamesAndIdsInLowerCase) {
+  LayerModel layer = test::box("L-1", 0, 0, 10, 10);
+  layer.name = "Price Tag";
+  layer.base().name = "CTA Button";
+  EXPECT_EQ(layer_identifier_text(layer), "price tag l-1 cta button l-1-obj");
+  EXPECT_TRUE(identifier_matches("hero-bg", {"background", "bg"}));
+  EXPECT_FALSE(identifier_matches("hero", {"background", "bg"}));
+}
+
+TEST(BrandApplication, ApplyBrandGivesEachLayerItsRole) {
+  const ColorRoles roles = default_roles();
+  PageModel page;
+  page.canvas.background.value = "#000000";
+  struct Case {
+    LayerModel layer;
+    QString expected;
+  };
+  LayerModel by_object_name = named_shape("Shape 7", "#333333");
+  by_object_name.base().name = "cta-button";
+  const std::vector<Case> cases = {
+      {named_shape("Hero BG", "#123456"), roles.background},
+      {named_shape("Price tag", "#FFFFFF"), roles.cta},
+      {named_shape("Footer strip", "#FFFFFF"), roles.surface},
+      {named_shape("Shape 1", "#CCCCCC"), roles.background},  // light grey, lightness 0.8
+      {named_shape("Shape 2", "#333333"), roles.surface},     // dark and unnamed
+      {by_object_name, roles.cta},
+      // "footer" is an action-text token and wins over "title"; white on orange reads at
+      // 2.8:1 only, so action text takes the headline colour.
+      {named_text("Footer note title", "Open daily"), roles.headline},
+      {named_text("Headline", "Big Sale"), roles.headline},
+      {named_text("Body copy", "Details"), roles.body},
+      {named_text("Text 4", "Plain"), roles.body},  // plain text on a light background
+  };
+  for (const Case& c : cases) page.layers.push_back(c.layer);
+  ImageObjectModel picture;
+  picture.asset_id = "a.png";
+  page.layers.push_back(layer_of("Hero BG photo", picture, 0, 0, 10, 10));
+  const LayerModel picture_before = page.layers.back();
+
+  apply_brand_to_page(page, roles);
+
+  EXPECT_EQ(page.canvas.background.value, roles.background);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const LayerModel& layer = page.layers[i];
+    const QString got = layer.as<ShapeObjectModel>() ? layer.as<ShapeObjectModel>()->fill
+                                                     : layer.as<TextObjectModel>()->color;
+    EXPECT_EQ(got, cases[i].expected) << layer.name.toStdString();
+  }
+  EXPECT_EQ(page.layers.back(), picture_before) << "pictures are left alone";
+}
+
+TEST(BrandApplication, TextColoursStayReadableOnTheirRoles) {
+  struct Case {
+    QString background, cta;
+    QString plain, action;
+  };
+  ColorRoles roles = default_roles();
+  const std::vector<Case> cases = {
+      {"#0F172A", "#DC2626", "#FFFFFF", "#FFFFFF"},    // dark roles: white reads well
+      {"#F8FAFC", "#F97316", roles.body, roles.headline},  // white on orange is 2.8:1
+      {"#F8FAFC", "#FDE68A", roles.body, roles.headline},  // light cta: dark text
+      // Lightness 0.47 counts as dark, yet white reads at 1.9:1 on this yellow.
+      {"#EAB308", "#EAB308", roles.body, roles.headline},
+  };
+  for (const Case& c : cases) {
+    roles.background = c.background;
+    roles.cta = c.cta;
+    const BrandTextColors colors = brand_text_colors(roles);
+    EXPECT_EQ(colors.plain, c.plain) << c.background.toStdString();
+    EXPECT_EQ(colors.action, c.action) << c.cta.toStdString();
+  }
+  EXPECT_NEAR(contrast_ratio("#FFFFFF", "#000000"), 21.0, 1e-9);
+  EXPECT_NEAR(contrast_ratio("#FFFFFF", "#F97316"), 2.80, 0.01);
+}
+
+TEST(BrandApplication, RunsNearlyInvisibleOnTheNewBackgroundLoseTheirColour) {
+  TextObjectModel text;
+  text.text = "Hot Deal Today";
+  text.runs = {test::run("Hot "), test::run("Deal "), test::run("Today")};
+  text.runs[0].color = "#FFFFFF";  // white, made for the former dark page
+  text.runs[1].color = "#8B0000";  // dark red: lightness 0.27, far from the new background
+  PageModel page;
+  page.layers.push_back(layer_of("Headline", text, 0, 0, 10, 10));
+  ColorRoles roles = default_roles();
+  roles.background = "#FAFAFA";  // lightness 0.98
+
+  apply_brand_to_page(page, roles);
+
+  const auto& runs = page.layers[0].as<TextObjectModel>()->runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_FALSE(runs[0].color.has_value());
+  EXPECT_EQ(runs[1].color, QString("#8B0000"));
+  EXPECT_FALSE(runs[2].color.has_value());
+  EXPECT_EQ(runs[2].text, "Today");
+}
+
+TEST(BrandApplication, InvalidBrandColoursFallBackToTheDefaults) {
+  EXPECT_EQ(normalize_brand_color("#0f766e", kDefaultPrimaryColor), "#0F766E");
+  EXPECT_EQ(normalize_brand_color("navy", kDefaultPrimaryColor), "#000080");
+  BrandProfile broken;
+  broken.primary_color = "not a colour";
+  broken.secondary_color = "";
+  broken.accent_color = "#12";
+  EXPECT_EQ(brand_roles_for(broken, BrandRoleService()), default_roles());
+}
+
+TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
+  BrandProfile profile;
+  profile.business_name = "Harbor Realty Group";
+  profile.tagline = "Listing-ready visuals";
+  PageModel page;
+  LayerModel brand_name = named_text("Brand Name", "Your Business Name");
+  auto* brand_text = brand_name.as<TextObjectModel>();
+  brand_text->runs = {test::run("Your Business ", true), test::run("Name")};
+  page.layers.push_back(brand_name);
+  page.layers.push_back(named_text("Business name footer", "Name"));
+  page.layers.push_back(named_text("Brand Tagline", "Your tagline"));
+  page.layers.push_back(named_text("Headline", "Spring Sale"));
+  ImageObjectModel logo;
+  logo.asset_id = "brand_logo_placeholder.png";
+  page.layers.push_back(layer_of("Brand Logo", logo, 0, 0, 10, 10));
+
+  EXPECT_EQ(apply_brand_assets_to_page(page, profile, QString("new-logo.png")), 4);
+  const TextObjectModel& shown = *page.layers[0].as<TextObjectModel>();
+  EXPECT_EQ(shown.text, "Harbor Realty Group");
+  EXPECT_TRUE(shown.runs.empty()) << "the business name shows in the object's own style";
+  EXPECT_FALSE(shown.bold);
+  EXPECT_EQ(page.layers[1].as<TextObjectModel>()->text, "Harbor Realty Group");
+  EXPECT_EQ(page.layers[2].as<TextObjectModel>()->text, "Listing-ready visuals");
+  EXPECT_EQ(page.layers[3].as<TextObjectModel>()->text, "Spring Sale");
+  EXPECT_EQ(page.layers[4].as<ImageObjectModel>()->asset_id, QString("new-logo.png"));
+
+  // Without a logo or a business name only the tagline is filled.
+  PageModel again;
+  again.layers = {named_text("Brand Name", "Your Business Name"), named_text("Tagline", "x"),
+                  layer_of("Brand Logo", logo, 0, 0, 10, 10)};
+  BrandProfile tagline_only;
+  tagline_only.tagline = "Fresh daily";
+  EXPECT_EQ(apply_brand_assets_to_page(again, tagline_only, std::nullopt), 1);
+  EXPECT_EQ(again.layers[0].as<TextObjectModel>()->text, "Your Business Name");
+  EXPECT_EQ(again.layers[2].as<ImageObjectModel>()->asset_id, QString("brand_logo_placeholder.png"));
+}
+
+TEST(BrandApplication, OnlyAnExistingLogoFileCounts) {
+  test::TempDir dir;
+  const QString logo = dir.file("logo.png");
+  test::write_all(logo, "png");
+  BrandProfile profile;
+  EXPECT_EQ(usable_logo_path(profile), "");
+  profile.logo_path = dir.file("missing.png");
+  EXPECT_EQ(usable_logo_path(profile), "");
+  profile.logo_path = dir.path();
+  EXPECT_EQ(usable_logo_path(profile), "") << "a folder is no logo";
+  profile.logo_path = logo;
+  EXPECT_EQ(usable_logo_path(profile), logo);
+}
+
+}  // namespace
+}  // namespace maquetra

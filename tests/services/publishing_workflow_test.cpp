@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/file_io.h"
+#include "services/project_service.h"
+#include "services/publishing_workflow.h"
+#include "test_support.h"
+
+namespace maquetra {
+namespace {
+
+const ExportReadiness kSingleReadiness{
+    {}, {"Single export mode only covers one size. Use a campaign pack when you need a full channel set."}, "x"};
+
+TEST(PublishingWorkflow, ChecklistLinesAndTheHintTheyGive) {
+  OnboardingProgress fresh;
+  const QStringList lines = publish_checklist_lines(fresh, {{"Add at least one layer before exporting."}, {"w"}, ""});
+  EXPECT_EQ(lines, (QStringList{"Publish checklist:", "[todo] Export your first finished graphic.",
+                                "[todo] Run Campaign Clone to create channel-specific project variants.",
+                                "[todo] Review output quality after your first export.",
+                                "[blocker] Add at least one layer before exporting.", "[warning] w",
+                                "[todo] Post or schedule the final graphics in your publishing tool."}));
+
+  OnboardingProgress exported;
+  exported.guided_export_count = 1;
+  exported.export_history.push_back({});
+  OnboardingProgress cloned = exported;
+  cloned.last_campaign_clone_paths = {"/a", "/b"};
+  EXPECT_TRUE(publish_checklist_lines(cloned, kSingleReadiness).contains("[done] Build campaign variants (2 ready)."));
+
+  struct Case {
+    QStringList lines;
+    QString hint_start;
+  };
+  const std::vector<Case> cases = {
+      {lines, "Launch readiness: blockers"},
+      {publish_checklist_lines(cloned, kSingleReadiness), "Launch readiness: exports and campaign variants"},
+      {publish_checklist_lines(exported, kSingleReadiness), "Momentum check:"},
+      {publish_checklist_lines(fresh, kSingleReadiness), "Launch checklist: 1) confirm brand text"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(first_project_checklist_text(c.lines).startsWith(c.hint_start)) << c.hint_start.toStdString();
+  }
+}
+
+TEST(PublishingWorkflow, BrandStatusAndCoachmark) {
+  EXPECT_EQ(brand_status_text({40, "", {" ", "Add a logo"}, {"w"}, {}}), "Brand readiness: 40% | blocker: Add a logo");
+  EXPECT_EQ(brand_status_text({70, "", {""}, {"", "Pick colours"}, {}}), "Brand readiness: 70% | warning: Pick colours");
+  EXPECT_EQ(brand_status_text({100, "", {}, {}, {}}),
+            "Brand readiness: 100% | logo, brand text, and colors are ready for template application.");
+  OnboardingProgress progress;
+  EXPECT_TRUE(coachmark_text(progress).startsWith("Next best path:"));
+  progress.coachmarks_dismissed = true;
+  EXPECT_EQ(coachmark_text(progress), "");
+}
+
+TEST(PublishingWorkflow, ActiveCampaignIsTheLastChosenElseTheFirst) {
+  const QList<CampaignDefinition> campaigns = {{"c1", "One", "", "", {}, "", {}}, {"c2", "Two", "", "", {}, "", {}}};
+  OnboardingProgress progress;
+  progress.last_campaign_definition_id = "c2";
+  EXPECT_EQ(active_campaign_definition(progress, campaigns)->name, "Two");
+  progress.last_campaign_definition_id = "gone";
+  EXPECT_EQ(active_campaign_definition(progress, campaigns)->name, "One");
+  EXPECT_FALSE(active_campaign_definition(progress, {}).has_value());
+}
+
+TEST(PublishingWorkflow, HistoryReexportPlans) {
+  using Kind = HistoryReexport::Kind;
+  struct Case {
+    const char* what;
+    ExportHistoryEntry entry;
+    Kind kind;
+    QString path;
+  };
+  const Json pack_sizes = Json::array({"Flyer"});
+  const std::vector<Case> cases = {
+      {"no sizes, no outputs", {"P", "", {" "}, Json{{"format", "PNG"}}}, Kind::QuickPack, ""},
+      {"pack into its recorded root",
+       {"P", "", {"/elsewhere/a.png"}, Json{{"pack_sizes", pack_sizes}, {"output_dir", "/root"}}}, Kind::Pack, "/root"},
+      {"pack without a root: the first output's folder",
+       {"P", "", {"", "/out/sub/a.png"}, Json{{"pack_sizes", pack_sizes}}}, Kind::Pack, "/out/sub"},
+      {"pack without outputs either: the project's exports",
+       {"P", "", {}, Json{{"pack_sizes", pack_sizes}}}, Kind::Pack, "/proj.maquetra/exports"},
+      {"print PDF row: a single file at the same path",
+       {"P", "", {" /out/flyer-print.pdf "}, Json{{"format", "Print PDF"}, {"dpi", 300}}}, Kind::Single,
+       "/out/flyer-print.pdf"},
+      {"empty size list is no pack", {"P", "", {"/o/a.jpg"}, Json{{"pack_sizes", Json::array()}}}, Kind::Single,
+       "/o/a.jpg"},
+  };
+  for (const Case& c : cases) {
+    const HistoryReexport plan = plan_history_reexport(c.entry, "/proj.maquetra");
+    EXPECT_EQ(plan.kind, c.kind) << c.what;
+    EXPECT_EQ(plan.path, c.path) << c.what;
+    EXPECT_EQ(plan.settings, c.entry.export_settings) << c.what;
+  }
+  EXPECT_EQ(single_reexport_format("/o/a.JPEG", Json{{"format", "PNG"}}), "jpeg");
+  EXPECT_EQ(single_reexport_format("/o/print-pdf", Json{{"format", "PDF"}}), "pdf");
+  EXPECT_EQ(single_reexport_format("/o/a", Json::object()), "");
+}
+
+TEST(PublishingWorkflow, CampaignCloneCopiesTheProjectPerKnownSize) {
+  test::TempDir dir;
+  ProjectStore store;
+  RecentProjectsStore recents{dir.file("data/recent_projects.json")};
+  const ProjectService projects(store, recents);
+
+  ProjectModel project = projects.new_project("Cafe / Menu", 1080, 1080);
+  project.pages.push_back(project.pages.front());
+  project.pages.back().canvas.width = 500;
+  project.assets.push_back({"a1", "logo.png", "logo.png", "image/png", {}, {}});
+  project.assets.push_back({"a2", "gone.png", "gone.png", "image/png", {}, {}});
+  project.assets.push_back({"a3", "evil", "../evil.png", "image/png", {}, {}});
+  const QString project_dir = dir.file("Cafe.maquetra");
+  write_file_bytes(project_dir + "/previews/preview.png", "preview");
+  write_file_bytes(dir.file("template/logo.png"), "logo");
+
+  const CampaignDefinition campaign{"c1", "Launch", "", "", {"Instagram Story", "No Such Size"}, "", {}};
+  const QStringList folders =
+      clone_project_for_campaign(projects, {project, project_dir, {project_dir + "/assets", dir.file("template")}},
+                                 campaign, dir.file("campaigns"));
+  const QString expected = dir.file("campaigns/Cafe - Menu - Instagram Story.maquetra");
+  ASSERT_EQ(folders, QStringList{expected});
+  ProjectModel copy = projects.load_project(expected);
+  EXPECT_EQ(copy.name, "Cafe / Menu - Instagram Story");
+  EXPECT_EQ(copy.project_id, project.project_id);
+  EXPECT_EQ(copy.canvas().width, 1080);
+  EXPECT_EQ(copy.canvas().height, 1920);
+  ASSERT_EQ(copy.pages.size(), 2u);
+  EXPECT_EQ(copy.pages[1].canvas.width, 500) << "other pages keep their size";
+  EXPECT_EQ(test::read_all(expected + "/assets/logo.png"), "logo");
+  EXPECT_FALSE(QFileInfo::exists(expected + "/assets/gone.png"));
+  EXPECT_FALSE(QFileInfo::exists(dir.file("campaigns/Cafe - Menu - Instagram Story.maquetra/evil.png")));
+  EXPECT_EQ(test::read_all(expected + "/previews/preview.png"), "preview");
+
+  EXPECT_EQ(campaign_clone_report("Launch", folders).text,
+            "Created 1 campaign project variants for Launch.\n" + expected);
+  EXPECT_EQ(campaign_clone_report("", folders).title, "Campaign Clone Ready");
+  EXPECT_TRUE(campaign_clone_report("", folders).text.contains("for this campaign."));
+  EXPECT_EQ(campaign_clone_report("Launch", {}).text, "No matching size presets were found for that campaign.");
+}
+
+}  // namespace
+}  // namespace maquetra

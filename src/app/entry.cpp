@@ -14,6 +14,7 @@
 #include "app/self_test.h"
 #include "document/font_library.h"
 #include "storage/project_store.h"
+#include "ui/utils/app_theme.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
 
@@ -103,6 +104,7 @@ int run_app(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
+  apply_app_theme(app);
   register_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);

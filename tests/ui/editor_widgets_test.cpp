@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include "test_support.h"
 #include "ui/panels/asset_panel.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/flow_layout.h"
@@ -157,13 +158,21 @@ TEST(CanvasView, DeleteIsTakenBeforeATextItemBeingEdited) {
   EXPECT_EQ(text->toPlainText(), "xHello") << "other keys reach the item";
 }
 
-TEST(AssetPanel, ListsStoredNamesAndAsksForTheCurrentOne) {
+TEST(AssetPanel, ListsImportedNamesWithThumbnailsAndAsksForTheStoredOne) {
+  test::TempDir tmp;
+  QImage picture(64, 32, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(tmp.file("a1.png")));
   AssetPanel panel;
   panel.refresh_assets({AssetModel{"a", "Logo.PNG", "a1.png", "image/png", {}, {}},
-                        AssetModel{"b", "star.svg", "b2.svg", "image/svg", {}, {}}});
+                        AssetModel{"b", "", "b2.svg", "image/svg", {}, {}}},
+                       tmp.path());
   ASSERT_EQ(panel.list()->count(), 2);
-  EXPECT_EQ(panel.list()->item(0)->text(), "a1.png");
-  EXPECT_EQ(panel.list()->item(1)->text(), "b2.svg");
+  EXPECT_EQ(panel.list()->item(0)->text(), "Logo.PNG");
+  EXPECT_EQ(panel.list()->item(0)->toolTip(), "a1.png");
+  EXPECT_FALSE(panel.list()->item(0)->icon().isNull());
+  EXPECT_EQ(panel.list()->item(1)->text(), "b2.svg") << "no imported name: the stored one";
+  EXPECT_TRUE(panel.list()->item(1)->icon().isNull()) << "a missing file has no thumbnail";
 
   QSignalSpy requested(&panel, &AssetPanel::asset_insert_requested);
   QPushButton* insert = panel.findChild<QPushButton*>();

@@ -277,7 +277,6 @@ TEST(EditorWindow, InsertsAreSelectedAndUndoable) {
   EXPECT_EQ(text.name, "Text");
   ASSERT_NE(text.as<TextObjectModel>(), nullptr);
   EXPECT_EQ(text.as<TextObjectModel>()->text, "Add your message");
-  EXPECT_EQ(text.base().x, 80);
   EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{text.id});
   EXPECT_EQ(entries(test::layers_list(*window))[0], "• Text");
 

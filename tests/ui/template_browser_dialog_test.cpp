@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,6 +160,21 @@ TEST_F(TemplateBrowserTest, FiltersBySearchListsAndPerformance) {
   dialog.performance_filter()->setCurrentIndex(0);
   dialog.section_filter()->setCurrentText("Menu");
   EXPECT_EQ(names(dialog), QStringList{"Cafe Menu [Brand Ready]"});
+
+  // Nothing left: the dialog says so and offers the way back to every template.
+  QWidget* empty_state = dialog.findChild<QWidget*>("noTemplatesMatch");
+  ASSERT_NE(empty_state, nullptr);
+  EXPECT_FALSE(empty_state->isVisibleTo(&dialog));
+  dialog.search_field()->setText("no such words");
+  EXPECT_TRUE(empty_state->isVisibleTo(&dialog));
+  EXPECT_EQ(empty_state->findChild<QLabel*>()->text(), "No templates match");
+  auto* clear = empty_state->findChild<QPushButton*>();
+  ASSERT_EQ(clear->text(), "Clear Filters");
+  clear->click();
+  EXPECT_EQ(names(dialog), (QStringList{"Event Flyer", "Cafe Menu [Brand Ready]"}));
+  EXPECT_TRUE(dialog.search_field()->text().isEmpty());
+  EXPECT_EQ(dialog.section_filter()->currentIndex(), 0);
+  EXPECT_FALSE(empty_state->isVisibleTo(&dialog));
 }
 
 TEST_F(TemplateBrowserTest, BrandReadyOnlyStartsOnTheBrandFilter) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -453,10 +454,50 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
     if (size > 0) request_selection_format("font_size", size);
   });
 
+  watch_commits();
   clear();
 }
 
 PropertiesPanel::~PropertiesPanel() = default;
+
+void PropertiesPanel::watch_commits() {
+  for (auto* edit : findChildren<QLineEdit*>()) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit] { commit_edit(edit); });
+  }
+  for (auto* box : findChildren<QAbstractSpinBox*>()) {
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] { commit_edit(box); });
+    // A step by arrow key, button or wheel is committed when it is done.
+    box->installEventFilter(this);
+  }
+  for (auto* box : findChildren<QComboBox*>()) {
+    if (box->isEditable()) box->lineEdit()->setObjectName(box->objectName());
+    connect(box, &QComboBox::activated, this, [this, box] { commit_edit(box); });
+  }
+  for (auto* box : findChildren<QCheckBox*>()) {
+    connect(box, &QCheckBox::clicked, this, [this, box] { commit_edit(box); });
+  }
+}
+
+bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      commit_edit(watched);
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PropertiesPanel::commit_edit(const QObject* control) {
+  if (current_layer_ids_.isEmpty()) return;
+  const QVariantMap payload = apply_payload();
+  if (payload == committed_payload_) return;
+  committed_payload_ = payload;
+  emit edit_committed(payload, control->objectName());
+}
 
 void PropertiesPanel::request_selection_format(const QString& key, const QVariant& value) {
   if (current_layer_type_ != "text" || multi_edit_ || !current_layer_id_) return;
@@ -646,6 +687,7 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   show(f.shadow_rows, !t.isEmpty() && t != "mixed");
   f.layout->setRowVisible(f.icon_tint, t == "icon");
   show(f.image_rows, t == "image");
+  committed_payload_ = apply_payload();
 }
 
 QVariantMap PropertiesPanel::apply_payload() const {

@@ -45,6 +45,12 @@ class PropertiesPanel : public QWidget {
   void apply_requested(const QVariantMap& payload);
   void replace_image_requested();
   void selection_format_requested(const QVariantMap& payload);
+  // A committed edit of one control (Enter, focus leaving, a spin box step, a choice, a
+  // tick) that changed what "Apply Properties" would send; `control` is its object name.
+  void edit_committed(const QVariantMap& payload, const QString& control);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Form;
@@ -55,12 +61,15 @@ class PropertiesPanel : public QWidget {
   void set_effects_enabled(bool enabled);
   void remember_font(const QString& family);
   void request_selection_format(const QString& key, const QVariant& value);
+  void watch_commits();
+  void commit_edit(const QObject* control);
 
   std::unique_ptr<Form> form_;
   std::optional<QString> current_layer_id_;
   QStringList current_layer_ids_;
   std::optional<QString> current_layer_type_;
   bool multi_edit_ = false;
+  QVariantMap committed_payload_;  // what the panel showed when loaded, or last committed
 };
 
 }  // namespace maquetra

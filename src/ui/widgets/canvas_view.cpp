@@ -1,6 +1,9 @@
 #include "ui/widgets/canvas_view.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
+#include <QMap>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -21,6 +24,23 @@ void CanvasView::fit_rect(const QRectF& rect) {
   const double scale = std::clamp(std::min(sx, sy), 0.05, 1.0);
   setTransform(QTransform::fromScale(scale, scale));
   centerOn(rect.center());
+  emit zoom_changed(scale);
+}
+
+double CanvasView::zoom() const { return transform().m11(); }
+
+void CanvasView::set_zoom(double factor) {
+  if (factor <= 0) return;
+  const QPointF centre = mapToScene(viewport()->rect().center());
+  setTransform(QTransform::fromScale(factor, factor));
+  centerOn(centre);
+  zoomed_by_user_ = true;
+  emit zoom_changed(factor);
+}
+
+void CanvasView::fit_page() {
+  zoomed_by_user_ = false;
+  fit_rect(QRectF(QPointF(0, 0), page_size_));
 }
 
 void CanvasView::show_page(const QString& page_id, const QSizeF& size) {
@@ -45,11 +65,31 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
   scale(factor, factor);
   zoomed_by_user_ = true;
   event->accept();
+  emit zoom_changed(zoom());
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete) {
     emit delete_pressed();
+    event->accept();
+    return;
+  }
+  QGraphicsItem* focus = scene() != nullptr ? scene()->focusItem() : nullptr;
+  // A text item takes the keyboard focus only while its text is being edited.
+  const bool editing_text = dynamic_cast<QGraphicsTextItem*>(focus) != nullptr;
+  if (event->key() == Qt::Key_Escape) {
+    if (editing_text) focus->clearFocus();
+    if (scene() != nullptr) scene()->clearSelection();
+    event->accept();
+    return;
+  }
+  static const QMap<int, QPointF> directions = {
+      {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
+  if (!editing_text && directions.contains(event->key()) && scene() != nullptr &&
+      !scene()->selectedItems().isEmpty()) {
+    const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+    const QPointF direction = directions.value(event->key());
+    emit nudge_requested(direction.x() * step, direction.y() * step);
     event->accept();
     return;
   }

@@ -10,7 +10,9 @@ namespace maquetra {
 
 // The editor's view of the live design scene: antialiased, rubber-band selection on empty
 // canvas, the whole viewport repainted on every change, Ctrl + wheel zoom about the point
-// under the mouse, and a Delete key that asks the window to delete the selection.
+// under the mouse, and a Delete key that asks the window to delete the selection. Arrow
+// keys ask the window to nudge the selection (unless a text is being edited); Escape ends
+// text editing and clears the selection.
 class CanvasView : public QGraphicsView {
   Q_OBJECT
 
@@ -22,6 +24,13 @@ class CanvasView : public QGraphicsView {
   // Scales the view so that `rect` (scene units) fits the viewport with a small margin,
   // never above 1:1, and centres it.
   void fit_rect(const QRectF& rect);
+  // The view's scale (1: one design unit per pixel).
+  double zoom() const;
+  // Scales the view to `factor`, keeping the scene point at the viewport's centre; the
+  // zoom then stays when the view changes size.
+  void set_zoom(double factor);
+  // Fits the page shown into view again, and keeps it fitted as the view changes size.
+  void fit_page();
   // Shows the page of this id and size (scene units, at the origin): the page is fitted into
   // view when either differs from the page shown before; otherwise the zoom stays. Until the
   // user zooms, the page is fitted again whenever the view changes size.
@@ -29,6 +38,9 @@ class CanvasView : public QGraphicsView {
 
  signals:
   void delete_pressed();
+  // An arrow key with the selection to move by (dx, dy) design units.
+  void nudge_requested(double dx, double dy);
+  void zoom_changed(double factor);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ui/windows/editor_commands.h"
 
+#include <QMap>
+
 namespace maquetra {
 
 const QList<MenuEntry>& editor_menu_entries() {
@@ -15,7 +17,7 @@ const QList<MenuEntry>& editor_menu_entries() {
       {"File", "Export Print PDF", {}, C::ExportPrintPdf},
       {"File", "Export...", QKeySequence(QStringLiteral("Ctrl+E")), C::ExportDialog},
       {"Edit", "Undo", QKeySequence::Undo, C::Undo},
-      {"Edit", "Redo", QKeySequence::Redo, C::Redo},
+      {"Edit", "Redo", QKeySequence::Redo, C::Redo, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
       {"Edit", "Duplicate", QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
       {"Edit", "Group", QKeySequence(QStringLiteral("Ctrl+G")), C::Group},
       {"Edit", "Ungroup", QKeySequence(QStringLiteral("Ctrl+Shift+G")), C::Ungroup},
@@ -95,14 +97,96 @@ const QList<ButtonEntry>& editor_button_entries() {
   return entries;
 }
 
-QString command_failure_title(EditorCommand command) {
+const QList<std::optional<EditorCommand>>& editor_toolbar_entries() {
+  using C = EditorCommand;
+  static const QList<std::optional<EditorCommand>> entries = {
+      C::AddText,     C::AddRectangle,     C::AddEllipse, C::ImportImage, std::nullopt,
+      C::Undo,        C::Redo,             std::nullopt,  C::Group,       C::Ungroup,
+      std::nullopt,   C::AlignLeft,        C::AlignCenter, C::AlignRight, C::AlignTop,
+      C::AlignMiddle, C::AlignBottom,      std::nullopt,  C::ExportPng,   C::ExportJpg,
+      C::ExportPdf,   C::ExportPrintPdf,   C::ExportDialog,
+  };
+  return entries;
+}
+
+QString command_icon_name(EditorCommand command) {
+  using C = EditorCommand;
+  static const QMap<EditorCommand, QString> names = {
+      {C::Save, "device-floppy"},
+      {C::SaveAs, "file-pencil"},
+      {C::ImportPublisher, "file-import"},
+      {C::ResizeCanvas, "dimensions"},
+      {C::ExportPng, "file-type-png"},
+      {C::ExportJpg, "file-type-jpg"},
+      {C::ExportPdf, "file-type-pdf"},
+      {C::ExportPrintPdf, "printer"},
+      {C::ExportDialog, "file-export"},
+      {C::Undo, "arrow-back-up"},
+      {C::Redo, "arrow-forward-up"},
+      {C::Duplicate, "copy"},
+      {C::Group, "box-multiple"},
+      {C::Ungroup, "box-off"},
+      {C::ApplyBrand, "palette"},
+      {C::ApplyBrandAssets, "color-swatch"},
+      {C::DeleteSelected, "trash"},
+      {C::AddPage, "file-plus"},
+      {C::DuplicatePage, "files"},
+      {C::RestoreAutosave, "history"},
+      {C::RunAutosave, "clock-play"},
+      {C::RemoveBackground, "background"},
+      {C::ReplaceImage, "replace"},
+      {C::AlignLeft, "layout-align-left"},
+      {C::AlignCenter, "layout-align-center"},
+      {C::AlignRight, "layout-align-right"},
+      {C::AlignTop, "layout-align-top"},
+      {C::AlignMiddle, "layout-align-middle"},
+      {C::AlignBottom, "layout-align-bottom"},
+      {C::DistributeHorizontally, "layout-distribute-vertical"},
+      {C::DistributeVertically, "layout-distribute-horizontal"},
+      {C::ToggleSectionLock, "lock-square"},
+      {C::AddText, "typography"},
+      {C::AddRectangle, "square"},
+      {C::AddEllipse, "circle"},
+      {C::AddCard, "square-rounded"},
+      {C::ImportImage, "photo-plus"},
+      {C::ImportSvg, "file-vector"},
+      {C::SimpleUpscale, "arrows-maximize"},
+      {C::ModelUpscale, "sparkles"},
+      {C::MoveUp, "arrow-up"},
+      {C::MoveDown, "arrow-down"},
+      {C::ToggleVisible, "eye"},
+      {C::ToggleLock, "lock"},
+      {C::ReviewBrandSetup, "brush"},
+      {C::ReviewAssetRecovery, "lifebuoy"},
+      {C::FirstExportPack, "package"},
+      {C::RunCampaignClone, "copy-plus"},
+      {C::ShowFirstProjectChecklist, "checklist"},
+      {C::ShowPublishChecklist, "list-check"},
+      {C::ShowPublishHistory, "calendar-time"},
+      {C::SendToCreatorStudio, "movie"},
+      {C::DismissCoachmarks, "bell-off"},
+  };
+  return names.value(command);
+}
+
+QIcon command_icon(EditorCommand command) {
+  const QString name = command_icon_name(command);
+  return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+}
+
+QString command_text(EditorCommand command) {
   for (const MenuEntry& entry : editor_menu_entries()) {
-    if (entry.command == command) return entry.text + QStringLiteral(" Failed");
+    if (entry.command == command) return entry.text;
   }
   for (const ButtonEntry& entry : editor_button_entries()) {
-    if (entry.command == command) return entry.text + QStringLiteral(" Failed");
+    if (entry.command == command) return entry.text;
   }
-  return QStringLiteral("Command Failed");
+  return {};
+}
+
+QString command_failure_title(EditorCommand command) {
+  const QString text = command_text(command);
+  return text.isEmpty() ? QStringLiteral("Command Failed") : text + QStringLiteral(" Failed");
 }
 
 }  // namespace maquetra

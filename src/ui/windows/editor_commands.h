@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace maquetra {
 
@@ -71,6 +73,7 @@ struct MenuEntry {
   QString text;
   QKeySequence shortcut;
   EditorCommand command;
+  QList<QKeySequence> alternate_shortcuts = {};  // further keys users bring from other programs
 };
 
 // The places of the window that hold command buttons.
@@ -93,6 +96,16 @@ struct ButtonEntry {
 // The menu bar and the buttons in the order the window shows them.
 const QList<MenuEntry>& editor_menu_entries();
 const QList<ButtonEntry>& editor_button_entries();
+// The frequent commands of the toolbar above the canvas, in order; a group of commands
+// is set off from the next by `std::nullopt`.
+const QList<std::optional<EditorCommand>>& editor_toolbar_entries();
+// The file name (without ".svg") of a command's icon among the bundled icons; one per
+// command, so its menu entry, its button and its tool show the same picture.
+QString command_icon_name(EditorCommand command);
+// The command's icon from the bundled resources (":/icons/{name}.svg").
+QIcon command_icon(EditorCommand command);
+// A command's first menu or button text; empty for a command with neither.
+QString command_text(EditorCommand command);
 // The title of a command's failure box: "{its first menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
 

@@ -49,4 +49,26 @@ void EditScope::close() {
   editor_.refresh(refresh_ == EditorRefresh::ReloadPage ? EditorRefresh::All : refresh_);
 }
 
+void MergedEdits::run(EditorContext& editor, const QString& kind, const std::function<void()>& change,
+                      EditorRefresh refresh) {
+  EditScope scope(editor, refresh);
+  HistoryManager& history = editor.history();
+  const bool paused = max_pause_ms_ > 0 && (!since_last_.isValid() || since_last_.elapsed() > max_pause_ms_);
+  // The run goes on only while the document is still as its last edit left it, at the
+  // same step (an undo followed by another command lands on the same depth).
+  const bool continues = kind == kind_ && !paused && depth_ > 1 && history.undo_depth() == depth_ &&
+                         last_state_ && *last_state_ == editor.project();
+  change();
+  scope.close();
+  // The step of the run's previous edit gives way to this one's.
+  if (continues && history.undo_depth() == depth_ + 1) {
+    history.rollback_to(depth_ - 1);
+    history.capture(editor.project());
+  }
+  kind_ = kind;
+  depth_ = history.undo_depth();
+  last_state_ = editor.project();
+  since_last_.start();
+}
+
 }  // namespace maquetra

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QString>
 #include <cstddef>
+#include <functional>
+#include <optional>
 
 #include "ui/windows/editor_context.h"
 
@@ -32,6 +36,26 @@ class EditScope {
   std::size_t opening_depth_;
   int exceptions_;
   bool closed_ = false;
+};
+
+// Runs edits so that consecutive ones of the same kind (one control, one burst of key
+// presses) form a single undo step: a later edit of a run drops the step of the edit
+// before it, so the history keeps the state before the run and the state after it. A run
+// ends with an edit of another kind, any other step in between, an undo, or a pause
+// longer than `max_pause_ms` (0: no limit).
+class MergedEdits {
+ public:
+  explicit MergedEdits(int max_pause_ms = 0) : max_pause_ms_(max_pause_ms) {}
+
+  void run(EditorContext& editor, const QString& kind, const std::function<void()>& change,
+           EditorRefresh refresh = EditorRefresh::All);
+
+ private:
+  int max_pause_ms_;
+  QString kind_;
+  std::size_t depth_ = 0;  // the undo depth right after the run's last edit
+  std::optional<ProjectModel> last_state_;
+  QElapsedTimer since_last_;
 };
 
 }  // namespace maquetra

@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 
 #include "editor/design_scene.h"
+#include "editor/placement.h"
+#include "ui/widgets/canvas_view.h"
 #include "ui/panels/asset_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
@@ -38,18 +40,39 @@ void EditorInsertController::register_commands(EditorCommandTable& commands) {
   });
 }
 
-void EditorInsertController::refresh() { panel_->refresh_assets(editor_.project().assets); }
+void EditorInsertController::refresh() {
+  panel_->refresh_assets(editor_.project().assets, editor_.folders().asset_dir);
+}
 
 void EditorInsertController::insert_framed(const std::function<LayerModel()>& insert) {
   QString layer_id;
   {
     const EditScope scope(editor_);
-    layer_id = insert().id;
+    const LayerModel layer = insert();
+    layer_id = layer.id;
+    place_in_view(layer);
   }
   if (QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer_id)) {
     editor_.scene().clearSelection();
     item->setSelected(true);
   }
+}
+
+// A new object goes to the middle of the part of the page in view.
+void EditorInsertController::place_in_view(const LayerModel& layer) {
+  QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer.id);
+  if (item == nullptr) return;
+  const CanvasModel& canvas = editor_.project().canvas();
+  const QRectF page(0, 0, canvas.width, canvas.height);
+  const CanvasView& view = editor_.canvas_view();
+  QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect().intersected(page);
+  if (visible.isEmpty()) visible = page;
+  std::vector<QPointF> taken;
+  for (const LayerModel& other : editor_.project().layers()) {
+    if (other.id != layer.id) taken.emplace_back(other.base().x, other.base().y);
+  }
+  const BaseObjectModel& object = layer.base();
+  move_item_unsnapped(item, centred_placement(visible, QSizeF(object.width, object.height), taken));
 }
 
 void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {

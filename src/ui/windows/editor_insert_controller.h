@@ -31,6 +31,7 @@ class EditorInsertController final : public EditorController {
   // Runs `insert` in an edit scope; the new object is then selected, ready to be moved or
   // edited.
   void insert_framed(const std::function<LayerModel()>& insert);
+  void place_in_view(const LayerModel& layer);
 
   AssetPanel* panel_ = nullptr;
 };

@@ -22,6 +22,12 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
                    [this](const QVariantMap& payload) {
                      editor_.attempt(QStringLiteral("Selected Text Failed"), [&] { apply_selection_format(payload); });
                    });
+  QObject::connect(panel_, &PropertiesPanel::edit_committed, editor_.window(),
+                   [this](const QVariantMap& payload, const QString& control) {
+                     editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] {
+                       live_edits_.run(editor_, control, [&] { apply_properties(payload); });
+                     });
+                   });
   QObject::connect(&editor_.scene(), &DesignScene::text_edited, panel_, &PropertiesPanel::follow_canvas_text);
   PropertiesPanel* panel = panel_;
   editor_.set_properties_panel(panel, [panel](const std::vector<LayerModel>& layers) { panel->load_layers(layers); });

@@ -3,13 +3,15 @@
 #include <QVariantMap>
 
 #include "ui/windows/editor_controller.h"
+#include "ui/windows/editor_edit_scope.h"
 
 namespace maquetra {
 
 class PropertiesPanel;
 
-// The properties panel and its two requests: applying its values and formatting the
-// highlighted words of a text.
+// The properties panel and its requests: applying its values ("Apply Properties", or one
+// committed control at once, a run of edits of one control being one undo step) and
+// formatting the highlighted words of a text.
 class EditorPropertiesController final : public EditorController {
  public:
   explicit EditorPropertiesController(EditorContext& editor);
@@ -20,6 +22,7 @@ class EditorPropertiesController final : public EditorController {
 
  private:
   PropertiesPanel* panel_ = nullptr;
+  MergedEdits live_edits_;
 };
 
 // Applies a properties payload to its layers in one edit scope and updates their canvas

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -26,6 +28,7 @@
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
+#include "ui/windows/editor_canvas_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
@@ -64,6 +67,13 @@ QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool 
   const QString prefix =
       group != nullptr ? QStringLiteral("    ↳ ") + group->name + QStringLiteral(" · ") : QString();
   return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + layer.name + flag_text;
+}
+
+// The heading of a panel, styled by the application theme.
+QLabel* section_heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QStringLiteral("sectionHeading"));
+  return label;
 }
 
 // A column of widgets edge to edge.
@@ -124,6 +134,7 @@ class EditorWindow::Impl final : public EditorContext {
   QWidget* build_right_column();
   void build_menus();
   void build_buttons();
+  void build_toolbar();
   // A left-aligned row of command buttons that wraps when the column is too narrow.
   void add_button_row(QBoxLayout* layout, ButtonArea area);
   QLabel* add_status_label(QBoxLayout* layout, StatusLine line, const QString& style,
@@ -158,6 +169,8 @@ class EditorWindow::Impl final : public EditorContext {
   std::map<EditorCommand, QAction*> actions_;
   std::map<ButtonArea, QLayout*> button_areas_;
   PropertiesLoader properties_loader_;
+  QScrollArea* properties_scroll_ = nullptr;
+  QStringList properties_ids_;  // the layers the properties panel shows
   std::map<StatusLine, TextProvider> status_providers_;
   std::map<StatusLine, QLabel*> status_labels_;
   std::array<QWidget*, 5> left_panels_{};
@@ -207,6 +220,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorPubImportController>();
   add_controller<EditorBrandController>();
   add_controller<EditorCreatorStudioController>();
+  add_controller<EditorCanvasController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -219,6 +233,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
   d_->register_controllers();
   d_->build_menus();
   d_->build_buttons();
+  d_->build_toolbar();
   d_->refresh_all();
 }
 
@@ -276,8 +291,13 @@ void EditorWindow::Impl::build_menus() {
     if (!commands_.contains(entry.command)) continue;
     QMenu*& menu = menus[entry.menu];
     if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
-    QAction* action = menu->addAction(entry.text);
-    action->setShortcut(entry.shortcut);
+    QAction* action = menu->addAction(command_icon(entry.command), entry.text);
+    // A key listed twice would make the shortcut ambiguous and do nothing.
+    QList<QKeySequence> keys{entry.shortcut};
+    for (const QKeySequence& key : entry.alternate_shortcuts) {
+      if (!keys.contains(key)) keys << key;
+    }
+    action->setShortcuts(keys);
     const EditorCommand command = entry.command;
     connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
     actions_[command] = action;
@@ -287,11 +307,38 @@ void EditorWindow::Impl::build_menus() {
 void EditorWindow::Impl::build_buttons() {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (!commands_.contains(entry.command)) continue;
-    auto* button = new QPushButton(entry.text, &q_);
+    auto* button = new QPushButton(command_icon(entry.command), entry.text, &q_);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
     const EditorCommand command = entry.command;
     connect(button, &QPushButton::clicked, &q_, [this, command] { run_command(command); });
     button_areas_.at(entry.area)->addWidget(button);
+  }
+}
+
+// The toolbar above the canvas shares the menu entry's action where there is one, so
+// both show the same enabled state and shortcut.
+void EditorWindow::Impl::build_toolbar() {
+  auto* toolbar = new QToolBar(QStringLiteral("Tools"), &q_);
+  toolbar->setObjectName(QStringLiteral("editorToolbar"));
+  toolbar->setMovable(false);
+  toolbar->setIconSize(QSize(20, 20));
+  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  q_.addToolBar(Qt::TopToolBarArea, toolbar);
+  for (const std::optional<EditorCommand>& entry : editor_toolbar_entries()) {
+    if (!entry) {
+      toolbar->addSeparator();
+      continue;
+    }
+    const EditorCommand command = *entry;
+    if (!commands_.contains(command)) continue;
+    QAction* action = q_.command_action(command);
+    if (action == nullptr) {
+      action = new QAction(command_icon(command), command_text(command), toolbar);
+      connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
+    }
+    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+    action->setToolTip(keys.isEmpty() ? action->text() : QStringLiteral("%1 (%2)").arg(action->text(), keys));
+    toolbar->addAction(action);
   }
 }
 
@@ -339,7 +386,7 @@ QWidget* EditorWindow::Impl::build_left_column() {
   auto* column = new QWidget(&q_);
   column->setFixedWidth(kLeftColumnWidth);
   left_layout_ = column_layout(column);
-  left_layout_->addWidget(new QLabel(QStringLiteral("Tools"), column));
+  left_layout_->addWidget(section_heading(QStringLiteral("Tools"), column));
   tools_list_ = new QListWidget(column);
   tools_list_->setObjectName(QStringLiteral("toolsList"));
   tools_list_->addItems({"Select", "Text", "Rectangle", "Ellipse", "Image"});
@@ -396,7 +443,7 @@ QWidget* EditorWindow::Impl::build_right_column() {
   column->setFixedWidth(kRightColumnWidth);
   right_layout_ = column_layout(column);
 
-  right_layout_->addWidget(new QLabel(QStringLiteral("Layers"), column));
+  right_layout_->addWidget(section_heading(QStringLiteral("Layers"), column));
   layers_list_ = new QListWidget(column);
   layers_list_->setObjectName(QStringLiteral("layersList"));
   layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -443,13 +490,13 @@ QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line
 
 void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
   QWidget* column = right_layout_->parentWidget();
-  right_layout_->insertWidget(0, new QLabel(QStringLiteral("Properties"), column));
+  right_layout_->insertWidget(0, section_heading(QStringLiteral("Properties"), column));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
-  auto* scroll = new QScrollArea(column);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(panel);
-  right_layout_->insertWidget(1, scroll, 3);
+  properties_scroll_ = new QScrollArea(column);
+  properties_scroll_->setWidgetResizable(true);
+  properties_scroll_->setFrameShape(QFrame::NoFrame);
+  properties_scroll_->setWidget(panel);
+  right_layout_->insertWidget(1, properties_scroll_, 3);
   properties_loader_ = std::move(loader);
   refresh_properties_panel();
 }
@@ -559,6 +606,11 @@ void EditorWindow::Impl::refresh_properties_panel() {
     shown.push_back(*layer);
   }
   properties_loader_(shown);
+  // A new selection is read from its first row.
+  QStringList ids;
+  for (const LayerModel& layer : shown) ids << layer.id;
+  if (ids != properties_ids_) properties_scroll_->verticalScrollBar()->setValue(0);
+  properties_ids_ = ids;
 }
 
 void EditorWindow::Impl::set_alignment_hint(const QString& message) {

@@ -258,6 +258,8 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
   grid_->setMovement(QListView::Static);
   grid_->setSpacing(14);
   grid_->setWordWrap(true);
+  // Long names wrap onto further lines of the tile rather than losing their middle.
+  grid_->setTextElideMode(Qt::ElideNone);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
 
   auto* layout = new QVBoxLayout(this);
@@ -267,6 +269,7 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
   layout->addWidget(intro);
   build_filter_row();
   layout->addWidget(grid_, 1);
+  build_empty_state();
   build_bottom_row();
 
   connect(grid_, &QListWidget::currentItemChanged, this, [this] { update_bottom_row_from_fresh_listing(); });
@@ -292,6 +295,33 @@ void TemplateBrowserDialog::build_filter_row() {
   }
   for (int column = 0; column < kColumns; ++column) filters->setColumnStretch(column, 1);
   static_cast<QBoxLayout*>(layout())->addLayout(filters);
+}
+
+// In place of an empty grid: what happened, and the way back to every template.
+void TemplateBrowserDialog::build_empty_state() {
+  empty_state_ = new QWidget(this);
+  empty_state_->setObjectName(QStringLiteral("noTemplatesMatch"));
+  auto* row = new QHBoxLayout(empty_state_);
+  row->addWidget(new QLabel(QStringLiteral("No templates match"), empty_state_));
+  auto* clear = new QPushButton(QStringLiteral("Clear Filters"), empty_state_);
+  clear->setAutoDefault(false);
+  connect(clear, &QPushButton::clicked, this, [this] { clear_filters(); });
+  row->addWidget(clear);
+  row->addStretch(1);
+  empty_state_->setVisible(false);
+  static_cast<QBoxLayout*>(layout())->addWidget(empty_state_);
+}
+
+void TemplateBrowserDialog::clear_filters() {
+  {
+    const QSignalBlocker block_search(search_);
+    search_->clear();
+    for (QComboBox* list : {category_, section_, business_type_, objective_, brand_, group_, performance_}) {
+      const QSignalBlocker block(list);
+      list->setCurrentIndex(0);
+    }
+  }
+  refresh();
 }
 
 void TemplateBrowserDialog::build_bottom_row() {
@@ -392,6 +422,7 @@ void TemplateBrowserDialog::refresh() {
   }
   if (current == nullptr && grid_->count() > 0) current = grid_->item(0);
   grid_->setCurrentItem(current);
+  empty_state_->setVisible(tiles.isEmpty() && !templates.isEmpty());
   update_bottom_row(templates, progress);
 }
 

@@ -54,6 +54,8 @@ class TemplateBrowserDialog : public QDialog {
  private:
   void build_filter_row();
   void build_bottom_row();
+  void build_empty_state();
+  void clear_filters();
   // The identifier of the current tile, none without one.
   std::optional<QString> current_template_id() const;
   // Fills the bottom row for the current tile from a listing and the progress record.
@@ -79,6 +81,7 @@ class TemplateBrowserDialog : public QDialog {
   QLineEdit* note_field_;
   QLineEdit* group_field_;
   QPushButton* favorite_button_;
+  QWidget* empty_state_ = nullptr;
 };
 
 }  // namespace maquetra

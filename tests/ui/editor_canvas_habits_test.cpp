@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "editor_test_support.h"
+#include "ui/panels/properties_panel.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/windows/editor_canvas_controller.h"
+
+namespace maquetra {
+namespace {
+
+using test::EditorHarness;
+using test::find_button;
+using test::layer_names;
+using test::project_with;
+using test::select_on_canvas;
+using test::shape;
+
+TEST(EditorCommands, EveryCommandHasItsOwnBundledIcon) {
+  QSet<QString> names;
+  for (int i = 0; i <= static_cast<int>(EditorCommand::DismissCoachmarks); ++i) {
+    const auto command = static_cast<EditorCommand>(i);
+    const QString name = command_icon_name(command);
+    ASSERT_FALSE(name.isEmpty()) << "command " << i;
+    EXPECT_TRUE(QFile::exists(":/icons/" + name + ".svg")) << name.toStdString();
+    EXPECT_FALSE(command_icon(command).pixmap(20, 20).isNull()) << name.toStdString();
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), static_cast<int>(EditorCommand::DismissCoachmarks) + 1) << "no icon is shared";
+  EXPECT_TRUE(QFile::exists(QDir(test::test_data_dir()).absoluteFilePath("../../src/ui/icons/LICENSE")));
+}
+
+// Window shortcuts need the window shown and active.
+bool shown_active(EditorWindow& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+QToolBar* toolbar(EditorWindow& window) { return window.findChild<QToolBar*>(QStringLiteral("editorToolbar")); }
+
+QAction* toolbar_action(EditorWindow& window, const QString& text) {
+  for (QAction* action : toolbar(window)->actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
+TEST(EditorWindow, ToolbarSharesTheMenuActionsAndRunsInserts) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  ASSERT_NE(toolbar(*window), nullptr);
+  EXPECT_EQ(toolbar_action(*window, "Undo"), window->command_action(EditorCommand::Undo));
+  EXPECT_EQ(toolbar_action(*window, "Group"), window->command_action(EditorCommand::Group));
+  EXPECT_EQ(toolbar_action(*window, "Export Print PDF"), window->command_action(EditorCommand::ExportPrintPdf));
+  EXPECT_EQ(toolbar_action(*window, "Restore Latest Autosave"), nullptr) << "a rare command stays in its menu";
+  QAction* add_text = toolbar_action(*window, "Add Text");
+  ASSERT_NE(add_text, nullptr);
+  EXPECT_FALSE(add_text->icon().isNull());
+  EXPECT_FALSE(find_button(*window, "Add Text")->icon().isNull());
+  EXPECT_FALSE(window->command_action(EditorCommand::Save)->icon().isNull());
+  add_text->trigger();
+  EXPECT_EQ(layer_names(window->project()), QStringList{"Text"});
+}
+
+TEST(EditorWindow, CtrlYRedoesLikeCtrlShiftZ) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  ASSERT_TRUE(shown_active(*window));
+  find_button(*window, "Add Rectangle")->click();
+  window->context().canvas_view().setFocus();
+  for (const QKeySequence& keys : {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}) {
+    window->run_command(EditorCommand::Undo);
+    ASSERT_TRUE(window->project().layers().empty());
+    QTest::keySequence(&window->context().canvas_view(), keys);
+    EXPECT_EQ(layer_names(window->project()), QStringList{"Rectangle"}) << keys.toString().toStdString();
+  }
+}
+
+TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
+  EditorHarness h;
+  // "b" shares the top edge of "a": a one-unit step off that edge must not snap back.
+  auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
+  CanvasView* view = &window->context().canvas_view();
+  select_on_canvas(*window, {"a"});
+  const size_t depth = window->history().undo_depth();
+  QTest::keyClick(view, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().y, 9);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(view, Qt::Key_Right);
+  QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_EQ(window->project().layers()[0].base().x, 12);
+  EXPECT_EQ(window->project().layers()[0].base().y, 19);
+  EXPECT_EQ(window->project().layers()[1].base().x, 200) << "only the selection moves";
+  EXPECT_EQ(window->history().undo_depth(), depth + 1);
+
+  // Another step in between ends the burst.
+  find_button(*window, "Add Rectangle")->click();
+  select_on_canvas(*window, {"a"});
+  QTest::keyClick(view, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().y, 18);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].base().y, 19);
+  EXPECT_EQ(window->project().layers().size(), 3u);
+  window->run_command(EditorCommand::Undo);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].base().x, 10);
+  EXPECT_EQ(window->project().layers()[0].base().y, 10);
+
+  window->scene().clearSelection();
+  const size_t before = window->history().undo_depth();
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_EQ(window->history().undo_depth(), before) << "without a selection the key scrolls";
+}
+
+TEST(EditorWindow, EscapeEndsTextEditingAndClearsTheSelection) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A", 10, 10)}));
+  ASSERT_TRUE(shown_active(*window));
+  CanvasView* view = &window->context().canvas_view();
+  view->setFocus();
+  select_on_canvas(*window, {"a"});
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_TRUE(window->scene().selectedItems().isEmpty());
+
+  find_button(*window, "Add Text")->click();
+  QGraphicsItem* text = window->scene().selectedItems().value(0);
+  ASSERT_NE(text, nullptr);
+  view->setFocus();
+  text->setFocus();
+  ASSERT_EQ(window->scene().focusItem(), text);
+  const QPointF before = text->pos();
+  QTest::keyClick(view, Qt::Key_Left);
+  EXPECT_EQ(text->pos(), before) << "while editing, arrows move the cursor";
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_EQ(window->scene().focusItem(), nullptr);
+  EXPECT_TRUE(window->scene().selectedItems().isEmpty());
+}
+
+TEST(EditorWindow, ANewSelectionShowsThePropertiesFromTheTop) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
+  window->resize(1200, 500);
+  ASSERT_TRUE(shown_active(*window));
+  find_button(*window, "Add Text")->click();
+  QWidget* panel = window->controller<EditorPropertiesController>()->panel();
+  auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  QTest::qWait(50);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "a text layer's rows overflow the column";
+  bar->setValue(bar->maximum());
+  window->context().refresh(EditorRefresh::All);  // the same selection keeps its place
+  EXPECT_EQ(bar->value(), bar->maximum());
+  find_button(*window, "Add Text")->click();  // another text: the same rows, a new selection
+  QTest::qWait(50);
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(EditorWindow, ZoomKeysAndStatusBarMenu) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  ASSERT_TRUE(shown_active(*window));
+  CanvasView& view = window->context().canvas_view();
+  auto* canvas = window->controller<EditorCanvasController>();
+  ASSERT_NE(canvas, nullptr);
+  QTest::keySequence(window.get(), QKeySequence("Ctrl+1"));
+  EXPECT_DOUBLE_EQ(view.zoom(), 1.0);
+  EXPECT_EQ(canvas->zoom_text(), "100 %");
+  auto* button = window->findChild<QToolButton*>(QStringLiteral("zoomButton"));
+  ASSERT_NE(button, nullptr);
+  QStringList choices;
+  for (QAction* action : button->menu()->actions()) choices << action->text();
+  EXPECT_EQ(choices, (QStringList{"Fit", "50 %", "100 %", "200 %"}));
+  button->menu()->actions()[3]->trigger();
+  EXPECT_DOUBLE_EQ(view.zoom(), 2.0);
+  EXPECT_EQ(button->text(), "200 %");
+  QTest::keySequence(window.get(), QKeySequence("Ctrl+0"));
+  EXPECT_LT(view.zoom(), 1.0) << "the whole page fits the window";
+  EXPECT_EQ(canvas->zoom_text(), QStringLiteral("%1 %").arg(std::lround(view.zoom() * 100)));
+}
+
+TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  CanvasView& view = window->context().canvas_view();
+  view.set_zoom(2.0);
+  view.centerOn(400, 500);  // the view lies wholly on the page
+  QTest::qWait(50);
+  const QPointF centre = view.mapToScene(view.viewport()->rect().center());
+  find_button(*window, "Add Rectangle")->click();
+  find_button(*window, "Add Rectangle")->click();
+  ASSERT_EQ(window->project().layers().size(), 2u);
+  const BaseObjectModel& first = window->project().layers()[0].base();
+  const BaseObjectModel& second = window->project().layers()[1].base();
+  EXPECT_NEAR(first.x + first.width / 2, centre.x(), 1);
+  EXPECT_NEAR(first.y + first.height / 2, centre.y(), 1);
+  EXPECT_EQ(second.x, first.x + 20);
+  EXPECT_EQ(second.y, first.y + 20);
+  window->run_command(EditorCommand::Undo);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_TRUE(window->project().layers().empty()) << "placing is part of the insert's step";
+}
+
+QWidget* panel_control(EditorWindow& window, const char* name) {
+  return window.controller<EditorPropertiesController>()->panel()->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+TEST(EditorWindow, CommittedPanelEditsApplyAtOnceAndStepsOfOneControlMerge) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "A", 10, 10)}));
+  ASSERT_TRUE(shown_active(*window));
+  select_on_canvas(*window, {"a"});
+  const size_t depth = window->history().undo_depth();
+  auto* x = qobject_cast<QDoubleSpinBox*>(panel_control(*window, "x"));
+  ASSERT_NE(x, nullptr);
+  x->setFocus();
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().x, 11) << "a step applies at once";
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->project().layers()[0].base().x, 12);
+  EXPECT_EQ(window->history().undo_depth(), depth + 1) << "two steps of one control are one undo step";
+
+  auto* name = qobject_cast<QLineEdit*>(panel_control(*window, "name"));
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClicks(name, "Badge");
+  EXPECT_EQ(window->project().layers()[0].name, "A") << "typing is not yet a commit";
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(window->project().layers()[0].name, "Badge");
+  EXPECT_EQ(window->history().undo_depth(), depth + 2) << "another control is a step of its own";
+
+  x->setFocus();
+  QTest::keyClick(x, Qt::Key_Up);
+  EXPECT_EQ(window->history().undo_depth(), depth + 3) << "a run ends with another control's edit";
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].base().x, 12);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].name, "A");
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project().layers()[0].base().x, 10);
+
+  const size_t settled = window->history().undo_depth();
+  x->setFocus();
+  name->setFocus();  // focus passing through without an edit commits nothing
+  EXPECT_EQ(window->history().undo_depth(), settled);
+}
+
+}  // namespace
+}  // namespace maquetra
+

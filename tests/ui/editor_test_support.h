@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "ai/workers.h"
 #include "app/container.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
@@ -37,6 +38,9 @@ class EditorHarness {
     container->paths.templates_dir = templates_root();
     container->template_service = std::make_unique<TemplateService>(templates_root());
   }
+  // A job a test started may still be winding down on its thread: its services must outlive it,
+  // as they do when the program quits.
+  ~EditorHarness() { stop_background_workers(std::chrono::seconds(30)); }
 
   std::unique_ptr<EditorWindow> open(ProjectModel project, const QString& project_dir = QString(),
                                      const QString& asset_dir = QString()) {

@@ -76,14 +76,20 @@ QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& 
                             const PdfOptions& options = PdfOptions(),
                             const JobControl* control = nullptr);
 
-struct ProjectPdfOptions {
-  QString project_dir;
-  QString asset_dir;
+// The print options a user chooses: resolution, bleed, crop marks, press-ready sheet, CMYK.
+struct PrintPdfOptions {
   int dpi = DEFAULT_PRINT_DPI;
   double bleed_mm = DEFAULT_BLEED_MM;
   bool crop_marks = true;
   bool press_ready = false;
   bool cmyk = false;
+};
+
+// The print options of a whole project, with where its pictures are read from and which pages
+// are printed.
+struct ProjectPdfOptions : PrintPdfOptions {
+  QString project_dir;
+  QString asset_dir;
   std::optional<std::vector<int>> page_indexes;  // none: every page, in order
 };
 

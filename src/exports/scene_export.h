@@ -31,13 +31,6 @@ void export_scene_to_jpg(DesignScene& scene, double canvas_width, double canvas_
 void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_height,
                          const QString& out_path, int dpi = 96);
 
-struct PrintPdfOptions {
-  int dpi = DEFAULT_PRINT_DPI;
-  double bleed_mm = DEFAULT_BLEED_MM;
-  bool crop_marks = true;
-  bool press_ready = false;
-  bool cmyk = false;
-};
 // The scene's page as a one-page print PDF (see export_pages_to_pdf), without title.
 // Returns `out_path`.
 QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,

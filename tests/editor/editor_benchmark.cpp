@@ -4,7 +4,6 @@
 // Build and run: ninja -C build editor_benchmark && build/tests/editor/editor_benchmark
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -215,12 +214,3 @@ BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace maquetra
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

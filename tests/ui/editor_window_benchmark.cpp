@@ -3,7 +3,6 @@
 // Build and run: ninja -C build editor_window_benchmark && build/tests/ui/editor_window_benchmark
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -82,12 +81,3 @@ BENCHMARK(BM_WindowTrivialCommandFortyPages)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace maquetra
-
-int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

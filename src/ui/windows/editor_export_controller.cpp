@@ -127,14 +127,9 @@ void EditorExportController::export_print_pdf() {
                                                     {"cmyk", chosen.cmyk}});
   const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
                                            kPdfFilter, [this, &chosen](const QString& path) {
-                                             ProjectPdfOptions options;
+                                             ProjectPdfOptions options{chosen};
                                              options.project_dir = editor_.folders().project_dir;
                                              options.asset_dir = editor_.folders().asset_dir;
-                                             options.dpi = chosen.dpi;
-                                             options.bleed_mm = chosen.bleed_mm;
-                                             options.crop_marks = chosen.crop_marks;
-                                             options.press_ready = chosen.press_ready;
-                                             options.cmyk = chosen.cmyk;
                                              // Page by page on the GUI thread: every page is a scene
                                              // of its own, built from the open document.
                                              const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),

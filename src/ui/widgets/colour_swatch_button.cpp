@@ -44,6 +44,7 @@ ColourSwatchButton::ColourSwatchButton(QLineEdit* field, QWidget* parent) : QToo
   setObjectName(field->objectName() + QStringLiteral("_swatch"));
   setToolTip(QStringLiteral("Choose a colour"));
   setIconSize(QSize(kSwatchSide, kSwatchSide));
+  setProperty("colourSwatch", true);  // the theme keeps it small
   // Clicking it must not pull the keyboard focus away from the canvas or the field.
   setFocusPolicy(Qt::NoFocus);
   connect(field_, &QLineEdit::textChanged, this, &ColourSwatchButton::show_colour);

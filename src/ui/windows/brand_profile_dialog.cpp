@@ -47,7 +47,6 @@ void add_lines(QStringList& lines, const QStringList& entries, const QString& pr
 BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_service, QWidget* parent)
     : QDialog(parent), brand_(brand_profile_service) {
   setWindowTitle(QStringLiteral("Brand Profile"));
-  resize(460, 260);
   const BrandProfile stored = brand_.load_profile();
 
   auto* form = new QFormLayout;
@@ -135,6 +134,9 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
   layout->addLayout(form);
   layout->addWidget(buttons);
   refresh_preview();
+  // Tall enough for the wrapped readiness lines at this width, which a fixed height cut off.
+  constexpr int kWidth = 460;
+  resize(kWidth, std::max(260, layout->totalHeightForWidth(kWidth)));
 }
 
 QLineEdit* BrandProfileDialog::add_line(const QString& object_name, const QString& text) {

@@ -277,11 +277,17 @@ TEST_F(PropertiesPanelTest, SectionsOpenForTheKindOfSelection) {
   const Case cases[] = {
       {"empty", {}, {position, fill}, {position}},
       {"text", {text_layer("t", 20)}, {position, text, fill, effects}, {position, text}},
-      {"shape", {layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)}, {position, fill, effects}, {position, fill}},
+      {"shape",
+       {layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)},
+       {position, fill, effects},
+       {position, fill}},
       {"image", {layer_of("i", ImageObjectModel{}, 0, 0, 10, 10)}, {position, effects}, {position, effects}},
       {"icon", {layer_of("c", IconObjectModel{}, 0, 0, 10, 10)}, {position, fill, effects}, {position, fill}},
       {"texts", {text_layer("a", 20), text_layer("b", 20)}, {position, text, fill, effects}, {position}},
-      {"mixed", {text_layer("t", 20), layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)}, {position, fill}, {position}},
+      {"mixed",
+       {text_layer("t", 20), layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)},
+       {position, fill},
+       {position}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -321,6 +327,14 @@ TEST_F(PropertiesPanelTest, ColourSwatchesShowTheTypedColourAndCommitTheChosenOn
                             "shadow_color", "icon_tint"}) {
     control<ColourSwatchButton>((std::string(field) + "_swatch").c_str());
   }
+  // A swatch is usable while its field is: multi-edit leaves borders alone.
+  const LayerModel a = layer_of("a", ShapeObjectModel{}, 0, 0, 10, 10),
+                   b = layer_of("b", ShapeObjectModel{}, 0, 0, 10, 10);
+  panel.load_layers({a, b});
+  EXPECT_FALSE(control("stroke_color_swatch")->isEnabled());
+  EXPECT_TRUE(control("fill_swatch")->isEnabled());
+  panel.load_layers({a});
+  EXPECT_TRUE(control("stroke_color_swatch")->isEnabled());
   test::ScriptedInteraction scripted;
   ScopedUserInteraction scope(scripted);
   ShapeObjectModel shape;

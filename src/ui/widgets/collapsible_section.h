@@ -20,9 +20,6 @@ class CollapsibleSection : public QWidget {
   bool is_expanded() const;
   void set_expanded(bool expanded);
 
- signals:
-  void expanded_changed(bool expanded);
-
  private:
   void show_state(bool expanded);
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/colour_swatch_button.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,7 +41,8 @@ QPixmap swatch_pixmap(const QColor& colour, qreal device_pixel_ratio) {
 
 }  // namespace
 
-ColourSwatchButton::ColourSwatchButton(QLineEdit* field, QWidget* parent) : QToolButton(parent), field_(field) {
+ColourSwatchButton::ColourSwatchButton(QLineEdit* field, QWidget* parent)
+    : QToolButton(parent), field_(field) {
   setObjectName(field->objectName() + QStringLiteral("_swatch"));
   setToolTip(QStringLiteral("Choose a colour"));
   setIconSize(QSize(kSwatchSide, kSwatchSide));
@@ -51,14 +53,19 @@ ColourSwatchButton::ColourSwatchButton(QLineEdit* field, QWidget* parent) : QToo
   connect(field_, &QObject::objectNameChanged, this,
           [this](const QString& name) { setObjectName(name + QStringLiteral("_swatch")); });
   connect(this, &QToolButton::clicked, this, &ColourSwatchButton::choose);
+  field_->installEventFilter(this);
+  setEnabled(field_->isEnabled());
   show_colour();
+}
+
+bool ColourSwatchButton::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::EnabledChange) setEnabled(field_->isEnabled());
+  return QToolButton::eventFilter(watched, event);
 }
 
 QColor ColourSwatchButton::colour() const { return colour_of(field_->text()); }
 
-void ColourSwatchButton::show_colour() {
-  setIcon(QIcon(swatch_pixmap(colour(), devicePixelRatioF())));
-}
+void ColourSwatchButton::show_colour() { setIcon(QIcon(swatch_pixmap(colour(), devicePixelRatioF()))); }
 
 void ColourSwatchButton::offer_custom_colours() const {
   if (!custom_colours_) return;

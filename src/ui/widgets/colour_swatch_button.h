@@ -12,7 +12,7 @@ namespace maquetra {
 // The small button beside a colour field. It shows the colour typed in the field (crossed
 // out while the text is no colour) and, when clicked, opens a colour dialog whose custom
 // colours are the given ones, usually the brand kit's; the chosen colour is written into
-// the field as "#RRGGBB" and reported by `colour_chosen`.
+// the field as "#RRGGBB" and reported by `colour_chosen`. It is enabled while its field is.
 class ColourSwatchButton : public QToolButton {
   Q_OBJECT
 
@@ -29,6 +29,9 @@ class ColourSwatchButton : public QToolButton {
 
  signals:
   void colour_chosen(const QString& colour);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void choose();

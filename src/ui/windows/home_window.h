@@ -69,9 +69,21 @@ class HomeWindow : public QWidget {
   // Lets the user pick a template, then opens an editor on a new project made from it.
   void _new_from_template();
   // A new project from the template's design, opened in an editor with the template's
-  // assets folder as asset source and no project folder. Throws when the template cannot
-  // be read.
-  EditorWindow* _create_editor_from_template(const QString& template_id);
+  // assets folder as asset source and no project folder. With `auto_apply_brand`, the project
+  // is named after the business and the template, given an unused folder in the projects
+  // folder (made by its first save), branded without the preview and recorded as the guided
+  // project. Throws when the template cannot be read.
+  EditorWindow* _create_editor_from_template(const QString& template_id, bool auto_apply_brand = false);
+  // "{name}.maquetra" in the projects folder, or the first "{name}_{n}.maquetra" (n = 2, 3, ...)
+  // that does not exist.
+  QString _default_project_dir(const QString& project_name) const;
+  QString _suggest_project_name(const QString& template_name) const;
+  // Records a start of the template (by its listed name), for the campaign when one is given.
+  void _record_onboarding_template(const QString& template_id, const QString& campaign_id = QString());
+  // Starts the campaign's template with the brand applied; a campaign no longer defined says so.
+  EditorWindow* _start_campaign_quick_run(const QString& campaign_id);
+  // "Re-Run Last Campaign": a quick run of the campaign started last.
+  void _rerun_last_campaign();
   // From the export history: open the recorded project folder in a new editor, which then
   // runs nothing, its quick pack, or the recorded export again. A folder that is gone says
   // so ("Reopen Project" or "Re-Export"); nullptr then and when it cannot be read.
@@ -152,6 +164,8 @@ class HomeWindow : public QWidget {
   void build_quick_formats(QVBoxLayout& column);
   void build_recent_projects(QVBoxLayout& column);
   QString brand_summary() const;
+  // Brings up to date what reads the template starts.
+  void after_template_start();
   void ask_for_business_name_when_missing();
   void start_branded_template(const QString& template_id);
   std::function<void()> next_best_action_for(const NextBestAction& state);

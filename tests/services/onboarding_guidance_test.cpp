@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dashboard_row_support.h"
 #include "services/onboarding_guidance.h"
 #include "services/project_service.h"
 #include "test_support.h"
@@ -7,11 +8,11 @@
 namespace maquetra {
 namespace {
 
+using test::labels;
+
+// A listing record as the library gives it: the category defaults to "General".
 TemplateInfo listed(const QString& id, const QString& name) {
-  TemplateInfo info;
-  info.template_id = id;
-  info.name = name;
-  info.folder = "/t/" + id;
+  TemplateInfo info = test::make_template(id, name);
   info.category = "General";
   return info;
 }
@@ -22,17 +23,7 @@ TextRunModel run(const QString& text) {
   return r;
 }
 
-QStringList labels(const DashboardRow& row) {
-  QStringList out;
-  for (const DashboardTile& tile : row.tiles) out << tile.label;
-  return out;
-}
-
-QStringList keys(const DashboardRow& row) {
-  QStringList out;
-  for (const DashboardTile& tile : row.tiles) out << tile.key;
-  return out;
-}
+QStringList keys(const DashboardRow& row) { return test::tile_field(row, &DashboardTile::key); }
 
 TEST(OnboardingGuidance, LaunchProgressNamesTheLastStepsOrWhatIsMissing) {
   OnboardingProgress progress;

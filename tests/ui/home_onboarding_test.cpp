@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "document/document_json.h"
 #include "services/brand_profile_service.h"
@@ -100,8 +101,12 @@ TEST_F(HomeOnboarding, NextBestActionWalksFromBrandSetupToReuse) {
   next_button(window)->click();
   EXPECT_EQ(fixture.interaction.last_message().text, "The last guided project folder could not be found yet.");
 
+  // An editor's export shows as soon as the user comes back to the home window.
   campaign_state().record_export("flash_sale", "Forge - Flash Sale", {"/x/post.png"});
-  window._refresh_launch_guidance();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(window.findChild<QLabel*>("onboardingStatusLabel")->text().endsWith("| guided exports 1"));
   EXPECT_EQ(next_button(window)->text(), "Continue Guided Project");
   EXPECT_TRUE(next_label(window).startsWith("Next best action: create campaign variants"));
 

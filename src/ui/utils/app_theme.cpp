@@ -65,6 +65,8 @@ QToolButton#sectionHeader {
 }
 QToolButton#sectionHeader:hover { background: #F0FDFA; }
 QToolButton#sectionHeader:checked, QToolButton#sectionHeader:pressed { background: #F1F5F9; }
+QSplitter::handle:vertical { height: 7px; }
+QSplitter::handle:hover { background: #CCFBF1; border-radius: 3px; }
 QToolTip { color: #FFFFFF; background: #0F172A; border: none; padding: 4px; }
 )");
 }

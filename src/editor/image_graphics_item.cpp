@@ -157,7 +157,7 @@ const QImage& ImageGraphicsItem::dense_picture(double scale) {
     const PictureWindow w =
         picture_window(source_->size(), static_cast<int>(std::round(target_width_ * scale)),
                        static_cast<int>(std::round(target_height_ * scale)), framing_);
-    dense_ = source_->scaled(w.scaled).copy(w.window);
+    dense_ = source_->window(w.scaled, w.window);
     dense_scale_ = scale;
   }
   return dense_;

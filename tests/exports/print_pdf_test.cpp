@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <set>
 
 #include "document/errors.h"
 #include "editor/design_scene.h"
@@ -196,9 +197,44 @@ TEST(PrintPdf, TextStaysTextAndShadowsAreLosslessPicturesAtPrintResolution) {
     EXPECT_NE(image.encoding, "jpeg");
     if (image.type != "image") continue;
     ++pictures;
-    EXPECT_GE(image.width, 500);  // at least the item's width at 300 dpi (200 units = 625 dots), less blur
+    // At least half the card's width at 300 dpi (200 units = 625 dots): a blur this wide
+    // (18 units, 56 dots) holds nothing finer.
+    EXPECT_GE(image.width, 320);
   }
   EXPECT_EQ(pictures, 2);
+}
+
+TEST(PrintPdf, PagesThatRepeatAShadowOrAPhotoStoreItOnce) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  QDir().mkpath(assets);
+  test::write_band_picture(assets + "/bands.png", 600, 400, {QColor(200, 40, 40), QColor(40, 40, 200)});
+  QImage(assets + "/bands.png").save(assets + "/photo.jpg", "JPEG", 95);
+  ProjectModel project = test::shadowed_card_and_text(400, 300);
+  project.pages[0].layers.push_back(test::image_layer("p", "photo.jpg", 240, 20, 150, 100));
+  PageModel& second = project.add_page("Second");
+  second.canvas = project.pages[0].canvas;
+  second.layers = project.pages[0].layers;
+  // A third page whose card differs has a shadow of its own.
+  PageModel& third = project.add_page("Third");
+  third.canvas = project.pages[0].canvas;
+  third.layers = project.pages[0].layers;
+  third.layers[0].base().width = 150;
+  ProjectPdfOptions options;
+  options.project_dir = dir.path();
+  options.asset_dir = assets;
+  const QString path = dir.file("repeated.pdf");
+  export_project_to_pdf(project, path, options);
+
+  std::set<int> objects;
+  int drawn = 0;
+  for (const test::PdfImage& image : test::pdf_images(path)) {
+    if (image.type != "image") continue;
+    ++drawn;
+    objects.insert(image.object);
+  }
+  EXPECT_EQ(drawn, 9);  // two shadows and a photo on each page
+  EXPECT_EQ(objects.size(), 4u);
 }
 
 TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {

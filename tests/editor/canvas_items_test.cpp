@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QTest>
@@ -290,29 +289,11 @@ TEST_F(ImageItemTest, ThePictureIsDecodedOnceForEverySetterAndEveryItem) {
   EXPECT_EQ(extra.pixmap().toImage().pixelColor(10, 10), BLUE);
 }
 
-// A JPEG file stored `stored` large whose orientation tag turns it a quarter clockwise.
-void write_turned_jpeg(const QString& path, QSize stored, const std::vector<QColor>& bands) {
-  test::write_band_picture(path + ".png", stored.width(), stored.height(), bands);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImage(path + ".png").save(&buffer, "JPEG", 95);
-  // An Exif segment right after the start marker: one entry, Orientation (0x0112) = 6.
-  const char exif[] = "\xFF\xE1\x00\x22"
-                      "Exif\x00\x00"
-                      "MM\x00\x2A\x00\x00\x00\x08"
-                      "\x00\x01"
-                      "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                      "\x00\x00\x00\x00";
-  bytes.insert(2, QByteArray(exif, sizeof(exif) - 1));
-  test::write_all(path, bytes);
-}
-
 TEST_F(ImageItemTest, AJpegIsDecodedUprightAndOnlyAsLargeAsItIsNeeded) {
   const QColor red(220, 30, 30);
   const QColor blue(30, 30, 220);
   // Stored 801 × 400, red on the left and blue on the right: upright 400 × 801, red on top.
-  write_turned_jpeg(dir.file("turned.jpg"), QSize(801, 400), {red, blue});
+  test::write_band_jpeg(dir.file("turned.jpg"), 801, 400, {red, blue}, 6);
   const std::shared_ptr<const DecodedPicture> picture = PictureCache::shared().load(dir.file("turned.jpg"));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->size(), QSize(400, 801));

@@ -261,5 +261,57 @@ TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {
   }
 }
 
+TEST(PrintPdf, AJpegDrawnWholeAtItsOwnDensityIsStoredAsItsFileIs) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  QDir().mkpath(assets);
+  const QColor red(210, 30, 30);
+  const QColor blue(30, 30, 210);
+  // 600 × 400 pixels are 192 × 128 units at 300 dpi.
+  test::write_band_jpeg(assets + "/photo.jpg", 600, 400, {red, blue});
+  test::write_band_jpeg(assets + "/grey.jpg", 600, 400, {QColor(60, 60, 60), QColor(200, 200, 200)}, 0, true);
+  test::write_band_jpeg(assets + "/turned.jpg", 600, 400, {red, blue}, 6);  // upright 400 × 600, red on top
+  struct Case {
+    const char* file;
+    double width, height;
+    const char* scale_mode;
+    bool as_is;
+  };
+  const Case cases[] = {
+      {"photo.jpg", 192, 128, "fit", true},
+      {"grey.jpg", 192, 128, "fit", true},
+      {"photo.jpg", 192, 100, "fill", false},  // cropped
+      {"photo.jpg", 96, 64, "fit", false},     // resampled: the file is denser than print needs
+      {"turned.jpg", 128, 192, "fit", false},  // stored otherwise than shown
+  };
+  for (const Case& c : cases) {
+    LayerModel layer = test::image_layer("p", c.file, 20, 20, c.width, c.height);
+    layer.as<ImageObjectModel>()->scale_mode = c.scale_mode;
+    ProjectModel project = test::make_project(300, 250, {layer});
+    ProjectPdfOptions options;
+    options.project_dir = dir.path();
+    options.asset_dir = assets;
+    const QString path = dir.file("as-is.pdf");
+    export_project_to_pdf(project, path, options);
+    const QString label = QStringLiteral("%1 %2x%3").arg(c.file).arg(c.width).arg(c.height);
+    const QByteArray file = test::read_all(assets + "/" + c.file);
+    EXPECT_EQ(test::read_all(path).contains(file), c.as_is) << qPrintable(label);
+    const std::vector<test::PdfImage> images = test::pdf_images(path);
+    ASSERT_EQ(images.size(), 1u) << qPrintable(label);
+    EXPECT_EQ(images[0].encoding, "jpeg") << qPrintable(label);
+
+    // The picture shows where it is drawn, the right way up, in its colours.
+    const QImage page = test::pdf_page_image(path, 1, 96);
+    const QPointF corner(20 + 11.34, 20 + 11.34);  // the 3 mm bleed is 11.34 units
+    const bool turned = QString::fromLatin1(c.file) == "turned.jpg";
+    const QPointF first = corner + (turned ? QPointF(c.width / 2, 10) : QPointF(10, c.height / 2));
+    const QPointF last = corner + (turned ? QPointF(c.width / 2, c.height - 10) : QPointF(c.width - 10, c.height / 2));
+    const QColor expected_first = QString::fromLatin1(c.file) == "grey.jpg" ? QColor(60, 60, 60) : red;
+    const QColor expected_last = QString::fromLatin1(c.file) == "grey.jpg" ? QColor(200, 200, 200) : blue;
+    EXPECT_TRUE(test::near(page.pixelColor(first.toPoint()), expected_first, 12)) << qPrintable(label);
+    EXPECT_TRUE(test::near(page.pixelColor(last.toPoint()), expected_last, 12)) << qPrintable(label);
+  }
+}
+
 }  // namespace
 }  // namespace maquetra

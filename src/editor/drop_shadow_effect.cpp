@@ -23,7 +23,7 @@ constexpr double MAX_SHADOW_SIDE = 4096;
 constexpr double HALVING_RADIUS = 4;
 
 // Rendered shadows kept for other items (and pages) to reuse.
-constexpr qint64 MAX_SHARED_SHADOW_BYTES = 96LL * 1024 * 1024;
+constexpr qint64 MAX_SHARED_SHADOW_BYTES = 32LL * 1024 * 1024;
 
 // One exponential pass in both directions over `count` samples spaced `stride` apart.
 void blur_line(uchar* data, int count, qsizetype stride, float keep) {

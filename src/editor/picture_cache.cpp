@@ -39,8 +39,11 @@ QImage rendered_svg(const QString& path) {
   return image;
 }
 
-// The sizes a JPEG decoder makes directly: the full picture, a half, a quarter, an eighth.
-constexpr size_t DIRECT_JPEG_LEVELS = 4;
+// The sizes decoded directly from a JPEG file: the full picture and a half. Its decoder could
+// make a quarter and an eighth too, but reading the file's coded data costs the same at every
+// size, so the small copies the canvas shows are halved from the half, which print and large
+// exports then use without a second decode.
+constexpr size_t DIRECT_JPEG_LEVELS = 2;
 
 int halved(int length, size_t times) { return (length + (1 << times) - 1) >> times; }
 

@@ -18,9 +18,9 @@ class DecodedPicture {
   // A picture decoded already.
   explicit DecodedPicture(QImage full);
   // A JPEG file of `size` pixels (upright), decoded when first needed and then only as far
-  // as needed: its decoder makes a half, a quarter or an eighth directly, far faster than
-  // the whole picture, so a print of a 12-megapixel photo in a small frame never decodes all
-  // of it. `transformation` is the file's orientation tag, applied after decoding.
+  // as needed: its decoder makes a half directly, far faster than the whole picture, so a
+  // print of a 12-megapixel photo in a small frame never decodes all of it.
+  // `transformation` is the file's orientation tag, applied after decoding.
   DecodedPicture(const QString& jpeg_path, QSize size, int transformation);
   QSize size() const { return size_; }
   // The smallest copy (the full picture or one of its halvings) at least `size` large; a

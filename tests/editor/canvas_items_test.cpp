@@ -289,7 +289,7 @@ TEST_F(ImageItemTest, ThePictureIsDecodedOnceForEverySetterAndEveryItem) {
   EXPECT_EQ(extra.pixmap().toImage().pixelColor(10, 10), BLUE);
 }
 
-TEST_F(ImageItemTest, AJpegIsDecodedUprightAndOnlyAsLargeAsItIsNeeded) {
+TEST_F(ImageItemTest, AJpegIsDecodedUprightAndNoLargerThanNeeded) {
   const QColor red(220, 30, 30);
   const QColor blue(30, 30, 220);
   // Stored 801 × 400, red on the left and blue on the right: upright 400 × 801, red on top.
@@ -299,7 +299,7 @@ TEST_F(ImageItemTest, AJpegIsDecodedUprightAndOnlyAsLargeAsItIsNeeded) {
   EXPECT_EQ(picture->size(), QSize(400, 801));
   struct Case {
     QSize wanted;
-    QSize made;  // the full picture, or a half, quarter or eighth (rounded up) the decoder makes
+    QSize made;  // the full picture, the half (rounded up) the decoder makes, or halvings of that
   };
   for (const Case& c : {Case{{90, 180}, {100, 201}}, Case{{150, 250}, {200, 401}}, Case{{300, 700}, {400, 801}}}) {
     const QImage pixels = picture->source_for(c.wanted);

@@ -204,12 +204,18 @@ TEST(PrintPdf, TextStaysTextAndShadowsAreLosslessPicturesAtPrintResolution) {
   EXPECT_EQ(pictures, 2);
 }
 
-TEST(PrintPdf, PagesThatRepeatAShadowOrAPhotoStoreItOnce) {
-  test::TempDir dir;
+// assets/bands.png, 600 × 400 in two bands, and the same as assets/photo.jpg; returns the folder.
+QString write_band_pictures(const test::TempDir& dir) {
   const QString assets = dir.file("assets");
   QDir().mkpath(assets);
   test::write_band_picture(assets + "/bands.png", 600, 400, {QColor(200, 40, 40), QColor(40, 40, 200)});
   QImage(assets + "/bands.png").save(assets + "/photo.jpg", "JPEG", 95);
+  return assets;
+}
+
+TEST(PrintPdf, PagesThatRepeatAShadowOrAPhotoStoreItOnce) {
+  test::TempDir dir;
+  const QString assets = write_band_pictures(dir);
   ProjectModel project = test::shadowed_card_and_text(400, 300);
   project.pages[0].layers.push_back(test::image_layer("p", "photo.jpg", 240, 20, 150, 100));
   PageModel& second = project.add_page("Second");
@@ -239,10 +245,7 @@ TEST(PrintPdf, PagesThatRepeatAShadowOrAPhotoStoreItOnce) {
 
 TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {
   test::TempDir dir;
-  const QString assets = dir.file("assets");
-  QDir().mkpath(assets);
-  test::write_band_picture(assets + "/bands.png", 600, 400, {QColor(200, 40, 40), QColor(40, 40, 200)});
-  QImage(assets + "/bands.png").save(assets + "/photo.jpg", "JPEG", 95);
+  const QString assets = write_band_pictures(dir);
   struct Case {
     const char* file;
     const char* encoding;

@@ -164,7 +164,8 @@ std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& p
       } else if (!writer.newPage()) {
         throw OSError(QStringLiteral("Could not write %1").arg(out_path));
       }
-      // Images (a shadow, a photo) are stored losslessly: print must not add JPEG artefacts.
+      // Pictures are stored losslessly (a shadow, a PNG file, an icon): print must not add
+      // JPEG artefacts. Photos from JPEG files are the exception (see ImageGraphicsItem).
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                              QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
       _render_page(painter, page, geometries.back(), options, picture_files);

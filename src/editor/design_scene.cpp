@@ -98,6 +98,7 @@ class DesignScene::OutputScope {
   OutputScope(DesignScene& scene, const ExportLook& look)
       : scene_(scene), background_(scene.backgroundBrush()) {
     scene_.painting_for_output_ = true;
+    scene_.picture_files_ = look.picture_files;
     scene_.setBackgroundBrush(look.outside);
     if (QGraphicsRectItem* page = scene_.page_item_) {
       pen_ = page->pen();
@@ -109,6 +110,7 @@ class DesignScene::OutputScope {
   }
   ~OutputScope() {
     scene_.painting_for_output_ = false;
+    scene_.picture_files_ = nullptr;
     scene_.setBackgroundBrush(background_);
     if (QGraphicsRectItem* page = scene_.page_item_) {
       page->setPen(pen_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/project_model.h"
+#include "editor/picture_file_output.h"
 
 class QGraphicsLineItem;
 class QGraphicsRectItem;
@@ -26,6 +27,7 @@ struct ExportLook {
   bool page_background = true;   // fill the page with the canvas background
   bool page_outline = false;     // the grey outline along the page edge
   QBrush outside = Qt::NoBrush;  // the scene background around the page (a print bleed: the page colour)
+  PictureFileOutput* picture_files = nullptr;  // output that can take picture files as they are
 };
 
 // The active page of a project as an editable scene: one canvas item per layer over the
@@ -93,6 +95,8 @@ class DesignScene : public QGraphicsScene {
                          const ExportLook& look = ExportLook());
   // True while such a render runs: items leave out their editor decorations.
   bool painting_for_output() const { return painting_for_output_; }
+  // The output of such a render that takes picture files as they are; none otherwise.
+  PictureFileOutput* picture_file_output() const { return picture_files_; }
 
  signals:
   // The words of a text item changed on the canvas (typed, pasted, or set by the program).
@@ -113,6 +117,7 @@ class DesignScene : public QGraphicsScene {
   QString page_id_;
   std::vector<QGraphicsLineItem*> guides_;
   bool painting_for_output_ = false;
+  PictureFileOutput* picture_files_ = nullptr;
 };
 
 }  // namespace maquetra

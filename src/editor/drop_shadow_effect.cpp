@@ -1,9 +1,14 @@
 #include "editor/drop_shadow_effect.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <utility>
 
 namespace maquetra {
 
@@ -12,6 +17,13 @@ namespace {
 // Shadows of very large items at very high zoom are rendered at a lower density and drawn
 // scaled up: a blurred edge does not need more.
 constexpr double MAX_SHADOW_SIDE = 4096;
+
+// Shadows blurred this much (in pixels) or more are rendered at half the density: a blur
+// that wide holds no detail a finer grid would keep, and it is four times cheaper.
+constexpr double HALVING_RADIUS = 4;
+
+// Rendered shadows kept for other items (and pages) to reuse.
+constexpr qint64 MAX_SHARED_SHADOW_BYTES = 32LL * 1024 * 1024;
 
 // One exponential pass in both directions over `count` samples spaced `stride` apart.
 void blur_line(uchar* data, int count, qsizetype stride, float keep) {
@@ -34,13 +46,15 @@ void blur_line(uchar* data, int count, qsizetype stride, float keep) {
 QImage colourise(const QImage& coverage, const QColor& color) {
   QImage out(coverage.size(), QImage::Format_ARGB32_Premultiplied);
   const int ca = color.alpha();
+  const int red = color.red();
+  const int green = color.green();
+  const int blue = color.blue();
   for (int y = 0; y < coverage.height(); ++y) {
     const uchar* in = coverage.constScanLine(y);
     auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
     for (int x = 0; x < coverage.width(); ++x) {
       const int a = (in[x] * ca + 127) / 255;
-      row[x] = qRgba((color.red() * a + 127) / 255, (color.green() * a + 127) / 255,
-                     (color.blue() * a + 127) / 255, a);
+      row[x] = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
     }
   }
   return out;
@@ -54,6 +68,63 @@ bool same_pixels(const QImage& a, const QImage& b) {
   }
   return true;
 }
+
+// Pixel copies (the canvas, PNG) need the shadow at the device's density; other devices
+// (PDF) store the image and scale it when it is shown, so it is drawn at the density it
+// was blurred at.
+bool copies_pixels(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine == nullptr || engine->type() == QPaintEngine::Raster;
+}
+
+QImage rendered_shadow(const DropShadowEffect::Look& look) {
+  QImage blurred = look.coverage.copy();
+  blur_alpha(blurred, look.radius);
+  if (look.drawn_size.isValid())
+    blurred = blurred.scaled(look.drawn_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return colourise(blurred, QColor::fromRgba(look.color));
+}
+
+// The blurred, coloured shadows rendered so far, shared by every effect in the process: a
+// page that repeats an item of another page (a card on every page of a flyer set) draws the
+// same image, which a PDF writer then stores once. The least recently used are dropped
+// beyond a byte limit.
+class RenderedShadows {
+ public:
+  static RenderedShadows& shared() {
+    static RenderedShadows cache;
+    return cache;
+  }
+
+  QImage find(const DropShadowEffect::Look& look) {
+    QMutexLocker lock(&mutex_);
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->first == look) {
+        entries_.splice(entries_.begin(), entries_, it);
+        return it->second;
+      }
+    }
+    return {};
+  }
+
+  void insert(const DropShadowEffect::Look& look, const QImage& shadow) {
+    QMutexLocker lock(&mutex_);
+    entries_.emplace_front(look, shadow);
+    bytes_ += cost(entries_.front());
+    while (bytes_ > MAX_SHARED_SHADOW_BYTES && entries_.size() > 1) {
+      bytes_ -= cost(entries_.back());
+      entries_.pop_back();
+    }
+  }
+
+ private:
+  using Entry = std::pair<DropShadowEffect::Look, QImage>;
+  static qint64 cost(const Entry& entry) { return entry.first.coverage.sizeInBytes() + entry.second.sizeInBytes(); }
+
+  QMutex mutex_;
+  std::list<Entry> entries_;  // most recently used first
+  qint64 bytes_ = 0;
+};
 
 }  // namespace
 
@@ -111,6 +182,11 @@ QImage DropShadowEffect::coverage(const QRectF& item_rect, double scale, int pad
   return alpha;
 }
 
+bool DropShadowEffect::Look::operator==(const Look& other) const {
+  return radius == other.radius && color == other.color && drawn_size == other.drawn_size &&
+         same_pixels(coverage, other.coverage);
+}
+
 void DropShadowEffect::draw(QPainter* painter) {
   const QRectF item_rect = sourceBoundingRect(Qt::LogicalCoordinates);
   if ((blur_radius_ <= 0 && offset_.isNull()) || color_.alpha() == 0 || item_rect.isEmpty()) {
@@ -120,45 +196,42 @@ void DropShadowEffect::draw(QPainter* painter) {
   const QTransform world = painter->worldTransform();
   const double device = std::max(std::hypot(world.m11(), world.m12()), std::hypot(world.m21(), world.m22()));
   const double scale = std::min(device, MAX_SHADOW_SIDE / std::max(item_rect.width(), item_rect.height()));
-  const double radius = blur_radius_ * scale;
+  const bool halved = blur_radius_ * scale >= HALVING_RADIUS;
+  const double density = halved ? scale / 2 : scale;
+  const double radius = blur_radius_ * density;
   const int pad = static_cast<int>(std::ceil(radius)) + 1;
+  // A pixel copy onto whole device pixels when the device allows one: a copy is far cheaper
+  // than a resampling (with smooth transformation asked for, the painter resamples even a
+  // plain copy, slowly). A capped density or a rotated device is drawn transformed.
+  const bool plain_copy = copies_pixels(*painter) && scale == device && world.type() <= QTransform::TxScale;
 
   // Only the item's coverage matters for the shadow: when it is what it was, so is the shadow.
-  QImage current = coverage(item_rect, scale, pad);
-  if (shadow_.isNull() || !same_pixels(current, coverage_)) {
+  Look look{coverage(item_rect, density, pad), radius, color_.rgba(), QSize()};
+  if (plain_copy && halved) look.drawn_size = look.coverage.size() * 2;
+  if (shadow_.isNull() || !(look == look_)) {
     ++render_count_;
-    coverage_ = current;
-    // Large radii are blurred at half resolution and scaled back once: the result is
-    // indistinguishable, four times cheaper to blur, and drawn as a plain copy.
-    const QSize full = current.size();
-    double r = radius;
-    const bool halved = r >= 4 && full.width() >= 2 && full.height() >= 2;
-    if (halved) {
-      current = current.scaled(full / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      r /= 2;
+    look_ = look;
+    shadow_ = RenderedShadows::shared().find(look_);
+    if (shadow_.isNull()) {
+      shadow_ = rendered_shadow(look_);
+      RenderedShadows::shared().insert(look_, shadow_);
     }
-    blur_alpha(current, r);
-    if (halved) current = current.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    shadow_ = colourise(current, color_);
   }
 
   // The shadow's place in the painter's coordinates: the item's corner moved by the
   // offset, less the room around the coverage.
-  const double unit = 1.0 / scale;
+  const double unit = 1.0 / density;
   const QRectF place(item_rect.topLeft() + offset_ - QPointF(pad * unit, pad * unit),
-                     QSizeF(coverage_.width() * unit, coverage_.height() * unit));
+                     QSizeF(look_.coverage.width() * unit, look_.coverage.height() * unit));
   painter->save();
-  if (scale < device || world.type() > QTransform::TxScale) {
-    // A capped density, or a rotated device, is drawn transformed.
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(place, shadow_);
-  } else {
-    // Placed on whole device pixels, it is a plain copy rather than a resampling (with
-    // smooth transformation asked for, the painter resamples even a plain copy, slowly).
+  if (plain_copy) {
     const QPoint at = world.map(place.topLeft()).toPoint();
     painter->setWorldTransform(QTransform());
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(at, shadow_);
+  } else {
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(place, shadow_);
   }
   painter->restore();
   drawSource(painter);

@@ -16,7 +16,8 @@ void blur_alpha(QImage& alpha8, double radius);
 // paints the item itself as the item paints it: the shadow is drawn as an image, then the
 // item straight onto the painter, so text and shapes stay vectors in PDF output. The blurred
 // shadow is rendered again only when the item's coverage, the device scale or the settings
-// change (moving an item or recolouring it does not). Blur radius and offset are design
+// change (moving an item or recolouring it does not); an identical shadow another item
+// rendered is reused. Blur radius and offset are design
 // units: they grow with the device scale (zoom, 300 dpi print), so print shows what the
 // screen shows.
 class DropShadowEffect : public QGraphicsEffect {
@@ -27,8 +28,19 @@ class DropShadowEffect : public QGraphicsEffect {
   double blurRadius() const { return blur_radius_; }
   QPointF offset() const { return offset_; }
   QColor color() const { return color_; }
-  // How often the blurred shadow was rendered (not just drawn).
+  // How often the blurred shadow had to be made anew (rendered, or taken from the shadows
+  // other items rendered) rather than drawn again.
   int render_count() const { return render_count_; }
+
+  // What a rendered shadow depends on: the item's coverage, the blur radius in pixels of
+  // the coverage, the colour, and the size it is scaled to once (invalid: its own size).
+  struct Look {
+    QImage coverage;
+    double radius = 0;
+    QRgb color = 0;
+    QSize drawn_size;
+    bool operator==(const Look& other) const;
+  };
 
   QRectF boundingRectFor(const QRectF& rect) const override;
 
@@ -43,8 +55,8 @@ class DropShadowEffect : public QGraphicsEffect {
   QPointF offset_{0, 6};
   QColor color_{0, 0, 0, 89};
 
-  // The last coverage and the shadow rendered from it.
-  QImage coverage_;
+  // The last look and the shadow made from it.
+  Look look_;
   QImage shadow_;
   int render_count_ = 0;
 };

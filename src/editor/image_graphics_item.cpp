@@ -2,10 +2,12 @@
 
 #include <QImageReader>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
 
+#include "editor/design_scene.h"
 #include "editor/picture_cache.h"
 
 namespace maquetra {
@@ -152,12 +154,29 @@ void ImageGraphicsItem::_update_pixmap() {
   shown_source_ = source_;
 }
 
+QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const {
+  const auto* design = dynamic_cast<const DesignScene*>(scene());
+  PictureFileOutput* files = design != nullptr ? design->picture_file_output() : nullptr;
+  // Only the output's own pages take stand-ins (not, say, the picture a shadow is made from).
+  if (files == nullptr || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf)
+    return {};
+  // The file as it is stands in only for the whole picture at the file's own density: no
+  // crop, no resampling (the rounding of the box to whole pixels aside).
+  const QSize source = source_size();
+  const PictureWindow w = picture_window(source, static_cast<int>(std::round(target_width_ * scale)),
+                                         static_cast<int>(std::round(target_height_ * scale)), framing_);
+  const bool whole = w.window == QRect(QPoint(0, 0), w.scaled);
+  const QSize difference = w.scaled - source;
+  if (!whole || std::abs(difference.width()) > 1 || std::abs(difference.height()) > 1) return {};
+  return files->stand_in(source_path_, source);
+}
+
 const QImage& ImageGraphicsItem::dense_picture(double scale) {
   if (dense_.isNull() || std::abs(dense_scale_ - scale) > 1e-6) {
     const PictureWindow w =
         picture_window(source_->size(), static_cast<int>(std::round(target_width_ * scale)),
                        static_cast<int>(std::round(target_height_ * scale)), framing_);
-    dense_ = source_->scaled(w.scaled).copy(w.window);
+    dense_ = source_->window(w.scaled, w.window);
     dense_scale_ = scale;
   }
   return dense_;
@@ -182,9 +201,15 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     // A photo from a JPEG file is stored as high-quality JPEG by a PDF writer, which is far
     // smaller and faster than lossless coding and adds no visible loss to a photo; pictures
     // that may hold sharp edges or transparency (PNG and other files) stay lossless.
-    if (QImageReader::imageFormat(source_path_) == "jpeg")
-      painter->setRenderHint(QPainter::LosslessImageRendering, false);
-    painter->drawImage(pictureRect(), dense_picture(scale));
+    const QImage file_stand_in = stand_in(*painter, scale);
+    if (!file_stand_in.isNull()) {
+      painter->setRenderHint(QPainter::LosslessImageRendering);
+      painter->drawImage(pictureRect(), file_stand_in);
+    } else {
+      if (QImageReader::imageFormat(source_path_) == "jpeg")
+        painter->setRenderHint(QPainter::LosslessImageRendering, false);
+      painter->drawImage(pictureRect(), dense_picture(scale));
+    }
   } else {
     // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, t.type() > QTransform::TxTranslate);

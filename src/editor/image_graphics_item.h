@@ -72,6 +72,9 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   void _update_pixmap();
   // The picture at `scale` times its shown resolution, for output denser than the screen.
   const QImage& dense_picture(double scale);
+  // What the painter's output draws in place of the picture file (see PictureFileOutput),
+  // or a null image when the picture is drawn itself.
+  QImage stand_in(const QPainter& painter, double scale) const;
 
   QString source_path_;
   PictureFraming framing_;

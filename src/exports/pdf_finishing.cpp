@@ -1,5 +1,6 @@
 #include "exports/pdf_finishing.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
@@ -143,6 +144,35 @@ void PdfFinisher::draw_crop_marks(int page_index, const CropMarkStrokes& marks, 
   // The page's own drawing is closed off first, so that no state it leaves changes the marks.
   page.addPageContents(QPDFObjectHandle::newStream(&pdf, "q\n"), true);
   page.addPageContents(QPDFObjectHandle::newStream(&pdf, "Q\n" + content), false);
+}
+
+void PdfFinisher::replace_images(QSize size,
+                                 const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) {
+  try {
+    for (QPDFObjectHandle object : document_->pdf.getAllObjects()) {
+      if (!object.isStream()) continue;
+      QPDFObjectHandle dict = object.getDict();
+      if (!dict.getKey("/Subtype").isNameAndEquals("/Image") || dict.hasKey("/SMask") ||
+          !dict.getKey("/ColorSpace").isNameAndEquals("/DeviceRGB") || !dict.getKey("/Width").isInteger() ||
+          !dict.getKey("/Height").isInteger() || dict.getKey("/Width").getIntValue() != size.width() ||
+          dict.getKey("/Height").getIntValue() != size.height()) {
+        continue;
+      }
+      const std::shared_ptr<Buffer> samples = object.getStreamData(qpdf_dl_generalized);
+      const std::optional<DctImage> jpeg =
+          replacement(std::string(reinterpret_cast<const char*>(samples->getBuffer()), samples->getSize()));
+      if (!jpeg) continue;
+      object.replaceStreamData(jpeg->bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+      dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg->width));
+      dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg->height));
+      dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(jpeg->components == 1 ? "/DeviceGray" : "/DeviceRGB"));
+      dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+      dict.removeKey("/Decode");
+      dict.removeKey("/DecodeParms");
+    }
+  } catch (const std::exception& error) {
+    throw OSError(QStringLiteral("Could not embed pictures in %1: %2").arg(path_, QString::fromUtf8(error.what())));
+  }
 }
 
 void PdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& title) {

@@ -4,7 +4,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Changes to a finished PDF that the toolkit's writer cannot make: exact page boxes, crop
@@ -36,6 +39,14 @@ struct PdfOutputIntent {
   QString info;         // a readable name of the condition
 };
 
+// The bytes of a JPEG (DCT-coded) image with the figures its image dictionary states.
+struct DctImage {
+  std::string bytes;
+  int width = 0;
+  int height = 0;
+  int components = 0;  // 1: DeviceGray, 3: DeviceRGB
+};
+
 class PdfFinisher {
  public:
   // Opens the PDF at `path`. Throws OSError when it cannot be read as a PDF.
@@ -52,6 +63,10 @@ class PdfFinisher {
   void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge);
   // Draws the strokes of page `page` (0 for the first) over everything on it.
   void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink);
+  // Offers the samples (8-bit RGB, decoded) of every opaque RGB image of `size` pixels to
+  // `replacement`; an image it returns JPEG bytes for takes them as its data and keeps its
+  // place on every page that draws it.
+  void replace_images(QSize size, const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement);
   // Declares the print condition of a PDF/X-4 file: the output intent with its embedded
   // profile, the version keys in the document information and its XMP metadata, and
   // "Trapped" false. `title` is the document title (also required by PDF/X).

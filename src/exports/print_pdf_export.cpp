@@ -19,6 +19,7 @@
 #include "editor/paint_effects.h"
 #include "exports/cmyk_conversion.h"
 #include "exports/export_limits.h"
+#include "exports/jpeg_passthrough.h"
 #include "exports/pdf_finishing.h"
 #include "exports/pdf_writing.h"
 #include "exports/scene_export.h"
@@ -63,10 +64,11 @@ void _draw_crop_marks(QPainter& painter, const QRectF& trim, int dpi) {
 }
 
 void _render_page(QPainter& painter, const PageScene& page, const PrintPageGeometry& geometry,
-                  const PdfOptions& options) {
+                  const PdfOptions& options, PictureFileOutput* picture_files) {
   ExportLook look;
   look.page_outline = false;
   look.outside = _canvas_background(*page.scene);
+  look.picture_files = picture_files;
   page.scene->render_for_export(&painter, geometry.target, geometry.source, look);
   // Press-ready marks are drawn into the finished file, in the ink of its colour model.
   if (options.crop_marks && !options.press_ready && geometry.bleed > 0)
@@ -101,12 +103,11 @@ CropMarkStrokes _press_ready_strokes(const PrintPageGeometry& geometry, int dpi)
   return strokes;
 }
 
-// The RGB file written by the toolkit becomes the print file at `out_path`: exact boxes,
-// the press-ready marks, and for CMYK the conversion and its output intent. Intermediate
-// files go to `work`.
-void _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
-                        const std::vector<PrintPageGeometry>& geometries, const PdfOptions& options,
-                        const QString& out_path) {
+// The RGB file written by the toolkit (open in `rgb`) becomes the print file at
+// `out_path`: exact boxes, the press-ready marks, and for CMYK the conversion and its output
+// intent. Intermediate files go to `work`.
+void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::vector<PrintPageGeometry>& geometries,
+                        const PdfOptions& options, const QString& out_path) {
   std::vector<PdfPageBoxes> boxes;
   for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
   const auto draw_marks = [&](PdfFinisher& file, MarkInk ink) {
@@ -114,7 +115,6 @@ void _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
     for (size_t i = 0; i < geometries.size(); ++i)
       file.draw_crop_marks(static_cast<int>(i), _press_ready_strokes(geometries[i], options.dpi), ink);
   };
-  PdfFinisher rgb(rgb_path);
   rgb.set_boxes(boxes, true);
   if (!options.cmyk) {
     draw_marks(rgb, MarkInk::Gray);
@@ -140,16 +140,10 @@ void _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
 // until the next call.
 using PageSource = std::function<PageScene(int index)>;
 
-QString _write_print_pdf(int total, const PageSource& page_at, const QString& out_path, const PdfOptions& options,
-                         const JobControl* control) {
-  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
-  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
-  _ensure_parent(out_path);
-  // The toolkit's file and the CMYK stages live in a folder of their own; only the
-  // finished document reaches out_path.
-  const QTemporaryDir work;
-  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
-  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
+// The pages as the toolkit's writer paints them, into `rgb_path`; returns their geometry.
+std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& page_at, const QString& rgb_path,
+                                                  const QString& out_path, const PdfOptions& options,
+                                                  const JobControl* control, PictureFileOutput* picture_files) {
   std::vector<PrintPageGeometry> geometries;
   // The toolkit's writer carries on after a failed write; the output's device does not.
   AtomicOutput rgb(rgb_path);
@@ -170,16 +164,41 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
       } else if (!writer.newPage()) {
         throw OSError(QStringLiteral("Could not write %1").arg(out_path));
       }
-      // Images (a shadow, a photo) are stored losslessly: print must not add JPEG artefacts.
+      // Pictures are stored losslessly (a shadow, a PNG file, an icon): print must not add
+      // JPEG artefacts. Photos from JPEG files are the exception (see ImageGraphicsItem).
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                              QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
-      _render_page(painter, page, geometries.back(), options);
+      _render_page(painter, page, geometries.back(), options, picture_files);
     }
     end_pdf_painter(painter, out_path);
   }
   rgb.commit();
+  return geometries;
+}
+
+QString _write_print_pdf(int total, const PageSource& page_at, const QString& out_path, const PdfOptions& options,
+                         const JobControl* control) {
+  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
+  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
+  _ensure_parent(out_path);
+  // The toolkit's file and the CMYK stages live in a folder of their own; only the
+  // finished document reaches out_path.
+  const QTemporaryDir work;
+  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
+  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
+  // JPEG photos drawn whole at their own density are stored as their files are.
+  JpegPassthrough passthrough;
+  std::vector<PrintPageGeometry> geometries =
+      _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, &passthrough);
+  auto rgb = std::make_unique<PdfFinisher>(rgb_path);
+  if (!passthrough.embed_files(*rgb)) {
+    // A stand-in that cannot be replaced must not reach print: the pictures are drawn instead.
+    rgb.reset();
+    geometries = _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, nullptr);
+    rgb = std::make_unique<PdfFinisher>(rgb_path);
+  }
   job_step(control, total, total);
-  _finish_print_file(rgb_path, work, geometries, options, out_path);
+  _finish_print_file(*rgb, work, geometries, options, out_path);
   return out_path;
 }
 

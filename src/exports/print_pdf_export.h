@@ -67,7 +67,8 @@ struct PdfOptions {
 // `out_path`. Every page has exact MediaBox, TrimBox and BleedBox figures. While a page
 // renders, its scene shows no page outline and its page background (colour or gradient)
 // continues over the bleed; items reaching past the trim continue into the bleed too. The
-// scene is put back afterwards, also when rendering fails. The file appears only once it
+// scene is put back afterwards, also when rendering fails. A JPEG photo drawn whole at its
+// file's own density is stored as the file's own bytes. The file appears only once it
 // is complete: a failure or a cancel (`control`, stepped between pages) leaves any earlier
 // file at `out_path` as it was. Throws ValueError "At least one page is required to export
 // a PDF" before touching the disk when `pages` is empty, OSError when the file cannot be

@@ -289,6 +289,31 @@ TEST_F(ImageItemTest, ThePictureIsDecodedOnceForEverySetterAndEveryItem) {
   EXPECT_EQ(extra.pixmap().toImage().pixelColor(10, 10), BLUE);
 }
 
+TEST_F(ImageItemTest, AJpegIsDecodedUprightAndNoLargerThanNeeded) {
+  const QColor red(220, 30, 30);
+  const QColor blue(30, 30, 220);
+  // Stored 801 × 400, red on the left and blue on the right: upright 400 × 801, red on top.
+  test::write_band_jpeg(dir.file("turned.jpg"), 801, 400, {red, blue}, 6);
+  const std::shared_ptr<const DecodedPicture> picture = PictureCache::shared().load(dir.file("turned.jpg"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size(), QSize(400, 801));
+  struct Case {
+    QSize wanted;
+    QSize made;  // the full picture, the half (rounded up) the decoder makes, or halvings of that
+  };
+  for (const Case& c : {Case{{90, 180}, {100, 201}}, Case{{150, 250}, {200, 401}}, Case{{300, 700}, {400, 801}}}) {
+    const QImage pixels = picture->source_for(c.wanted);
+    ASSERT_EQ(pixels.size(), c.made) << c.wanted.width();
+    const QColor top = pixels.pixelColor(c.made.width() / 2, c.made.height() / 8);
+    const QColor bottom = pixels.pixelColor(c.made.width() / 2, c.made.height() * 7 / 8);
+    EXPECT_GT(top.red(), 180) << c.wanted.width();
+    EXPECT_LT(top.blue(), 80) << c.wanted.width();
+    EXPECT_GT(bottom.blue(), 180) << c.wanted.width();
+    EXPECT_LT(bottom.red(), 80) << c.wanted.width();
+  }
+  EXPECT_EQ(picture->scaled(QSize(40, 80)).size(), QSize(40, 80));
+}
+
 TEST_F(ImageItemTest, DenseOutputDrawsThePictureAtItsOwnDensity) {
   // One-pixel stripes shrunk to a quarter turn grey on screen, but a 4× output shows them.
   QImage stripes(400, 200, QImage::Format_RGB32);

@@ -1,6 +1,7 @@
 #include "editor_test_support.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -65,6 +66,30 @@ void write_band_picture(const QString& path, int width, int height, const std::v
     for (int y = 0; y < height; ++y) image.setPixelColor(x, y, c);
   }
   image.save(path, "PNG");
+}
+
+void write_band_jpeg(const QString& path, int width, int height, const std::vector<QColor>& bands, int orientation,
+                     bool grey) {
+  write_band_picture(path + ".png", width, height, bands);
+  QImage image(path + ".png");
+  if (grey) image = image.convertToFormat(QImage::Format_Grayscale8);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG", 95);
+  if (orientation != 0) {
+    // An Exif segment right after the start marker with one entry, Orientation (0x0112).
+    QByteArray exif("\xFF\xE1\x00\x22"
+                    "Exif\x00\x00"
+                    "MM\x00\x2A\x00\x00\x00\x08"
+                    "\x00\x01"
+                    "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x00\x00\x00"
+                    "\x00\x00\x00\x00",
+                    36);
+    exif[29] = static_cast<char>(orientation);
+    bytes.insert(2, exif);
+  }
+  write_all(path, bytes);
 }
 
 void write_svg_rect(const QString& path, int width, int height, const QString& fill) {

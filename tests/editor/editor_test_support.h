@@ -32,6 +32,10 @@ QImage render_for_output(DesignScene& scene, const QRectF& source, bool page = t
 
 // A picture of vertical colour bands of equal width, written as PNG.
 void write_band_picture(const QString& path, int width, int height, const std::vector<QColor>& bands);
+// The same bands as a JPEG file (quality 95, colour or, with `grey`, one channel), with an
+// Exif orientation tag when `orientation` is not 0 (6: shown turned a quarter clockwise).
+void write_band_jpeg(const QString& path, int width, int height, const std::vector<QColor>& bands,
+                     int orientation = 0, bool grey = false);
 // An SVG whose artwork is one rectangle filling its natural size.
 void write_svg_rect(const QString& path, int width, int height,
                     const QString& fill = QStringLiteral("#FF0000"));

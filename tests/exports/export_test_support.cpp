@@ -179,7 +179,7 @@ std::vector<PdfImage> pdf_images(const QString& pdf) {
   const QStringList lines = run_tool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   for (qsizetype i = 2; i < lines.size(); ++i) {
     const QStringList w = lines[i].split(' ', Qt::SkipEmptyParts);
-    if (w.size() >= 9) images.push_back({w[2], w[3].toInt(), w[4].toInt(), w[8], w[5]});
+    if (w.size() >= 11) images.push_back({w[2], w[3].toInt(), w[4].toInt(), w[8], w[5], w[10].toInt()});
   }
   return images;
 }

@@ -40,6 +40,7 @@ struct PdfImage {
   int height = 0;
   QString encoding;  // "image" (lossless), "jpeg", ...
   QString colour;    // "rgb", "cmyk", "gray", ...
+  int object = 0;    // the image's object number: images drawn on several pages share one
 };
 std::vector<PdfImage> pdf_images(const QString& pdf);
 // One page rendered by pdftoppm at `dpi`.

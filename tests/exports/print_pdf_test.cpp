@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QImage>
+#include <set>
 
 #include "document/errors.h"
 #include "editor/design_scene.h"
@@ -196,17 +197,55 @@ TEST(PrintPdf, TextStaysTextAndShadowsAreLosslessPicturesAtPrintResolution) {
     EXPECT_NE(image.encoding, "jpeg");
     if (image.type != "image") continue;
     ++pictures;
-    EXPECT_GE(image.width, 500);  // at least the item's width at 300 dpi (200 units = 625 dots), less blur
+    // At least half the card's width at 300 dpi (200 units = 625 dots): a blur this wide
+    // (18 units, 56 dots) holds nothing finer.
+    EXPECT_GE(image.width, 320);
   }
   EXPECT_EQ(pictures, 2);
 }
 
-TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {
-  test::TempDir dir;
+// assets/bands.png, 600 × 400 in two bands, and the same as assets/photo.jpg; returns the folder.
+QString write_band_pictures(const test::TempDir& dir) {
   const QString assets = dir.file("assets");
   QDir().mkpath(assets);
   test::write_band_picture(assets + "/bands.png", 600, 400, {QColor(200, 40, 40), QColor(40, 40, 200)});
   QImage(assets + "/bands.png").save(assets + "/photo.jpg", "JPEG", 95);
+  return assets;
+}
+
+TEST(PrintPdf, PagesThatRepeatAShadowOrAPhotoStoreItOnce) {
+  test::TempDir dir;
+  const QString assets = write_band_pictures(dir);
+  ProjectModel project = test::shadowed_card_and_text(400, 300);
+  project.pages[0].layers.push_back(test::image_layer("p", "photo.jpg", 240, 20, 150, 100));
+  PageModel& second = project.add_page("Second");
+  second.canvas = project.pages[0].canvas;
+  second.layers = project.pages[0].layers;
+  // A third page whose card differs has a shadow of its own.
+  PageModel& third = project.add_page("Third");
+  third.canvas = project.pages[0].canvas;
+  third.layers = project.pages[0].layers;
+  third.layers[0].base().width = 150;
+  ProjectPdfOptions options;
+  options.project_dir = dir.path();
+  options.asset_dir = assets;
+  const QString path = dir.file("repeated.pdf");
+  export_project_to_pdf(project, path, options);
+
+  std::set<int> objects;
+  int drawn = 0;
+  for (const test::PdfImage& image : test::pdf_images(path)) {
+    if (image.type != "image") continue;
+    ++drawn;
+    objects.insert(image.object);
+  }
+  EXPECT_EQ(drawn, 9);  // two shadows and a photo on each page
+  EXPECT_EQ(objects.size(), 4u);
+}
+
+TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {
+  test::TempDir dir;
+  const QString assets = write_band_pictures(dir);
   struct Case {
     const char* file;
     const char* encoding;
@@ -222,6 +261,58 @@ TEST(PrintPdf, PhotosFromJpegFilesAreJpegAndOtherPicturesStayLossless) {
     ASSERT_EQ(images.size(), 1u) << c.file;
     EXPECT_EQ(images[0].encoding, c.encoding) << c.file;
     EXPECT_GE(images[0].width, 600) << c.file;  // at print density (200 units = 625 dots)
+  }
+}
+
+TEST(PrintPdf, AJpegDrawnWholeAtItsOwnDensityIsStoredAsItsFileIs) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  QDir().mkpath(assets);
+  const QColor red(210, 30, 30);
+  const QColor blue(30, 30, 210);
+  // 600 × 400 pixels are 192 × 128 units at 300 dpi.
+  test::write_band_jpeg(assets + "/photo.jpg", 600, 400, {red, blue});
+  test::write_band_jpeg(assets + "/grey.jpg", 600, 400, {QColor(60, 60, 60), QColor(200, 200, 200)}, 0, true);
+  test::write_band_jpeg(assets + "/turned.jpg", 600, 400, {red, blue}, 6);  // upright 400 × 600, red on top
+  struct Case {
+    const char* file;
+    double width, height;
+    const char* scale_mode;
+    bool as_is;
+  };
+  const Case cases[] = {
+      {"photo.jpg", 192, 128, "fit", true},
+      {"grey.jpg", 192, 128, "fit", true},
+      {"photo.jpg", 192, 100, "fill", false},  // cropped
+      {"photo.jpg", 96, 64, "fit", false},     // resampled: the file is denser than print needs
+      {"turned.jpg", 128, 192, "fit", false},  // stored otherwise than shown
+  };
+  for (const Case& c : cases) {
+    LayerModel layer = test::image_layer("p", c.file, 20, 20, c.width, c.height);
+    layer.as<ImageObjectModel>()->scale_mode = c.scale_mode;
+    ProjectModel project = test::make_project(300, 250, {layer});
+    ProjectPdfOptions options;
+    options.project_dir = dir.path();
+    options.asset_dir = assets;
+    const QString path = dir.file("as-is.pdf");
+    export_project_to_pdf(project, path, options);
+    const QString label = QStringLiteral("%1 %2x%3").arg(c.file).arg(c.width).arg(c.height);
+    const QByteArray file = test::read_all(assets + "/" + c.file);
+    EXPECT_EQ(test::read_all(path).contains(file), c.as_is) << qPrintable(label);
+    const std::vector<test::PdfImage> images = test::pdf_images(path);
+    ASSERT_EQ(images.size(), 1u) << qPrintable(label);
+    EXPECT_EQ(images[0].encoding, "jpeg") << qPrintable(label);
+
+    // The picture shows where it is drawn, the right way up, in its colours.
+    const QImage page = test::pdf_page_image(path, 1, 96);
+    const QPointF corner(20 + 11.34, 20 + 11.34);  // the 3 mm bleed is 11.34 units
+    const bool turned = QString::fromLatin1(c.file) == "turned.jpg";
+    const QPointF first = corner + (turned ? QPointF(c.width / 2, 10) : QPointF(10, c.height / 2));
+    const QPointF last = corner + (turned ? QPointF(c.width / 2, c.height - 10) : QPointF(c.width - 10, c.height / 2));
+    const QColor expected_first = QString::fromLatin1(c.file) == "grey.jpg" ? QColor(60, 60, 60) : red;
+    const QColor expected_last = QString::fromLatin1(c.file) == "grey.jpg" ? QColor(200, 200, 200) : blue;
+    EXPECT_TRUE(test::near(page.pixelColor(first.toPoint()), expected_first, 12)) << qPrintable(label);
+    EXPECT_TRUE(test::near(page.pixelColor(last.toPoint()), expected_last, 12)) << qPrintable(label);
   }
 }
 

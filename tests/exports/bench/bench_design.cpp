@@ -13,8 +13,8 @@ namespace maquetra::bench {
 namespace {
 
 // Smooth colour fields with fine grain: decodes like a real photo of that size.
-void write_photo(const QString& path) {
-  QImage photo(4000, 3000, QImage::Format_RGB32);
+void write_photo(const QString& path, QSize size = QSize(4000, 3000)) {
+  QImage photo(size, QImage::Format_RGB32);
   quint32 seed = 12345;
   for (int y = 0; y < photo.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
@@ -128,7 +128,7 @@ QString write_many_layers_design(const QString& folder, int layers) {
   return folder;
 }
 
-QString write_bench_design(const QString& folder, int width, int height, int pages) {
+QString write_bench_design(const QString& folder, int width, int height, int pages, bool varied) {
   const QDir dir(folder);
   write_assets(dir);
   ProjectModel project = bench_project(width, height);
@@ -136,7 +136,26 @@ QString write_bench_design(const QString& folder, int width, int height, int pag
     PageModel& page = project.add_page(QStringLiteral("Page %1").arg(i + 1));
     page.canvas = project.pages[0].canvas;
     page.layers = project.pages[0].layers;
+    if (!varied) continue;
+    // A card of its own size, a headline of its own and a crop of its own on every page.
+    page.layers[0].base().width -= i;
+    page.layers[1].as<ImageObjectModel>()->crop_offset_x = i % 2 == 0 ? i : -i;
+    page.layers[2].as<TextObjectModel>()->runs[0].text = QStringLiteral("Summer Sale %1 ").arg(i + 1);
   }
+  write_file_text(dir.filePath("project.json"), project_to_file_text(project));
+  return folder;
+}
+
+QString write_print_photo_design(const QString& folder, int width, int height) {
+  const QDir dir(folder);
+  write_assets(dir);
+  ProjectModel project = bench_project(width, height);
+  LayerModel& photo = project.pages[0].layers[1];
+  const BaseObjectModel& box = photo.base();
+  write_photo(dir.filePath("assets/print_photo.jpg"),
+              QSize(static_cast<int>(std::round(box.width * 300 / 96)), static_cast<int>(std::round(box.height * 300 / 96))));
+  photo.as<ImageObjectModel>()->asset_id = "print_photo.jpg";
+  photo.as<ImageObjectModel>()->scale_mode = "fit";
   write_file_text(dir.filePath("project.json"), project_to_file_text(project));
   return folder;
 }

@@ -1,8 +1,9 @@
 // In-process timings of the exports on the benchmark design (bench_design.h), each run
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
 // the same page with 1000 layers, the six-size pack of a custom batch (cropping, and re-laid
-// out per size), the A5 print PDF with 3 mm bleed and marks (also
-// press-ready, and press-ready in CMYK), and print PDFs of 10 and 50 A5 pages.
+// out per size), the A5 print PDF with 3 mm bleed and marks (also press-ready, press-ready in
+// CMYK, and with its photo from a JPEG at print density), and print PDFs of 10 and 50 A5
+// pages (copies of one page) and of 50 pages sharing no picture.
 // Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
 // (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
 #include <benchmark/benchmark.h>
@@ -32,6 +33,8 @@ const QTemporaryDir& folder() {
     bench::write_bench_design(dir.filePath("a5"), 559, 794);
     bench::write_bench_design(dir.filePath("a5x10"), 559, 794, 10);
     bench::write_bench_design(dir.filePath("a5x50"), 559, 794, 50);
+    bench::write_bench_design(dir.filePath("a5x50varied"), 559, 794, 50, true);
+    bench::write_print_photo_design(dir.filePath("a5photo"), 559, 794);
     bench::write_many_layers_design(dir.filePath("layers1000"), 1000);
     return true;
   }();
@@ -101,9 +104,21 @@ void BM_A5PrintPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_A5PrintPdf)->ArgName("press_ready_cmyk")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A long project printed as a whole: argument = pages (peak memory: run_cli_bench.sh).
-void BM_LongProjectPrintPdf(benchmark::State& state) {
-  const QString design = QStringLiteral("a5x%1").arg(state.range(0));
+// The A5 design with its photo from a JPEG file at print density, stored as the file is.
+void BM_A5PrintPdfPhotoAtPrintDensity(benchmark::State& state) {
+  ProjectPdfOptions options;
+  options.project_dir = folder().filePath("a5photo");
+  for (auto _ : state) {
+    ProjectModel project = load("a5photo");
+    export_project_to_pdf(project, folder().filePath("out/a5photo-print.pdf"), options);
+  }
+}
+BENCHMARK(BM_A5PrintPdfPhotoAtPrintDensity)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A long project printed as a whole: argument = pages (peak memory: run_cli_bench.sh); the
+// varied case has pages that share no picture (a card, headline and crop of their own).
+void BM_LongProjectPrintPdf(benchmark::State& state, const char* suffix) {
+  const QString design = QStringLiteral("a5x%1%2").arg(state.range(0)).arg(QLatin1String(suffix));
   ProjectPdfOptions options;
   options.project_dir = folder().filePath(design);
   for (auto _ : state) {
@@ -111,7 +126,19 @@ void BM_LongProjectPrintPdf(benchmark::State& state) {
     export_project_to_pdf(project, folder().filePath("out/long-print.pdf"), options);
   }
 }
-BENCHMARK(BM_LongProjectPrintPdf)->ArgName("pages")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_LongProjectPrintPdf, copies, "")
+    ->ArgName("pages")
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_LongProjectPrintPdf, varied, "varied")
+    ->ArgName("pages")
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace maquetra

@@ -2,10 +2,11 @@
 # Whole-process timings of maquetra-cli on the benchmark design (bench_design.h), pinned to
 # two cores: the 1080 x 1080 PNG, the six-size pack in one process (cropping, and re-laid
 # out), the A5 print PDF with 3 mm bleed and marks (also press-ready, and press-ready in
-# CMYK), a PNG of a 1000-layer page, the start-up of --help, an empty render (a design with
-# no layers), print PDFs of 10 and 50 A5 pages with their peak memory, and the 10-photo
-# slideshow of the slideshow benchmark as MP4 and GIF with its CPU time (the encoder runs on
-# both cores, so CPU time shows what wall time hides).
+# CMYK, and with its photo from a JPEG at print density), a PNG of a 1000-layer page, the
+# start-up of --help, an empty render (a design with no layers), print PDFs of 10, 50 and 100
+# A5 pages (copies of one page) and of 50 pages sharing no picture, with peak memory, and the
+# 10-photo slideshow of the slideshow benchmark as MP4 and GIF with its CPU time (the encoder
+# runs on both cores, so CPU time shows what wall time hides).
 # usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 set -euo pipefail
 build="${1:-build}"
@@ -19,6 +20,9 @@ trap 'rm -rf "$work"' EXIT
 "$build/tests/exports/write_bench_design" "$work/a5" 559 794 >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/a5x10" 559 794 10 >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/a5x50" 559 794 50 >/dev/null 2>&1
+"$build/tests/exports/write_bench_design" "$work/a5x100" 559 794 100 >/dev/null 2>&1
+"$build/tests/exports/write_bench_design" "$work/a5x50varied" 559 794 50 varied >/dev/null 2>&1
+"$build/tests/exports/write_bench_design" "$work/a5photo" 559 794 --print-photo >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/layers1000" --layers 1000 >/dev/null 2>&1
 # The slideshow benchmark's synthetic photos, made without running any of its benchmarks.
 MAQUETRA_BENCH_PHOTOS="$work/photos" "$build/tests/creator_studio/creator_studio_benchmark" \
@@ -52,13 +56,15 @@ measure "A5 print PDF, press-ready" "$cli" render "$work/a5" --out "$work/out/a5
   --format print-pdf --press-ready
 measure "A5 print PDF, press-ready, CMYK" "$cli" render "$work/a5" --out "$work/out/a5-cmyk.pdf" \
   --format print-pdf --press-ready --cmyk
+measure "A5 print PDF, photo at 300 ppi" "$cli" render "$work/a5photo" --out "$work/out/a5-photo.pdf" \
+  --format print-pdf
 measure "render PNG, 1000 layers" "$cli" render "$work/layers1000" --out "$work/out/layers.png"
 measure "--help" "$cli" --help
 measure "empty render (PNG)" "$cli" render "$work/empty" --out "$work/out/empty.png"
 
 # Long projects: time and peak memory of one run each.
-for pages in 10 50; do
-  /usr/bin/time -f "print PDF of $pages A5 pages               %e s, peak %M KB" \
+for pages in 10 50 100 50varied; do
+  /usr/bin/time -f "print PDF of $pages A5 pages  %e s wall, %U s user, %S s system, peak %M KB" \
     taskset -c "$cores" "$cli" render "$work/a5x$pages" --out "$work/out/long.pdf" --format print-pdf >/dev/null
 done
 

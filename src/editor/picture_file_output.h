@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace maquetra {
+
+// Output that can store a picture file's own bytes in place of its decoded pixels: a PDF
+// embeds a JPEG file as it is, with no second coding and no generation loss. A picture that
+// is drawn whole, at the file's own density and upright as stored, asks it for a stand-in to
+// draw where the picture goes; the output puts the file's bytes in its place afterwards.
+class PictureFileOutput {
+ public:
+  virtual ~PictureFileOutput() = default;
+  // The image to draw in place of the picture file at `path` (`size` pixels, upright), or a
+  // null image when the file's bytes cannot stand in for its picture; the caller then draws
+  // the picture itself. Stand-ins are drawn losslessly.
+  virtual QImage stand_in(const QString& path, QSize size) = 0;
+};
+
+}  // namespace maquetra

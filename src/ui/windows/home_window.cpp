@@ -1,5 +1,6 @@
 #include "ui/windows/home_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_dashboard_cards.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/home_recommendation_sections.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/publish_history_dialog.h"
@@ -74,11 +76,16 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
 
+  const RecommendationActions tile_actions{[this](const QString& id) { start_template_tile(id); },
+                                           [this](const QString& id) { (void)id; /*MERGE-PENDING*/ },
+                                           [this] { _open_favorite_templates(); }};
   build_header(*column);
+  build_dashboard_labels(*column);
   dashboard_cards_ = std::make_unique<DashboardCardsRow>(
       *column, DashboardCardsRow::Actions{[this] { _open_campaign_manager(); }, [this] { _open_publish_history(); },
                                           [this] { _show_templates(); }});
   build_action_bar(*column);
+  campaign_runs_ = std::make_unique<CampaignQuickRunsSection>(*column, tile_actions);
   export_section_ =
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
                                              RecentExportsSection::Actions{
@@ -88,17 +95,105 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
                                                  },
                                                  [this] { _refresh_export_folders(); },
                                              });
+  brand_ready_ = std::make_unique<BrandReadyQuickPicksSection>(*column, tile_actions);
+  favorites_ = std::make_unique<FavoriteTemplatesSection>(*column, tile_actions);
+  recommendations_ = std::make_unique<RecommendedTemplateSections>(*column, tile_actions);
   build_quick_formats(*column);
   build_recent_projects(*column);
 
-  _refresh_export_folders();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    set_dashboard_labels(*inputs);
+    fill_sections(*inputs);
+  }
   _load_recents();
   _maybe_show_first_run_note();
 }
 
-// The editors still open go with the home window, and so do the studio windows.
+// The editors still open go with the home window, and so do the studio windows. They no
+// longer report back to it on their way out.
 HomeWindow::~HomeWindow() {
+  for (const QPointer<EditorWindow>& window : editor_windows_) {
+    if (window) window->disconnect(this);
+  }
   for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
+}
+
+// --- Refresh choreography: one function per occasion, each section in its order ---
+
+std::optional<DashboardInputs> HomeWindow::dashboard_inputs() const {
+  try {
+    return load_dashboard_inputs(*container_.campaign_state_service, *container_.brand_profile_service,
+                                 *container_.template_service);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// Every section, top to bottom, once the column is built.
+void HomeWindow::fill_sections(const DashboardInputs& inputs) {
+  campaign_runs_->rebuild(inputs);
+  export_section_->refresh();
+  brand_ready_->rebuild(inputs);
+  favorites_->rebuild(inputs);
+  recommendations_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+}
+
+// What reads the progress again after the recent projects were loaded.
+void HomeWindow::refresh_after_recents(const DashboardInputs& inputs) {
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  performance_summary_->setText(performance_summary_text(inputs));
+  export_section_->refresh();
+  recommendations_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+}
+
+// What reads the brand kit, after it was saved. The performance summary does not.
+void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
+  brand_summary_->setText(brand_summary());
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  niche_analytics_->setText(niche_analytics_text(inputs));
+  campaign_runs_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  recommendations_->rebuild(inputs);
+}
+
+void HomeWindow::refresh_all() {
+  brand_summary_->setText(brand_summary());
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    set_dashboard_labels(*inputs);
+    fill_sections(*inputs);
+  }
+  load_recent_rows();
+}
+
+void HomeWindow::set_dashboard_labels(const DashboardInputs& inputs) {
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  performance_summary_->setText(performance_summary_text(inputs));
+  niche_analytics_->setText(niche_analytics_text(inputs));
+}
+
+void HomeWindow::_refresh_dashboard_labels() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) set_dashboard_labels(*inputs);
+}
+
+void HomeWindow::_refresh_campaign_quick_runs() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    campaign_runs_->rebuild(*inputs);
+    dashboard_cards_->rebuild(dashboard_cards(*inputs));
+  }
+}
+
+void HomeWindow::_refresh_brand_ready_quick_picks() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) brand_ready_->rebuild(*inputs);
+}
+
+void HomeWindow::_refresh_favorite_templates() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) favorites_->rebuild(*inputs);
+}
+
+void HomeWindow::_refresh_recommendations() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) recommendations_->rebuild(*inputs);
 }
 
 void HomeWindow::build_header(QVBoxLayout& column) {
@@ -114,12 +209,24 @@ void HomeWindow::build_header(QVBoxLayout& column) {
   brand_summary_ = make_label(brand_summary(), QStringLiteral("color: #4b5563; font-size: 12px;"));
   brand_summary_->setObjectName(QStringLiteral("brandSummaryLabel"));
   column.addWidget(brand_summary_);
+  brand_score_ = make_label(QString(), QStringLiteral("color: #0f766e; font-size: 12px;"));
+  brand_score_->setObjectName(QStringLiteral("brandScoreLabel"));
+  column.addWidget(brand_score_);
   column.addWidget(make_label(QStringLiteral("Best v1 path: save your brand, choose a Brand Ready template, "
                                              "replace placeholders, then export a campaign pack."),
                               QStringLiteral("color: #7c3aed; font-size: 12px;")));
   column.addWidget(make_label(QStringLiteral("Milestones: 1) Brand ready  2) Template chosen  3) Content "
                                              "customized  4) Export pack ready"),
                               kSummaryStyle));
+}
+
+void HomeWindow::build_dashboard_labels(QVBoxLayout& column) {
+  performance_summary_ = make_label(QString(), kSummaryStyle);
+  performance_summary_->setObjectName(QStringLiteral("performanceSummaryLabel"));
+  column.addWidget(performance_summary_);
+  niche_analytics_ = make_label(QString(), kSummaryStyle);
+  niche_analytics_->setObjectName(QStringLiteral("nicheAnalyticsLabel"));
+  column.addWidget(niche_analytics_);
 }
 
 void HomeWindow::build_action_bar(QVBoxLayout& column) {
@@ -214,6 +321,11 @@ void HomeWindow::_launch_editor(const QString& name, int width, int height) {
 }
 
 void HomeWindow::_load_recents() {
+  load_recent_rows();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_recents(*inputs);
+}
+
+void HomeWindow::load_recent_rows() {
   recent_list_->clear();
   for (const RecentProject& record : container_.recent_store->existing()) {
     const QString name = record.name.isEmpty() ? QStringLiteral("Untitled") : record.name;
@@ -222,7 +334,6 @@ void HomeWindow::_load_recents() {
     item->setData(kRecentNameRole, record.name);
     item->setToolTip(record.path);
   }
-  _refresh_export_folders();
 }
 
 void HomeWindow::_open_recent(const RecentProject& record) {
@@ -256,6 +367,13 @@ void HomeWindow::_show_templates() {
   user_interaction().exec(dialog);
 }
 
+void HomeWindow::_open_favorite_templates() {
+  TemplateBrowserDialog dialog(container_, this, false, QStringLiteral("Favorite Templates"));
+  dialog.performance_filter()->setCurrentText(QStringLiteral("Favorites"));
+  dialog.refresh();
+  user_interaction().exec(dialog);
+}
+
 void HomeWindow::_new_from_template() {
   TemplateBrowserDialog dialog(container_, this);
   if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
@@ -263,6 +381,14 @@ void HomeWindow::_new_from_template() {
     _create_editor_from_template(*dialog.selected_template_id);
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Template Open Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::start_template_tile(const QString& template_id) {
+  try {
+    _create_editor_from_template(template_id);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Guided Start Failed"), error_text(error));
   }
 }
 
@@ -322,8 +448,7 @@ void HomeWindow::_open_brand_profile() {
     user_interaction().critical(this, QStringLiteral("Brand Profile"), error_text(error));
     return;
   }
-  brand_summary_->setText(brand_summary());
-  _refresh_dashboard_cards();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_brand_change(*inputs);
 }
 
 void HomeWindow::_open_campaign_manager() {
@@ -338,7 +463,7 @@ void HomeWindow::_open_campaign_manager() {
     user_interaction().critical(this, QStringLiteral("Campaign Packs"), error_text(error));
     return;
   }
-  _refresh_dashboard_cards();
+  _refresh_campaign_quick_runs();
 }
 
 void HomeWindow::_open_publish_history() {
@@ -368,20 +493,14 @@ void HomeWindow::_refresh_export_folders() {
 }
 
 void HomeWindow::_refresh_dashboard_cards() {
-  try {
-    dashboard_cards_->rebuild(dashboard_cards(load_dashboard_inputs(
-        *container_.campaign_state_service, *container_.brand_profile_service, *container_.template_service)));
-  } catch (const std::exception&) {
-    // A settings file or template listing that cannot be read keeps the cards last shown;
-    // the command that reads it for real reports the problem.
-  }
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) dashboard_cards_->rebuild(dashboard_cards(*inputs));
 }
 
-// Editors save and export behind the home window's back; coming back to it shows the
-// history as it now is.
+// Editors and dialogs save, export and change settings behind the home window's back;
+// coming back to it shows everything as it now is.
 void HomeWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) _refresh_export_folders();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) refresh_all();
 }
 
 void HomeWindow::_maybe_show_first_run_note() {
@@ -448,10 +567,13 @@ EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<
                                       const std::optional<QString>& asset_dir) {
   auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
                                   project_dir.value_or(QString()), asset_dir.value_or(QString()));
-  // A closed editor is deleted and so leaves the list.
+  // A closed editor is deleted and so leaves the list; what it saved or exported shows here
+  // at once, even while this window stays in the background.
   window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &EditorWindow::records_changed, this, &HomeWindow::refresh_all);
   connect(window, &QObject::destroyed, this, [this] {
     std::erase_if(editor_windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
+    refresh_all();
   });
   window->show();
   editor_windows_.emplace_back(window);

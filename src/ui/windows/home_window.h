@@ -26,6 +26,11 @@ class CreatorStudioWindow;
 class EditorWindow;
 class DashboardCardsRow;
 class RecentExportsSection;
+class CampaignQuickRunsSection;
+class BrandReadyQuickPicksSection;
+class FavoriteTemplatesSection;
+class RecommendedTemplateSections;
+struct DashboardInputs;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
@@ -55,6 +60,8 @@ class HomeWindow : public QWidget {
   // Loads a recent project and opens an editor on its folder; "Open Failed" on an error.
   void _open_recent(const RecentProject& record);
   void _show_templates();
+  // The template browser titled "Favorite Templates", showing the favourites only.
+  void _open_favorite_templates();
   // Opens a project folder (a ".maquetra" folder) in an editor; "Open Failed" on an error.
   void open_project_folder(const QString& folder);
   // Opens a Publisher file as a new unsaved project through the import's preview, question
@@ -98,21 +105,48 @@ class HomeWindow : public QWidget {
   void _refresh_export_folders();
   // Rebuilds the three dashboard cards from the stored records.
   void _refresh_dashboard_cards();
+  // Each rebuilds its section from the stored records; the campaign quick runs also
+  // rebuild the dashboard cards, the recommendations the three rows under them.
+  void _refresh_campaign_quick_runs();
+  void _refresh_brand_ready_quick_picks();
+  void _refresh_favorite_templates();
+  void _refresh_recommendations();
+  // The brand-score, performance-summary and niche-analytics labels.
+  void _refresh_dashboard_labels();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
 
   QListWidget* recent_list() const { return recent_list_; }
   const RecentExportsSection& export_section() const { return *export_section_; }
+  const CampaignQuickRunsSection& campaign_quick_runs() const { return *campaign_runs_; }
+  const BrandReadyQuickPicksSection& brand_ready_quick_picks() const { return *brand_ready_; }
+  const FavoriteTemplatesSection& favorite_templates() const { return *favorites_; }
+  const RecommendedTemplateSections& recommendations() const { return *recommendations_; }
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   void build_header(QVBoxLayout& column);
+  void build_dashboard_labels(QVBoxLayout& column);
   void build_action_bar(QVBoxLayout& column);
   void build_quick_formats(QVBoxLayout& column);
   void build_recent_projects(QVBoxLayout& column);
   QString brand_summary() const;
+  // What the dashboard shows, read afresh; none when the settings file or the library
+  // cannot be read, which leaves the sections as last shown (the command that reads them
+  // for real reports the problem).
+  std::optional<DashboardInputs> dashboard_inputs() const;
+  // The refresh of each occasion, each in its one order.
+  void fill_sections(const DashboardInputs& inputs);
+  void refresh_after_recents(const DashboardInputs& inputs);
+  void refresh_after_brand_change(const DashboardInputs& inputs);
+  // Everything, after an editor saved, exported or closed, or when the window is active again.
+  void refresh_all();
+  void load_recent_rows();
+  void set_dashboard_labels(const DashboardInputs& inputs);
+  // A template tile's click: a branded start from the template.
+  void start_template_tile(const QString& template_id);
   // Loads the project of an existing folder and opens an editor on it; none (after
   // `missing_title`'s box) when the folder is gone or cannot be read.
   // Constructs an editor on the project, shows it and keeps it.
@@ -123,6 +157,13 @@ class HomeWindow : public QWidget {
   std::vector<QPointer<EditorWindow>> editor_windows_;
   std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   QLabel* brand_summary_ = nullptr;
+  QLabel* brand_score_ = nullptr;
+  QLabel* performance_summary_ = nullptr;
+  QLabel* niche_analytics_ = nullptr;
+  std::unique_ptr<CampaignQuickRunsSection> campaign_runs_;
+  std::unique_ptr<BrandReadyQuickPicksSection> brand_ready_;
+  std::unique_ptr<FavoriteTemplatesSection> favorites_;
+  std::unique_ptr<RecommendedTemplateSections> recommendations_;
   std::unique_ptr<DashboardCardsRow> dashboard_cards_;
   std::unique_ptr<RecentExportsSection> export_section_;
   QListWidget* recent_list_ = nullptr;

@@ -78,4 +78,9 @@ Json dump(const BrandProfile& p) {
               {"accent_color", to_json(p.accent_color)},   {"style_preset_id", to_json(p.style_preset_id)}};
 }
 
+QString branded_project_name(const BrandProfile& profile, const QString& template_name) {
+  const QString business = profile.business_name.trimmed();
+  return (business.isEmpty() ? QStringLiteral("Branded Project") : business) + QStringLiteral(" - ") + template_name;
+}
+
 }  // namespace maquetra

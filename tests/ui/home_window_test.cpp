@@ -87,7 +87,7 @@ TEST_F(HomeWindowTest, FrameAndQuickFormats) {
   QStringList captions;
   for (const QPushButton* button : actions) captions << button->text();
   EXPECT_EQ(captions,
-            (QStringList{"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
+            (QStringList{"Re-Run Last Campaign", "Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
                          "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager",
                          "Open Projects Folder", "QA Checklist"}));
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -576,8 +577,18 @@ void EditorWindow::Impl::replace_project(ProjectModel project) {
 }
 
 void EditorWindow::Impl::sync_scene_paths() {
-  if (!folders_.project_dir.isEmpty())
-    folders_.asset_dir = QDir(folders_.project_dir).filePath(QStringLiteral("assets"));
+  if (!folders_.project_dir.isEmpty()) {
+    const QString project_assets = QDir(folders_.project_dir).filePath(QStringLiteral("assets"));
+    // A folder given to a design started from a template but not saved yet has no pictures
+    // of its own: they are read from the template until the first file is put there, and
+    // then copied beside it.
+    if (QFileInfo(project_assets).isDir()) {
+      copy_missing_template_assets(*this);
+      folders_.asset_dir = project_assets;
+    } else if (folders_.template_asset_dir.isEmpty()) {
+      folders_.asset_dir = project_assets;
+    }
+  }
   scene_->project_dir = folders_.project_dir;
   scene_->asset_dir = folders_.asset_dir;
 }

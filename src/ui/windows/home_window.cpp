@@ -16,19 +16,19 @@
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/dashboard_metrics.h"
+#include "services/project_service.h"
+#include "services/template_service.h"
+#include "storage/project_store.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
-#include "services/brand_profile_service.h"
-#include "services/campaign_state_service.h"
-#include "services/project_service.h"
-#include "services/template_service.h"
 #include "ui/windows/brand_profile_dialog.h"
 #include "ui/windows/campaign_manager_dialog.h"
+#include "ui/windows/creator_studio_window.h"
+#include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
-#include "ui/windows/creator_studio_window.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_dashboard_cards.h"
 #include "ui/windows/home_export_section.h"
@@ -77,7 +77,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   outer->addWidget(scroll);
 
   const RecommendationActions tile_actions{[this](const QString& id) { start_template_tile(id); },
-                                           [this](const QString& id) { (void)id; /*MERGE-PENDING*/ },
+                                           [this](const QString& id) { _start_campaign_quick_run(id); },
                                            [this] { _open_favorite_templates(); }};
   build_header(*column);
   build_dashboard_labels(*column);
@@ -235,6 +235,7 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
     void (HomeWindow::*run)();
   };
   static const Action kActions[] = {
+      {"Re-Run Last Campaign", &HomeWindow::_rerun_last_campaign},
       {"Open Latest Export Folder", &HomeWindow::_open_latest_export_folder},
       {"New Project", &HomeWindow::_new_project},
       {"New from Template", &HomeWindow::_new_from_template},
@@ -386,19 +387,115 @@ void HomeWindow::_new_from_template() {
 
 void HomeWindow::start_template_tile(const QString& template_id) {
   try {
-    _create_editor_from_template(template_id);
+    _record_onboarding_template(template_id);
+    _create_editor_from_template(template_id, true);
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Guided Start Failed"), error_text(error));
   }
 }
 
-EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_id) {
+EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_id, bool auto_apply_brand) {
   const TemplateService& templates = *container_.template_service;
   ProjectModel project = container_.project_service->create_project_from_json(
       templates.load_template_project_json(template_id).toUtf8());
+  if (auto_apply_brand) {
+    for (const TemplateInfo& info : templates.list_templates()) {
+      if (info.template_id == template_id) {
+        project.name = _suggest_project_name(info.name);
+        break;
+      }
+    }
+  }
   const QString assets = QDir(templates.templates_dir()).filePath(template_id + QStringLiteral("/assets"));
-  return open_editor(std::move(project), std::nullopt,
-                     QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt);
+  EditorWindow* window = open_editor(std::move(project), std::nullopt,
+                                     QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt);
+  if (auto_apply_brand) {
+    const QString project_dir = _default_project_dir(window->project().name);
+    window->controller<EditorBrandController>()->start_branded(project_dir);
+    container_.campaign_state_service->set_guided_project(window->project().name, project_dir);
+  }
+  return window;
+}
+
+QString HomeWindow::_default_project_dir(const QString& project_name) const {
+  return ProjectStore::unused_project_dir(container_.paths.projects_dir, project_name);
+}
+
+QString HomeWindow::_suggest_project_name(const QString& template_name) const {
+  return branded_project_name(container_.brand_profile_service->load_profile(), template_name);
+}
+
+void HomeWindow::_record_onboarding_template(const QString& template_id, const QString& campaign_id) {
+  QString template_name = template_id;
+  for (const TemplateInfo& info : container_.template_service->list_templates()) {
+    if (info.template_id == template_id) {
+      template_name = info.name;
+      break;
+    }
+  }
+  QString campaign_name;
+  if (!campaign_id.isEmpty()) {
+    campaign_name = campaign_id;
+    for (const CampaignDefinition& campaign : container_.campaign_state_service->load_campaigns()) {
+      if (campaign.campaign_id == campaign_id) {
+        campaign_name = campaign.name;
+        break;
+      }
+    }
+  }
+  container_.campaign_state_service->record_template_start(template_id, template_name, campaign_id, campaign_name);
+  after_template_start();
+}
+
+void HomeWindow::after_template_start() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    performance_summary_->setText(performance_summary_text(*inputs));
+    recommendations_->rebuild(*inputs);
+    dashboard_cards_->rebuild(dashboard_cards(*inputs));
+  }
+}
+
+EditorWindow* HomeWindow::_start_campaign_quick_run(const QString& campaign_id) {
+  std::optional<CampaignDefinition> campaign;
+  try {
+    for (const CampaignDefinition& candidate : container_.campaign_state_service->load_campaigns()) {
+      if (candidate.campaign_id == campaign_id) {
+        campaign = candidate;
+        break;
+      }
+    }
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Campaign Quick Run Failed"), error_text(error));
+    return nullptr;
+  }
+  if (!campaign) {
+    user_interaction().inform(this, QStringLiteral("Campaign Quick Run"),
+                              QStringLiteral("That campaign definition is no longer available."));
+    return nullptr;
+  }
+  try {
+    _record_onboarding_template(campaign->template_id, campaign->campaign_id);
+    return _create_editor_from_template(campaign->template_id, true);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Campaign Quick Run Failed"), error_text(error));
+    return nullptr;
+  }
+}
+
+void HomeWindow::_rerun_last_campaign() {
+  QString campaign_id;
+  try {
+    campaign_id = container_.campaign_state_service->load_onboarding().last_campaign_definition_id;
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Re-Run Last Campaign"), error_text(error));
+    return;
+  }
+  if (campaign_id.isEmpty()) {
+    user_interaction().inform(this, QStringLiteral("Re-Run Last Campaign"),
+                              QStringLiteral("No campaign has been started yet."));
+    return;
+  }
+  _start_campaign_quick_run(campaign_id);
 }
 
 void HomeWindow::_open_latest_export_folder() {

@@ -70,9 +70,21 @@ class HomeWindow : public QWidget {
   // Lets the user pick a template, then opens an editor on a new project made from it.
   void _new_from_template();
   // A new project from the template's design, opened in an editor with the template's
-  // assets folder as asset source and no project folder. Throws when the template cannot
-  // be read.
-  EditorWindow* _create_editor_from_template(const QString& template_id);
+  // assets folder as asset source and no project folder. With `auto_apply_brand`, the project
+  // is named after the business and the template, given an unused folder in the projects
+  // folder (made by its first save), branded without the preview and recorded as the guided
+  // project. Throws when the template cannot be read.
+  EditorWindow* _create_editor_from_template(const QString& template_id, bool auto_apply_brand = false);
+  // "{name}.maquetra" in the projects folder, or the first "{name}_{n}.maquetra" (n = 2, 3, ...)
+  // that does not exist.
+  QString _default_project_dir(const QString& project_name) const;
+  QString _suggest_project_name(const QString& template_name) const;
+  // Records a start of the template (by its listed name), for the campaign when one is given.
+  void _record_onboarding_template(const QString& template_id, const QString& campaign_id = QString());
+  // Starts the campaign's template with the brand applied; a campaign no longer defined says so.
+  EditorWindow* _start_campaign_quick_run(const QString& campaign_id);
+  // "Re-Run Last Campaign": a quick run of the campaign started last.
+  void _rerun_last_campaign();
   // From the export history: open the recorded project folder in a new editor, which then
   // runs nothing, its quick pack, or the recorded export again. A folder that is gone says
   // so ("Reopen Project" or "Re-Export"); nullptr then and when it cannot be read.
@@ -147,6 +159,8 @@ class HomeWindow : public QWidget {
   void set_dashboard_labels(const DashboardInputs& inputs);
   // A template tile's click: a branded start from the template.
   void start_template_tile(const QString& template_id);
+  // Brings up to date what reads the template starts.
+  void after_template_start();
   // Loads the project of an existing folder and opens an editor on it; none (after
   // `missing_title`'s box) when the folder is gone or cannot be read.
   // Constructs an editor on the project, shows it and keeps it.

@@ -132,7 +132,7 @@ std::optional<DashboardInputs> HomeWindow::dashboard_inputs() const {
 // Every section, top to bottom, once the column is built.
 void HomeWindow::fill_sections(const DashboardInputs& inputs) {
   campaign_runs_->rebuild(inputs);
-  export_section_->refresh();
+  export_section_->refresh(inputs.progress);
   brand_ready_->rebuild(inputs);
   favorites_->rebuild(inputs);
   recommendations_->rebuild(inputs);
@@ -143,14 +143,14 @@ void HomeWindow::fill_sections(const DashboardInputs& inputs) {
 void HomeWindow::refresh_after_recents(const DashboardInputs& inputs) {
   brand_score_->setText(brand_score_text(inputs.brand_score));
   performance_summary_->setText(performance_summary_text(inputs));
-  export_section_->refresh();
+  export_section_->refresh(inputs.progress);
   recommendations_->rebuild(inputs);
   dashboard_cards_->rebuild(dashboard_cards(inputs));
 }
 
 // What reads the brand kit, after it was saved. The performance summary does not.
 void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
-  brand_summary_->setText(brand_summary());
+  brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
   brand_score_->setText(brand_score_text(inputs.brand_score));
   niche_analytics_->setText(niche_analytics_text(inputs));
   campaign_runs_->rebuild(inputs);
@@ -159,8 +159,8 @@ void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
 }
 
 void HomeWindow::refresh_all() {
-  brand_summary_->setText(brand_summary());
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    brand_summary_->setText(container_.brand_profile_service->summary_text(inputs->brand));
     set_dashboard_labels(*inputs);
     fill_sections(*inputs);
   }
@@ -173,27 +173,11 @@ void HomeWindow::set_dashboard_labels(const DashboardInputs& inputs) {
   niche_analytics_->setText(niche_analytics_text(inputs));
 }
 
-void HomeWindow::_refresh_dashboard_labels() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) set_dashboard_labels(*inputs);
-}
-
 void HomeWindow::_refresh_campaign_quick_runs() {
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
     campaign_runs_->rebuild(*inputs);
     dashboard_cards_->rebuild(dashboard_cards(*inputs));
   }
-}
-
-void HomeWindow::_refresh_brand_ready_quick_picks() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) brand_ready_->rebuild(*inputs);
-}
-
-void HomeWindow::_refresh_favorite_templates() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) favorites_->rebuild(*inputs);
-}
-
-void HomeWindow::_refresh_recommendations() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) recommendations_->rebuild(*inputs);
 }
 
 void HomeWindow::build_header(QVBoxLayout& column) {

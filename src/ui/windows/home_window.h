@@ -117,14 +117,11 @@ class HomeWindow : public QWidget {
   void _refresh_export_folders();
   // Rebuilds the three dashboard cards from the stored records.
   void _refresh_dashboard_cards();
-  // Each rebuilds its section from the stored records; the campaign quick runs also
-  // rebuild the dashboard cards, the recommendations the three rows under them.
+  // Rebuilds the campaign quick runs and their dashboard line, then the dashboard cards.
   void _refresh_campaign_quick_runs();
-  void _refresh_brand_ready_quick_picks();
-  void _refresh_favorite_templates();
-  void _refresh_recommendations();
-  // The brand-score, performance-summary and niche-analytics labels.
-  void _refresh_dashboard_labels();
+  // Every label, section and the recent projects, read afresh: after an editor it opened
+  // saved, exported or closed, and whenever the window becomes active again.
+  void refresh_all();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
 
@@ -153,8 +150,6 @@ class HomeWindow : public QWidget {
   void fill_sections(const DashboardInputs& inputs);
   void refresh_after_recents(const DashboardInputs& inputs);
   void refresh_after_brand_change(const DashboardInputs& inputs);
-  // Everything, after an editor saved, exported or closed, or when the window is active again.
-  void refresh_all();
   void load_recent_rows();
   void set_dashboard_labels(const DashboardInputs& inputs);
   // A template tile's click: a branded start from the template.

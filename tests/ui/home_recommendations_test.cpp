@@ -51,9 +51,7 @@ void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDele
 class HomeRecommendations : public ::testing::Test {
  protected:
   HomeRecommendations() {
-    Json settings = Json::object();
-    settings["first_run_note_seen"] = true;
-    fixture.container().settings_store->save(settings);
+    fixture.skip_welcome_note();
   }
 
   CampaignStateService& state() { return *fixture.container().campaign_state_service; }

@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "app/container.h"
+#include "../support/benchmark_container.h"
 #include "document/document_json.h"
 #include "services/campaign_state_service.h"
 #include "storage/recent_projects_store.h"
@@ -93,12 +93,7 @@ void add_recent_projects(const Container& container) {
 
 void BM_HomeWindowFullRefresh(benchmark::State& state) {
   QTemporaryDir root;
-  PathEnvironment env;
-  env.kind = RunKind::Packaged;
-  env.executable_dir = root.filePath("install");
-  env.local_app_data = root.filePath("local");
-  env.xdg_data_home = root.filePath("local");
-  const std::unique_ptr<Container> container = build_container(AppPaths::ensure_for(env));
+  const std::unique_ptr<Container> container = test::benchmark_container(root);
   Json settings = container->settings_store->load();
   settings["first_run_note_seen"] = true;
   container->settings_store->save(settings);

@@ -35,6 +35,8 @@ class UiFixture {
   // Writes a template folder: `manifest` as manifest.json, a one-page design as
   // project.json and, when asked, a small preview picture.
   void add_template(const QString& template_id, const Json& manifest, bool with_preview = false) const;
+  // Records the welcome note as seen, so that a home window opens without it.
+  void skip_welcome_note() const;
   // Counters and favourites as the campaign state would have stored them.
   void set_usage(const QString& template_id, int starts, int exports) const;
 

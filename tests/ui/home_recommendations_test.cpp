@@ -201,6 +201,14 @@ TEST_F(HomeRecommendations, RowsShowTheRankedTilesWithTheirNames) {
   }
   // The preview of the menu template is the icon of its tiles.
   EXPECT_FALSE(static_cast<QPushButton*>(window.brand_ready_quick_picks().tiles().tiles()[0])->icon().isNull());
+
+  // A campaign tile runs its campaign; the start it records shows in the rows at once.
+  static_cast<QPushButton*>(window.campaign_quick_runs().tiles().tiles()[0])->click();
+  ASSERT_EQ(window.editor_windows().size(), 1);
+  EXPECT_EQ(window.editor_windows()[0]->project().name, "Corner Cafe - Menu Special");
+  EXPECT_EQ(state().load_onboarding().last_campaign_name, "Lunch Rush");
+  EXPECT_EQ(tile_texts(window.recommendations().top_converters()),
+            (QStringList{"Menu Special\n50% conversion\nHero | Offer"}));
 }
 
 TEST_F(HomeRecommendations, FavoriteCardsKeepTheirPlacesAndRunTheirCampaign) {
@@ -284,6 +292,12 @@ TEST_F(HomeRecommendations, FollowsWhatItsEditorsSaveExportAndRecordBeforeClosin
   EXPECT_EQ(window.export_section().dashboard_label()->text(),
             "Export dashboard: 1 files | PNG 1 | JPG 0 | PDF 0 | latest previews 1");
   EXPECT_TRUE(label_text(window, "performanceSummaryLabel").endsWith("| exports 1 | campaign variants 0"));
+
+  // A campaign clone shows in the campaign dashboard line.
+  state().save_campaigns(QList<CampaignDefinition>{{"c1", "Autumn", "", "", {"Instagram Story"}, "", {}}});
+  fixture.interaction.file_answers = {folder + "/campaigns"};
+  find_button(*editor, "Run Campaign Clone")->click();
+  EXPECT_TRUE(window.campaign_quick_runs().status_label()->text().endsWith("| variants 1"));
 
   // What happened elsewhere shows once the editor is closed.
   state().record_export("", "Poster", {folder + "/exports/story.jpg"});

@@ -50,6 +50,10 @@ const QList<BrandProfile> SAMPLE_BRAND_PROFILES = {
      "professional_services", "#0F172A", "#0F766E", "#F8FAFC", "clean_promotional"},
 };
 
+QStringList brand_colours(const BrandProfile& profile) {
+  return {profile.primary_color, profile.secondary_color, profile.accent_color};
+}
+
 const BusinessTypePreset* find_business_type_preset(const QString& key) {
   for (const BusinessTypePreset& preset : BUSINESS_TYPE_PRESETS) {
     if (preset.key == key) return &preset;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "document/json.h"
@@ -56,6 +57,9 @@ extern const QList<StylePreset> STYLE_PRESETS;
 extern const QList<BusinessTypePreset> BUSINESS_TYPE_PRESETS;
 // Complete sample kits offered on the home window (empty logos).
 extern const QList<BrandProfile> SAMPLE_BRAND_PROFILES;
+
+// The kit's primary, secondary and accent colours, in that order.
+QStringList brand_colours(const BrandProfile& profile);
 
 // The preset of a business type; nullptr for a key outside the table.
 const BusinessTypePreset* find_business_type_preset(const QString& key);

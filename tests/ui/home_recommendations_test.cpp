@@ -106,7 +106,8 @@ QStringList heading_order(const HomeWindow& window) {
 TEST_F(HomeRecommendations, EachSectionHasItsPlaceInTheColumn) {
   HomeWindow window(fixture.container());
   EXPECT_EQ(heading_order(window),
-            (QStringList{"Campaign Quick Runs", "Recent Export Folders", "Brand Ready Quick Picks", "Favorite Templates",
+            (QStringList{"Campaign Quick Runs", "Recent Export Folders", "Brand Ready Quick Picks", "Sample Starters",
+                         "Business Quick Starts", "Sample Brand Profiles", "Sample Projects", "Favorite Templates",
                          "Recommended By Use Case", "Objective Quick Picks", "Top Converters", "Recommended Sections",
                          "Quick Formats", "Recent Projects"}));
   // The brand score sits right under the brand summary, the summaries above the cards.
@@ -117,6 +118,7 @@ TEST_F(HomeRecommendations, EachSectionHasItsPlaceInTheColumn) {
       names << widget->objectName();
   }
   EXPECT_EQ(names.indexOf("brandScoreLabel"), names.indexOf("brandSummaryLabel") + 1);
+  EXPECT_LT(names.indexOf("nextBestActionButton"), names.indexOf("performanceSummaryLabel"));
   EXPECT_LT(names.indexOf("performanceSummaryLabel"), names.indexOf("nicheAnalyticsLabel"));
   EXPECT_LT(names.indexOf("nicheAnalyticsLabel"), names.indexOf("actionBar"));
   EXPECT_LT(names.indexOf("actionBar"), names.indexOf("campaignDashboardLabel"));

@@ -63,7 +63,9 @@ void Mp4Writer::open_for(QSize size) {
   codec->colorspace = AVCOL_SPC_BT709;
   codec->color_primaries = AVCOL_PRI_BT709;
   codec->color_trc = AVCOL_TRC_BT709;
-  output_->open({{"crf", std::to_string(settings_.crf)}, {"preset", settings_.preset.toStdString()}},
+  output_->open({{"crf", std::to_string(settings_.crf)},
+                 {"preset", settings_.preset.toStdString()},
+                 {"partitions", settings_.partitions.toStdString()}},
                 {{"movflags", "+faststart"}});
 
   yuv_ = av_frame_alloc();

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QScrollBar>
 #include <QSet>
 #include <QToolBar>
@@ -180,6 +181,7 @@ class EditorWindow::Impl final : public EditorContext {
 
   QVBoxLayout* left_layout_ = nullptr;
   QVBoxLayout* right_layout_ = nullptr;
+  QSplitter* panels_splitter_ = nullptr;
   QListWidget* tools_list_ = nullptr;
   PageStrip* page_strip_ = nullptr;
   CanvasView* canvas_view_ = nullptr;
@@ -445,13 +447,22 @@ QWidget* EditorWindow::Impl::build_right_column() {
   column->setFixedWidth(kRightColumnWidth);
   right_layout_ = column_layout(column);
 
-  right_layout_->addWidget(section_heading(QStringLiteral("Layers"), column));
-  layers_list_ = new QListWidget(column);
+  // Properties above layers, the user dragging the line between them; the properties get
+  // the larger share, as a text layer's rows are many.
+  panels_splitter_ = new QSplitter(Qt::Vertical, column);
+  panels_splitter_->setObjectName(QStringLiteral("rightPanelsSplitter"));
+  panels_splitter_->setChildrenCollapsible(false);
+  auto* layers_pane = new QWidget(panels_splitter_);
+  QVBoxLayout* layers_layout = column_layout(layers_pane);
+  layers_layout->addWidget(section_heading(QStringLiteral("Layers"), layers_pane));
+  layers_list_ = new QListWidget(layers_pane);
   layers_list_->setObjectName(QStringLiteral("layersList"));
   layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  layers_list_->setMinimumHeight(90);
   connect(layers_list_, &QListWidget::itemSelectionChanged, &q_,
           [this] { on_layers_list_selection_changed(); });
-  right_layout_->addWidget(layers_list_, 2);
+  layers_layout->addWidget(layers_list_, 1);
+  right_layout_->addWidget(panels_splitter_, 1);
 
   add_button_row(right_layout_, ButtonArea::LayerOrderRow);
   add_button_row(right_layout_, ButtonArea::LayerFlagsRow);
@@ -491,14 +502,19 @@ QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line
 }
 
 void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
-  QWidget* column = right_layout_->parentWidget();
-  right_layout_->insertWidget(0, section_heading(QStringLiteral("Properties"), column));
+  auto* pane = new QWidget;
+  QVBoxLayout* layout = column_layout(pane);
+  layout->addWidget(section_heading(QStringLiteral("Properties"), pane));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
-  properties_scroll_ = new QScrollArea(column);
+  properties_scroll_ = new QScrollArea(pane);
   properties_scroll_->setWidgetResizable(true);
   properties_scroll_->setFrameShape(QFrame::NoFrame);
   properties_scroll_->setWidget(panel);
-  right_layout_->insertWidget(1, properties_scroll_, 3);
+  properties_scroll_->setMinimumHeight(160);
+  layout->addWidget(properties_scroll_, 1);
+  panels_splitter_->insertWidget(0, pane);
+  panels_splitter_->setStretchFactor(0, 3);
+  panels_splitter_->setStretchFactor(1, 1);
   properties_loader_ = std::move(loader);
   refresh_properties_panel();
 }

@@ -16,6 +16,7 @@
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/dashboard_metrics.h"
+#include "services/onboarding_guidance.h"
 #include "services/project_service.h"
 #include "services/template_service.h"
 #include "storage/project_store.h"
@@ -33,6 +34,7 @@
 #include "ui/windows/home_dashboard_cards.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/home_recommendation_sections.h"
+#include "ui/windows/home_onboarding_sections.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/publish_history_dialog.h"
@@ -48,6 +50,15 @@ constexpr int kRecentRole = Qt::UserRole;
 constexpr int kRecentNameRole = Qt::UserRole + 1;
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// Runs a rebuild that reads the stored records; when they cannot be read, what was shown
+// stays, and the command that reads them for real reports the problem.
+void refresh_quietly(const std::function<void()>& rebuild) {
+  try {
+    rebuild();
+  } catch (const std::exception&) {
+  }
+}
 
 // A row of plain buttons that wraps onto further lines when the window is narrow.
 FlowLayout* add_button_row(QVBoxLayout& column) {
@@ -76,7 +87,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
 
-  const RecommendationActions tile_actions{[this](const QString& id) { start_template_tile(id); },
+  const RecommendationActions tile_actions{[this](const QString& id) { _start_guided_brand_project(id); },
                                            [this](const QString& id) { _start_campaign_quick_run(id); },
                                            [this] { _open_favorite_templates(); }};
   build_header(*column);
@@ -96,6 +107,21 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
                                                  [this] { _refresh_export_folders(); },
                                              });
   brand_ready_ = std::make_unique<BrandReadyQuickPicksSection>(*column, tile_actions);
+  onboarding_sections_ = std::make_unique<HomeOnboardingSections>(
+      *column, HomeOnboardingSections::Actions{
+                   [this](const QString& template_id) { _start_guided_brand_project(template_id); },
+                   [this](const QString& type) { _open_niche_hub(type, business_quick_start_label(type)); },
+                   [this](const QString& business_name) {
+                     for (const BrandProfile& sample : container_.brand_profile_service->sample_brand_profiles()) {
+                       if (sample.business_name != business_name) continue;
+                       _apply_sample_brand_profile(sample);
+                       return;
+                     }
+                   },
+                   [this](const QString& project_id) {
+                     if (const SampleProject* sample = find_sample_project(project_id)) _open_sample_project(*sample);
+                   },
+               });
   favorites_ = std::make_unique<FavoriteTemplatesSection>(*column, tile_actions);
   recommendations_ = std::make_unique<RecommendedTemplateSections>(*column, tile_actions);
   build_quick_formats(*column);
@@ -134,28 +160,55 @@ void HomeWindow::fill_sections(const DashboardInputs& inputs) {
   campaign_runs_->rebuild(inputs);
   export_section_->refresh(inputs.progress);
   brand_ready_->rebuild(inputs);
+  show_sample_starters(inputs);
+  show_business_quick_starts(inputs);
+  _refresh_sample_brand_profiles();
+  show_sample_projects(inputs);
   favorites_->rebuild(inputs);
   recommendations_->rebuild(inputs);
   dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_launch_guidance(inputs);
 }
 
 // What reads the progress again after the recent projects were loaded.
 void HomeWindow::refresh_after_recents(const DashboardInputs& inputs) {
+  show_onboarding_status(inputs);
   brand_score_->setText(brand_score_text(inputs.brand_score));
   performance_summary_->setText(performance_summary_text(inputs));
   export_section_->refresh(inputs.progress);
+  show_sample_starters(inputs);
   recommendations_->rebuild(inputs);
   dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_launch_guidance(inputs);
 }
 
-// What reads the brand kit, after it was saved. The performance summary does not.
+// What reads the brand kit, after it was saved in the brand profile dialog. The
+// performance summary does not.
 void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
   brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
+  show_onboarding_status(inputs);
   brand_score_->setText(brand_score_text(inputs.brand_score));
   niche_analytics_->setText(niche_analytics_text(inputs));
   campaign_runs_->rebuild(inputs);
   dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_sample_starters(inputs);
+  show_business_quick_starts(inputs);
+  show_sample_projects(inputs);
   recommendations_->rebuild(inputs);
+  show_launch_guidance(inputs);
+}
+
+// What reads the brand kit, after a sample brand profile replaced it.
+void HomeWindow::refresh_after_sample_brand(const DashboardInputs& inputs) {
+  brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
+  set_dashboard_labels(inputs);
+  campaign_runs_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_sample_starters(inputs);
+  show_business_quick_starts(inputs);
+  show_sample_projects(inputs);
+  recommendations_->rebuild(inputs);
+  show_launch_guidance(inputs);
 }
 
 void HomeWindow::refresh_all() {
@@ -167,8 +220,11 @@ void HomeWindow::refresh_all() {
   load_recent_rows();
 }
 
+// The labels above the dashboard cards: brand score, launch progress, performance summary
+// and niche analytics.
 void HomeWindow::set_dashboard_labels(const DashboardInputs& inputs) {
   brand_score_->setText(brand_score_text(inputs.brand_score));
+  show_onboarding_status(inputs);
   performance_summary_->setText(performance_summary_text(inputs));
   niche_analytics_->setText(niche_analytics_text(inputs));
 }
@@ -202,6 +258,9 @@ void HomeWindow::build_header(QVBoxLayout& column) {
   column.addWidget(make_label(QStringLiteral("Milestones: 1) Brand ready  2) Template chosen  3) Content "
                                              "customized  4) Export pack ready"),
                               kSummaryStyle));
+  // Until the first refresh the button leads to the brand kit, the first step of the path.
+  next_best_action_ = [this] { _open_brand_profile(); };
+  launch_guidance_ = std::make_unique<LaunchGuidanceLines>(column, [this] { _run_next_best_action(); });
 }
 
 void HomeWindow::build_dashboard_labels(QVBoxLayout& column) {
@@ -219,8 +278,10 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
     void (HomeWindow::*run)();
   };
   static const Action kActions[] = {
+      {"Quick Start Brand Project", &HomeWindow::_start_guided_brand_project},
       {"Re-Run Last Campaign", &HomeWindow::_rerun_last_campaign},
       {"Open Latest Export Folder", &HomeWindow::_open_latest_export_folder},
+      {"Continue Guided Project", &HomeWindow::_continue_guided_project},
       {"New Project", &HomeWindow::_new_project},
       {"New from Template", &HomeWindow::_new_from_template},
       {"Browse Templates", &HomeWindow::_show_templates},
@@ -352,13 +413,6 @@ void HomeWindow::_show_templates() {
   user_interaction().exec(dialog);
 }
 
-void HomeWindow::_open_favorite_templates() {
-  TemplateBrowserDialog dialog(container_, this, false, QStringLiteral("Favorite Templates"));
-  dialog.performance_filter()->setCurrentText(QStringLiteral("Favorites"));
-  dialog.refresh();
-  user_interaction().exec(dialog);
-}
-
 void HomeWindow::_new_from_template() {
   TemplateBrowserDialog dialog(container_, this);
   if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
@@ -366,15 +420,6 @@ void HomeWindow::_new_from_template() {
     _create_editor_from_template(*dialog.selected_template_id);
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Template Open Failed"), error_text(error));
-  }
-}
-
-void HomeWindow::start_template_tile(const QString& template_id) {
-  try {
-    _record_onboarding_template(template_id);
-    _create_editor_from_template(template_id, true);
-  } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Guided Start Failed"), error_text(error));
   }
 }
 
@@ -390,9 +435,7 @@ EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_i
       }
     }
   }
-  const QString assets = QDir(templates.templates_dir()).filePath(template_id + QStringLiteral("/assets"));
-  EditorWindow* window = open_editor(std::move(project), std::nullopt,
-                                     QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt);
+  EditorWindow* window = open_editor(std::move(project), std::nullopt, template_assets_dir(template_id));
   if (auto_apply_brand) {
     const QString project_dir = _default_project_dir(window->project().name);
     window->controller<EditorBrandController>()->start_branded(project_dir);
@@ -433,9 +476,11 @@ void HomeWindow::_record_onboarding_template(const QString& template_id, const Q
 
 void HomeWindow::after_template_start() {
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    show_onboarding_status(*inputs);
     performance_summary_->setText(performance_summary_text(*inputs));
     recommendations_->rebuild(*inputs);
     dashboard_cards_->rebuild(dashboard_cards(*inputs));
+    show_launch_guidance(*inputs);
   }
 }
 
@@ -480,6 +525,12 @@ void HomeWindow::_rerun_last_campaign() {
     return;
   }
   _start_campaign_quick_run(campaign_id);
+}
+
+std::optional<QString> HomeWindow::template_assets_dir(const QString& template_id) const {
+  const QString assets =
+      QDir(container_.template_service->templates_dir()).filePath(template_id + QStringLiteral("/assets"));
+  return QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt;
 }
 
 void HomeWindow::_open_latest_export_folder() {
@@ -702,6 +753,179 @@ void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outp
   const QString first_stem = outputs.isEmpty() ? QString() : QFileInfo(outputs.first()).completeBaseName();
   const QString fallback = first_stem.isEmpty() ? QStringLiteral("Maquetra Project") : first_stem;
   _open_creator_studio_from_outputs(outputs, history_project_name(payload.project_path, fallback));
+}
+
+// Guidance for a new user: the launch progress, the next best action, the guided brand
+// start and the rows of samples.
+
+QString HomeWindow::_onboarding_status_text() const {
+  return launch_progress_text(container_.campaign_state_service->load_onboarding());
+}
+
+void HomeWindow::_refresh_onboarding_status() {
+  refresh_quietly([this] { launch_guidance_->show_status(_onboarding_status_text()); });
+}
+
+void HomeWindow::show_onboarding_status(const DashboardInputs& inputs) {
+  launch_guidance_->show_status(launch_progress_text(inputs.progress));
+}
+
+NextBestAction HomeWindow::_next_best_action_state() const {
+  const BrandProfileService& brand = *container_.brand_profile_service;
+  return next_best_action(container_.campaign_state_service->load_onboarding(), brand.load_profile(),
+                          brand.completeness_score());
+}
+
+void HomeWindow::_refresh_launch_guidance() {
+  refresh_quietly([this] { show_next_best_action(_next_best_action_state()); });
+}
+
+void HomeWindow::show_launch_guidance(const DashboardInputs& inputs) {
+  show_next_best_action(next_best_action(inputs.progress, inputs.brand, inputs.brand_score));
+}
+
+void HomeWindow::show_next_best_action(const NextBestAction& state) {
+  launch_guidance_->show_next_best_action(state);
+  next_best_action_ = next_best_action_for(state);
+}
+
+std::function<void()> HomeWindow::next_best_action_for(const NextBestAction& state) {
+  switch (state.kind) {
+    case NextBestActionKind::BrandProfile:
+      return [this] { _open_brand_profile(); };
+    case NextBestActionKind::GuidedBrandStart:
+      return [this] { _start_guided_brand_project(); };
+    case NextBestActionKind::ContinueGuided:
+      return [this] { _continue_guided_project(); };
+    case NextBestActionKind::FavoriteTemplates:
+      return [this] { _open_favorite_templates(); };
+  }
+  return {};
+}
+
+void HomeWindow::_run_next_best_action() {
+  // A copy: the action refreshes the guidance, which replaces the stored one.
+  const std::function<void()> action = next_best_action_;
+  if (action) action();
+}
+
+void HomeWindow::ask_for_business_name_when_missing() {
+  bool missing = true;
+  try {
+    missing = container_.brand_profile_service->load_profile().business_name.trimmed().isEmpty();
+  } catch (const std::exception&) {
+    // An unreadable kit is edited like a missing one; the dialog reports it.
+  }
+  if (missing) _open_brand_profile();
+}
+
+void HomeWindow::_start_guided_brand_project() {
+  ask_for_business_name_when_missing();
+  TemplateBrowserDialog dialog(container_, this, true, QStringLiteral("Brand Ready Templates"));
+  if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  start_branded_template(*dialog.selected_template_id);
+}
+
+void HomeWindow::_start_guided_brand_project(const QString& template_id) {
+  ask_for_business_name_when_missing();
+  start_branded_template(template_id);
+}
+
+void HomeWindow::start_branded_template(const QString& template_id) {
+  try {
+    _record_onboarding_template(template_id, QString());
+    _create_editor_from_template(template_id, true);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Guided Start Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::_continue_guided_project() {
+  const QString title = QStringLiteral("Continue Guided Project");
+  try {
+    const QString path = container_.campaign_state_service->load_onboarding().last_guided_project_path;
+    if (path.trimmed().isEmpty()) {
+      user_interaction().inform(this, title, QStringLiteral("No guided project has been started yet."));
+    } else if (!QFileInfo(path).isDir()) {
+      // A branded start records its folder before the first save creates it.
+      user_interaction().inform(this, title, QStringLiteral("The last guided project folder could not be found yet."));
+    } else {
+      open_editor(container_.project_service->load_project(path), path, std::nullopt);
+    }
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, title, error_text(error));
+  }
+}
+
+void HomeWindow::_open_favorite_templates() {
+  TemplateBrowserDialog dialog(container_, this, false, QStringLiteral("Favorite Templates"));
+  dialog.performance_filter()->setCurrentText(QStringLiteral("Favorites"));
+  dialog.refresh();
+  user_interaction().exec(dialog);
+}
+
+void HomeWindow::_refresh_sample_starters() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_sample_starters(*inputs);
+}
+
+void HomeWindow::show_sample_starters(const DashboardInputs& inputs) {
+  onboarding_sections_->show_sample_starters(sample_starters(SAMPLE_STARTERS, inputs.templates, inputs.brand));
+}
+
+void HomeWindow::_refresh_business_quick_starts() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_business_quick_starts(*inputs);
+}
+
+void HomeWindow::show_business_quick_starts(const DashboardInputs& inputs) {
+  onboarding_sections_->show_business_quick_starts(business_quick_starts(inputs.templates));
+}
+
+void HomeWindow::_refresh_sample_brand_profiles() {
+  onboarding_sections_->show_sample_brand_profiles(
+      sample_brand_profiles(container_.brand_profile_service->sample_brand_profiles()));
+}
+
+void HomeWindow::_refresh_sample_projects() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_sample_projects(*inputs);
+}
+
+void HomeWindow::show_sample_projects(const DashboardInputs& inputs) {
+  onboarding_sections_->show_sample_projects(sample_projects(SAMPLE_PROJECTS, inputs.templates));
+}
+
+void HomeWindow::_apply_sample_brand_profile(const BrandProfile& profile, bool open_hub) {
+  try {
+    container_.brand_profile_service->save_profile(profile);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Sample Brand Profile Failed"), error_text(error));
+    return;
+  }
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_sample_brand(*inputs);
+  if (open_hub && !profile.business_type.isEmpty()) {
+    _open_niche_hub(profile.business_type, business_type_title(profile.business_type) + QStringLiteral(" Hub"));
+  }
+}
+
+void HomeWindow::_open_niche_hub(const QString& business_type, const QString& title) {
+  TemplateBrowserDialog dialog(container_, this, false, title);
+  const int entry = dialog.business_type_filter()->findText(business_type);
+  if (entry >= 0) dialog.business_type_filter()->setCurrentIndex(entry);
+  dialog.brand_filter()->setCurrentText(QStringLiteral("Brand Ready"));
+  dialog.refresh();
+  if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  _start_guided_brand_project(*dialog.selected_template_id);
+}
+
+EditorWindow* HomeWindow::_open_sample_project(const SampleProject& sample) {
+  try {
+    // No brand and no recorded start: a sample shows a finished example as it ships.
+    return open_editor(
+        build_sample_project(sample, *container_.template_service, *container_.project_service), std::nullopt,
+        template_assets_dir(sample.template_id));
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Sample Project Failed"), error_text(error));
+    return nullptr;
+  }
 }
 
 }  // namespace maquetra

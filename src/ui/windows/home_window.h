@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,11 @@ class BrandReadyQuickPicksSection;
 class FavoriteTemplatesSection;
 class RecommendedTemplateSections;
 struct DashboardInputs;
+class HomeOnboardingSections;
+class LaunchGuidanceLines;
+struct BrandProfile;
+struct NextBestAction;
+struct SampleProject;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
@@ -60,8 +66,6 @@ class HomeWindow : public QWidget {
   // Loads a recent project and opens an editor on its folder; "Open Failed" on an error.
   void _open_recent(const RecentProject& record);
   void _show_templates();
-  // The template browser titled "Favorite Templates", showing the favourites only.
-  void _open_favorite_templates();
   // Opens a project folder (a ".maquetra" folder) in an editor; "Open Failed" on an error.
   void open_project_folder(const QString& folder);
   // Opens a Publisher file as a new unsaved project through the import's preview, question
@@ -125,6 +129,39 @@ class HomeWindow : public QWidget {
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
 
+  // Guidance for a new user and the guided brand start.
+  // "Launch progress: …" from the onboarding record.
+  QString _onboarding_status_text() const;
+  void _refresh_onboarding_status();
+  // The next step of the guided path. Throws when the records cannot be read.
+  NextBestAction _next_best_action_state() const;
+  // Shows the next best action and stores what its button runs.
+  void _refresh_launch_guidance();
+  void _run_next_best_action();
+  // A branded start: asks for the brand kit first when it has no business name, then
+  // (without a template) lets the user pick a Brand Ready template, records the start and
+  // opens an editor with the brand applied. "Guided Start Failed" on an error.
+  void _start_guided_brand_project();
+  void _start_guided_brand_project(const QString& template_id);
+  // Reopens the last guided project's folder, or says why it cannot.
+  void _continue_guided_project();
+  void _open_favorite_templates();
+  void _refresh_sample_starters();
+  void _refresh_business_quick_starts();
+  void _refresh_sample_brand_profiles();
+  void _refresh_sample_projects();
+  // Saves the sample as the brand kit, refreshes what reads it and, when asked, opens the
+  // niche hub of its business type.
+  void _apply_sample_brand_profile(const BrandProfile& profile, bool open_hub = true);
+  // A template browser on one niche's Brand Ready templates; a chosen template starts a
+  // guided brand project.
+  void _open_niche_hub(const QString& business_type, const QString& title = QStringLiteral("Niche Hub"));
+  // An editor on a new unsaved project made from the sample's template with its texts;
+  // nullptr (after "Sample Project Failed") when the template cannot be read.
+  EditorWindow* _open_sample_project(const SampleProject& sample);
+  const LaunchGuidanceLines& launch_guidance() const { return *launch_guidance_; }
+  const HomeOnboardingSections& onboarding_sections() const { return *onboarding_sections_; }
+
   QListWidget* recent_list() const { return recent_list_; }
   const RecentExportsSection& export_section() const { return *export_section_; }
   const CampaignQuickRunsSection& campaign_quick_runs() const { return *campaign_runs_; }
@@ -152,10 +189,21 @@ class HomeWindow : public QWidget {
   void refresh_after_brand_change(const DashboardInputs& inputs);
   void load_recent_rows();
   void set_dashboard_labels(const DashboardInputs& inputs);
-  // A template tile's click: a branded start from the template.
-  void start_template_tile(const QString& template_id);
+  void refresh_after_sample_brand(const DashboardInputs& inputs);
+  // Each shows one label or row of the guidance from inputs read by the caller.
+  void show_onboarding_status(const DashboardInputs& inputs);
+  void show_launch_guidance(const DashboardInputs& inputs);
+  void show_next_best_action(const NextBestAction& state);
+  void show_sample_starters(const DashboardInputs& inputs);
+  void show_business_quick_starts(const DashboardInputs& inputs);
+  void show_sample_projects(const DashboardInputs& inputs);
   // Brings up to date what reads the template starts.
   void after_template_start();
+  void ask_for_business_name_when_missing();
+  void start_branded_template(const QString& template_id);
+  std::function<void()> next_best_action_for(const NextBestAction& state);
+  // The template's "assets" folder when it has one.
+  std::optional<QString> template_assets_dir(const QString& template_id) const;
   // Loads the project of an existing folder and opens an editor on it; none (after
   // `missing_title`'s box) when the folder is gone or cannot be read.
   // Constructs an editor on the project, shows it and keeps it.
@@ -175,6 +223,9 @@ class HomeWindow : public QWidget {
   std::unique_ptr<RecommendedTemplateSections> recommendations_;
   std::unique_ptr<DashboardCardsRow> dashboard_cards_;
   std::unique_ptr<RecentExportsSection> export_section_;
+  std::unique_ptr<LaunchGuidanceLines> launch_guidance_;
+  std::unique_ptr<HomeOnboardingSections> onboarding_sections_;
+  std::function<void()> next_best_action_;
   QListWidget* recent_list_ = nullptr;
 };
 

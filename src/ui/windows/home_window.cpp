@@ -189,19 +189,20 @@ void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
   show_onboarding_status(inputs);
   brand_score_->setText(brand_score_text(inputs.brand_score));
   niche_analytics_->setText(niche_analytics_text(inputs));
-  campaign_runs_->rebuild(inputs);
-  dashboard_cards_->rebuild(dashboard_cards(inputs));
-  show_sample_starters(inputs);
-  show_business_quick_starts(inputs);
-  show_sample_projects(inputs);
-  recommendations_->rebuild(inputs);
-  show_launch_guidance(inputs);
+  refresh_rows_of_the_brand(inputs);
 }
 
 // What reads the brand kit, after a sample brand profile replaced it.
 void HomeWindow::refresh_after_sample_brand(const DashboardInputs& inputs) {
   brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
-  set_dashboard_labels(inputs);
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  performance_summary_->setText(performance_summary_text(inputs));
+  niche_analytics_->setText(niche_analytics_text(inputs));
+  refresh_rows_of_the_brand(inputs);
+}
+
+// The rows that follow the brand kit's business type, and the guidance, in their order.
+void HomeWindow::refresh_rows_of_the_brand(const DashboardInputs& inputs) {
   campaign_runs_->rebuild(inputs);
   dashboard_cards_->rebuild(dashboard_cards(inputs));
   show_sample_starters(inputs);

@@ -190,6 +190,7 @@ class HomeWindow : public QWidget {
   void load_recent_rows();
   void set_dashboard_labels(const DashboardInputs& inputs);
   void refresh_after_sample_brand(const DashboardInputs& inputs);
+  void refresh_rows_of_the_brand(const DashboardInputs& inputs);
   // Each shows one label or row of the guidance from inputs read by the caller.
   void show_onboarding_status(const DashboardInputs& inputs);
   void show_launch_guidance(const DashboardInputs& inputs);

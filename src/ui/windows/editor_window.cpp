@@ -477,9 +477,8 @@ QWidget* EditorWindow::Impl::build_right_column() {
                    QStringLiteral("color: #0F172A; font-size: 12px; font-weight: 600;"), "brandStatusHint");
   add_status_label(right_layout_, StatusLine::RecoveryStatus, QStringLiteral("color: #7C2D12; font-size: 12px;"),
                    QStringLiteral("recoveryStatusHint"));
-  auto* workflow = new QVBoxLayout();
-  right_layout_->addLayout(workflow);
-  button_areas_[ButtonArea::WorkflowColumn] = workflow;
+  // The workflow buttons wrap two to a line where they fit, so the panels above keep room.
+  add_button_row(right_layout_, ButtonArea::WorkflowColumn);
   return column;
 }
 

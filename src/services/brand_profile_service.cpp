@@ -111,8 +111,9 @@ ColorRoles BrandProfileService::preview_role_palette(const QString& primary, con
   return role_service_.derive_roles(profile);
 }
 
-QString BrandProfileService::summary_text() const {
-  const BrandProfile profile = load_profile();
+QString BrandProfileService::summary_text() const { return summary_text(load_profile()); }
+
+QString BrandProfileService::summary_text(const BrandProfile& profile) const {
   const QString style = get_style_preset(profile.style_preset_id).name;
   if (profile.business_name.isEmpty()) {
     return QStringLiteral("Brand setup: not configured | Style: %1").arg(style);
@@ -123,7 +124,7 @@ QString BrandProfileService::summary_text() const {
       .arg(profile.business_name, type.name, style, focus);
 }
 
-int BrandProfileService::score_of(const BrandProfile& profile) {
+int BrandProfileService::completeness_score(const BrandProfile& profile) {
   int score = 0;
   if (!blank(profile.business_name)) score += 40;
   if (!blank(profile.tagline)) score += 15;
@@ -134,12 +135,12 @@ int BrandProfileService::score_of(const BrandProfile& profile) {
   return std::min(score, 100);
 }
 
-int BrandProfileService::completeness_score() const { return score_of(load_profile()); }
+int BrandProfileService::completeness_score() const { return completeness_score(load_profile()); }
 
 BrandReadiness BrandProfileService::readiness_summary() const {
   const BrandProfile profile = load_profile();
   BrandReadiness readiness;
-  readiness.score = score_of(profile);
+  readiness.score = completeness_score(profile);
   if (!blank(profile.business_name)) {
     readiness.strengths.append("Business name is set.");
   } else {

@@ -74,13 +74,14 @@ class BrandProfileService {
 
   QString summary_text() const;
   int completeness_score() const;
+  // The same for a profile already loaded.
+  QString summary_text(const BrandProfile& profile) const;
+  static int completeness_score(const BrandProfile& profile);
   BrandReadiness readiness_summary() const;
 
   const BrandRoleService& role_service() const { return role_service_; }
 
  private:
-  static int score_of(const BrandProfile& profile);
-
   const SettingsStore& settings_store_;
   PaletteExtractor palette_extractor_;
   BrandRoleService role_service_;

@@ -1,6 +1,7 @@
 #include "services/campaign_state_service.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace maquetra {
 
@@ -70,7 +71,10 @@ CampaignStateService::CampaignStateService(const SettingsStore& settings_store)
     : settings_store_(settings_store) {}
 
 void CampaignStateService::store_key(const char* key, const Json& value) const {
-  Json settings = settings_store_.load();
+  store_key(settings_store_.load(), key, value);
+}
+
+void CampaignStateService::store_key(Json settings, const char* key, const Json& value) const {
   // Compared as text, so that a stored 5.0 or "5" is rewritten as 5.
   if (const auto it = settings.find(key); it != settings.end() && dump_compact(*it) == dump_compact(value))
     return;
@@ -79,11 +83,11 @@ void CampaignStateService::store_key(const char* key, const Json& value) const {
 }
 
 OnboardingProgress CampaignStateService::load_onboarding() const {
-  const Json settings = settings_store_.load();
+  Json settings = settings_store_.load();
   const auto it = settings.find(kOnboardingKey);
   const OnboardingProgress progress =
       it == settings.end() ? OnboardingProgress{} : validate<OnboardingProgress>(*it, kOnboardingKey);
-  store_key(kOnboardingKey, dump(progress));
+  store_key(std::move(settings), kOnboardingKey, dump(progress));
   return progress;
 }
 
@@ -97,11 +101,11 @@ OnboardingProgress CampaignStateService::save_onboarding(const Json& progress) c
 }
 
 QList<CampaignDefinition> CampaignStateService::load_campaigns() const {
-  const Json settings = settings_store_.load();
+  Json settings = settings_store_.load();
   const auto it = settings.find(kCampaignsKey);
   const QList<CampaignDefinition> campaigns =
       it == settings.end() ? CAMPAIGN_DEFINITIONS : validate_campaigns(*it);
-  store_key(kCampaignsKey, dump_campaigns(campaigns));
+  store_key(std::move(settings), kCampaignsKey, dump_campaigns(campaigns));
   return campaigns;
 }
 

@@ -68,6 +68,9 @@ class CampaignStateService {
  private:
   // Replaces `key` in the settings file with `value` unless it already holds exactly it.
   void store_key(const char* key, const Json& value) const;
+  // The same on the settings as just read, so that a read that stores its normalised
+  // record parses the file once.
+  void store_key(Json settings, const char* key, const Json& value) const;
   OnboardingProgress save_favorite_text(OrderedMap<QString> OnboardingProgress::*texts,
                                         const QString& template_id, const QString& text) const;
 

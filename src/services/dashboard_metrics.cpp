@@ -104,8 +104,10 @@ const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, c
 
 DashboardInputs load_dashboard_inputs(const CampaignStateService& campaign_state, const BrandProfileService& brand,
                                       const TemplateService& templates) {
-  return {campaign_state.load_onboarding(), campaign_state.load_campaigns(), brand.load_profile(),
-          brand.completeness_score(), templates.list_templates()};
+  DashboardInputs inputs{campaign_state.load_onboarding(), campaign_state.load_campaigns(), brand.load_profile(), 0,
+                         templates.list_templates()};
+  inputs.brand_score = BrandProfileService::completeness_score(inputs.brand);
+  return inputs;
 }
 
 int template_starts(const OnboardingProgress& progress, const QString& template_id) {

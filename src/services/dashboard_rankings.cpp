@@ -4,6 +4,8 @@
 #include <QSet>
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace maquetra {
 
@@ -30,11 +32,20 @@ DashboardTile template_tile(const TemplateInfo& info, QString label, QString too
   return {std::move(label), std::move(tooltip), info.preview_path.value_or(QString()), info.template_id, {}, {}};
 }
 
-// Sorts a copy of the listing with `before` (a strict "goes first"), keeping listing order on ties.
-template <typename Before>
-QList<TemplateInfo> ranked(QList<TemplateInfo> templates, Before before) {
-  std::stable_sort(templates.begin(), templates.end(), before);
-  return templates;
+// The templates sorted by `key` (smaller first), keeping listing order on ties. Each key is
+// worked out once per template, not once per comparison: keys read the counters and walk
+// the trend history.
+template <typename Key>
+QList<TemplateInfo> ranked(const QList<TemplateInfo>& templates, Key key) {
+  using Keyed = std::pair<decltype(key(templates.front())), qsizetype>;
+  std::vector<Keyed> keyed;
+  keyed.reserve(templates.size());
+  for (qsizetype i = 0; i < templates.size(); ++i) keyed.emplace_back(key(templates[i]), i);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.first < b.first; });
+  QList<TemplateInfo> result;
+  result.reserve(templates.size());
+  for (const Keyed& entry : keyed) result.append(templates[entry.second]);
+  return result;
 }
 
 }  // namespace
@@ -126,7 +137,7 @@ DashboardRow recommended_by_use_case(const DashboardInputs& inputs) {
   DashboardRow row;
   row.empty_text = "Recommendations will appear once templates are available for your current brand setup.";
   for (const TemplateInfo& info :
-       ranked(candidates, [&](const TemplateInfo& a, const TemplateInfo& b) { return key(a) < key(b); }).mid(0, 4)) {
+       ranked(candidates, key).mid(0, 4)) {
     const Counters c = counters_of(progress, info.template_id);
     const bool fit = info.business_types.contains(type);
     QString label = info.name + "\n" + use_case_of(info);
@@ -162,7 +173,7 @@ DashboardRow objective_quick_picks(const DashboardInputs& inputs) {
   DashboardRow row;
   row.empty_text = "Objective-matched starters will appear here once templates map cleanly to your business goals.";
   for (const TemplateInfo& info :
-       ranked(matched, [&](const TemplateInfo& a, const TemplateInfo& b) { return key(a) < key(b); }).mid(0, 4)) {
+       ranked(matched, key).mid(0, 4)) {
     const Counters c = counters_of(inputs.progress, info.template_id);
     const QString conversion = c.rate() > 0 ? QString("%1% conversion").arg(c.percent()) : QString("New objective fit");
     row.tiles.append(template_tile(info, info.name + "\n" + info.objectives.mid(0, 2).join(", ") + "\n" + conversion,
@@ -185,7 +196,7 @@ DashboardRow top_converters(const DashboardInputs& inputs) {
   DashboardRow row;
   row.empty_text = "Templates with strong start-to-export conversion will appear here.";
   for (const TemplateInfo& info :
-       ranked(converting, [&](const TemplateInfo& a, const TemplateInfo& b) { return key(a) < key(b); }).mid(0, 3)) {
+       ranked(converting, key).mid(0, 3)) {
     const Counters c = counters_of(inputs.progress, info.template_id);
     QString label = QString("%1\n%2% conversion").arg(info.name).arg(c.percent());
     if (!info.sections.isEmpty()) label += "\n" + info.sections.mid(0, 2).join(" | ");

@@ -261,9 +261,7 @@ class StudioHandOffTest : public CreatorStudioWindowTest {
  protected:
   HomeWindow& home() {
     if (!home_) {
-      Json settings = Json::object();
-      settings["first_run_note_seen"] = true;
-      fixture.container().settings_store->save(settings);
+      fixture.skip_welcome_note();
       home_ = std::make_unique<HomeWindow>(fixture.container());
     }
     return *home_;

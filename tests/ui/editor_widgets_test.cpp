@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsRectItem>
+#include <QImage>
 #include <QGraphicsTextItem>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +17,7 @@
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
+#include "ui/widgets/thumbnail.h"
 
 namespace maquetra {
 namespace {
@@ -185,6 +190,53 @@ TEST(AssetPanel, ListsImportedNamesWithThumbnailsAndAsksForTheStoredOne) {
   EXPECT_EQ(requested.at(0).at(0).toString(), "b2.svg");
   panel.refresh_assets({});
   EXPECT_EQ(panel.list()->count(), 0);
+}
+
+// The colour at the middle of a thumbnail.
+QRgb thumbnail_centre(const QString& path) {
+  const QImage shown = thumbnail_icon(path, QSize(96, 54)).pixmap(QSize(96, 54)).toImage();
+  return shown.isNull() ? 0 : shown.pixel(48, 27);
+}
+
+void write_picture(const QString& path, Qt::GlobalColor color) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(color);
+  ASSERT_TRUE(picture.save(path, "BMP"));  // the same byte count whatever the colour
+}
+
+TEST(Thumbnail, DecodesEachPictureOncePerModification) {
+  test::TempDir dir;
+  const QString path = dir.file("tile.bmp");
+  write_picture(path, Qt::red);
+  const QDateTime written = QFileInfo(path).lastModified();
+  EXPECT_EQ(thumbnail_centre(path), QColor(Qt::red).rgb());
+
+  // Same size and time: the icon made before is used, the file is not read again.
+  QFile file(path);
+  const qint64 size = file.size();
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(size, 'x'));
+  file.close();
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(thumbnail_centre(path), QColor(Qt::red).rgb());
+
+  // A new modification time means a new picture.
+  write_picture(path, Qt::blue);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(written.addSecs(5), QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(thumbnail_centre(path), QColor(Qt::blue).rgb());
+
+  // So does a new size at the same time, and an unreadable file gives no icon.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a picture");
+  file.close();
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(written.addSecs(5), QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_TRUE(thumbnail_icon(path, QSize(96, 54)).isNull());
 }
 
 TEST(FlowLayout, WrapsWhatDoesNotFitOntoTheNextLine) {

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
-#include "app/container.h"
+#include "../support/benchmark_container.h"
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
 #include "ui/windows/editor_window.h"
@@ -45,12 +45,7 @@ std::vector<LayerModel> a4_page_layers() {
 
 void BM_WindowTrivialCommandFortyPages(benchmark::State& state) {
   QTemporaryDir root;
-  PathEnvironment env;
-  env.kind = RunKind::Packaged;
-  env.executable_dir = root.filePath("install");
-  env.local_app_data = root.filePath("local");
-  env.xdg_data_home = root.filePath("local");
-  const std::unique_ptr<Container> container = build_container(AppPaths::ensure_for(env));
+  const std::unique_ptr<Container> container = test::benchmark_container(root);
 
   ProjectModel project = ProjectModel::make(QStringLiteral("a4"), QStringLiteral("Brochure"));
   project.canvas().width = 794;

@@ -22,9 +22,7 @@ using test::find_button;
 class HomeBrandActions : public ::testing::Test {
  protected:
   HomeBrandActions() {
-    Json settings = Json::object();
-    settings["first_run_note_seen"] = true;
-    fixture.container().settings_store->save(settings);
+    fixture.skip_welcome_note();
   }
   QPushButton* action(HomeWindow& window, const QString& caption) {
     return find_button(*window.findChild<QWidget*>("actionBar"), caption);

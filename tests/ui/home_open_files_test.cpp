@@ -16,9 +16,7 @@ namespace {
 class HomeOpenFilesTest : public ::testing::Test {
  protected:
   HomeOpenFilesTest() {
-    Json settings = Json::object();
-    settings["first_run_note_seen"] = true;
-    fixture.container().settings_store->save(settings);
+    fixture.skip_welcome_note();
   }
   static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

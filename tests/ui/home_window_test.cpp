@@ -32,9 +32,7 @@ class HomeWindowTest : public ::testing::Test {
  protected:
   HomeWindowTest() {
     // Every test but the first-run one starts after the welcome note was seen.
-    Json settings = Json::object();
-    settings["first_run_note_seen"] = true;
-    fixture.container().settings_store->save(settings);
+    fixture.skip_welcome_note();
   }
 
   QString exports_dir() const { return QDir(fixture.paths().projects_dir).filePath("Menu.maquetra/exports"); }

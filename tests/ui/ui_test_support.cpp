@@ -41,6 +41,12 @@ void UiFixture::add_template(const QString& template_id, const Json& manifest, b
   }
 }
 
+void UiFixture::skip_welcome_note() const {
+  Json settings = container_->settings_store->load();
+  settings["first_run_note_seen"] = true;
+  container_->settings_store->save(settings);
+}
+
 void UiFixture::set_usage(const QString& template_id, int starts, int exports) const {
   OnboardingProgress progress = container_->campaign_state_service->load_onboarding();
   set_value(progress.template_usage, template_id, starts);

@@ -37,6 +37,8 @@ class UiFixture {
   // The design has a text layer of each of `layer_names`.
   void add_template(const QString& template_id, const Json& manifest, bool with_preview = false,
                     const QStringList& layer_names = {}) const;
+  // Records the welcome note as seen, so that a home window opens without it.
+  void skip_welcome_note() const;
   // Counters and favourites as the campaign state would have stored them.
   void set_usage(const QString& template_id, int starts, int exports) const;
 

@@ -12,12 +12,21 @@ namespace maquetra {
 
 namespace {
 
-// Recently made icons, keyed by file, modification time and box: the home window and the
-// template browser rebuild their tiles often (every pin change, every keystroke of a search)
-// and would otherwise decode the same pictures again each time. GUI thread only.
+// Recently made icons, keyed by file, modification time, file size and box: the home window
+// and the template browser rebuild their tiles often (every refresh, every pin change, every
+// keystroke of a search), so each picture is decoded once until its file changes. The cost
+// of an entry is its pixel bytes; the budget holds a few hundred tiles, enough for a large
+// library browsed while the home window shows its rows. GUI thread only.
+constexpr qsizetype kIconBudgetBytes = 64 * 1024 * 1024;
+
 QCache<QString, QIcon>& recent_icons() {
-  static QCache<QString, QIcon> cache(128);
+  static QCache<QString, QIcon> cache(kIconBudgetBytes);
   return cache;
+}
+
+qsizetype pixel_bytes(QSize box) {
+  // The icon holds the box and its double for high-density screens, 4 bytes a pixel.
+  return qsizetype(box.width()) * box.height() * 4 * 5;
 }
 
 // The picture scaled into `box` with its aspect ratio kept, centred on a transparent
@@ -52,14 +61,15 @@ QIcon decode(const QString& path, QSize box) {
 QIcon thumbnail_icon(const QString& path, QSize box) {
   const QFileInfo file(path);
   if (!file.isFile()) return {};
-  const QString key = QStringLiteral("%1|%2|%3x%4")
+  const QString key = QStringLiteral("%1|%2|%3|%4x%5")
                           .arg(file.absoluteFilePath())
                           .arg(file.lastModified().toMSecsSinceEpoch())
+                          .arg(file.size())
                           .arg(box.width())
                           .arg(box.height());
   if (const QIcon* cached = recent_icons().object(key)) return *cached;
   QIcon icon = decode(path, box);
-  recent_icons().insert(key, new QIcon(icon));
+  recent_icons().insert(key, new QIcon(icon), pixel_bytes(box));
   return icon;
 }
 

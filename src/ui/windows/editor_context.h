@@ -99,6 +99,9 @@ class EditorContext {
 
   // The document as it is now counts as saved; closing asks only about later changes.
   virtual void mark_saved() = 0;
+  // Tells the window's watchers that the project was saved, or that an export or a campaign
+  // clone was recorded, so that what they show of the stored records can follow.
+  virtual void announce_records_changed() = 0;
 
   // Runs `action`; an error is shown in a critical box with the given title.
   virtual void attempt(const QString& failure_title, const std::function<void()>& action) = 0;

@@ -166,6 +166,7 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
   record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
                     editor.folders().project_dir, export_settings);
   editor.refresh_status_line(StatusLine::FirstProjectHint);
+  editor.announce_records_changed();
   const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
                                                export_success_text(outputs, readiness,
                                                                    editor.command_bound(EditorCommand::FirstExportPack)),

@@ -28,6 +28,7 @@ void finish_save(EditorContext& editor) {
   write_preview_thumbnail(editor);
   editor.mark_saved();
   editor.refresh(EditorRefresh::All);
+  editor.announce_records_changed();
 }
 
 // Save as minus its message; the folder is chosen by the caller.

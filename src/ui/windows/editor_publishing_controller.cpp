@@ -161,6 +161,7 @@ void EditorPublishingController::_run_campaign_clone() {
   const QString campaign_name = campaign->name.trimmed().isEmpty() ? QStringLiteral("Campaign") : campaign->name;
   state.record_campaign_clones(campaign_name, editor_.project().name, folders, campaign->campaign_id);
   editor_.refresh_status_line(StatusLine::FirstProjectHint);
+  editor_.announce_records_changed();
   const CampaignCloneReport report = campaign_clone_report(campaign->name, folders);
   user_interaction().inform(editor_.window(), report.title, report.text);
 }

@@ -118,6 +118,7 @@ class EditorWindow::Impl final : public EditorContext {
   ProgressDialog* show_progress_dialog(const QString& title, const QString& message) override;
   void close_progress_dialog() override;
   void mark_saved() override;
+  void announce_records_changed() override { emit q_.records_changed(); }
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
   bool run_command(EditorCommand command) override;
   bool command_bound(EditorCommand command) const override { return commands_.contains(command); }

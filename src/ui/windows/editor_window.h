@@ -63,6 +63,10 @@ class EditorWindow : public QMainWindow {
   // True once the window has been closed: it no longer autosaves.
   bool is_closed() const;
 
+ signals:
+  // The project was saved, or an export or a campaign clone was recorded.
+  void records_changed();
+
  protected:
   // With unsaved changes asks "Save changes to {name} before closing?" (Save, Discard,
   // Cancel); a window that closes stops its autosave and drops its history.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/card_frame.h"
+#include "ui/widgets/thumbnail.h"
 #include "ui/widgets/tile_button.h"
 
 namespace maquetra {
@@ -77,6 +78,8 @@ QWidget* DashboardCardsRow::build_card(const DashboardCard& card, const std::fun
   auto* frame = new CardFrame(QStringLiteral(
       "QFrame { border: 1px solid #CBD5E1; border-radius: 10px; padding: 10px; background: #FFFFFF; }"));
   frame->setObjectName(card.object_name);
+  // One width for the three cards, so that the row reads as a set whatever their texts.
+  frame->setFixedWidth(250);
   QVBoxLayout* layout = frame->content();
   const auto named = [&](QWidget* widget, const char* suffix) {
     widget->setObjectName(card.object_name + QLatin1String(suffix));
@@ -85,8 +88,9 @@ QWidget* DashboardCardsRow::build_card(const DashboardCard& card, const std::fun
   if (!card.preview_path.isEmpty() && QFileInfo::exists(card.preview_path)) {
     auto* preview = new QLabel;
     preview->setStyleSheet(inside_card(QString()));
-    preview->setPixmap(
-        QPixmap(card.preview_path).scaled(180, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // From the thumbnail cache: a refresh does not decode a large export again.
+    const QSize box(180, 100);
+    preview->setPixmap(thumbnail_icon(card.preview_path, box).pixmap(box));
     named(preview, "Preview");
   }
   layout->addWidget(make_label(card.title, inside_card(QStringLiteral("font-size: 14px; font-weight: 700; color: #0F172A;"))));
@@ -98,6 +102,9 @@ QWidget* DashboardCardsRow::build_card(const DashboardCard& card, const std::fun
     named(sparkline, "Sparkline");
   }
   if (!card.footer.isEmpty()) named(make_label(card.footer, inside_card(QStringLiteral("font-size: 11px; color: #0F766E;"))), "Footer");
+  // Cards of one row share their height: the spare room goes above the buttons, which
+  // then line up.
+  layout->addStretch(1);
   auto* button = new QPushButton(card.action);
   if (action) QObject::connect(button, &QPushButton::clicked, button, action);
   named(button, "Action");

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <exception>
 
 #include "services/campaign_state_service.h"
@@ -42,14 +43,18 @@ ExportOverview export_overview(const OnboardingProgress& progress) {
 
   // Every output once, the newest run first and, within a run, the last output first.
   QStringList recent;
+  QSet<QString> seen;
   for (auto run = history.rbegin(); run != history.rend(); ++run) {
     for (auto output = run->outputs.crbegin(); output != run->outputs.crend(); ++output) {
-      if (!recent.contains(*output)) recent.append(*output);
+      if (!seen.contains(*output)) {
+        seen.insert(*output);
+        recent.append(*output);
+      }
     }
   }
   QStringList shown_pins;
   for (const QString& pin : progress.pinned_export_outputs) {
-    if (recent.contains(pin) && !shown_pins.contains(pin)) shown_pins.append(pin);
+    if (seen.contains(pin) && !shown_pins.contains(pin)) shown_pins.append(pin);
   }
   QStringList order = shown_pins;
   for (const QString& output : recent) {
@@ -63,13 +68,13 @@ ExportOverview export_overview(const OnboardingProgress& progress) {
   }
 
   QStringList folders;
-  for (auto run = history.rbegin(); run != history.rend(); ++run) {
+  for (auto run = history.rbegin(); run != history.rend() && folders.size() < 3; ++run) {
     for (const QString& output : run->outputs) {
       const QString folder = parent_folder(output);
-      if (!folders.contains(folder)) folders.append(folder);
+      if (folders.size() < 3 && !folders.contains(folder)) folders.append(folder);
     }
   }
-  for (const QString& folder : folders.mid(0, 3)) overview.folders.append({folder, 0});
+  for (const QString& folder : folders) overview.folders.append({folder, 0});
 
   for (const ExportHistoryEntry& run : history) {
     for (const QString& output : run.outputs) {
@@ -106,6 +111,10 @@ void RecentExportsSection::refresh() {
   } catch (const std::exception&) {
     // A progress record that cannot be read shows as no exports at all.
   }
+  refresh(progress);
+}
+
+void RecentExportsSection::refresh(const OnboardingProgress& progress) {
   const ExportOverview overview = export_overview(progress);
 
   QList<QWidget*> cards;

@@ -56,8 +56,10 @@ class RecentExportsSection {
   // Adds the heading, the dashboard line and both rows to `column`.
   RecentExportsSection(QBoxLayout& column, const CampaignStateService& campaign_state, Actions actions);
 
-  // Rebuilds the line and both rows from the stored progress.
+  // Rebuilds the line and both rows from the stored progress, or from a progress record
+  // the caller has just read.
   void refresh();
+  void refresh(const OnboardingProgress& progress);
 
   QLabel* dashboard_label() const { return dashboard_; }
   const TileRow& card_row() const { return cards_; }

@@ -33,6 +33,7 @@
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_dashboard_cards.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/home_recommendation_sections.h"
 #include "ui/windows/home_onboarding_sections.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
@@ -86,11 +87,16 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
 
+  const RecommendationActions tile_actions{[this](const QString& id) { _start_guided_brand_project(id); },
+                                           [this](const QString& id) { _start_campaign_quick_run(id); },
+                                           [this] { _open_favorite_templates(); }};
   build_header(*column);
+  build_dashboard_labels(*column);
   dashboard_cards_ = std::make_unique<DashboardCardsRow>(
       *column, DashboardCardsRow::Actions{[this] { _open_campaign_manager(); }, [this] { _open_publish_history(); },
                                           [this] { _show_templates(); }});
   build_action_bar(*column);
+  campaign_runs_ = std::make_unique<CampaignQuickRunsSection>(*column, tile_actions);
   export_section_ =
       std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
                                              RecentExportsSection::Actions{
@@ -100,6 +106,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
                                                  },
                                                  [this] { _refresh_export_folders(); },
                                              });
+  brand_ready_ = std::make_unique<BrandReadyQuickPicksSection>(*column, tile_actions);
   onboarding_sections_ = std::make_unique<HomeOnboardingSections>(
       *column, HomeOnboardingSections::Actions{
                    [this](const QString& template_id) { _start_guided_brand_project(template_id); },
@@ -115,22 +122,119 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
                      if (const SampleProject* sample = find_sample_project(project_id)) _open_sample_project(*sample);
                    },
                });
+  favorites_ = std::make_unique<FavoriteTemplatesSection>(*column, tile_actions);
+  recommendations_ = std::make_unique<RecommendedTemplateSections>(*column, tile_actions);
   build_quick_formats(*column);
   build_recent_projects(*column);
 
-  _refresh_export_folders();
-  _refresh_sample_starters();
-  _refresh_business_quick_starts();
-  _refresh_sample_brand_profiles();
-  _refresh_sample_projects();
-  _refresh_launch_guidance();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    set_dashboard_labels(*inputs);
+    fill_sections(*inputs);
+  }
   _load_recents();
   _maybe_show_first_run_note();
 }
 
-// The editors still open go with the home window, and so do the studio windows.
+// The editors still open go with the home window, and so do the studio windows. They no
+// longer report back to it on their way out.
 HomeWindow::~HomeWindow() {
+  for (const QPointer<EditorWindow>& window : editor_windows_) {
+    if (window) window->disconnect(this);
+  }
   for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
+}
+
+// --- Refresh choreography: one function per occasion, each section in its order ---
+
+std::optional<DashboardInputs> HomeWindow::dashboard_inputs() const {
+  try {
+    return load_dashboard_inputs(*container_.campaign_state_service, *container_.brand_profile_service,
+                                 *container_.template_service);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// Every section, top to bottom, once the column is built.
+void HomeWindow::fill_sections(const DashboardInputs& inputs) {
+  campaign_runs_->rebuild(inputs);
+  export_section_->refresh(inputs.progress);
+  brand_ready_->rebuild(inputs);
+  show_sample_starters(inputs);
+  show_business_quick_starts(inputs);
+  _refresh_sample_brand_profiles();
+  show_sample_projects(inputs);
+  favorites_->rebuild(inputs);
+  recommendations_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_launch_guidance(inputs);
+}
+
+// What reads the progress again after the recent projects were loaded.
+void HomeWindow::refresh_after_recents(const DashboardInputs& inputs) {
+  show_onboarding_status(inputs);
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  performance_summary_->setText(performance_summary_text(inputs));
+  export_section_->refresh(inputs.progress);
+  show_sample_starters(inputs);
+  recommendations_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_launch_guidance(inputs);
+}
+
+// What reads the brand kit, after it was saved in the brand profile dialog. The
+// performance summary does not.
+void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
+  brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
+  show_onboarding_status(inputs);
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  niche_analytics_->setText(niche_analytics_text(inputs));
+  refresh_rows_of_the_brand(inputs);
+}
+
+// What reads the brand kit, after a sample brand profile replaced it.
+void HomeWindow::refresh_after_sample_brand(const DashboardInputs& inputs) {
+  brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  performance_summary_->setText(performance_summary_text(inputs));
+  niche_analytics_->setText(niche_analytics_text(inputs));
+  refresh_rows_of_the_brand(inputs);
+}
+
+// The rows that follow the brand kit's business type, and the guidance, in their order.
+void HomeWindow::refresh_rows_of_the_brand(const DashboardInputs& inputs) {
+  campaign_runs_->rebuild(inputs);
+  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  show_sample_starters(inputs);
+  show_business_quick_starts(inputs);
+  show_sample_projects(inputs);
+  recommendations_->rebuild(inputs);
+  show_launch_guidance(inputs);
+}
+
+void HomeWindow::refresh_all() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    brand_summary_->setText(container_.brand_profile_service->summary_text(inputs->brand));
+    set_dashboard_labels(*inputs);
+    fill_sections(*inputs);
+  }
+  load_recent_rows();
+}
+
+// The labels above the dashboard cards: brand score, launch progress, performance summary
+// and niche analytics.
+void HomeWindow::set_dashboard_labels(const DashboardInputs& inputs) {
+  brand_score_->setText(brand_score_text(inputs.brand_score));
+  show_onboarding_status(inputs);
+  performance_summary_->setText(performance_summary_text(inputs));
+  niche_analytics_->setText(niche_analytics_text(inputs));
+}
+
+void HomeWindow::_refresh_campaign_quick_runs() {
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    campaign_runs_->rebuild(*inputs);
+    dashboard_cards_->rebuild(dashboard_cards(*inputs));
+  }
 }
 
 void HomeWindow::build_header(QVBoxLayout& column) {
@@ -146,6 +250,9 @@ void HomeWindow::build_header(QVBoxLayout& column) {
   brand_summary_ = make_label(brand_summary(), QStringLiteral("color: #4b5563; font-size: 12px;"));
   brand_summary_->setObjectName(QStringLiteral("brandSummaryLabel"));
   column.addWidget(brand_summary_);
+  brand_score_ = make_label(QString(), QStringLiteral("color: #0f766e; font-size: 12px;"));
+  brand_score_->setObjectName(QStringLiteral("brandScoreLabel"));
+  column.addWidget(brand_score_);
   column.addWidget(make_label(QStringLiteral("Best v1 path: save your brand, choose a Brand Ready template, "
                                              "replace placeholders, then export a campaign pack."),
                               QStringLiteral("color: #7c3aed; font-size: 12px;")));
@@ -155,7 +262,15 @@ void HomeWindow::build_header(QVBoxLayout& column) {
   // Until the first refresh the button leads to the brand kit, the first step of the path.
   next_best_action_ = [this] { _open_brand_profile(); };
   launch_guidance_ = std::make_unique<LaunchGuidanceLines>(column, [this] { _run_next_best_action(); });
-  _refresh_onboarding_status();
+}
+
+void HomeWindow::build_dashboard_labels(QVBoxLayout& column) {
+  performance_summary_ = make_label(QString(), kSummaryStyle);
+  performance_summary_->setObjectName(QStringLiteral("performanceSummaryLabel"));
+  column.addWidget(performance_summary_);
+  niche_analytics_ = make_label(QString(), kSummaryStyle);
+  niche_analytics_->setObjectName(QStringLiteral("nicheAnalyticsLabel"));
+  column.addWidget(niche_analytics_);
 }
 
 void HomeWindow::build_action_bar(QVBoxLayout& column) {
@@ -253,6 +368,11 @@ void HomeWindow::_launch_editor(const QString& name, int width, int height) {
 }
 
 void HomeWindow::_load_recents() {
+  load_recent_rows();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_recents(*inputs);
+}
+
+void HomeWindow::load_recent_rows() {
   recent_list_->clear();
   for (const RecentProject& record : container_.recent_store->existing()) {
     const QString name = record.name.isEmpty() ? QStringLiteral("Untitled") : record.name;
@@ -261,10 +381,6 @@ void HomeWindow::_load_recents() {
     item->setData(kRecentNameRole, record.name);
     item->setToolTip(record.path);
   }
-  _refresh_onboarding_status();
-  _refresh_export_folders();
-  _refresh_sample_starters();
-  _refresh_launch_guidance();
 }
 
 void HomeWindow::_open_recent(const RecentProject& record) {
@@ -360,9 +476,13 @@ void HomeWindow::_record_onboarding_template(const QString& template_id, const Q
 }
 
 void HomeWindow::after_template_start() {
-  _refresh_dashboard_cards();
-  _refresh_onboarding_status();
-  _refresh_launch_guidance();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    show_onboarding_status(*inputs);
+    performance_summary_->setText(performance_summary_text(*inputs));
+    recommendations_->rebuild(*inputs);
+    dashboard_cards_->rebuild(dashboard_cards(*inputs));
+    show_launch_guidance(*inputs);
+  }
 }
 
 EditorWindow* HomeWindow::_start_campaign_quick_run(const QString& campaign_id) {
@@ -461,13 +581,7 @@ void HomeWindow::_open_brand_profile() {
     user_interaction().critical(this, QStringLiteral("Brand Profile"), error_text(error));
     return;
   }
-  brand_summary_->setText(brand_summary());
-  _refresh_onboarding_status();
-  _refresh_dashboard_cards();
-  _refresh_sample_starters();
-  _refresh_business_quick_starts();
-  _refresh_sample_projects();
-  _refresh_launch_guidance();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_brand_change(*inputs);
 }
 
 void HomeWindow::_open_campaign_manager() {
@@ -482,7 +596,7 @@ void HomeWindow::_open_campaign_manager() {
     user_interaction().critical(this, QStringLiteral("Campaign Packs"), error_text(error));
     return;
   }
-  _refresh_dashboard_cards();
+  _refresh_campaign_quick_runs();
 }
 
 void HomeWindow::_open_publish_history() {
@@ -512,24 +626,14 @@ void HomeWindow::_refresh_export_folders() {
 }
 
 void HomeWindow::_refresh_dashboard_cards() {
-  try {
-    dashboard_cards_->rebuild(dashboard_cards(load_dashboard_inputs(
-        *container_.campaign_state_service, *container_.brand_profile_service, *container_.template_service)));
-  } catch (const std::exception&) {
-    // A settings file or template listing that cannot be read keeps the cards last shown;
-    // the command that reads it for real reports the problem.
-  }
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) dashboard_cards_->rebuild(dashboard_cards(*inputs));
 }
 
-// Editors save and export behind the home window's back; coming back to it shows the
-// history as it now is.
+// Editors and dialogs save, export and change settings behind the home window's back;
+// coming back to it shows everything as it now is.
 void HomeWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    _refresh_export_folders();
-    _refresh_onboarding_status();
-    _refresh_launch_guidance();
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) refresh_all();
 }
 
 void HomeWindow::_maybe_show_first_run_note() {
@@ -596,10 +700,13 @@ EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<
                                       const std::optional<QString>& asset_dir) {
   auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
                                   project_dir.value_or(QString()), asset_dir.value_or(QString()));
-  // A closed editor is deleted and so leaves the list.
+  // A closed editor is deleted and so leaves the list; what it saved or exported shows here
+  // at once, even while this window stays in the background.
   window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &EditorWindow::records_changed, this, &HomeWindow::refresh_all);
   connect(window, &QObject::destroyed, this, [this] {
     std::erase_if(editor_windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
+    refresh_all();
   });
   window->show();
   editor_windows_.emplace_back(window);
@@ -660,6 +767,10 @@ void HomeWindow::_refresh_onboarding_status() {
   refresh_quietly([this] { launch_guidance_->show_status(_onboarding_status_text()); });
 }
 
+void HomeWindow::show_onboarding_status(const DashboardInputs& inputs) {
+  launch_guidance_->show_status(launch_progress_text(inputs.progress));
+}
+
 NextBestAction HomeWindow::_next_best_action_state() const {
   const BrandProfileService& brand = *container_.brand_profile_service;
   return next_best_action(container_.campaign_state_service->load_onboarding(), brand.load_profile(),
@@ -667,11 +778,16 @@ NextBestAction HomeWindow::_next_best_action_state() const {
 }
 
 void HomeWindow::_refresh_launch_guidance() {
-  refresh_quietly([this] {
-    const NextBestAction state = _next_best_action_state();
-    launch_guidance_->show_next_best_action(state);
-    next_best_action_ = next_best_action_for(state);
-  });
+  refresh_quietly([this] { show_next_best_action(_next_best_action_state()); });
+}
+
+void HomeWindow::show_launch_guidance(const DashboardInputs& inputs) {
+  show_next_best_action(next_best_action(inputs.progress, inputs.brand, inputs.brand_score));
+}
+
+void HomeWindow::show_next_best_action(const NextBestAction& state) {
+  launch_guidance_->show_next_best_action(state);
+  next_best_action_ = next_best_action_for(state);
 }
 
 std::function<void()> HomeWindow::next_best_action_for(const NextBestAction& state) {
@@ -750,17 +866,19 @@ void HomeWindow::_open_favorite_templates() {
 }
 
 void HomeWindow::_refresh_sample_starters() {
-  refresh_quietly([this] {
-    onboarding_sections_->show_sample_starters(sample_starters(
-        SAMPLE_STARTERS, container_.template_service->list_templates(), container_.brand_profile_service->load_profile()));
-  });
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_sample_starters(*inputs);
+}
+
+void HomeWindow::show_sample_starters(const DashboardInputs& inputs) {
+  onboarding_sections_->show_sample_starters(sample_starters(SAMPLE_STARTERS, inputs.templates, inputs.brand));
 }
 
 void HomeWindow::_refresh_business_quick_starts() {
-  refresh_quietly([this] {
-    onboarding_sections_->show_business_quick_starts(
-        business_quick_starts(container_.template_service->list_templates()));
-  });
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_business_quick_starts(*inputs);
+}
+
+void HomeWindow::show_business_quick_starts(const DashboardInputs& inputs) {
+  onboarding_sections_->show_business_quick_starts(business_quick_starts(inputs.templates));
 }
 
 void HomeWindow::_refresh_sample_brand_profiles() {
@@ -769,10 +887,11 @@ void HomeWindow::_refresh_sample_brand_profiles() {
 }
 
 void HomeWindow::_refresh_sample_projects() {
-  refresh_quietly([this] {
-    onboarding_sections_->show_sample_projects(
-        sample_projects(SAMPLE_PROJECTS, container_.template_service->list_templates()));
-  });
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_sample_projects(*inputs);
+}
+
+void HomeWindow::show_sample_projects(const DashboardInputs& inputs) {
+  onboarding_sections_->show_sample_projects(sample_projects(SAMPLE_PROJECTS, inputs.templates));
 }
 
 void HomeWindow::_apply_sample_brand_profile(const BrandProfile& profile, bool open_hub) {
@@ -782,12 +901,7 @@ void HomeWindow::_apply_sample_brand_profile(const BrandProfile& profile, bool o
     user_interaction().critical(this, QStringLiteral("Sample Brand Profile Failed"), error_text(error));
     return;
   }
-  brand_summary_->setText(brand_summary());
-  _refresh_dashboard_cards();
-  _refresh_sample_starters();
-  _refresh_business_quick_starts();
-  _refresh_sample_projects();
-  _refresh_launch_guidance();
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_sample_brand(*inputs);
   if (open_hub && !profile.business_type.isEmpty()) {
     _open_niche_hub(profile.business_type, business_type_title(profile.business_type) + QStringLiteral(" Hub"));
   }

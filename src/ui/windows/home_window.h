@@ -27,6 +27,11 @@ class CreatorStudioWindow;
 class EditorWindow;
 class DashboardCardsRow;
 class RecentExportsSection;
+class CampaignQuickRunsSection;
+class BrandReadyQuickPicksSection;
+class FavoriteTemplatesSection;
+class RecommendedTemplateSections;
+struct DashboardInputs;
 class HomeOnboardingSections;
 class LaunchGuidanceLines;
 struct BrandProfile;
@@ -116,6 +121,11 @@ class HomeWindow : public QWidget {
   void _refresh_export_folders();
   // Rebuilds the three dashboard cards from the stored records.
   void _refresh_dashboard_cards();
+  // Rebuilds the campaign quick runs and their dashboard line, then the dashboard cards.
+  void _refresh_campaign_quick_runs();
+  // Every label, section and the recent projects, read afresh: after an editor it opened
+  // saved, exported or closed, and whenever the window becomes active again.
+  void refresh_all();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
 
@@ -154,16 +164,40 @@ class HomeWindow : public QWidget {
 
   QListWidget* recent_list() const { return recent_list_; }
   const RecentExportsSection& export_section() const { return *export_section_; }
+  const CampaignQuickRunsSection& campaign_quick_runs() const { return *campaign_runs_; }
+  const BrandReadyQuickPicksSection& brand_ready_quick_picks() const { return *brand_ready_; }
+  const FavoriteTemplatesSection& favorite_templates() const { return *favorites_; }
+  const RecommendedTemplateSections& recommendations() const { return *recommendations_; }
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
   void build_header(QVBoxLayout& column);
+  void build_dashboard_labels(QVBoxLayout& column);
   void build_action_bar(QVBoxLayout& column);
   void build_quick_formats(QVBoxLayout& column);
   void build_recent_projects(QVBoxLayout& column);
   QString brand_summary() const;
+  // What the dashboard shows, read afresh; none when the settings file or the library
+  // cannot be read, which leaves the sections as last shown (the command that reads them
+  // for real reports the problem).
+  std::optional<DashboardInputs> dashboard_inputs() const;
+  // The refresh of each occasion, each in its one order.
+  void fill_sections(const DashboardInputs& inputs);
+  void refresh_after_recents(const DashboardInputs& inputs);
+  void refresh_after_brand_change(const DashboardInputs& inputs);
+  void load_recent_rows();
+  void set_dashboard_labels(const DashboardInputs& inputs);
+  void refresh_after_sample_brand(const DashboardInputs& inputs);
+  void refresh_rows_of_the_brand(const DashboardInputs& inputs);
+  // Each shows one label or row of the guidance from inputs read by the caller.
+  void show_onboarding_status(const DashboardInputs& inputs);
+  void show_launch_guidance(const DashboardInputs& inputs);
+  void show_next_best_action(const NextBestAction& state);
+  void show_sample_starters(const DashboardInputs& inputs);
+  void show_business_quick_starts(const DashboardInputs& inputs);
+  void show_sample_projects(const DashboardInputs& inputs);
   // Brings up to date what reads the template starts.
   void after_template_start();
   void ask_for_business_name_when_missing();
@@ -181,6 +215,13 @@ class HomeWindow : public QWidget {
   std::vector<QPointer<EditorWindow>> editor_windows_;
   std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   QLabel* brand_summary_ = nullptr;
+  QLabel* brand_score_ = nullptr;
+  QLabel* performance_summary_ = nullptr;
+  QLabel* niche_analytics_ = nullptr;
+  std::unique_ptr<CampaignQuickRunsSection> campaign_runs_;
+  std::unique_ptr<BrandReadyQuickPicksSection> brand_ready_;
+  std::unique_ptr<FavoriteTemplatesSection> favorites_;
+  std::unique_ptr<RecommendedTemplateSections> recommendations_;
   std::unique_ptr<DashboardCardsRow> dashboard_cards_;
   std::unique_ptr<RecentExportsSection> export_section_;
   std::unique_ptr<LaunchGuidanceLines> launch_guidance_;

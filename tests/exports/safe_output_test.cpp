@@ -2,11 +2,10 @@
 #include <signal.h>
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDirIterator>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include "document/document_json.h"
 #include "document/file_io.h"
@@ -97,18 +96,25 @@ TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
   write_design(50);
   const QString out = dir.file("out/print.pdf");
   const QStringList arguments = {"render", folder, "--out", out, "--format", "print-pdf"};
-  QElapsedTimer timer;
-  timer.start();
   ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
-  const qint64 duration = timer.elapsed();
   const QByteArray earlier = test::read_all(out);
 
-  // A second export killed half-way.
+  // A second export killed while it writes its pages: as soon as its working copy exists in
+  // the temporary folder it is given.
+  const QString work = dir.file("work");
+  QDir().mkpath(work);
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("TMPDIR", work);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(MAQUETRA_CLI), arguments);
   ASSERT_TRUE(process.waitForStarted());
-  QThread::msleep(static_cast<unsigned long>(duration / 2));
-  ASSERT_EQ(process.state(), QProcess::Running) << "the export ended before it could be interrupted";
+  bool writing = false;
+  while (!writing && !process.waitForFinished(1)) {
+    QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    writing = files.hasNext();
+  }
+  ASSERT_TRUE(writing) << "the export ended before it could be interrupted";
   kill(static_cast<pid_t>(process.processId()), SIGKILL);
   process.waitForFinished();
   EXPECT_EQ(test::read_all(out), earlier);

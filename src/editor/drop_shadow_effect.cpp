@@ -34,13 +34,16 @@ void blur_line(uchar* data, int count, qsizetype stride, float keep) {
 QImage colourise(const QImage& coverage, const QColor& color) {
   QImage out(coverage.size(), QImage::Format_ARGB32_Premultiplied);
   const int ca = color.alpha();
+  const int red = color.red();
+  const int green = color.green();
+  const int blue = color.blue();
+  const int width = coverage.width();
   for (int y = 0; y < coverage.height(); ++y) {
     const uchar* in = coverage.constScanLine(y);
     auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < coverage.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const int a = (in[x] * ca + 127) / 255;
-      row[x] = qRgba((color.red() * a + 127) / 255, (color.green() * a + 127) / 255,
-                     (color.blue() * a + 127) / 255, a);
+      row[x] = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
     }
   }
   return out;

@@ -107,7 +107,10 @@ void TextGraphicsItem::setUnderlineEnabled(bool enabled) {
 
 void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   if (!obj.runs.empty()) {
-    setHtml(runs_to_html(obj));
+    // Written straight into the document, as the toolkit's importer would read the runs'
+    // markup, but without writing and parsing it (most of the cost of a styled text).
+    outside_history(document(), [&] { write_runs_to_document(*document(), obj); });
+    setTextCursor(QTextCursor(document()));
   } else {
     setPlainText(obj.text);
   }

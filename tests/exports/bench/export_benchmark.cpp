@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QPainter>
 
 #include "bench_design.h"
 #include "document/document_json.h"
@@ -58,16 +60,38 @@ void BM_RenderPng(benchmark::State& state, const char* design_name) {
 BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The PNG writer alone, on the rendered page.
-void BM_WritePng(benchmark::State& state) {
-  ProjectModel project = load("square");
-  DesignScene scene(project, folder().filePath("square"));
+void BM_Phases(benchmark::State& state) {
+  double t_load = 0, t_scene = 0, t_render = 0, t_png = 0, t_free = 0; int n = 0;
+  for (auto _ : state) {
+    QElapsedTimer t; t.start();
+    auto* project = new ProjectModel(load("layers1000"));
+    t_load += t.nsecsElapsed() / 1e6; t.restart();
+    auto* scene = new DesignScene(*project, folder().filePath("layers1000"));
+    t_scene += t.nsecsElapsed() / 1e6; t.restart();
+    QImage image(1080, 1080, QImage::Format_ARGB32_Premultiplied); image.fill(Qt::white);
+    { QPainter p(&image); ExportLook look; scene->render_for_export(&p, QRectF(0,0,1080,1080), QRectF(0,0,1080,1080), look); }
+    t_render += t.nsecsElapsed() / 1e6; t.restart();
+    write_png(image, folder().filePath("out/page.png"));
+    t_png += t.nsecsElapsed() / 1e6; t.restart();
+    delete scene; delete project;
+    t_free += t.nsecsElapsed() / 1e6; ++n;
+  }
+  state.counters["load"] = t_load / n; state.counters["scene"] = t_scene / n; state.counters["render"] = t_render / n;
+  state.counters["png"] = t_png / n; state.counters["free"] = t_free / n;
+}
+BENCHMARK(BM_Phases)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PNG writer alone, on the rendered page of a design.
+void BM_WritePng(benchmark::State& state, const char* design_name) {
+  ProjectModel project = load(design_name);
+  DesignScene scene(project, folder().filePath(design_name));
   export_scene_to_png(scene, 1080, 1080, folder().filePath("out/page.png"));
   const QImage page =
       QImage(folder().filePath("out/page.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) write_png(page, folder().filePath("out/again.png"));
 }
-BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WritePng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WritePng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument 0: each size crops the design; 1: each size re-lays it out.
 void BM_SixSizePack(benchmark::State& state) {

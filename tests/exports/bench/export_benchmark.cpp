@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
 
 #include "bench_design.h"
 #include "document/document_json.h"
@@ -60,26 +62,45 @@ void BM_RenderPng(benchmark::State& state, const char* design_name) {
 BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Phases(benchmark::State& state) {
-  double t_load = 0, t_scene = 0, t_render = 0, t_png = 0, t_free = 0; int n = 0;
+// The 1000-layer PNG step by step, each step's mean time in milliseconds as a counter:
+// reading the project, building the scene, painting the page, writing the PNG, and
+// releasing the scene and the project.
+void BM_RenderPngSteps(benchmark::State& state) {
+  enum Step { Load, Scene, Paint, Write, Release, STEPS };
+  std::array<double, STEPS> ms{};
+  QElapsedTimer clock;
+  const auto lap = [&](Step step) {
+    ms[step] += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+  };
+  folder();  // the designs are written before the first run
   for (auto _ : state) {
-    QElapsedTimer t; t.start();
-    auto* project = new ProjectModel(load("layers1000"));
-    t_load += t.nsecsElapsed() / 1e6; t.restart();
-    auto* scene = new DesignScene(*project, folder().filePath("layers1000"));
-    t_scene += t.nsecsElapsed() / 1e6; t.restart();
-    QImage image(1080, 1080, QImage::Format_ARGB32_Premultiplied); image.fill(Qt::white);
-    { QPainter p(&image); ExportLook look; scene->render_for_export(&p, QRectF(0,0,1080,1080), QRectF(0,0,1080,1080), look); }
-    t_render += t.nsecsElapsed() / 1e6; t.restart();
-    write_png(image, folder().filePath("out/page.png"));
-    t_png += t.nsecsElapsed() / 1e6; t.restart();
-    delete scene; delete project;
-    t_free += t.nsecsElapsed() / 1e6; ++n;
+    clock.start();
+    auto project = std::make_unique<ProjectModel>(load("layers1000"));
+    lap(Load);
+    auto scene = std::make_unique<DesignScene>(*project, folder().filePath("layers1000"));
+    lap(Scene);
+    QImage page(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      scene->render_for_export(&painter, QRectF(0, 0, 1080, 1080), QRectF(0, 0, 1080, 1080), ExportLook());
+    }
+    lap(Paint);
+    write_png(page, folder().filePath("out/page.png"));
+    lap(Write);
+    scene.reset();
+    project.reset();
+    lap(Release);
   }
-  state.counters["load"] = t_load / n; state.counters["scene"] = t_scene / n; state.counters["render"] = t_render / n;
-  state.counters["png"] = t_png / n; state.counters["free"] = t_free / n;
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["load"] = ms[Load] / runs;
+  state.counters["scene"] = ms[Scene] / runs;
+  state.counters["paint"] = ms[Paint] / runs;
+  state.counters["write"] = ms[Write] / runs;
+  state.counters["release"] = ms[Release] / runs;
 }
-BENCHMARK(BM_Phases)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPngSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PNG writer alone, on the rendered page of a design.
 void BM_WritePng(benchmark::State& state, const char* design_name) {

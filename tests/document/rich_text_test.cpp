@@ -125,10 +125,10 @@ TEST(RichText, WrittenDocumentEqualsTheImportedMarkup) {
   styled.font_size = 12;
   styled.font_family = "Poppins";
   styled.runs = {run("\n"), run("Save "), big, run("\n\n"), under, run(" 1 < 2 & \"x\" 'y'")};
-  for (const QString& align : {"left", "center", "right", "justify", ""}) {
+  for (const char* align : {"left", "center", "right", "justify", ""}) {
     for (TextObjectModel obj : {styled, text_object("One\n\nTwo"), text_object("")}) {
       obj.text_align = align;
-      SCOPED_TRACE((align + " " + obj.text).toStdString());
+      SCOPED_TRACE((QString(align) + " " + obj.text).toStdString());
       QTextDocument imported;
       imported.setHtml(runs_to_html(obj));
       QTextDocument written;

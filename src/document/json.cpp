@@ -93,69 +93,6 @@ class JsonPathTracker {
   size_t containers_ = 0;
 };
 
-bool structural(char c) { return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':'; }
-bool blank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-// The text without the whitespace around its punctuation, strings copied as they stand.
-// The library's lexer reads a character at a time, and the files the program writes are
-// about half indentation. Whitespace between two other tokens ("1 2", "tru e") stays as
-// one space, so that what was invalid stays invalid.
-std::string without_indentation(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    const char c = text[i];
-    if (blank(c)) {
-      size_t next = i + 1;
-      while (next < n && blank(text[next])) ++next;
-      if (!out.empty() && next < n && !structural(out.back()) && !structural(text[next])) out += ' ';
-      i = next;
-    } else if (c == '"') {
-      size_t end = i + 1;
-      while (end < n && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-      end = std::min(end + 1, n);
-      out.append(text.substr(i, end - i));
-      i = end;
-    } else {
-      out += c;
-      ++i;
-    }
-  }
-  return out;
-}
-
-Json parse_tracked(std::string_view text, std::string_view source) {
-  Json result;
-  JsonPathTracker tracker(result);
-  try {
-    Json::sax_parse(text.begin(), text.end(), &tracker);
-    return result;
-  } catch (const TooDeep&) {
-    throw JSONDecodeError(std::string(source) + " nests values too deeply at " + tracker.field_path() +
-                          " (more than " + std::to_string(MAX_JSON_DEPTH) + " levels)");
-  } catch (const TooMany&) {
-    throw JSONDecodeError(std::string(source) + " holds too many lists and objects at " + tracker.field_path() +
-                          " (more than " + std::to_string(MAX_JSON_CONTAINERS) + ")");
-  } catch (const nlohmann::json::out_of_range& error) {
-    // A number beyond the range of a double, such as 1e999; the library quotes it.
-    const std::string detail = error.what();
-    const auto open = detail.find('\'');
-    const std::string number =
-        open == std::string::npos ? std::string() : detail.substr(open + 1, detail.rfind('\'') - open - 1);
-    throw JSONDecodeError(std::string(source) + ": the number " + number + " at " + tracker.field_path() +
-                          " is out of range");
-  } catch (const nlohmann::json::exception& error) {
-    // Drop the library's "[json.exception.parse_error.N] " tag: the rest reads well.
-    std::string detail = error.what();
-    if (const auto tag_end = detail.find("] "); tag_end != std::string::npos) {
-      detail.erase(0, tag_end + 2);
-    }
-    throw JSONDecodeError("Invalid JSON: " + detail);
-  }
-}
-
 void write_line(const Json& value, std::string& out) {
   switch (value.type()) {
     case Json::value_t::object: {
@@ -202,12 +139,32 @@ std::string dump_line(const Json& value) {
 }
 
 Json parse_json(std::string_view text, std::string_view source) {
+  Json result;
+  JsonPathTracker tracker(result);
   try {
-    return parse_tracked(without_indentation(text), source);
-  } catch (const JSONDecodeError&) {
-    // Read again as written, so that the message points at the line and column of the
-    // text itself.
-    return parse_tracked(text, source);
+    Json::sax_parse(text.begin(), text.end(), &tracker);
+    return result;
+  } catch (const TooDeep&) {
+    throw JSONDecodeError(std::string(source) + " nests values too deeply at " + tracker.field_path() +
+                          " (more than " + std::to_string(MAX_JSON_DEPTH) + " levels)");
+  } catch (const TooMany&) {
+    throw JSONDecodeError(std::string(source) + " holds too many lists and objects at " + tracker.field_path() +
+                          " (more than " + std::to_string(MAX_JSON_CONTAINERS) + ")");
+  } catch (const nlohmann::json::out_of_range& error) {
+    // A number beyond the range of a double, such as 1e999; the library quotes it.
+    const std::string detail = error.what();
+    const auto open = detail.find('\'');
+    const std::string number =
+        open == std::string::npos ? std::string() : detail.substr(open + 1, detail.rfind('\'') - open - 1);
+    throw JSONDecodeError(std::string(source) + ": the number " + number + " at " + tracker.field_path() +
+                          " is out of range");
+  } catch (const nlohmann::json::exception& error) {
+    // Drop the library's "[json.exception.parse_error.N] " tag: the rest reads well.
+    std::string detail = error.what();
+    if (const auto tag_end = detail.find("] "); tag_end != std::string::npos) {
+      detail.erase(0, tag_end + 2);
+    }
+    throw JSONDecodeError("Invalid JSON: " + detail);
   }
 }
 

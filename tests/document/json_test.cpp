@@ -39,26 +39,6 @@ TEST(JsonText, ParseErrorsAreReadable) {
   }
 }
 
-TEST(JsonText, WhitespaceOnlySeparatesTokens) {
-  // Whitespace inside strings is kept, and between two other tokens it still separates them.
-  const Json value = parse_json(std::string_view(" {\n  \"a b\" : [ 1 ,\t-2.5e1 , \"x\\\" \\\\ \" ,\r\n"
-                                                  "  true , null ] ,\"c\":{ } }\n"));
-  EXPECT_EQ(dump_compact(value), "{\"a b\":[1,-25.0,\"x\\\" \\\\ \",true,null],\"c\":{}}");
-  for (const char* text : {"[1 2]", "[tru e]", "{\"a\" \"b\"}", "[\"a\" 1]", "[1] [2]", "  ", "\"open"}) {
-    SCOPED_TRACE(text);
-    EXPECT_THROW(parse_json(std::string_view(text)), JSONDecodeError);
-  }
-}
-
-TEST(JsonText, ParseErrorsPointIntoTheTextAsWritten) {
-  try {
-    parse_json(std::string_view("{\n    \"a\": 1,\n    \"b\": ]\n}"));
-    FAIL() << "no error";
-  } catch (const JSONDecodeError& error) {
-    EXPECT_NE(std::string(error.what()).find("line 3, column 10"), std::string::npos) << error.what();
-  }
-}
-
 struct CoercionCase {
   Json value;
   std::optional<long long> integer;

@@ -62,6 +62,13 @@ void BM_RenderPng(benchmark::State& state, const char* design_name) {
 BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Reading the 1000-layer project file into a project.
+void BM_ReadProject(benchmark::State& state) {
+  folder();
+  for (auto _ : state) benchmark::DoNotOptimize(load("layers1000"));
+}
+BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The 1000-layer PNG step by step, each step's mean time in milliseconds as a counter:
 // reading the project, building the scene, painting the page, writing the PNG, and
 // releasing the scene and the project.

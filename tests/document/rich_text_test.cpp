@@ -25,6 +25,20 @@ TextObjectModel text_object(const QString& text = "Text") {
   return obj;
 }
 
+// "Save 50%" over "now": a large red serif "50%", an underlined italic "now".
+TextObjectModel sale_object() {
+  TextObjectModel obj = text_object("Save 50%\nnow");
+  TextRunModel big = bold_run("50%");
+  big.font_size = 48;
+  big.color = "#FF0000";
+  big.font_family = "DejaVu Serif";
+  TextRunModel under = run("now");
+  under.underline = true;
+  under.italic = true;
+  obj.runs = {run("Save "), big, run("\n"), under};
+  return obj;
+}
+
 TEST(RichText, NormalizeMergesAndDropsUniformRuns) {
   EXPECT_TRUE(normalize_runs({run("a"), run("b")}).empty());
 
@@ -111,20 +125,14 @@ std::string document_outline(const QTextDocument& document) {
 }
 
 TEST(RichText, WrittenDocumentEqualsTheImportedMarkup) {
-  TextRunModel big = bold_run("50%");
-  big.font_size = 48;
-  big.color = "#FF0000";
-  big.font_family = "DejaVu Serif";
-  TextRunModel under = run("now");
-  under.underline = true;
-  under.italic = true;
-  under.color = "red";
-  TextObjectModel styled = text_object("Save 50%\nnow");
+  TextObjectModel styled = sale_object();
   styled.bold = true;
   styled.color = "#0A0B0C";
   styled.font_size = 12;
   styled.font_family = "Poppins";
-  styled.runs = {run("\n"), run("Save "), big, run("\n\n"), under, run(" 1 < 2 & \"x\" 'y'")};
+  styled.runs.back().color = "red";
+  styled.runs.insert(styled.runs.begin(), run("\n"));
+  styled.runs.push_back(run(" 1 < 2 & \"x\" 'y'"));
   for (const char* align : {"left", "center", "right", "justify", ""}) {
     for (TextObjectModel obj : {styled, text_object("One\n\nTwo"), text_object("")}) {
       obj.text_align = align;
@@ -160,15 +168,7 @@ TEST(RichText, DocumentWithoutOverridesReadsBackEmpty) {
 }
 
 TEST(RichText, OverridesSurviveTheRoundTrip) {
-  TextObjectModel obj = text_object("Save 50%\nnow");
-  TextRunModel big = bold_run("50%");
-  big.font_size = 48;
-  big.color = "#FF0000";
-  big.font_family = "DejaVu Serif";
-  TextRunModel under = run("now");
-  under.underline = true;
-  under.italic = true;
-  obj.runs = {run("Save "), big, run("\n"), under};
+  TextObjectModel obj = sale_object();
   QTextDocument document;
   document.setHtml(runs_to_html(obj));
   const auto runs = runs_from_document(document, obj);

@@ -1,6 +1,7 @@
 #include "document/rich_text.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 
@@ -30,6 +31,63 @@ TextRunModel styled_like(const TextRunModel& style, const QString& text) {
   TextRunModel run = style;
   run.text = text;
   return run;
+}
+
+// A run's six styles, the object's own where the run sets none.
+struct SpanStyle {
+  bool bold;
+  bool italic;
+  bool underline;
+  QString color;
+  int font_size;
+  QString font_family;
+};
+
+SpanStyle span_style(const TextRunModel& run, const TextStyleDefaults& d) {
+  return SpanStyle{run.bold.value_or(d.bold),
+                   run.italic.value_or(d.italic),
+                   run.underline.value_or(d.underline),
+                   run.color && !run.color->isEmpty() ? *run.color : d.color,
+                   run.font_size && *run.font_size != 0 ? *run.font_size : d.font_size,
+                   run.font_family && !run.font_family->isEmpty() ? *run.font_family : d.font_family};
+}
+
+// The character format the toolkit's importer makes of a span that states all six styles:
+// "text-decoration" sets underline, overline and strike-out when it says none, only the
+// underline otherwise; a colour or size it cannot read is left unset.
+QTextCharFormat span_format(const SpanStyle& style) {
+  QTextCharFormat format;
+  format.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(style.italic);
+  format.setProperty(QTextFormat::FontUnderline, style.underline);
+  format.setUnderlineStyle(style.underline ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+  if (!style.underline) {
+    format.setFontOverline(false);
+    format.setFontStrikeOut(false);
+  }
+  if (const QColor color(style.color); color.isValid()) format.setForeground(color);
+  if (style.font_size > 0) format.setFontPointSize(style.font_size);
+  format.setFontFamilies(font_families_for(style.font_family));
+  return format;
+}
+
+// The object's runs cut at line breaks: one list per line, empty for an empty line.
+std::vector<std::vector<TextRunModel>> run_lines(const TextObjectModel& obj) {
+  std::vector<TextRunModel> runs = obj.runs;
+  if (runs.empty()) runs.push_back(TextRunModel{obj.text, {}, {}, {}, {}, {}, {}});
+  std::vector<std::vector<TextRunModel>> lines(1);
+  for (const TextRunModel& run : runs) {
+    const QStringList pieces = run.text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+      if (i > 0) lines.emplace_back();
+      if (!pieces[i].isEmpty()) lines.back().push_back(styled_like(run, pieces[i]));
+    }
+  }
+  return lines;
+}
+
+QString alignment_name(const TextObjectModel& obj) {
+  return obj.text_align == "center" || obj.text_align == "right" ? obj.text_align : QStringLiteral("left");
 }
 
 // Clears the overrides that only repeat the object's own style.
@@ -92,44 +150,53 @@ bool _same_color(const std::optional<QString>& left, const std::optional<QString
 }
 
 QString _span_html(const TextRunModel& run, const TextStyleDefaults& d) {
-  const bool bold = run.bold.value_or(d.bold);
-  const bool italic = run.italic.value_or(d.italic);
-  const bool underline = run.underline.value_or(d.underline);
-  const QString color = run.color && !run.color->isEmpty() ? *run.color : d.color;
-  const int size = run.font_size && *run.font_size != 0 ? *run.font_size : d.font_size;
-  const QString family = run.font_family && !run.font_family->isEmpty() ? *run.font_family : d.font_family;
+  const SpanStyle style = span_style(run, d);
   const QString styles = QStringLiteral(
                              "font-weight:%1;font-style:%2;text-decoration:%3;color:%4;"
                              "font-size:%5pt;font-family:'%6';")
-                             .arg(bold ? "700" : "400", italic ? "italic" : "normal",
-                                  underline ? "underline" : "none", color)
-                             .arg(size)
-                             .arg(font_families_for(family).join(QStringLiteral("','")));
+                             .arg(style.bold ? "700" : "400", style.italic ? "italic" : "normal",
+                                  style.underline ? "underline" : "none", style.color)
+                             .arg(style.font_size)
+                             .arg(font_families_for(style.font_family).join(QStringLiteral("','")));
   return QStringLiteral("<span style=\"%1\">%2</span>").arg(styles, escape_html(run.text));
 }
 
 QString runs_to_html(const TextObjectModel& obj) {
   const TextStyleDefaults defaults = _obj_defaults(obj);
-  std::vector<TextRunModel> runs = obj.runs;
-  if (runs.empty()) runs.push_back(TextRunModel{obj.text, {}, {}, {}, {}, {}, {}});
-  const QString align = obj.text_align == "center" || obj.text_align == "right" ? obj.text_align
-                                                                                 : QStringLiteral("left");
-  std::vector<std::vector<TextRunModel>> lines(1);
-  for (const TextRunModel& run : runs) {
-    const QStringList pieces = run.text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-      if (i > 0) lines.emplace_back();
-      if (!pieces[i].isEmpty()) lines.back().push_back(styled_like(run, pieces[i]));
-    }
-  }
+  const QString align = alignment_name(obj);
   QString html;
-  for (const auto& line : lines) {
+  for (const auto& line : run_lines(obj)) {
     QString body;
     for (const TextRunModel& span : line) body += _span_html(span, defaults);
     if (line.empty()) body = QStringLiteral("<br/>");
     html += QStringLiteral("<p align=\"%1\" style=\"margin:0;\">%2</p>").arg(align, body);
   }
   return html;
+}
+
+void write_runs_to_document(QTextDocument& document, const TextObjectModel& obj) {
+  const TextStyleDefaults defaults = _obj_defaults(obj);
+  const QString align = alignment_name(obj);
+  QTextBlockFormat paragraph;
+  paragraph.setAlignment(align == "center"  ? Qt::AlignHCenter
+                         : align == "right" ? Qt::AlignRight | Qt::AlignAbsolute
+                                            : Qt::AlignLeft | Qt::AlignAbsolute);
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  document.clear();
+  bool first = true;
+  for (const auto& line : run_lines(obj)) {
+    if (first) {
+      cursor.setBlockFormat(paragraph);
+    } else {
+      cursor.insertBlock(paragraph, QTextCharFormat());
+    }
+    first = false;
+    // An empty line holds a line break, as <br/> gives, so that it keeps a line's height.
+    if (line.empty()) cursor.insertText(QString(QChar::LineSeparator), QTextCharFormat());
+    for (const TextRunModel& span : line) cursor.insertText(span.text, span_format(span_style(span, defaults)));
+  }
+  cursor.endEditBlock();
 }
 
 // Qt records an explicitly set attribute as a property of the character format; an unset

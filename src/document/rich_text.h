@@ -41,6 +41,10 @@ std::vector<TextRunModel> normalize_runs(const std::vector<TextRunModel>& runs,
                                          const TextObjectModel* obj = nullptr);
 // The object's text as Qt rich text: one paragraph per line, every span stating all six styles.
 QString runs_to_html(const TextObjectModel& obj);
+// Fills `document` with the object's text as runs_to_html would through the toolkit's
+// importer (the same paragraphs and formats), without writing and parsing the markup.
+// Unlike the markup, it keeps the text's spaces as they are.
+void write_runs_to_document(QTextDocument& document, const TextObjectModel& obj);
 // The runs of a rich-text document, measured against the object's style and normalised.
 std::vector<TextRunModel> runs_from_document(const QTextDocument& document, const TextObjectModel& obj);
 

@@ -211,8 +211,9 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
     const QString path = asset_path(image->asset_id);
     if (path.isEmpty()) return nullptr;  // the layer stays in the document, unseen
     item = new ImageGraphicsItem(layer.id, path, b.x, b.y, b.width, b.height);
-  } else if (const auto* icon = layer.as<IconObjectModel>()) {
-    item = new IconGraphicsItem(layer.id, asset_path(icon->asset_id), b.x, b.y, b.width, b.height);
+  } else if (layer.as<IconObjectModel>() != nullptr) {
+    // Its artwork is loaded with the rest of the layer below, once.
+    item = new IconGraphicsItem(layer.id, QString(), b.x, b.y, b.width, b.height);
   }
   item->setFlag(QGraphicsItem::ItemIsSelectable);
   addItem(item);

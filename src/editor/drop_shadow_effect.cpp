@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -42,20 +43,21 @@ void blur_line(uchar* data, int count, qsizetype stride, float keep) {
   }
 }
 
-// The shadow colour with the blurred coverage as its alpha, premultiplied.
+// The shadow colour with the blurred coverage as its alpha, premultiplied. Coverage has 256
+// values, so each pixel is looked up rather than computed.
 QImage colourise(const QImage& coverage, const QColor& color) {
   QImage out(coverage.size(), QImage::Format_ARGB32_Premultiplied);
-  const int ca = color.alpha();
-  const int red = color.red();
-  const int green = color.green();
-  const int blue = color.blue();
+  std::array<QRgb, 256> shade{};
+  for (int value = 0; value < 256; ++value) {
+    const int a = (value * color.alpha() + 127) / 255;
+    shade[static_cast<size_t>(value)] = qRgba((color.red() * a + 127) / 255, (color.green() * a + 127) / 255,
+                                              (color.blue() * a + 127) / 255, a);
+  }
+  const int width = coverage.width();
   for (int y = 0; y < coverage.height(); ++y) {
     const uchar* in = coverage.constScanLine(y);
     auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < coverage.width(); ++x) {
-      const int a = (in[x] * ca + 127) / 255;
-      row[x] = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
-    }
+    for (int x = 0; x < width; ++x) row[x] = shade[in[x]];
   }
   return out;
 }

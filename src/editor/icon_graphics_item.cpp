@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "document/svg_content.h"
-#include "editor/svg_tint.h"
 
 namespace maquetra {
 
@@ -42,18 +40,12 @@ void IconGraphicsItem::setRect(qreal, qreal, qreal w, qreal h) {
 
 void IconGraphicsItem::setSourcePath(const QString& svg_path) {
   const QDateTime modified = svg_path.isEmpty() ? QDateTime() : QFileInfo(svg_path).lastModified();
-  if (svg_path == source_path_ && modified == source_modified_ && (renderer_ || svg_path.isEmpty())) return;
+  if (svg_path == source_path_ && modified == source_modified_ && (isValid() || svg_path.isEmpty())) return;
   source_path_ = svg_path;
   source_modified_ = modified;
-  renderer_.reset();
-  svg_.clear();
+  artwork_.reset();
   forget_tinted();
-  if (!svg_path.isEmpty()) {
-    // Links to other files are left out: an asset must not draw what lies elsewhere.
-    svg_ = read_svg_without_external_references(svg_path);
-    auto renderer = std::make_unique<QSvgRenderer>(svg_);
-    if (renderer->isValid()) renderer_ = std::move(renderer);
-  }
+  if (!svg_path.isEmpty()) artwork_ = load_svg_artwork(svg_path, modified);
   update();
 }
 
@@ -73,8 +65,8 @@ void IconGraphicsItem::setPreserveAspect(bool preserve) {
 }
 
 QRectF IconGraphicsItem::target_rect() const {
-  if (!renderer_ || !preserve_aspect_) return rect_;
-  const QSizeF natural = renderer_->defaultSize();
+  if (!isValid() || !preserve_aspect_) return rect_;
+  const QSizeF natural = artwork_->renderer()->defaultSize();
   if (natural.width() <= 0 || natural.height() <= 0) return rect_;
   const double scale = std::min(rect_.width() / natural.width(), rect_.height() / natural.height());
   const QSizeF size = natural * scale;
@@ -83,14 +75,14 @@ QRectF IconGraphicsItem::target_rect() const {
 }
 
 void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  if (renderer_) {
+  if (isValid()) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF target = target_rect();
     if (tint_) {
       paint_tinted(painter, target);
     } else {
-      renderer_->render(painter, target);
+      artwork_->renderer()->render(painter, target);
     }
     painter->restore();
   } else {
@@ -99,23 +91,12 @@ void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   paint_resize_handle(painter);
 }
 
-void IconGraphicsItem::forget_tinted() {
-  tinted_ = QImage();
-  tinted_renderer_.reset();
-  tinted_renderer_tried_ = false;
-}
+void IconGraphicsItem::forget_tinted() { tinted_ = QImage(); }
 
 void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
   // Recoloured as vectors when the artwork allows it, so that PDFs keep the icon sharp.
-  if (!tinted_renderer_tried_) {
-    tinted_renderer_tried_ = true;
-    if (const std::optional<QByteArray> tinted = tinted_svg(svg_, QColor(*tint_))) {
-      auto renderer = std::make_unique<QSvgRenderer>(*tinted);
-      if (renderer->isValid()) tinted_renderer_ = std::move(renderer);
-    }
-  }
-  if (tinted_renderer_) {
-    tinted_renderer_->render(painter, target);
+  if (QSvgRenderer* recoloured = artwork_->tinted(QColor(*tint_))) {
+    recoloured->render(painter, target);
   } else {
     paint_tinted_surface(painter, target);
   }
@@ -134,7 +115,7 @@ void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& tar
     tinted_.fill(Qt::transparent);
     QPainter p(&tinted_);
     p.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    artwork_->renderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.fillRect(tinted_.rect(), QColor(*tint_));
   }

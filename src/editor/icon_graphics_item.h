@@ -2,11 +2,11 @@
 
 #include <QDateTime>
 #include <QGraphicsItem>
-#include <QSvgRenderer>
 #include <memory>
 #include <optional>
 
 #include "editor/canvas_item.h"
+#include "editor/svg_artwork.h"
 
 namespace maquetra {
 
@@ -29,7 +29,7 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
   std::optional<QString> tintColor() const { return tint_; }
   void setPreserveAspect(bool preserve);
   bool preserveAspect() const { return preserve_aspect_; }
-  bool isValid() const { return renderer_ != nullptr; }
+  bool isValid() const { return artwork_ && artwork_->isValid(); }
   // Where the artwork is drawn: the box, or the artwork's proportions centred in it.
   QRectF target_rect() const;
 
@@ -50,12 +50,7 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
   QRectF rect_{0, 0, 160, 160};
   std::optional<QString> tint_;
   bool preserve_aspect_ = true;
-  std::unique_ptr<QSvgRenderer> renderer_;
-  QByteArray svg_;  // the artwork's document, kept for its tinted copy
-  // The artwork recoloured as vectors; none until needed, or when the tint cannot be
-  // expressed that way (then the tinted surface below is drawn).
-  std::unique_ptr<QSvgRenderer> tinted_renderer_;
-  bool tinted_renderer_tried_ = false;
+  std::shared_ptr<const SvgArtwork> artwork_;  // shared with the icons showing the same file
   QString source_path_;
   QDateTime source_modified_;
   QImage tinted_;  // the last tinted surface, until the artwork, tint or its size change

@@ -42,12 +42,13 @@ void outside_history(QTextDocument* doc, Change change) {
 
 TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y) {
   init_design_item(this, layer_id);
-  changeThenLayOut(320, [&] {
-    setPlainText(text);
-    setDefaultTextColor(QColor("#111111"));
-    setFont(QFont(QStringLiteral("Helvetica"), 28));
-    document()->setDocumentMargin(0);
-  });
+  // Not laid out yet: the layer's own style follows at once (changeThenLayOut), and a
+  // layout in this provisional style would be thrown away.
+  document()->setPageSize(QSizeF(0, 0));
+  setPlainText(text);
+  setDefaultTextColor(QColor("#111111"));
+  setFont(QFont(QStringLiteral("Helvetica"), 28));
+  document()->setDocumentMargin(0);
   setTextInteractionFlags(Qt::TextEditorInteraction);
   setPos(x, y);
 }
@@ -106,7 +107,10 @@ void TextGraphicsItem::setUnderlineEnabled(bool enabled) {
 
 void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   if (!obj.runs.empty()) {
-    setHtml(runs_to_html(obj));
+    // Written straight into the document, as the toolkit's importer would read the runs'
+    // markup, but without writing and parsing it (most of the cost of a styled text).
+    outside_history(document(), [&] { write_runs_to_document(*document(), obj); });
+    setTextCursor(QTextCursor(document()));
   } else {
     setPlainText(obj.text);
   }

@@ -17,6 +17,7 @@ namespace maquetra {
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
+  // The text is laid out by the first changeThenLayOut, which sets its style and width.
   TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y);
 
   void setTextAlignment(const QString& alignment);

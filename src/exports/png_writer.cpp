@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
@@ -47,6 +51,43 @@ void rgba_row(const QImage& image, int y, uchar* out) {
   }
 }
 
+// Bytes [from, to) of a row as their Paeth differences: each byte less the neighbour (left,
+// above or upper left, all unfiltered) closest to left + above - upper left.
+void paeth_bytes(const uchar* cur, const uchar* prev, uchar* out, qsizetype from, qsizetype to) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  // Eight bytes at a time in 16-bit lanes, the choice made by masks instead of branches
+  // (which antialiased edges make unpredictable): the same differences, several times faster.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low_byte = _mm_set1_epi16(0xFF);
+  const auto load = [&](const uchar* p) {
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  };
+  const auto magnitude = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
+  const auto pick = [](__m128i mask, __m128i when_set, __m128i otherwise) {
+    return _mm_or_si128(_mm_and_si128(mask, when_set), _mm_andnot_si128(mask, otherwise));
+  };
+  for (; i + 8 <= to; i += 8) {
+    const __m128i a = load(cur + i - BYTES_PER_PIXEL);
+    const __m128i b = load(prev + i);
+    const __m128i c = load(prev + i - BYTES_PER_PIXEL);
+    const __m128i b_c = _mm_sub_epi16(b, c);
+    const __m128i a_c = _mm_sub_epi16(a, c);
+    const __m128i pa = magnitude(b_c);
+    const __m128i pb = magnitude(a_c);
+    const __m128i pc = magnitude(_mm_add_epi16(b_c, a_c));
+    const __m128i not_a = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+    const __m128i not_b = _mm_cmpgt_epi16(pb, pc);
+    const __m128i predicted = pick(not_a, pick(not_b, c, b), a);
+    const __m128i difference = _mm_and_si128(_mm_sub_epi16(load(cur + i), predicted), low_byte);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(difference, zero));
+  }
+#endif
+  for (; i < to; ++i) {
+    out[i] = static_cast<uchar>(cur[i] - paeth_predictor(cur[i - BYTES_PER_PIXEL], prev[i], prev[i - BYTES_PER_PIXEL]));
+  }
+}
+
 // Rows [y0, y1), each as its filter byte and the Paeth differences of its RGBA bytes.
 QByteArray filtered_rows(const QImage& image, int y0, int y1) {
   const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
@@ -58,11 +99,9 @@ QByteArray filtered_rows(const QImage& image, int y0, int y1) {
   for (int y = y0; y < y1; ++y) {
     rgba_row(image, y, cur.data());
     *o++ = PAETH_FILTER;
-    for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) *o++ = static_cast<uchar>(cur[i] - prev[i]);
-    for (qsizetype i = BYTES_PER_PIXEL; i < stride; ++i) {
-      *o++ = static_cast<uchar>(
-          cur[i] - paeth_predictor(cur[i - BYTES_PER_PIXEL], prev[i], prev[i - BYTES_PER_PIXEL]));
-    }
+    for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) o[i] = static_cast<uchar>(cur[i] - prev[i]);
+    paeth_bytes(cur.data(), prev.data(), o, BYTES_PER_PIXEL, stride);
+    o += stride;
     cur.swap(prev);
   }
   return out;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QTextDocument>
 
 #include "document/rich_text.h"
@@ -20,6 +22,20 @@ TextObjectModel text_object(const QString& text = "Text") {
   obj.id = "t";
   obj.name = "t";
   obj.text = text;
+  return obj;
+}
+
+// "Save 50%" over "now": a large red serif "50%", an underlined italic "now".
+TextObjectModel sale_object() {
+  TextObjectModel obj = text_object("Save 50%\nnow");
+  TextRunModel big = bold_run("50%");
+  big.font_size = 48;
+  big.color = "#FF0000";
+  big.font_family = "DejaVu Serif";
+  TextRunModel under = run("now");
+  under.underline = true;
+  under.italic = true;
+  obj.runs = {run("Save "), big, run("\n"), under};
   return obj;
 }
 
@@ -84,6 +100,61 @@ TEST(RichText, HtmlHasOneParagraphPerLineAndFullSpans) {
   EXPECT_TRUE(runs_to_html(obj).startsWith("<p align=\"left\""));
 }
 
+// Paragraphs, their formats and every fragment with its format, one line each.
+std::string document_outline(const QTextDocument& document) {
+  const auto props = [](const QTextFormat& format) {
+    QStringList out;
+    const auto all = format.properties();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+      out << QStringLiteral("%1=%2").arg(it.key()).arg(QVariant(it.value()).toString());
+    }
+    return out.join(' ');
+  };
+  QStringList outline{"frame " + props(document.rootFrame()->frameFormat())};
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    outline << "block " + props(block.blockFormat()) + " | " + props(block.charFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      outline << "  [" + it.fragment().text() + "] " + props(format) + " brush " +
+                     format.foreground().color().name(QColor::HexArgb) +
+                     QString::number(format.foreground().style()) + " families " +
+                     format.fontFamilies().toStringList().join(',');
+    }
+  }
+  return outline.join('\n').toStdString();
+}
+
+TEST(RichText, WrittenDocumentEqualsTheImportedMarkup) {
+  TextObjectModel styled = sale_object();
+  styled.bold = true;
+  styled.color = "#0A0B0C";
+  styled.font_size = 12;
+  styled.font_family = "Poppins";
+  styled.runs.back().color = "red";
+  styled.runs.insert(styled.runs.begin(), run("\n"));
+  styled.runs.push_back(run(" 1 < 2 & \"x\" 'y'"));
+  for (const char* align : {"left", "center", "right", "justify", ""}) {
+    for (TextObjectModel obj : {styled, text_object("One\n\nTwo"), text_object("")}) {
+      obj.text_align = align;
+      SCOPED_TRACE((QString(align) + " " + obj.text).toStdString());
+      QTextDocument imported;
+      imported.setHtml(runs_to_html(obj));
+      QTextDocument written;
+      written.setPlainText("Something else\nentirely");
+      write_runs_to_document(written, obj);
+      EXPECT_EQ(document_outline(written), document_outline(imported));
+    }
+  }
+}
+
+TEST(RichText, WrittenDocumentKeepsSpacesAsTheyAre) {
+  TextObjectModel obj = text_object();
+  obj.runs = {run("  two  spaces "), bold_run("\tand a tab")};
+  QTextDocument document;
+  write_runs_to_document(document, obj);
+  EXPECT_EQ(document.toPlainText(), "  two  spaces \tand a tab");
+}
+
 TEST(RichText, DocumentWithoutOverridesReadsBackEmpty) {
   TextObjectModel obj = text_object("One\nTwo");
   QTextDocument document;
@@ -97,15 +168,7 @@ TEST(RichText, DocumentWithoutOverridesReadsBackEmpty) {
 }
 
 TEST(RichText, OverridesSurviveTheRoundTrip) {
-  TextObjectModel obj = text_object("Save 50%\nnow");
-  TextRunModel big = bold_run("50%");
-  big.font_size = 48;
-  big.color = "#FF0000";
-  big.font_family = "DejaVu Serif";
-  TextRunModel under = run("now");
-  under.underline = true;
-  under.italic = true;
-  obj.runs = {run("Save "), big, run("\n"), under};
+  TextObjectModel obj = sale_object();
   QTextDocument document;
   document.setHtml(runs_to_html(obj));
   const auto runs = runs_from_document(document, obj);

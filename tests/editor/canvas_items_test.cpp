@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "editor/image_graphics_item.h"
 #include "editor/picture_cache.h"
 #include "editor/shape_items.h"
+#include "editor/svg_artwork.h"
 #include "editor/text_graphics_item.h"
 #include "editor_test_support.h"
 #include "test_support.h"
@@ -169,6 +172,40 @@ TEST_F(IconItemTest, AMissingOrInvalidFileShowsThePlaceholder) {
     EXPECT_EQ(image.pixelColor(20, 20), QColor(245, 246, 248));
     EXPECT_EQ(s.project.layers()[0].as<IconObjectModel>()->asset_id, id);
   }
+}
+
+TEST_F(IconItemTest, ArtworkIsSharedWhileHeldAndReadAgainWhenTheFileChanges) {
+  const QString path = dir.file("wide.svg");
+  const QDateTime modified = QFileInfo(path).lastModified();
+  std::shared_ptr<const SvgArtwork> first = load_svg_artwork(path, modified);
+  ASSERT_TRUE(first->isValid());
+  EXPECT_EQ(load_svg_artwork(path, modified), first);
+  EXPECT_EQ(first->tinted(GREEN), first->tinted(QColor("#00FF00")));
+  EXPECT_NE(first->tinted(GREEN), first->tinted(BLUE));
+  EXPECT_NE(load_svg_artwork(path, modified.addSecs(1)), first);
+
+  // Held by no icon, the artwork goes: the file is read again, even at the same time.
+  first.reset();
+  test::write_svg_rect(path, 30, 60);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(load_svg_artwork(path, modified)->renderer()->defaultSize(), QSize(30, 60));
+
+  test::write_all(dir.file("broken.svg"), "<svg this is not");
+  EXPECT_FALSE(load_svg_artwork(dir.file("broken.svg"), modified)->isValid());
+}
+
+TEST_F(IconItemTest, IconsOfOneFileDrawTheirOwnTints) {
+  LayerModel green = test::icon_layer("g", "wide.svg", 0, 0, 100, 50);
+  green.as<IconObjectModel>()->color = QStringLiteral("#00FF00");
+  LayerModel blue = test::icon_layer("b", "wide.svg", 0, 60, 100, 50);
+  blue.as<IconObjectModel>()->color = QStringLiteral("#0000FF");
+  ItemScene s({green, blue, test::icon_layer("r", "wide.svg", 0, 120, 100, 50)}, dir.path());
+  const QImage image = test::render_for_output(*s.scene, QRectF(0, 0, 100, 170), false);
+  EXPECT_EQ(image.pixelColor(50, 25), GREEN);
+  EXPECT_EQ(image.pixelColor(50, 85), BLUE);
+  EXPECT_EQ(image.pixelColor(50, 145), RED);
 }
 
 TEST(PictureWindow, FitsOrCropsAsTheFramingSays) {

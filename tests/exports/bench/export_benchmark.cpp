@@ -10,8 +10,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <array>
+#include <memory>
 
 #include "bench_design.h"
 #include "document/document_json.h"
@@ -61,16 +65,64 @@ void BM_RenderPng(benchmark::State& state, const char* design_name) {
 BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The PNG writer alone, on the rendered page.
-void BM_WritePng(benchmark::State& state) {
-  ProjectModel project = load("square");
-  DesignScene scene(project, folder().filePath("square"));
+// Reading the 1000-layer project file into a project.
+void BM_ReadProject(benchmark::State& state) {
+  folder();
+  for (auto _ : state) benchmark::DoNotOptimize(load("layers1000"));
+}
+BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 1000-layer PNG step by step, each step's mean time in milliseconds as a counter:
+// reading the project, building the scene, painting the page, writing the PNG, and
+// releasing the scene and the project.
+void BM_RenderPngSteps(benchmark::State& state) {
+  enum Step { Load, Scene, Paint, Write, Release, STEPS };
+  std::array<double, STEPS> ms{};
+  QElapsedTimer clock;
+  const auto lap = [&](Step step) {
+    ms[step] += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+  };
+  folder();  // the designs are written before the first run
+  for (auto _ : state) {
+    clock.start();
+    auto project = std::make_unique<ProjectModel>(load("layers1000"));
+    lap(Load);
+    auto scene = std::make_unique<DesignScene>(*project, folder().filePath("layers1000"));
+    lap(Scene);
+    QImage page(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      scene->render_for_export(&painter, QRectF(0, 0, 1080, 1080), QRectF(0, 0, 1080, 1080), ExportLook());
+    }
+    lap(Paint);
+    write_png(page, folder().filePath("out/page.png"));
+    lap(Write);
+    scene.reset();
+    project.reset();
+    lap(Release);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["load"] = ms[Load] / runs;
+  state.counters["scene"] = ms[Scene] / runs;
+  state.counters["paint"] = ms[Paint] / runs;
+  state.counters["write"] = ms[Write] / runs;
+  state.counters["release"] = ms[Release] / runs;
+}
+BENCHMARK(BM_RenderPngSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PNG writer alone, on the rendered page of a design.
+void BM_WritePng(benchmark::State& state, const char* design_name) {
+  ProjectModel project = load(design_name);
+  DesignScene scene(project, folder().filePath(design_name));
   export_scene_to_png(scene, 1080, 1080, folder().filePath("out/page.png"));
   const QImage page =
       QImage(folder().filePath("out/page.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) write_png(page, folder().filePath("out/again.png"));
 }
-BENCHMARK(BM_WritePng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WritePng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_WritePng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument 0: each size crops the design; 1: each size re-lays it out.
 void BM_SixSizePack(benchmark::State& state) {

@@ -114,26 +114,26 @@ void _finish_print_file(const QString& rgb_path, const QTemporaryDir& work,
     for (size_t i = 0; i < geometries.size(); ++i)
       file.draw_crop_marks(static_cast<int>(i), _press_ready_strokes(geometries[i], options.dpi), ink);
   };
-  PdfFinisher rgb(rgb_path);
-  rgb.set_boxes(boxes, true);
+  const std::unique_ptr<PdfFinisher> rgb = open_pdf_finisher(rgb_path);
+  rgb->set_boxes(boxes, true);
   if (!options.cmyk) {
-    draw_marks(rgb, MarkInk::Gray);
-    rgb.save(out_path);
+    draw_marks(*rgb, MarkInk::Gray);
+    rgb->save(out_path);
     return;
   }
   const QString boxed_path = work.filePath(QStringLiteral("boxed.pdf"));
   const QString cmyk_path = work.filePath(QStringLiteral("cmyk.pdf"));
-  rgb.save(boxed_path);
+  rgb->save(boxed_path);
   const CmykConverter converter = system_cmyk_converter();
   convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
-  PdfFinisher cmyk(cmyk_path);
-  cmyk.set_boxes(boxes, false);
-  draw_marks(cmyk, MarkInk::Registration);
+  const std::unique_ptr<PdfFinisher> cmyk = open_pdf_finisher(cmyk_path);
+  cmyk->set_boxes(boxes, false);
+  draw_marks(*cmyk, MarkInk::Registration);
   const QString title = options.title.isEmpty() ? QFileInfo(out_path).completeBaseName() : options.title;
-  cmyk.declare_pdfx4({converter.profile, QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
+  cmyk->declare_pdfx4({read_file_bytes(converter.profile), QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
                       QString::fromLatin1(CMYK_CONDITION_INFO)},
                      title);
-  cmyk.save(out_path);
+  cmyk->save(out_path);
 }
 
 // The page to paint next, asked for once per page in order; what it returns stays valid

@@ -6,22 +6,9 @@
 #include <memory>
 
 #include "creator_studio/services/video_frame_sink.h"
-
-struct SwsContext;
-extern "C" {
-struct AVFrame;
-}
+#include "video/video_library.h"
 
 namespace maquetra {
-
-class EncodedVideoOutput;
-
-// How MP4 files are encoded: H.264 in yuv420p at a constant rate factor.
-struct Mp4WriterSettings {
-  QString h264_encoder = QStringLiteral("libx264");
-  int crf = 25;
-  QString preset = QStringLiteral("veryfast");
-};
 
 // Whether MP4 files can be written in this installation, and if not, what is missing.
 struct Mp4WriterStatus {
@@ -47,15 +34,10 @@ class Mp4Writer final : public VideoFrameSink {
   void finish() override;
 
  private:
-  void open_for(QSize size);
-
   QString path_;
   int fps_;
   Mp4WriterSettings settings_;
-  std::unique_ptr<EncodedVideoOutput> output_;
-  SwsContext* to_yuv_ = nullptr;
-  AVFrame* yuv_ = nullptr;
-  int64_t next_pts_ = 0;
+  std::unique_ptr<Mp4Stream> stream_;
 };
 
 // The smallest even number that is at least `side`.

@@ -15,8 +15,9 @@ RuntimeLibrary open_runtime_library_at(const QString& path) {
     library.failure = QStringLiteral("%1 is not installed.").arg(QDir::toNativeSeparators(path));
     return library;
   }
-  // Its symbols stay its own: nothing else in the process resolves against them.
-  library.handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+  // Its symbols stay its own: nothing else in the process resolves against them. Functions
+  // are bound when first called, as for the libraries the program links.
+  library.handle = dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
   if (library.handle == nullptr) {
     const char* reason = dlerror();
     library.failure = QStringLiteral("%1 could not be loaded: %2")

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <thread>
@@ -24,13 +25,25 @@ constexpr int MAX_BANDS = 4;
 constexpr int PAETH_FILTER = 4;
 constexpr int BYTES_PER_PIXEL = 4;
 
-// The neighbour (left a, above b, upper left c) closest to a + b - c.
-int paeth_predictor(int a, int b, int c) {
-  const int pa = std::abs(b - c);
-  const int pb = std::abs(a - c);
-  const int pc = std::abs(a + b - 2 * c);
-  if (pa <= pb && pa <= pc) return a;
-  return pb <= pc ? b : c;
+// One row's Paeth differences: each byte less the neighbour (left a, above b, upper left c)
+// closest to a + b - c, ties going to a, then b. Written without branches, in 16-bit lanes,
+// so that the compiler vectorises it (no byte depends on an output byte).
+void paeth_row(const uchar* __restrict cur, const uchar* __restrict prev, uchar* __restrict out, qsizetype stride) {
+  for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) out[i] = static_cast<uchar>(cur[i] - prev[i]);
+  for (qsizetype i = BYTES_PER_PIXEL; i < stride; ++i) {
+    const int16_t a = cur[i - BYTES_PER_PIXEL];
+    const int16_t b = prev[i];
+    const int16_t c = prev[i - BYTES_PER_PIXEL];
+    const int16_t to_a = static_cast<int16_t>(b - c);
+    const int16_t to_b = static_cast<int16_t>(a - c);
+    const int16_t to_c = static_cast<int16_t>(to_a + to_b);
+    const int16_t pa = to_a < 0 ? static_cast<int16_t>(-to_a) : to_a;
+    const int16_t pb = to_b < 0 ? static_cast<int16_t>(-to_b) : to_b;
+    const int16_t pc = to_c < 0 ? static_cast<int16_t>(-to_c) : to_c;
+    const int16_t b_or_c = pb <= pc ? b : c;
+    const int16_t predicted = pa <= pb && pa <= pc ? a : b_or_c;
+    out[i] = static_cast<uchar>(cur[i] - predicted);
+  }
 }
 
 // One row of an ARGB32 or premultiplied image as R, G, B, A bytes, alpha not premultiplied.
@@ -58,11 +71,8 @@ QByteArray filtered_rows(const QImage& image, int y0, int y1) {
   for (int y = y0; y < y1; ++y) {
     rgba_row(image, y, cur.data());
     *o++ = PAETH_FILTER;
-    for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) *o++ = static_cast<uchar>(cur[i] - prev[i]);
-    for (qsizetype i = BYTES_PER_PIXEL; i < stride; ++i) {
-      *o++ = static_cast<uchar>(
-          cur[i] - paeth_predictor(cur[i - BYTES_PER_PIXEL], prev[i], prev[i - BYTES_PER_PIXEL]));
-    }
+    paeth_row(cur.data(), prev.data(), o, stride);
+    o += stride;
     cur.swap(prev);
   }
   return out;

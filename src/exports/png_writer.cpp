@@ -60,52 +60,63 @@ void rgba_row(const QImage& image, int y, uchar* out) {
   }
 }
 
-// Rows [y0, y1), each as its filter byte and the Paeth differences of its RGBA bytes.
-QByteArray filtered_rows(const QImage& image, int y0, int y1) {
-  const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
-  QByteArray out((stride + 1) * (y1 - y0), Qt::Uninitialized);
-  std::vector<uchar> prev(static_cast<size_t>(stride), 0);
-  std::vector<uchar> cur(static_cast<size_t>(stride));
-  if (y0 > 0) rgba_row(image, y0 - 1, prev.data());
-  auto* o = reinterpret_cast<uchar*>(out.data());
-  for (int y = y0; y < y1; ++y) {
-    rgba_row(image, y, cur.data());
-    *o++ = PAETH_FILTER;
-    paeth_row(cur.data(), prev.data(), o, stride);
-    o += stride;
-    cur.swap(prev);
-  }
-  return out;
-}
+// Filtered rows handed to the compressor at a time: small enough to stay in the cache, so
+// the filtered image is never held whole.
+constexpr int CHUNK_ROWS = 16;
 
-// One band of the deflate stream: run-length matching (the filtered rows of pictures
+// One band of the deflate stream for rows [y0, y1), each row as its filter byte and the
+// Paeth differences of its RGBA bytes: run-length matching (the filtered rows of pictures
 // and flat artwork alike are mostly runs), ending on a byte boundary so that bands
-// concatenate; only the last band closes the stream.
-QByteArray deflate_band(const QByteArray& data, bool last) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) {
-    throw OSError("Not enough memory to compress the image");
-  }
-  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))) + 64,
-                 Qt::Uninitialized);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-  const bool complete = last ? status == Z_STREAM_END : status == Z_OK && stream.avail_in == 0;
-  out.resize(out.size() - stream.avail_out);
-  deflateEnd(&stream);
-  if (!complete) throw OSError("Could not compress the image");
-  return out;
-}
-
+// concatenate; only the last band closes the stream. The rows are filtered a few at a time
+// and fed to one compressor, which gives the same stream as feeding them all at once.
 struct Band {
   QByteArray deflated;
   uLong adler = 0;
   qsizetype length = 0;  // filtered bytes
   std::exception_ptr error;
 };
+
+void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) {
+    throw OSError("Not enough memory to compress the image");
+  }
+  const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
+  band.length = (stride + 1) * (y1 - y0);
+  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(band.length))) + 64,
+                 Qt::Uninitialized);
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  std::vector<uchar> chunk(static_cast<size_t>((stride + 1) * CHUNK_ROWS));
+  std::vector<uchar> prev(static_cast<size_t>(stride), 0);
+  std::vector<uchar> cur(static_cast<size_t>(stride));
+  if (y0 > 0) rgba_row(image, y0 - 1, prev.data());
+  band.adler = 1;
+  bool complete = true;
+  for (int y = y0; y < y1 && complete;) {
+    const int rows = std::min(CHUNK_ROWS, y1 - y);
+    uchar* o = chunk.data();
+    for (int r = 0; r < rows; ++r, ++y) {
+      rgba_row(image, y, cur.data());
+      *o++ = PAETH_FILTER;
+      paeth_row(cur.data(), prev.data(), o, stride);
+      o += stride;
+      cur.swap(prev);
+    }
+    const auto length = static_cast<uInt>(o - chunk.data());
+    band.adler = adler32(band.adler, chunk.data(), length);
+    stream.next_in = chunk.data();
+    stream.avail_in = length;
+    const bool final_chunk = y == y1;
+    const int flush = final_chunk ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
+    const int status = deflate(&stream, flush);
+    complete = final_chunk && last ? status == Z_STREAM_END : status == Z_OK && stream.avail_in == 0;
+  }
+  out.resize(out.size() - stream.avail_out);
+  deflateEnd(&stream);
+  if (!complete) throw OSError("Could not compress the image");
+  band.deflated = std::move(out);
+}
 
 void append_be32(QByteArray& out, quint32 value) {
   const char bytes[] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
@@ -139,11 +150,7 @@ void write_png(const QImage& image, const QString& path) {
   const auto work = [&](int k) {
     Band& band = parts[static_cast<size_t>(k)];
     try {
-      const QByteArray rows = filtered_rows(rgba, height * k / bands, height * (k + 1) / bands);
-      band.length = rows.size();
-      band.adler =
-          adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), static_cast<uInt>(rows.size()));
-      band.deflated = deflate_band(rows, k == bands - 1);
+      deflate_band(rgba, height * k / bands, height * (k + 1) / bands, k == bands - 1, band);
     } catch (...) {
       band.error = std::current_exception();
     }

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
@@ -47,12 +48,22 @@ void paeth_row(const uchar* __restrict cur, const uchar* __restrict prev, uchar*
 }
 
 // One row of an ARGB32 or premultiplied image as R, G, B, A bytes, alpha not premultiplied.
+// An opaque row (most rows of most designs) is only reordered, in a loop that vectorises.
 void rgba_row(const QImage& image, int y, uchar* out) {
   const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   const int width = image.width();
+  QRgb opaque = 0xff000000u;
+  for (int x = 0; x < width; ++x) opaque &= in[x];
+  if (image.format() != QImage::Format_ARGB32_Premultiplied || qAlpha(opaque) == 255) {
+    for (int x = 0; x < width; ++x) {
+      const quint32 pixel = in[x];
+      const quint32 abgr = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+      qToLittleEndian(abgr, out + static_cast<qsizetype>(x) * BYTES_PER_PIXEL);
+    }
+    return;
+  }
   for (int x = 0; x < width; ++x, out += BYTES_PER_PIXEL) {
-    const QRgb pixel = premultiplied ? qUnpremultiply(in[x]) : in[x];
+    const QRgb pixel = qUnpremultiply(in[x]);
     out[0] = static_cast<uchar>(qRed(pixel));
     out[1] = static_cast<uchar>(qGreen(pixel));
     out[2] = static_cast<uchar>(qBlue(pixel));

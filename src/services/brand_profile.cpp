@@ -50,6 +50,10 @@ const QList<BrandProfile> SAMPLE_BRAND_PROFILES = {
      "professional_services", "#0F172A", "#0F766E", "#F8FAFC", "clean_promotional"},
 };
 
+QStringList brand_colours(const BrandProfile& profile) {
+  return {profile.primary_color, profile.secondary_color, profile.accent_color};
+}
+
 const BusinessTypePreset* find_business_type_preset(const QString& key) {
   for (const BusinessTypePreset& preset : BUSINESS_TYPE_PRESETS) {
     if (preset.key == key) return &preset;
@@ -76,6 +80,11 @@ Json dump(const BrandProfile& p) {
               {"logo_path", to_json(p.logo_path)},         {"business_type", to_json(p.business_type)},
               {"primary_color", to_json(p.primary_color)}, {"secondary_color", to_json(p.secondary_color)},
               {"accent_color", to_json(p.accent_color)},   {"style_preset_id", to_json(p.style_preset_id)}};
+}
+
+QString branded_project_name(const BrandProfile& profile, const QString& template_name) {
+  const QString business = profile.business_name.trimmed();
+  return (business.isEmpty() ? QStringLiteral("Branded Project") : business) + QStringLiteral(" - ") + template_name;
 }
 
 }  // namespace maquetra

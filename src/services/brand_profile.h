@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 #include "document/json.h"
@@ -57,8 +58,15 @@ extern const QList<BusinessTypePreset> BUSINESS_TYPE_PRESETS;
 // Complete sample kits offered on the home window (empty logos).
 extern const QList<BrandProfile> SAMPLE_BRAND_PROFILES;
 
+// The kit's primary, secondary and accent colours, in that order.
+QStringList brand_colours(const BrandProfile& profile);
+
 // The preset of a business type; nullptr for a key outside the table.
 const BusinessTypePreset* find_business_type_preset(const QString& key);
+
+// The name of a project started from a template with the brand applied:
+// "{business name} - {template name}", "Branded Project" standing in for a blank business name.
+QString branded_project_name(const BrandProfile& profile, const QString& template_name);
 
 BrandProfile read_brand_profile(const Json& value, const std::string& path, FieldIssues& issues);
 Json dump(const BrandProfile& profile);

@@ -27,7 +27,7 @@ Counters counters_of(const OnboardingProgress& progress, const QString& template
 QString use_case_of(const TemplateInfo& info) { return info.target_use.isEmpty() ? info.category : info.target_use; }
 
 DashboardTile template_tile(const TemplateInfo& info, QString label, QString tooltip) {
-  return {std::move(label), std::move(tooltip), info.preview_path.value_or(QString()), info.template_id, {}};
+  return {std::move(label), std::move(tooltip), info.preview_path.value_or(QString()), info.template_id, {}, {}};
 }
 
 // Sorts a copy of the listing with `before` (a strict "goes first"), keeping listing order on ties.

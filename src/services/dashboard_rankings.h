@@ -17,6 +17,7 @@ struct DashboardTile {
   QString preview_path;  // empty without a preview
   QString template_id;
   QString campaign_id;  // campaign tiles only
+  QString key;          // what a tile that starts no template opens (a niche, a sample)
 };
 
 // A row's tiles and the text shown beside (or instead of) them.

@@ -20,6 +20,11 @@ struct Mp4WriterSettings {
   QString h264_encoder = QStringLiteral("libx264");
   int crf = 25;
   QString preset = QStringLiteral("veryfast");
+  // The macroblock partitions the encoder tries. The intra 4 × 4 and 8 × 8 ones carry the
+  // detail of photographs; the inter sub-partitions of the preset (p8x8, b8x8) cost about
+  // a tenth of the encoding time of a slideshow and change neither its fidelity nor its
+  // size measurably, because a push-in moves every block of a frame alike.
+  QString partitions = QStringLiteral("i4x4,i8x8");
 };
 
 // The colour planes of one picture, each `width` × `height` samples of 8 or 16 bits, rows

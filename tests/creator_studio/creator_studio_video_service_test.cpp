@@ -93,6 +93,22 @@ TEST_F(VideoServiceTest, Mp4FrameRateAndLengthFollowTheTimePerPicture) {
   }
 }
 
+// The encoder writes its settings into the stream ("... options: cabac=1 ref=1 ...").
+TEST_F(VideoServiceTest, Mp4IsEncodedAtRateFactor25TryingOnlyTheIntraSubPartitions) {
+  const QString output = temp.file("settings.mp4");
+  service.export_slideshow({{first, "", ""}, {second, "", ""}}, output, 1.0);
+  QFile file(output);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  const qsizetype options = bytes.indexOf(" options: ");
+  ASSERT_GE(options, 0) << "no encoder settings in the stream";
+  const QList<QByteArray> settings = bytes.mid(options, bytes.indexOf('\0', options) - options).split(' ');
+  EXPECT_TRUE(settings.contains("rc=crf"));
+  EXPECT_TRUE(settings.contains("crf=25.0"));
+  // Intra 4x4 and 8x8 in both I and P/B frames, no p8x8 or b8x8 inter partitions.
+  EXPECT_TRUE(settings.contains("analyse=0x3:0x3"));
+}
+
 TEST_F(VideoServiceTest, Mp4CrossFadeBlendsSixFramesAndCutsDoNot) {
   const QString faded = temp.file("fade.mp4");
   service.export_slideshow({{first, "", ""}, {second, "", ""}}, faded, 2.0, true, "fade");

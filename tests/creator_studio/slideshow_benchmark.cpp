@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "creator_studio/services/creator_studio_video_service.h"
+#include "creator_studio/services/slideshow_frames.h"
 
 namespace {
 
@@ -119,11 +120,17 @@ const QStringList& phone_photos() {
   return paths;
 }
 
+// The benchmark show: the first `count` photos at 3 s each, a title card before the first.
+QList<SlideshowSlide> show_of(const QStringList& photos, int count) {
+  QList<SlideshowSlide> slides;
+  for (int i = 0; i < count; ++i) slides.append({photos[i], QString(), QString()});
+  slides[0].title_card = QStringLiteral("Spring collection");
+  return slides;
+}
+
 void export_show(benchmark::State& state, const QStringList& photos, const char* extension,
                  const QString& size = QStringLiteral("first")) {
-  QList<SlideshowSlide> slides;
-  for (int i = 0; i < state.range(0); ++i) slides.append({photos[i], QString(), QString()});
-  slides[0].title_card = QStringLiteral("Spring collection");
+  const QList<SlideshowSlide> slides = show_of(photos, static_cast<int>(state.range(0)));
   QTemporaryDir output_dir;
   const QString output = output_dir.filePath(QStringLiteral("show") + extension);
   const CreatorStudioVideoService service;
@@ -133,6 +140,17 @@ void export_show(benchmark::State& state, const QStringList& photos, const char*
 }
 
 void BM_SlideshowMp4(benchmark::State& state) { export_show(state, square_photos(), ".mp4"); }
+// The MP4 show's frames made and dropped: what the export costs besides colour conversion
+// and encoding.
+void BM_SlideshowFramesOnly(benchmark::State& state) {
+  const QList<SlideshowSlide> slides = show_of(square_photos(), static_cast<int>(state.range(0)));
+  const maquetra::SlideshowTiming timing =
+      maquetra::slideshow_timing(3.0, 1.0, QStringLiteral("fade"), static_cast<int>(slides.size()));
+  for (auto _ : state) {
+    maquetra::DiscardingFrameSink discard;
+    maquetra::render_slideshow_frames(slides, timing, true, {}, discard);
+  }
+}
 void BM_SlideshowGif(benchmark::State& state) { export_show(state, square_photos(), ".gif"); }
 void BM_PhoneSlideshowSquareMp4(benchmark::State& state) {
   export_show(state, phone_photos(), ".mp4", QStringLiteral("square"));
@@ -142,6 +160,7 @@ void BM_PhoneSlideshowSquareGif(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SlideshowMp4)->Arg(10)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SlideshowFramesOnly)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SlideshowGif)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PhoneSlideshowSquareMp4)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PhoneSlideshowSquareGif)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

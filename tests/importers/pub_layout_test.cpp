@@ -130,7 +130,9 @@ void expect_each_story_once(const QString& name, const PubImportResult& result) 
   PubDocument document(pub_file(name));
   const quill::StoryTable stories = document.stories();
   std::set<uint32_t> shown;
-  for (const pub::LayoutPage& page : document.layout()->pages) {
+  const std::optional<pub::PubLayout> layout = document.layout();
+  ASSERT_TRUE(layout.has_value());
+  for (const pub::LayoutPage& page : layout->pages) {
     for (const pub::LayoutShape& shape : page.shapes) {
       if (shape.story && stories.find(*shape.story) != nullptr) shown.insert(*shape.story);
     }
@@ -463,8 +465,12 @@ TEST_F(BuiltPublicationTest, MasterShapesAreCopiedOntoEveryPageThatUsesTheMaster
       EXPECT_NEAR(layer.base().x, expected.x, 0.5);
       EXPECT_NEAR(layer.base().y, expected.y, 0.5);
       EXPECT_NEAR(layer.base().width, expected.width, 0.5);
-      if (const auto* text = layer.as<TextObjectModel>()) EXPECT_EQ(text->text, expected.content);
-      if (const auto* shape = layer.as<ShapeObjectModel>()) EXPECT_EQ(shape->fill, expected.content);
+      if (const auto* text = layer.as<TextObjectModel>()) {
+        EXPECT_EQ(text->text, expected.content);
+      }
+      if (const auto* shape = layer.as<ShapeObjectModel>()) {
+        EXPECT_EQ(shape->fill, expected.content);
+      }
     }
   }
   EXPECT_EQ(result.project.pages[1].layers[2].as<ShapeObjectModel>()->shape_type, "ellipse");

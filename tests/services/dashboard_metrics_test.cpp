@@ -33,8 +33,6 @@ DashboardInputs inputs_with(const OnboardingProgress& progress) {
   return inputs;
 }
 
-QString card_value(const DashboardInputs& inputs, int index) { return dashboard_cards(inputs)[index].value; }
-
 TEST(DashboardMetrics, NoHistoryShowsBuildingSignalEverywhere) {
   const DashboardInputs inputs = inputs_with({});
   EXPECT_EQ(performance_summary_text(inputs),

@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "dashboard_row_support.h"
 #include "services/dashboard_rankings.h"
 
 namespace maquetra {
 namespace {
 
-TemplateInfo make_template(const QString& id, const QString& name) {
-  TemplateInfo info;
-  info.template_id = id;
-  info.name = name;
-  info.folder = "/t/" + id;
-  return info;
-}
+using test::labels;
+using test::make_template;
 
-QStringList labels(const DashboardRow& row) {
-  QStringList out;
-  for (const DashboardTile& tile : row.tiles) out << tile.label;
-  return out;
-}
-
-QStringList ids(const DashboardRow& row) {
-  QStringList out;
-  for (const DashboardTile& tile : row.tiles) out << tile.template_id;
-  return out;
-}
+QStringList ids(const DashboardRow& row) { return test::tile_field(row, &DashboardTile::template_id); }
 
 // A retail business with five templates in listing order.
 DashboardInputs retail_inputs() {

@@ -4,6 +4,7 @@
 // message, question and opened folder is recorded so the test can check it. An empty
 // queue answers as a cancelling user would.
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -20,6 +21,21 @@ struct ShownMessage {
   QString title;
   QString text;
 };
+
+// A dialog answer for a colour dialog: picks `colour` and accepts. `offered`, when given,
+// receives the dialog's custom colours ("#RRGGBB") as they were when it opened.
+inline std::function<int(QDialog&)> pick_colour(const QColor& colour, QStringList* offered = nullptr) {
+  return [colour, offered](QDialog& dialog) {
+    auto& colours = dynamic_cast<QColorDialog&>(dialog);
+    if (offered != nullptr) {
+      offered->clear();
+      for (int slot = 0; slot < QColorDialog::customCount(); ++slot)
+        offered->append(QColorDialog::customColor(slot).name().toUpper());
+    }
+    colours.setCurrentColor(colour);
+    return int(QDialog::Accepted);
+  };
+}
 
 class ScriptedInteraction final : public UserInteraction {
  public:

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "services/brand_profile_service.h"
+#include "ui/widgets/colour_swatch_button.h"
 #include "ui/windows/brand_profile_dialog.h"
 #include "ui/windows/campaign_manager_dialog.h"
 #include "ui/windows/publish_history_dialog.h"
@@ -68,6 +69,24 @@ TEST(BrandProfileDialog, KeepsExtractedColoursAndFillsOnlyBlanksFromTheBusinessT
   EXPECT_EQ(profile.secondary_color, "#FACC15");
   EXPECT_EQ(profile.accent_color, "#FFF7ED") << "blank: the fitness preset's accent";
   EXPECT_EQ(profile.style_preset_id, "warm_lifestyle");
+}
+
+TEST(BrandProfileDialog, ColourSwatchesOfferTheColoursAsTypedAndFillTheirField) {
+  test::UiFixture ui;
+  BrandProfileDialog dialog(*ui.container().brand_profile_service);
+  QLineEdit& secondary = child<QLineEdit>(dialog, "secondaryColorEdit");
+  child<QLineEdit>(dialog, "primaryColorEdit").setText("#101010");
+  secondary.setText("#202020");
+  child<QLineEdit>(dialog, "accentColorEdit").setText("#303030");
+  auto& swatch = child<ColourSwatchButton>(dialog, "secondaryColorEdit_swatch");
+  EXPECT_EQ(swatch.colour(), QColor("#202020"));
+  const QString cta = child<QLabel>(dialog, "rolePreview_cta").text();
+  QStringList offered;
+  ui.interaction.dialog_answers.push_back(test::pick_colour(QColor("#abcdef"), &offered));
+  swatch.click();
+  EXPECT_EQ(offered.mid(0, 3), (QStringList{"#101010", "#202020", "#303030"}));
+  EXPECT_EQ(secondary.text(), "#ABCDEF");
+  EXPECT_NE(child<QLabel>(dialog, "rolePreview_cta").text(), cta) << "the preview follows";
 }
 
 TEST(BrandProfileDialog, ShowsAnExtractionFailureAsItsMessage) {

@@ -21,10 +21,12 @@
 #include "editor/text_graphics_item.h"
 #include "editor_test_support.h"
 #include "layer_builders.h"
+#include "services/brand_profile_service.h"
 #include "services/template_service.h"
 #include "ui/panels/asset_panel.h"
 #include "ui/panels/properties_panel.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/widgets/colour_swatch_button.h"
 #include "ui/windows/resize_canvas_dialog.h"
 
 namespace maquetra {
@@ -516,6 +518,26 @@ TEST(EditorPropertiesPanel, ApplyMovesTheItemAndKeepsTheFloorOfOne) {
   window->controller<EditorPropertiesController>()->apply_properties({{"layer_id", "s"}, {"canvas_bg", "#102030"}});
   EXPECT_EQ(window->project().canvas().background.value, "#102030");
   EXPECT_EQ(window->scene().page_item()->brush().color(), QColor("#102030"));
+}
+
+TEST(EditorPropertiesPanel, AColourPickedWithASwatchOffersTheBrandColoursAndIsOneUndoStep) {
+  EditorHarness h;
+  BrandProfile profile;
+  profile.primary_color = "#112233";
+  profile.secondary_color = "#445566";
+  profile.accent_color = "#778899";
+  h.container->brand_profile_service->save_profile(profile);
+  auto window = h.open(project_with({box("s", 10, 10, 100, 80)}));
+  select_on_canvas(*window, {"s"});
+  const ProjectModel before = window->project();
+  QStringList offered;
+  h.interaction.dialog_answers.push_back(test::pick_colour(QColor("#2D7FF9"), &offered));
+  panel_control<ColourSwatchButton>(*window, "fill_swatch")->click();
+  EXPECT_EQ(offered.mid(0, 3), (QStringList{"#112233", "#445566", "#778899"}));
+  EXPECT_EQ(layer(*window, "s").as<ShapeObjectModel>()->fill, "#2D7FF9");
+  auto* item = static_cast<QGraphicsRectItem*>(window->scene().get_item_by_layer_id("s"));
+  EXPECT_EQ(item->brush().color(), QColor("#2D7FF9"));
+  expect_undo_redo(*window, before);
 }
 
 TEST(EditorPropertiesPanel, MultiEditChangesTheFontSizeAndKeepsEachColour) {

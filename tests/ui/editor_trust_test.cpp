@@ -181,7 +181,7 @@ void expect_text_rows_shown(EditorWindow& window, const char* when) {
     EXPECT_TRUE(field->isVisibleTo(panel)) << when << ": " << name;
     const QRect place = field->geometry();
     EXPECT_GT(place.height(), 0) << when << ": " << name;
-    const QWidget* label = qobject_cast<QFormLayout*>(panel->layout())->labelForField(field);
+    const QWidget* label = qobject_cast<QFormLayout*>(field->parentWidget()->layout())->labelForField(field);
     ASSERT_NE(label, nullptr) << name;
     EXPECT_GT(label->height(), 0) << when << ": label of " << name;
     EXPECT_GE(place.top(), previous_bottom) << when << ": " << name << " overlaps the row above";
@@ -225,9 +225,13 @@ TEST(EditorTrust, PanelRowsFollowTheSelectionThroughAWholeSession) {
   ASSERT_TRUE(window->run_command(EditorCommand::ToggleLock));
 
   // Multi, none and single selections in turn: the rows are those of the selection alone.
-  test::select_on_canvas(*window, {text_id, rect_id});
-  window->scene().clearSelection();
-  test::select_on_canvas(*window, {text_id});
+  for (int round = 0; round < 2; ++round) {
+    test::select_on_canvas(*window, {text_id, rect_id});
+    window->scene().clearSelection();
+    test::select_on_canvas(*window, {rect_id});
+    test::select_on_canvas(*window, {text_id});
+    QTest::qWait(20);
+  }
   expect_text_rows_shown(*window, "after the session");
 }
 

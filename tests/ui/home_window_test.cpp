@@ -87,9 +87,10 @@ TEST_F(HomeWindowTest, FrameAndQuickFormats) {
   QStringList captions;
   for (const QPushButton* button : actions) captions << button->text();
   EXPECT_EQ(captions,
-            (QStringList{"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates",
-                         "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager",
-                         "Open Projects Folder", "QA Checklist"}));
+            (QStringList{"Quick Start Brand Project", "Re-Run Last Campaign", "Open Latest Export Folder",
+                         "Continue Guided Project", "New Project", "New from Template", "Browse Templates",
+                         "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status",
+                         "Model Manager", "Open Projects Folder", "QA Checklist"}));
 
   const QList<QPushButton*> formats =
       window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();

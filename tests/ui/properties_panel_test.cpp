@@ -13,9 +13,15 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
+#include <stdexcept>
 
 #include "layer_builders.h"
+#include "scripted_interaction.h"
 #include "services/property_application.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/widgets/collapsible_section.h"
+#include "ui/widgets/colour_swatch_button.h"
 #include "ui/widgets/font_picker.h"
 
 namespace maquetra {
@@ -44,34 +50,68 @@ class PropertiesPanelTest : public ::testing::Test {
   QString text_of(const char* name) const { return control<QLineEdit>(name)->text(); }
   QString combo_text(const char* name) const { return control<QComboBox>(name)->currentText(); }
   int spin(const char* name) const { return control<QSpinBox>(name)->value(); }
-  bool shown(const char* name) const { return control(name)->isVisibleTo(&panel); }
+  // Whether the control's row is shown, whether or not its section is folded.
+  bool shown(const char* name) const {
+    const QWidget* widget = control(name);
+    for (const QWidget* parent = widget; parent != &panel; parent = parent->parentWidget()) {
+      if (parent->isHidden() && !is_section_body(parent)) return false;
+    }
+    return true;
+  }
+  bool is_section_body(const QWidget* widget) const {
+    const auto* section = qobject_cast<const CollapsibleSection*>(widget->parentWidget());
+    return section != nullptr && section->body() == widget;
+  }
+  QList<CollapsibleSection*> sections() const { return panel.findChildren<CollapsibleSection*>(); }
+  // The titles of the sections shown, and of those of them that are open.
+  std::pair<QStringList, QStringList> section_state() const {
+    QStringList visible, open;
+    for (const CollapsibleSection* section : sections()) {
+      if (section->isHidden()) continue;
+      visible << section->title();
+      if (section->is_expanded()) open << section->title();
+    }
+    return {visible, open};
+  }
+  static QFormLayout* form_of(const QWidget* field) {
+    return qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+  }
   void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
   PropertiesPanel panel;
 };
 
-TEST_F(PropertiesPanelTest, RowsComeInFormOrder) {
-  const auto* form = panel.findChild<QFormLayout*>();
-  ASSERT_NE(form, nullptr);
+TEST_F(PropertiesPanelTest, RowsComeInFormOrderGroupedIntoSections) {
+  // The head's form, then each section's under its title.
+  QList<std::pair<QString, const QFormLayout*>> forms{{QString(), form_of(control("name"))}};
+  for (const CollapsibleSection* section : sections())
+    forms.append({section->title(), qobject_cast<const QFormLayout*>(section->body()->layout())});
   QStringList rows;
-  for (int row = 0; row < form->rowCount(); ++row) {
-    const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
-    const QLayoutItem* spanning = form->itemAt(row, QFormLayout::SpanningRole);
-    if (label != nullptr) {
-      rows << qobject_cast<QLabel*>(label->widget())->text();
-    } else if (auto* box = qobject_cast<QAbstractButton*>(spanning->widget())) {
-      rows << "[" + box->text() + "]";
-    } else {
-      rows << "-";
+  for (const auto& [title, form] : forms) {
+    ASSERT_NE(form, nullptr);
+    if (!title.isEmpty()) rows << "== " + title;
+    for (int row = 0; row < form->rowCount(); ++row) {
+      const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+      const QLayoutItem* spanning = form->itemAt(row, QFormLayout::SpanningRole);
+      if (label != nullptr) {
+        rows << qobject_cast<QLabel*>(label->widget())->text();
+      } else if (auto* box = qobject_cast<QAbstractButton*>(spanning->widget())) {
+        rows << "[" + box->text() + "]";
+      } else {
+        rows << "-";
+      }
     }
   }
+  EXPECT_EQ(control<QPushButton>("apply")->parentWidget(), &panel);
   const QStringList expected{"-",
                              "Name",
                              "Section",
+                             "== Position and size",
                              "X",
                              "Y",
                              "Width",
                              "Height",
+                             "== Text",
                              "Text",
                              "Text Style",
                              "Font",
@@ -86,6 +126,7 @@ TEST_F(PropertiesPanelTest, RowsComeInFormOrder) {
                              "[Underline]",
                              "Selected Text",
                              "-",
+                             "== Fill and stroke",
                              "Fill",
                              "[Gradient fill]",
                              "Gradient",
@@ -93,16 +134,16 @@ TEST_F(PropertiesPanelTest, RowsComeInFormOrder) {
                              "Border Style",
                              "Border Colour",
                              "Border Width",
+                             "Icon Colour",
+                             "== Effects",
                              "[Drop shadow]",
                              "Shadow",
-                             "Icon Colour",
                              "Image Fit",
                              "Crop Focus",
                              "Crop Offset X",
                              "Crop Offset Y",
                              "Crop Zoom",
-                             "[Replace Image]",
-                             "[Apply Properties]"};
+                             "[Replace Image]"};
   EXPECT_EQ(rows, expected);
 }
 
@@ -222,9 +263,115 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
   }
   // A row's label goes with its field.
   panel.load_layers({text_layer("t", 20)});
-  const auto* form = panel.findChild<QFormLayout*>();
-  EXPECT_TRUE(form->labelForField(control("corner_radius"))->isHidden());
-  EXPECT_FALSE(form->labelForField(control("font_size"))->isHidden());
+  EXPECT_TRUE(form_of(control("corner_radius"))->labelForField(control("corner_radius"))->isHidden());
+  EXPECT_FALSE(form_of(control("font_size"))->labelForField(control("font_size"))->isHidden());
+}
+
+TEST_F(PropertiesPanelTest, SectionsOpenForTheKindOfSelection) {
+  const QString position = "Position and size", text = "Text", fill = "Fill and stroke", effects = "Effects";
+  struct Case {
+    const char* label;
+    std::vector<LayerModel> layers;
+    QStringList visible, open;
+  };
+  const Case cases[] = {
+      {"empty", {}, {position, fill}, {position}},
+      {"text", {text_layer("t", 20)}, {position, text, fill, effects}, {position, text}},
+      {"shape",
+       {layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)},
+       {position, fill, effects},
+       {position, fill}},
+      {"image", {layer_of("i", ImageObjectModel{}, 0, 0, 10, 10)}, {position, effects}, {position, effects}},
+      {"icon", {layer_of("c", IconObjectModel{}, 0, 0, 10, 10)}, {position, fill, effects}, {position, fill}},
+      {"texts", {text_layer("a", 20), text_layer("b", 20)}, {position, text, fill, effects}, {position}},
+      {"mixed",
+       {text_layer("t", 20), layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)},
+       {position, fill},
+       {position}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    panel.load_layers(c.layers);
+    EXPECT_EQ(section_state(), std::make_pair(c.visible, c.open));
+  }
+}
+
+TEST_F(PropertiesPanelTest, SectionsFoldedByHandStaySoWhileTheKindStays) {
+  const auto section = [this](const QString& title) {
+    for (CollapsibleSection* s : sections())
+      if (s->title() == title) return s;
+    ADD_FAILURE() << title.toStdString();
+    return sections().front();
+  };
+  const auto header = [&](const QString& title) {
+    return section(title)->findChild<QToolButton*>("sectionHeader");
+  };
+  panel.load_layers({text_layer("a", 20)});
+  header("Position and size")->click();
+  header("Effects")->click();
+  EXPECT_FALSE(section("Position and size")->body()->isVisibleTo(&panel));
+  EXPECT_TRUE(control("shadow_enabled")->isVisibleTo(&panel));
+  const QStringList by_hand{"Text", "Effects"};
+  panel.load_layers({text_layer("b", 30)});  // another text: as the user left them
+  EXPECT_EQ(section_state().second, by_hand);
+  panel.load_layers({text_layer("b", 30)});  // the refresh after an applied edit
+  EXPECT_EQ(section_state().second, by_hand);
+  panel.load_layers({layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)});
+  EXPECT_EQ(section_state().second, (QStringList{"Position and size", "Fill and stroke"}));
+  panel.load_layers({text_layer("a", 20)});
+  EXPECT_EQ(section_state().second, (QStringList{"Position and size", "Text"}));
+}
+
+TEST_F(PropertiesPanelTest, ColourSwatchesShowTheTypedColourAndCommitTheChosenOne) {
+  for (const char* field : {"selection_color", "fill", "gradient_start", "gradient_end", "stroke_color",
+                            "shadow_color", "icon_tint"}) {
+    control<ColourSwatchButton>((std::string(field) + "_swatch").c_str());
+  }
+  // A swatch is usable while its field is: multi-edit leaves borders alone.
+  const LayerModel a = layer_of("a", ShapeObjectModel{}, 0, 0, 10, 10),
+                   b = layer_of("b", ShapeObjectModel{}, 0, 0, 10, 10);
+  panel.load_layers({a, b});
+  EXPECT_FALSE(control("stroke_color_swatch")->isEnabled());
+  EXPECT_TRUE(control("fill_swatch")->isEnabled());
+  panel.load_layers({a});
+  EXPECT_TRUE(control("stroke_color_swatch")->isEnabled());
+  test::ScriptedInteraction scripted;
+  ScopedUserInteraction scope(scripted);
+  ShapeObjectModel shape;
+  shape.fill = "#FFAA00";
+  panel.load_layer(layer_of("s", shape, 0, 0, 10, 10));
+  auto* swatch = control<ColourSwatchButton>("fill_swatch");
+  auto* fill = control<QLineEdit>("fill");
+  EXPECT_EQ(swatch->colour(), QColor("#FFAA00"));
+  fill->clear();
+  QTest::keyClicks(fill, "#123456");
+  EXPECT_EQ(swatch->colour(), QColor("#123456"));
+  QTest::keyClicks(fill, "zz");
+  EXPECT_FALSE(swatch->colour().isValid());
+
+  panel.set_custom_colours([] { return QStringList{"#0f172a", "#F97316", "#F8FAFC"}; });
+  QStringList offered;
+  scripted.dialog_answers.push_back(test::pick_colour(QColor("#2d7ff9"), &offered));
+  QSignalSpy committed(&panel, &PropertiesPanel::edit_committed);
+  swatch->click();
+  EXPECT_EQ(offered.mid(0, 3), (QStringList{"#0F172A", "#F97316", "#F8FAFC"}));
+  EXPECT_EQ(fill->text(), "#2D7FF9");
+  EXPECT_EQ(swatch->colour(), QColor("#2D7FF9"));
+  ASSERT_EQ(committed.size(), 1);
+  EXPECT_EQ(committed[0][0].toMap()["fill"], "#2D7FF9");
+  EXPECT_EQ(committed[0][1], "fill");
+
+  // A brand kit that cannot be read still lets the dialog open; cancelling it changes nothing.
+  panel.set_custom_colours([]() -> QStringList { throw std::runtime_error("unreadable kit"); });
+  int opened = 0;
+  scripted.dialog_answers.push_back([&opened](QDialog&) {
+    ++opened;
+    return int(QDialog::Rejected);
+  });
+  swatch->click();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(fill->text(), "#2D7FF9");
+  EXPECT_EQ(committed.size(), 1);
 }
 
 TEST_F(PropertiesPanelTest, LoadingATextLayerGuessesItsStyleAndLearnsItsFont) {

@@ -71,6 +71,21 @@ class TemplateBrowserTest : public ::testing::Test {
   test::UiFixture fixture;
 };
 
+TEST_F(TemplateBrowserTest, ABrandReadyTileShowsItsBadgeOnce) {
+  fixture.add_template(
+      "promo",
+      {{"name", "Promo"}, {"brand_friendly", true}, {"sections", {"Hero"}}, {"business_types", {"retail"}}}, true,
+      {"Brand Logo", "Headline"});
+  TemplateBrowserDialog dialog(fixture.container());
+  ASSERT_EQ(dialog.grid()->count(), 1);
+  const QString text = dialog.grid()->item(0)->text();
+  EXPECT_EQ(text.count("Brand Ready"), 1) << text.toStdString();
+  EXPECT_EQ(text, "Promo [Brand Ready]\n[Hero]\n[retail]\n[Sectioned] [Business Fit]")
+      << "the next flags take its place";
+  EXPECT_TRUE(dialog.grid()->item(0)->toolTip().contains("Quality: Preview, Brand Ready, Sectioned, Business Fit"))
+      << "the details keep it";
+}
+
 TEST_F(TemplateBrowserTest, TileShowsChipLinesNoteAndUsageAndTheToolTipDetails) {
   add("menu", "Menu Special", true,
       {{"category", "Food"},

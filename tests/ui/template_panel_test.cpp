@@ -45,6 +45,13 @@ TEST(TemplatePanel, EntriesShowNameCategoryUseAndChips) {
   EXPECT_GE(list.sizeHintForRow(0), 58);
 }
 
+TEST(TemplatePanel, ABrandReadyEntryShowsItsBadgeOnce) {
+  test::UiFixture fixture;
+  fixture.add_template("promo", {{"name", "Promo"}, {"brand_friendly", true}}, true, {"Brand Logo"});
+  TemplatePanel panel(fixture.container().template_service.get());
+  EXPECT_EQ(item_texts(*panel.list()), QStringList{"Promo [General] [Brand Ready]\n[Preview]"});
+}
+
 TEST(TemplatePanel, StaysEmptyWithoutALibraryAndAppliesOnlyAChosenEntry) {
   test::UiFixture fixture;
   fixture.add_template("flyer", {{"name", "Flyer"}});

@@ -10,6 +10,7 @@
 
 #include "app/container.h"
 #include "document/document_json.h"
+#include "layer_builders.h"
 
 namespace maquetra::test {
 
@@ -27,11 +28,12 @@ AppPaths fixture_paths(const TempDir& dir) {
 
 UiFixture::UiFixture() : container_(build_container(fixture_paths(dir_))) {}
 
-void UiFixture::add_template(const QString& template_id, const Json& manifest, bool with_preview) const {
+void UiFixture::add_template(const QString& template_id, const Json& manifest, bool with_preview,
+                             const QStringList& layer_names) const {
   const QDir folder(QDir(paths().templates_dir).filePath(template_id));
   write_all(folder.filePath("manifest.json"),
             QByteArray::fromStdString(dump_indented(manifest, NonAscii::Escaped)));
-  write_all(folder.filePath("project.json"), project_file_text(manifest.value("name", "Design").c_str()));
+  write_all(folder.filePath("project.json"), project_file_text(manifest.value("name", "Design").c_str(), layer_names));
   if (with_preview) {
     QImage preview(48, 27, QImage::Format_RGB32);
     preview.fill(QColor("#0F766E"));
@@ -46,8 +48,13 @@ void UiFixture::set_usage(const QString& template_id, int starts, int exports) c
   container_->campaign_state_service->save_onboarding(progress);
 }
 
-QByteArray project_file_text(const QString& name) {
+QByteArray project_file_text(const QString& name, const QStringList& layer_names) {
   ProjectModel project = ProjectModel::make(QStringLiteral("template-project"), name);
+  for (const QString& layer_name : layer_names) {
+    LayerModel layer = layer_of(layer_name.toLower().replace(' ', '_'), TextObjectModel{}, 0, 0, 200, 40);
+    layer.name = layer_name;
+    project.layers().push_back(layer);
+  }
   return QByteArray::fromStdString(project_to_file_text(project));
 }
 

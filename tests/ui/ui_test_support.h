@@ -34,7 +34,9 @@ class UiFixture {
 
   // Writes a template folder: `manifest` as manifest.json, a one-page design as
   // project.json and, when asked, a small preview picture.
-  void add_template(const QString& template_id, const Json& manifest, bool with_preview = false) const;
+  // The design has a text layer of each of `layer_names`.
+  void add_template(const QString& template_id, const Json& manifest, bool with_preview = false,
+                    const QStringList& layer_names = {}) const;
   // Counters and favourites as the campaign state would have stored them.
   void set_usage(const QString& template_id, int starts, int exports) const;
 
@@ -46,8 +48,8 @@ class UiFixture {
   ScopedUserInteraction scope_{interaction};
 };
 
-// A valid one-page project document named `name`.
-QByteArray project_file_text(const QString& name);
+// A valid one-page project document named `name`, with a text layer of each of `layer_names`.
+QByteArray project_file_text(const QString& name, const QStringList& layer_names = {});
 
 QPushButton* find_button(const QWidget& parent, const QString& text);
 QStringList item_texts(const QListWidget& list);

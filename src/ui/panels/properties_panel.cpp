@@ -17,6 +17,8 @@
 
 #include "document/rich_text.h"
 #include "services/property_application.h"
+#include "ui/widgets/collapsible_section.h"
+#include "ui/widgets/colour_swatch_button.h"
 #include "ui/widgets/font_picker.h"
 
 namespace maquetra {
@@ -94,6 +96,11 @@ QWidget* row_of(std::initializer_list<std::initializer_list<QWidget*>> lines) {
     column->addLayout(line);
   }
   return row;
+}
+
+// Shows or hides a form row, label and field together, in whichever section's form holds it.
+void show_row(QWidget* field, bool on) {
+  if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout())) form->setRowVisible(field, on);
 }
 
 // A wrapped line of text that takes its height from the width it was last given instead of
@@ -240,7 +247,6 @@ V merge_shared(const std::vector<V>& all, V fallback, Fields... fields) {
 }  // namespace
 
 struct PropertiesPanel::Form {
-  QFormLayout* layout = nullptr;
   QLabel* info = new QLabel(QStringLiteral("No selection"));
   QLineEdit* name = line();
   QLineEdit* section = line();
@@ -266,27 +272,36 @@ struct PropertiesPanel::Form {
   QPushButton* selection_color_button = new QPushButton(QStringLiteral("Colour"));
   QPushButton* selection_clear = new QPushButton(QStringLiteral("Clear"));
   QLineEdit* selection_color = color_field(QStringLiteral("#FF3B30"));
+  ColourSwatchButton* selection_color_swatch = new ColourSwatchButton(selection_color);
   QSpinBox* selection_size = whole(0, 200);
   QWidget* selection_row = nullptr;
   QLabel* hint = new WrappedHint(kSelectionHint);
   QLineEdit* fill = line();
+  ColourSwatchButton* fill_swatch = new ColourSwatchButton(fill);
+  QWidget* fill_row = colour_row(fill, fill_swatch);
   QCheckBox* gradient_enabled = new QCheckBox(QStringLiteral("Gradient fill"));
   QComboBox* gradient_type = choices(gradient_type_choices());
   QSpinBox* gradient_angle = whole(0, 359, QStringLiteral("°"));
   QLineEdit* gradient_start = color_field(QStringLiteral("#2D7FF9"));
   QLineEdit* gradient_end = color_field(QStringLiteral("#12233B"));
+  ColourSwatchButton* gradient_start_swatch = new ColourSwatchButton(gradient_start);
+  ColourSwatchButton* gradient_end_swatch = new ColourSwatchButton(gradient_end);
   QWidget* gradient_row = nullptr;
   QSpinBox* corner_radius = whole(0, 400, " px");
   QComboBox* stroke_style = choices(stroke_style_choices());
   QLineEdit* stroke_color = line(QStringLiteral("#333333"));
+  ColourSwatchButton* stroke_color_swatch = new ColourSwatchButton(stroke_color);
   QSpinBox* stroke_width = whole(0, 80, " px");
   QCheckBox* shadow_enabled = new QCheckBox(QStringLiteral("Drop shadow"));
   QSpinBox* shadow_blur = whole(0, 200, QString(), "blur ");
   QSpinBox* shadow_offset_y = whole(-200, 200, QString(), "y ");
   QSpinBox* shadow_opacity = whole(0, 100, "%");
   QLineEdit* shadow_color = color_field(QStringLiteral("#000000"));
+  ColourSwatchButton* shadow_color_swatch = new ColourSwatchButton(shadow_color);
   QWidget* shadow_row = nullptr;
   QLineEdit* icon_tint = line(QStringLiteral("Leave blank to keep the SVG's own colours"));
+  ColourSwatchButton* icon_tint_swatch = new ColourSwatchButton(icon_tint);
+  QWidget* icon_tint_row = colour_row(icon_tint, icon_tint_swatch);
   QComboBox* image_fit = choices(image_fit_choices());
   QComboBox* crop_focus = choices(crop_focus_choices());
   QSpinBox* crop_offset_x = whole(-100, 100, "%");
@@ -294,6 +309,14 @@ struct PropertiesPanel::Form {
   QSpinBox* crop_zoom = whole(100, 220, "%");
   QPushButton* image_button = new QPushButton(kReplaceImage);
   QPushButton* apply = new QPushButton(QStringLiteral("Apply Properties"));
+
+  CollapsibleSection* position_section = new CollapsibleSection(QStringLiteral("Position and size"));
+  CollapsibleSection* text_section = new CollapsibleSection(QStringLiteral("Text"));
+  CollapsibleSection* fill_section = new CollapsibleSection(QStringLiteral("Fill and stroke"));
+  CollapsibleSection* effects_section = new CollapsibleSection(QStringLiteral("Effects"));
+  // The selection kind the sections were last opened for: "text", "shape", "image",
+  // "icon", "several", or empty; none before the first load.
+  std::optional<QString> sections_kind;
 
   std::vector<QWidget*> text_rows, selection_rows, shape_rows, shadow_rows, image_rows;
 
@@ -326,10 +349,12 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   f.selection_size->setToolTip(QStringLiteral("Resize the highlighted text only (0 keeps the layer size)"));
   f.selection_row = row_of({{f.selection_bold, f.selection_italic, f.selection_underline},
                             {f.selection_color_button, f.selection_clear},
-                            {f.selection_color, f.selection_size}});
+                            {f.selection_color, f.selection_color_swatch, f.selection_size}});
   f.hint->setStyleSheet(QStringLiteral("color: #6B7280; font-size: 11px;"));
-  f.gradient_row = row_of({{f.gradient_type, f.gradient_angle}, {f.gradient_start, f.gradient_end}});
-  f.shadow_row = row_of({{f.shadow_blur, f.shadow_offset_y, f.shadow_opacity}, {f.shadow_color}});
+  f.gradient_row = row_of({{f.gradient_type, f.gradient_angle},
+                           {f.gradient_start, f.gradient_start_swatch},
+                           {f.gradient_end, f.gradient_end_swatch}});
+  f.shadow_row = row_of({{f.shadow_blur, f.shadow_offset_y, f.shadow_opacity}, {f.shadow_color, f.shadow_color_swatch}});
 
   // Object names let tests and style sheets address every control.
   const std::pair<QWidget*, const char*> named[] = {
@@ -386,23 +411,34 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   };
   for (const auto& [widget, object_name] : named) widget->setObjectName(QString::fromLatin1(object_name));
 
-  f.layout = new QFormLayout(this);
-  QFormLayout* form = f.layout;
-  const auto labelled = [form](const char* label, QWidget* field, std::vector<QWidget*>* group = nullptr) {
+  // The name and section head the panel and "Apply Properties" ends it; the rows between
+  // are grouped into sections that fold away, so the column shows what the selection needs.
+  auto* head = new QWidget;
+  std::vector<QLabel*> labels;
+  QFormLayout* form = nullptr;
+  const auto begin_form = [&form](QWidget* holder) {
+    form = new QFormLayout(holder);
+    form->setContentsMargins(0, 0, 0, 0);
+  };
+  const auto labelled = [&](const char* label, QWidget* field, std::vector<QWidget*>* group = nullptr) {
     form->addRow(QString::fromUtf8(label), field);
+    labels.push_back(qobject_cast<QLabel*>(form->labelForField(field)));
     if (group) group->push_back(field);
   };
-  const auto spanning = [form](QWidget* field, std::vector<QWidget*>* group = nullptr) {
+  const auto spanning = [&form](QWidget* field, std::vector<QWidget*>* group = nullptr) {
     form->addRow(field);
     if (group) group->push_back(field);
   };
+  begin_form(head);
   spanning(f.info);
   labelled("Name", f.name);
   labelled("Section", f.section);
+  begin_form(f.position_section->body());
   labelled("X", f.x);
   labelled("Y", f.y);
   labelled("Width", f.width);
   labelled("Height", f.height);
+  begin_form(f.text_section->body());
   labelled("Text", f.text, &f.text_rows);
   labelled("Text Style", f.text_style, &f.text_rows);
   labelled("Font", f.font, &f.text_rows);
@@ -417,23 +453,35 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   spanning(f.underline, &f.text_rows);
   labelled("Selected Text", f.selection_row, &f.selection_rows);
   spanning(f.hint, &f.selection_rows);
-  labelled("Fill", f.fill);
+  begin_form(f.fill_section->body());
+  labelled("Fill", f.fill_row);
   spanning(f.gradient_enabled, &f.shape_rows);
   labelled("Gradient", f.gradient_row, &f.shape_rows);
   labelled("Corner Radius", f.corner_radius, &f.shape_rows);
   labelled("Border Style", f.stroke_style, &f.shape_rows);
-  labelled("Border Colour", f.stroke_color, &f.shape_rows);
+  labelled("Border Colour", colour_row(f.stroke_color, f.stroke_color_swatch), &f.shape_rows);
   labelled("Border Width", f.stroke_width, &f.shape_rows);
+  labelled("Icon Colour", f.icon_tint_row);
+  begin_form(f.effects_section->body());
   spanning(f.shadow_enabled, &f.shadow_rows);
   labelled("Shadow", f.shadow_row, &f.shadow_rows);
-  labelled("Icon Colour", f.icon_tint);
   labelled("Image Fit", f.image_fit, &f.image_rows);
   labelled("Crop Focus", f.crop_focus, &f.image_rows);
   labelled("Crop Offset X", f.crop_offset_x, &f.image_rows);
   labelled("Crop Offset Y", f.crop_offset_y, &f.image_rows);
   labelled("Crop Zoom", f.crop_zoom, &f.image_rows);
   spanning(f.image_button, &f.image_rows);
-  spanning(f.apply);
+  // One label column for all sections, so that their fields line up.
+  int label_width = 0;
+  for (const QLabel* label : labels) label_width = std::max(label_width, label->sizeHint().width());
+  for (QLabel* label : labels) label->setMinimumWidth(label_width);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(head);
+  for (QWidget* section : {f.position_section, f.text_section, f.fill_section, f.effects_section})
+    column->addWidget(section);
+  column->addWidget(f.apply);
+  column->addStretch(1);
 
   connect(f.apply, &QPushButton::clicked, this, [this] {
     if (!current_layer_ids_.isEmpty()) emit apply_requested(apply_payload());
@@ -475,6 +523,10 @@ void PropertiesPanel::watch_commits() {
   }
   for (auto* box : findChildren<QCheckBox*>()) {
     connect(box, &QCheckBox::clicked, this, [this, box] { commit_edit(box); });
+  }
+  // A colour picked with a swatch counts as an edit of its field.
+  for (auto* swatch : findChildren<ColourSwatchButton*>()) {
+    connect(swatch, &ColourSwatchButton::colour_chosen, this, [this, swatch] { commit_edit(swatch->field()); });
   }
 }
 
@@ -677,17 +729,38 @@ void PropertiesPanel::follow_canvas_text(const QString& layer_id, const QString&
 void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   Form& f = *form_;
   const QString t = type.value_or(QString());
-  const auto show = [&](const std::vector<QWidget*>& rows, bool on) {
-    for (QWidget* row : rows) f.layout->setRowVisible(row, on);
+  const auto show = [](const std::vector<QWidget*>& rows, bool on) {
+    for (QWidget* row : rows) show_row(row, on);
   };
   show(f.text_rows, t == "text");
   show(f.selection_rows, t == "text" && !multi_edit_);
-  f.layout->setRowVisible(f.fill, t != "image" && t != "icon");
+  show_row(f.fill_row, t != "image" && t != "icon");
   show(f.shape_rows, t == "shape");
-  show(f.shadow_rows, !t.isEmpty() && t != "mixed");
-  f.layout->setRowVisible(f.icon_tint, t == "icon");
+  const bool shadow = !t.isEmpty() && t != "mixed";
+  show(f.shadow_rows, shadow);
+  show_row(f.icon_tint_row, t == "icon");
   show(f.image_rows, t == "image");
+  // A section shows while it has a row to show.
+  f.text_section->setVisible(t == "text");
+  f.fill_section->setVisible(t != "image");
+  f.effects_section->setVisible(shadow);
+  open_sections(multi_edit_ ? QStringLiteral("several") : t);
   committed_payload_ = apply_payload();
+}
+
+void PropertiesPanel::open_sections(const QString& kind) {
+  Form& f = *form_;
+  // Sections the user folded or unfolded stay so while the same kind of selection follows.
+  if (f.sections_kind == kind) return;
+  f.sections_kind = kind;
+  f.position_section->set_expanded(true);
+  f.text_section->set_expanded(kind == "text");
+  f.fill_section->set_expanded(kind == "shape" || kind == "icon");
+  f.effects_section->set_expanded(kind == "image");
+}
+
+void PropertiesPanel::set_custom_colours(const std::function<QStringList()>& source) {
+  for (auto* swatch : findChildren<ColourSwatchButton*>()) swatch->set_custom_colours(source);
 }
 
 QVariantMap PropertiesPanel::apply_payload() const {

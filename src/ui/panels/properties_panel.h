@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,8 +13,9 @@
 namespace maquetra {
 
 // Edits the selected layer, or several at once: name, section, geometry, text and type,
-// fills and effects, image framing. It shows only the rows that apply to the loaded type and
-// never changes the document itself: "Apply Properties" emits one payload, and the "Selected
+// fills and effects, image framing. It shows only the rows that apply to the loaded type,
+// grouped into foldable sections of which those that matter for the selection's kind open,
+// gives every colour field a swatch, and never changes the document itself: "Apply Properties" emits one payload, and the "Selected
 // Text" buttons ask for formatting of the words highlighted on the canvas.
 class PropertiesPanel : public QWidget {
   Q_OBJECT
@@ -27,6 +29,8 @@ class PropertiesPanel : public QWidget {
   void load_layers(const std::vector<LayerModel>& layers);
   void clear();
   void set_selection_feedback(const QString& message);
+  // The colours every colour swatch of the panel offers first, usually the brand kit's.
+  void set_custom_colours(const std::function<QStringList()>& source);
   // The Text field shows the words of the loaded text layer as they are typed on the canvas,
   // so that "Apply Properties" sends them and not the words the layer was loaded with.
   void follow_canvas_text(const QString& layer_id, const QString& text);
@@ -58,6 +62,7 @@ class PropertiesPanel : public QWidget {
 
   void show_values(const Values& values);
   void set_mode(const std::optional<QString>& type);
+  void open_sections(const QString& kind);
   void set_effects_enabled(bool enabled);
   void remember_font(const QString& family);
   void request_selection_format(const QString& key, const QVariant& value);

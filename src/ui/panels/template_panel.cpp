@@ -36,8 +36,8 @@ class EntryDelegate final : public QStyledItemDelegate {
 QString entry_text(const TemplateInfo& info) {
   QString first = QStringLiteral("%1 [%2]").arg(info.name, info.category);
   if (!info.target_use.isEmpty()) first += QStringLiteral(" - ") + info.target_use;
-  if (info.brand_friendly) first += QStringLiteral(" [Brand Ready]");
-  QStringList lines{first, chip_line(info.sections, 3), chip_line(info.quality_flags, 2)};
+  QStringList lines{title_with_brand_badge(first, info), chip_line(info.sections, 3),
+                    chip_line(quality_flags_below_title(info), 2)};
   lines.removeAll(QString());
   return lines.join(QLatin1Char('\n'));
 }

@@ -58,6 +58,15 @@ QMenu::item:selected { background: #F0FDFA; color: #0F172A; }
 QGroupBox { border: 1px solid #E2E8F0; border-radius: 8px; margin-top: 14px; padding-top: 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: #0F172A; font-weight: 600; }
 QLabel#sectionHeading { color: #0F172A; font-weight: 600; padding-top: 4px; }
+QToolButton[colourSwatch="true"] { padding: 3px; border-radius: 4px; }
+QToolButton#sectionHeader {
+  color: #0F172A; font-weight: 600; text-align: left; background: #F1F5F9;
+  border: none; border-bottom: 1px solid #E2E8F0; border-radius: 4px; padding: 5px 6px;
+}
+QToolButton#sectionHeader:hover { background: #F0FDFA; }
+QToolButton#sectionHeader:checked, QToolButton#sectionHeader:pressed { background: #F1F5F9; }
+QSplitter::handle:vertical { height: 7px; }
+QSplitter::handle:hover { background: #CCFBF1; border-radius: 3px; }
 QToolTip { color: #FFFFFF; background: #0F172A; border: none; padding: 4px; }
 )");
 }

@@ -12,6 +12,16 @@ QString chip_line(const QStringList& values, int limit) {
   return chips.join(QLatin1Char(' '));
 }
 
+QString title_with_brand_badge(const QString& title, const TemplateInfo& info) {
+  return info.brand_friendly ? title + QStringLiteral(" [Brand Ready]") : title;
+}
+
+QStringList quality_flags_below_title(const TemplateInfo& info) {
+  QStringList flags = info.quality_flags;
+  if (info.brand_friendly) flags.removeAll(QStringLiteral("Brand Ready"));
+  return flags;
+}
+
 QStringList performance_badges(int starts, int exports) {
   QStringList badges;
   if (starts >= 3) badges.append(QStringLiteral("Hot"));

@@ -12,6 +12,7 @@
 
 #include "services/brand_profile_service.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/widgets/colour_swatch_button.h"
 #include "ui/windows/brand_apply_preview_dialog.h"
 
 namespace maquetra {
@@ -46,7 +47,6 @@ void add_lines(QStringList& lines, const QStringList& entries, const QString& pr
 BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_service, QWidget* parent)
     : QDialog(parent), brand_(brand_profile_service) {
   setWindowTitle(QStringLiteral("Brand Profile"));
-  resize(460, 260);
   const BrandProfile stored = brand_.load_profile();
 
   auto* form = new QFormLayout;
@@ -77,9 +77,14 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
   primary_ = add_line(QStringLiteral("primaryColorEdit"), stored.primary_color);
   secondary_ = add_line(QStringLiteral("secondaryColorEdit"), stored.secondary_color);
   accent_ = add_line(QStringLiteral("accentColorEdit"), stored.accent_color);
-  form->addRow(QStringLiteral("Primary color"), primary_);
-  form->addRow(QStringLiteral("Secondary color"), secondary_);
-  form->addRow(QStringLiteral("Accent color"), accent_);
+  // Each colour has a swatch whose dialog offers the kit's colours as they stand now.
+  const std::pair<const char*, QLineEdit*> colour_rows[] = {
+      {"Primary color", primary_}, {"Secondary color", secondary_}, {"Accent color", accent_}};
+  for (const auto& [label, field] : colour_rows) {
+    auto* swatch = new ColourSwatchButton(field);
+    swatch->set_custom_colours([this] { return brand_colours(values()); });
+    form->addRow(QString::fromLatin1(label), colour_row(field, swatch));
+  }
 
   style_preset_ = new QComboBox;
   style_preset_->setObjectName(QStringLiteral("stylePresetBox"));
@@ -129,6 +134,9 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
   layout->addLayout(form);
   layout->addWidget(buttons);
   refresh_preview();
+  // Tall enough for the wrapped readiness lines at this width, which a fixed height cut off.
+  constexpr int kWidth = 460;
+  resize(kWidth, std::max(260, layout->totalHeightForWidth(kWidth)));
 }
 
 QLineEdit* BrandProfileDialog::add_line(const QString& object_name, const QString& text) {

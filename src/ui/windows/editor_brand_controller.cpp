@@ -45,4 +45,11 @@ int EditorBrandController::_apply_brand_assets() {
   return replaced;
 }
 
+void EditorBrandController::start_branded(const QString& project_dir) {
+  editor_.folders().project_dir = project_dir;
+  editor_.sync_scene_paths();
+  _apply_brand_profile(false);
+  _apply_brand_assets();
+}
+
 }  // namespace maquetra

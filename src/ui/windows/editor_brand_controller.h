@@ -18,6 +18,9 @@ class EditorBrandController final : public EditorController {
   // (imported as a new project asset, the project given a folder first when it has none).
   // Returns how many placeholders were filled; -1 when the folder choice was cancelled.
   int _apply_brand_assets();
+  // A start with the brand applied: the project is given `project_dir` as its folder (made
+  // by the first save), then the brand and the brand assets are applied without the preview.
+  void start_branded(const QString& project_dir);
 };
 
 }  // namespace maquetra

@@ -4,6 +4,7 @@
 
 #include "editor/design_scene.h"
 #include "editor/selection_format.h"
+#include "services/brand_profile_service.h"
 #include "services/property_application.h"
 #include "ui/panels/properties_panel.h"
 #include "ui/windows/editor_edit_scope.h"
@@ -13,6 +14,9 @@ namespace maquetra {
 
 EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : EditorController(editor) {
   panel_ = new PropertiesPanel;
+  // Read when a colour dialog opens, so that a kit saved meanwhile is offered.
+  const BrandProfileService& brand = editor_.services().brand_profile_service;
+  panel_->set_custom_colours([&brand] { return brand_colours(brand.load_profile()); });
   QObject::connect(panel_, &PropertiesPanel::apply_requested, editor_.window(), [this](const QVariantMap& payload) {
     editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] { apply_properties(payload); });
   });

@@ -50,10 +50,8 @@ void set_template_asset_source(EditorContext& editor, const QString& template_id
 void use_template_asset_dir(EditorContext& editor, const QString& folder) {
   EditorFolders& folders = editor.folders();
   folders.template_asset_dir = folder;
-  folders.asset_dir = folders.project_dir.isEmpty() ? folder
-                                                    : QDir(folders.project_dir).filePath(QStringLiteral("assets"));
-  editor.scene().project_dir = folders.project_dir;
-  editor.scene().asset_dir = folders.asset_dir;
+  if (folders.project_dir.isEmpty()) folders.asset_dir = folder;
+  editor.sync_scene_paths();
 }
 
 }  // namespace maquetra

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QScrollBar>
 #include <QSet>
 #include <QToolBar>
@@ -178,6 +180,7 @@ class EditorWindow::Impl final : public EditorContext {
 
   QVBoxLayout* left_layout_ = nullptr;
   QVBoxLayout* right_layout_ = nullptr;
+  QSplitter* panels_splitter_ = nullptr;
   QListWidget* tools_list_ = nullptr;
   PageStrip* page_strip_ = nullptr;
   CanvasView* canvas_view_ = nullptr;
@@ -443,13 +446,22 @@ QWidget* EditorWindow::Impl::build_right_column() {
   column->setFixedWidth(kRightColumnWidth);
   right_layout_ = column_layout(column);
 
-  right_layout_->addWidget(section_heading(QStringLiteral("Layers"), column));
-  layers_list_ = new QListWidget(column);
+  // Properties above layers, the user dragging the line between them; the properties get
+  // the larger share, as a text layer's rows are many.
+  panels_splitter_ = new QSplitter(Qt::Vertical, column);
+  panels_splitter_->setObjectName(QStringLiteral("rightPanelsSplitter"));
+  panels_splitter_->setChildrenCollapsible(false);
+  auto* layers_pane = new QWidget(panels_splitter_);
+  QVBoxLayout* layers_layout = column_layout(layers_pane);
+  layers_layout->addWidget(section_heading(QStringLiteral("Layers"), layers_pane));
+  layers_list_ = new QListWidget(layers_pane);
   layers_list_->setObjectName(QStringLiteral("layersList"));
   layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  layers_list_->setMinimumHeight(90);
   connect(layers_list_, &QListWidget::itemSelectionChanged, &q_,
           [this] { on_layers_list_selection_changed(); });
-  right_layout_->addWidget(layers_list_, 2);
+  layers_layout->addWidget(layers_list_, 1);
+  right_layout_->addWidget(panels_splitter_, 1);
 
   add_button_row(right_layout_, ButtonArea::LayerOrderRow);
   add_button_row(right_layout_, ButtonArea::LayerFlagsRow);
@@ -464,9 +476,8 @@ QWidget* EditorWindow::Impl::build_right_column() {
                    QStringLiteral("color: #0F172A; font-size: 12px; font-weight: 600;"), "brandStatusHint");
   add_status_label(right_layout_, StatusLine::RecoveryStatus, QStringLiteral("color: #7C2D12; font-size: 12px;"),
                    QStringLiteral("recoveryStatusHint"));
-  auto* workflow = new QVBoxLayout();
-  right_layout_->addLayout(workflow);
-  button_areas_[ButtonArea::WorkflowColumn] = workflow;
+  // The workflow buttons wrap two to a line where they fit, so the panels above keep room.
+  add_button_row(right_layout_, ButtonArea::WorkflowColumn);
   return column;
 }
 
@@ -489,14 +500,19 @@ QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line
 }
 
 void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
-  QWidget* column = right_layout_->parentWidget();
-  right_layout_->insertWidget(0, section_heading(QStringLiteral("Properties"), column));
+  auto* pane = new QWidget;
+  QVBoxLayout* layout = column_layout(pane);
+  layout->addWidget(section_heading(QStringLiteral("Properties"), pane));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
-  properties_scroll_ = new QScrollArea(column);
+  properties_scroll_ = new QScrollArea(pane);
   properties_scroll_->setWidgetResizable(true);
   properties_scroll_->setFrameShape(QFrame::NoFrame);
   properties_scroll_->setWidget(panel);
-  right_layout_->insertWidget(1, properties_scroll_, 3);
+  properties_scroll_->setMinimumHeight(160);
+  layout->addWidget(properties_scroll_, 1);
+  panels_splitter_->insertWidget(0, pane);
+  panels_splitter_->setStretchFactor(0, 3);
+  panels_splitter_->setStretchFactor(1, 1);
   properties_loader_ = std::move(loader);
   refresh_properties_panel();
 }
@@ -575,8 +591,18 @@ void EditorWindow::Impl::replace_project(ProjectModel project) {
 }
 
 void EditorWindow::Impl::sync_scene_paths() {
-  if (!folders_.project_dir.isEmpty())
-    folders_.asset_dir = QDir(folders_.project_dir).filePath(QStringLiteral("assets"));
+  if (!folders_.project_dir.isEmpty()) {
+    const QString project_assets = QDir(folders_.project_dir).filePath(QStringLiteral("assets"));
+    // A folder given to a design started from a template but not saved yet has no pictures
+    // of its own: they are read from the template until the first file is put there, and
+    // then copied beside it.
+    if (QFileInfo(project_assets).isDir()) {
+      copy_missing_template_assets(*this);
+      folders_.asset_dir = project_assets;
+    } else if (folders_.template_asset_dir.isEmpty()) {
+      folders_.asset_dir = project_assets;
+    }
+  }
   scene_->project_dir = folders_.project_dir;
   scene_->asset_dir = folders_.asset_dir;
 }

@@ -1,5 +1,6 @@
 #include "ui/windows/home_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -15,22 +16,24 @@
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/dashboard_metrics.h"
+#include "services/onboarding_guidance.h"
+#include "services/project_service.h"
+#include "services/template_service.h"
+#include "storage/project_store.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
-#include "services/brand_profile_service.h"
-#include "services/campaign_state_service.h"
-#include "services/project_service.h"
-#include "services/template_service.h"
 #include "ui/windows/brand_profile_dialog.h"
 #include "ui/windows/campaign_manager_dialog.h"
+#include "ui/windows/creator_studio_window.h"
+#include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
-#include "ui/windows/creator_studio_window.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_dashboard_cards.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/home_onboarding_sections.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/publish_history_dialog.h"
@@ -46,6 +49,15 @@ constexpr int kRecentRole = Qt::UserRole;
 constexpr int kRecentNameRole = Qt::UserRole + 1;
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// Runs a rebuild that reads the stored records; when they cannot be read, what was shown
+// stays, and the command that reads them for real reports the problem.
+void refresh_quietly(const std::function<void()>& rebuild) {
+  try {
+    rebuild();
+  } catch (const std::exception&) {
+  }
+}
 
 // A row of plain buttons that wraps onto further lines when the window is narrow.
 FlowLayout* add_button_row(QVBoxLayout& column) {
@@ -88,10 +100,30 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
                                                  },
                                                  [this] { _refresh_export_folders(); },
                                              });
+  onboarding_sections_ = std::make_unique<HomeOnboardingSections>(
+      *column, HomeOnboardingSections::Actions{
+                   [this](const QString& template_id) { _start_guided_brand_project(template_id); },
+                   [this](const QString& type) { _open_niche_hub(type, business_quick_start_label(type)); },
+                   [this](const QString& business_name) {
+                     for (const BrandProfile& sample : container_.brand_profile_service->sample_brand_profiles()) {
+                       if (sample.business_name != business_name) continue;
+                       _apply_sample_brand_profile(sample);
+                       return;
+                     }
+                   },
+                   [this](const QString& project_id) {
+                     if (const SampleProject* sample = find_sample_project(project_id)) _open_sample_project(*sample);
+                   },
+               });
   build_quick_formats(*column);
   build_recent_projects(*column);
 
   _refresh_export_folders();
+  _refresh_sample_starters();
+  _refresh_business_quick_starts();
+  _refresh_sample_brand_profiles();
+  _refresh_sample_projects();
+  _refresh_launch_guidance();
   _load_recents();
   _maybe_show_first_run_note();
 }
@@ -120,6 +152,10 @@ void HomeWindow::build_header(QVBoxLayout& column) {
   column.addWidget(make_label(QStringLiteral("Milestones: 1) Brand ready  2) Template chosen  3) Content "
                                              "customized  4) Export pack ready"),
                               kSummaryStyle));
+  // Until the first refresh the button leads to the brand kit, the first step of the path.
+  next_best_action_ = [this] { _open_brand_profile(); };
+  launch_guidance_ = std::make_unique<LaunchGuidanceLines>(column, [this] { _run_next_best_action(); });
+  _refresh_onboarding_status();
 }
 
 void HomeWindow::build_action_bar(QVBoxLayout& column) {
@@ -128,7 +164,10 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
     void (HomeWindow::*run)();
   };
   static const Action kActions[] = {
+      {"Quick Start Brand Project", &HomeWindow::_start_guided_brand_project},
+      {"Re-Run Last Campaign", &HomeWindow::_rerun_last_campaign},
       {"Open Latest Export Folder", &HomeWindow::_open_latest_export_folder},
+      {"Continue Guided Project", &HomeWindow::_continue_guided_project},
       {"New Project", &HomeWindow::_new_project},
       {"New from Template", &HomeWindow::_new_from_template},
       {"Browse Templates", &HomeWindow::_show_templates},
@@ -222,7 +261,10 @@ void HomeWindow::_load_recents() {
     item->setData(kRecentNameRole, record.name);
     item->setToolTip(record.path);
   }
+  _refresh_onboarding_status();
   _refresh_export_folders();
+  _refresh_sample_starters();
+  _refresh_launch_guidance();
 }
 
 void HomeWindow::_open_recent(const RecentProject& record) {
@@ -266,13 +308,110 @@ void HomeWindow::_new_from_template() {
   }
 }
 
-EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_id) {
+EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_id, bool auto_apply_brand) {
   const TemplateService& templates = *container_.template_service;
   ProjectModel project = container_.project_service->create_project_from_json(
       templates.load_template_project_json(template_id).toUtf8());
-  const QString assets = QDir(templates.templates_dir()).filePath(template_id + QStringLiteral("/assets"));
-  return open_editor(std::move(project), std::nullopt,
-                     QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt);
+  if (auto_apply_brand) {
+    for (const TemplateInfo& info : templates.list_templates()) {
+      if (info.template_id == template_id) {
+        project.name = _suggest_project_name(info.name);
+        break;
+      }
+    }
+  }
+  EditorWindow* window = open_editor(std::move(project), std::nullopt, template_assets_dir(template_id));
+  if (auto_apply_brand) {
+    const QString project_dir = _default_project_dir(window->project().name);
+    window->controller<EditorBrandController>()->start_branded(project_dir);
+    container_.campaign_state_service->set_guided_project(window->project().name, project_dir);
+  }
+  return window;
+}
+
+QString HomeWindow::_default_project_dir(const QString& project_name) const {
+  return ProjectStore::unused_project_dir(container_.paths.projects_dir, project_name);
+}
+
+QString HomeWindow::_suggest_project_name(const QString& template_name) const {
+  return branded_project_name(container_.brand_profile_service->load_profile(), template_name);
+}
+
+void HomeWindow::_record_onboarding_template(const QString& template_id, const QString& campaign_id) {
+  QString template_name = template_id;
+  for (const TemplateInfo& info : container_.template_service->list_templates()) {
+    if (info.template_id == template_id) {
+      template_name = info.name;
+      break;
+    }
+  }
+  QString campaign_name;
+  if (!campaign_id.isEmpty()) {
+    campaign_name = campaign_id;
+    for (const CampaignDefinition& campaign : container_.campaign_state_service->load_campaigns()) {
+      if (campaign.campaign_id == campaign_id) {
+        campaign_name = campaign.name;
+        break;
+      }
+    }
+  }
+  container_.campaign_state_service->record_template_start(template_id, template_name, campaign_id, campaign_name);
+  after_template_start();
+}
+
+void HomeWindow::after_template_start() {
+  _refresh_dashboard_cards();
+  _refresh_onboarding_status();
+  _refresh_launch_guidance();
+}
+
+EditorWindow* HomeWindow::_start_campaign_quick_run(const QString& campaign_id) {
+  std::optional<CampaignDefinition> campaign;
+  try {
+    for (const CampaignDefinition& candidate : container_.campaign_state_service->load_campaigns()) {
+      if (candidate.campaign_id == campaign_id) {
+        campaign = candidate;
+        break;
+      }
+    }
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Campaign Quick Run Failed"), error_text(error));
+    return nullptr;
+  }
+  if (!campaign) {
+    user_interaction().inform(this, QStringLiteral("Campaign Quick Run"),
+                              QStringLiteral("That campaign definition is no longer available."));
+    return nullptr;
+  }
+  try {
+    _record_onboarding_template(campaign->template_id, campaign->campaign_id);
+    return _create_editor_from_template(campaign->template_id, true);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Campaign Quick Run Failed"), error_text(error));
+    return nullptr;
+  }
+}
+
+void HomeWindow::_rerun_last_campaign() {
+  QString campaign_id;
+  try {
+    campaign_id = container_.campaign_state_service->load_onboarding().last_campaign_definition_id;
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Re-Run Last Campaign"), error_text(error));
+    return;
+  }
+  if (campaign_id.isEmpty()) {
+    user_interaction().inform(this, QStringLiteral("Re-Run Last Campaign"),
+                              QStringLiteral("No campaign has been started yet."));
+    return;
+  }
+  _start_campaign_quick_run(campaign_id);
+}
+
+std::optional<QString> HomeWindow::template_assets_dir(const QString& template_id) const {
+  const QString assets =
+      QDir(container_.template_service->templates_dir()).filePath(template_id + QStringLiteral("/assets"));
+  return QFileInfo(assets).isDir() ? std::optional<QString>(assets) : std::nullopt;
 }
 
 void HomeWindow::_open_latest_export_folder() {
@@ -323,7 +462,12 @@ void HomeWindow::_open_brand_profile() {
     return;
   }
   brand_summary_->setText(brand_summary());
+  _refresh_onboarding_status();
   _refresh_dashboard_cards();
+  _refresh_sample_starters();
+  _refresh_business_quick_starts();
+  _refresh_sample_projects();
+  _refresh_launch_guidance();
 }
 
 void HomeWindow::_open_campaign_manager() {
@@ -381,7 +525,11 @@ void HomeWindow::_refresh_dashboard_cards() {
 // history as it now is.
 void HomeWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) _refresh_export_folders();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    _refresh_export_folders();
+    _refresh_onboarding_status();
+    _refresh_launch_guidance();
+  }
 }
 
 void HomeWindow::_maybe_show_first_run_note() {
@@ -499,6 +647,172 @@ void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outp
   const QString first_stem = outputs.isEmpty() ? QString() : QFileInfo(outputs.first()).completeBaseName();
   const QString fallback = first_stem.isEmpty() ? QStringLiteral("Maquetra Project") : first_stem;
   _open_creator_studio_from_outputs(outputs, history_project_name(payload.project_path, fallback));
+}
+
+// Guidance for a new user: the launch progress, the next best action, the guided brand
+// start and the rows of samples.
+
+QString HomeWindow::_onboarding_status_text() const {
+  return launch_progress_text(container_.campaign_state_service->load_onboarding());
+}
+
+void HomeWindow::_refresh_onboarding_status() {
+  refresh_quietly([this] { launch_guidance_->show_status(_onboarding_status_text()); });
+}
+
+NextBestAction HomeWindow::_next_best_action_state() const {
+  const BrandProfileService& brand = *container_.brand_profile_service;
+  return next_best_action(container_.campaign_state_service->load_onboarding(), brand.load_profile(),
+                          brand.completeness_score());
+}
+
+void HomeWindow::_refresh_launch_guidance() {
+  refresh_quietly([this] {
+    const NextBestAction state = _next_best_action_state();
+    launch_guidance_->show_next_best_action(state);
+    next_best_action_ = next_best_action_for(state);
+  });
+}
+
+std::function<void()> HomeWindow::next_best_action_for(const NextBestAction& state) {
+  switch (state.kind) {
+    case NextBestActionKind::BrandProfile:
+      return [this] { _open_brand_profile(); };
+    case NextBestActionKind::GuidedBrandStart:
+      return [this] { _start_guided_brand_project(); };
+    case NextBestActionKind::ContinueGuided:
+      return [this] { _continue_guided_project(); };
+    case NextBestActionKind::FavoriteTemplates:
+      return [this] { _open_favorite_templates(); };
+  }
+  return {};
+}
+
+void HomeWindow::_run_next_best_action() {
+  // A copy: the action refreshes the guidance, which replaces the stored one.
+  const std::function<void()> action = next_best_action_;
+  if (action) action();
+}
+
+void HomeWindow::ask_for_business_name_when_missing() {
+  bool missing = true;
+  try {
+    missing = container_.brand_profile_service->load_profile().business_name.trimmed().isEmpty();
+  } catch (const std::exception&) {
+    // An unreadable kit is edited like a missing one; the dialog reports it.
+  }
+  if (missing) _open_brand_profile();
+}
+
+void HomeWindow::_start_guided_brand_project() {
+  ask_for_business_name_when_missing();
+  TemplateBrowserDialog dialog(container_, this, true, QStringLiteral("Brand Ready Templates"));
+  if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  start_branded_template(*dialog.selected_template_id);
+}
+
+void HomeWindow::_start_guided_brand_project(const QString& template_id) {
+  ask_for_business_name_when_missing();
+  start_branded_template(template_id);
+}
+
+void HomeWindow::start_branded_template(const QString& template_id) {
+  try {
+    _record_onboarding_template(template_id, QString());
+    _create_editor_from_template(template_id, true);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Guided Start Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::_continue_guided_project() {
+  const QString title = QStringLiteral("Continue Guided Project");
+  try {
+    const QString path = container_.campaign_state_service->load_onboarding().last_guided_project_path;
+    if (path.trimmed().isEmpty()) {
+      user_interaction().inform(this, title, QStringLiteral("No guided project has been started yet."));
+    } else if (!QFileInfo(path).isDir()) {
+      // A branded start records its folder before the first save creates it.
+      user_interaction().inform(this, title, QStringLiteral("The last guided project folder could not be found yet."));
+    } else {
+      open_editor(container_.project_service->load_project(path), path, std::nullopt);
+    }
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, title, error_text(error));
+  }
+}
+
+void HomeWindow::_open_favorite_templates() {
+  TemplateBrowserDialog dialog(container_, this, false, QStringLiteral("Favorite Templates"));
+  dialog.performance_filter()->setCurrentText(QStringLiteral("Favorites"));
+  dialog.refresh();
+  user_interaction().exec(dialog);
+}
+
+void HomeWindow::_refresh_sample_starters() {
+  refresh_quietly([this] {
+    onboarding_sections_->show_sample_starters(sample_starters(
+        SAMPLE_STARTERS, container_.template_service->list_templates(), container_.brand_profile_service->load_profile()));
+  });
+}
+
+void HomeWindow::_refresh_business_quick_starts() {
+  refresh_quietly([this] {
+    onboarding_sections_->show_business_quick_starts(
+        business_quick_starts(container_.template_service->list_templates()));
+  });
+}
+
+void HomeWindow::_refresh_sample_brand_profiles() {
+  onboarding_sections_->show_sample_brand_profiles(
+      sample_brand_profiles(container_.brand_profile_service->sample_brand_profiles()));
+}
+
+void HomeWindow::_refresh_sample_projects() {
+  refresh_quietly([this] {
+    onboarding_sections_->show_sample_projects(
+        sample_projects(SAMPLE_PROJECTS, container_.template_service->list_templates()));
+  });
+}
+
+void HomeWindow::_apply_sample_brand_profile(const BrandProfile& profile, bool open_hub) {
+  try {
+    container_.brand_profile_service->save_profile(profile);
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Sample Brand Profile Failed"), error_text(error));
+    return;
+  }
+  brand_summary_->setText(brand_summary());
+  _refresh_dashboard_cards();
+  _refresh_sample_starters();
+  _refresh_business_quick_starts();
+  _refresh_sample_projects();
+  _refresh_launch_guidance();
+  if (open_hub && !profile.business_type.isEmpty()) {
+    _open_niche_hub(profile.business_type, business_type_title(profile.business_type) + QStringLiteral(" Hub"));
+  }
+}
+
+void HomeWindow::_open_niche_hub(const QString& business_type, const QString& title) {
+  TemplateBrowserDialog dialog(container_, this, false, title);
+  const int entry = dialog.business_type_filter()->findText(business_type);
+  if (entry >= 0) dialog.business_type_filter()->setCurrentIndex(entry);
+  dialog.brand_filter()->setCurrentText(QStringLiteral("Brand Ready"));
+  dialog.refresh();
+  if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  _start_guided_brand_project(*dialog.selected_template_id);
+}
+
+EditorWindow* HomeWindow::_open_sample_project(const SampleProject& sample) {
+  try {
+    // No brand and no recorded start: a sample shows a finished example as it ships.
+    return open_editor(
+        build_sample_project(sample, *container_.template_service, *container_.project_service), std::nullopt,
+        template_assets_dir(sample.template_id));
+  } catch (const std::exception& error) {
+    user_interaction().critical(this, QStringLiteral("Sample Project Failed"), error_text(error));
+    return nullptr;
+  }
 }
 
 }  // namespace maquetra

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,11 @@ class CreatorStudioWindow;
 class EditorWindow;
 class DashboardCardsRow;
 class RecentExportsSection;
+class HomeOnboardingSections;
+class LaunchGuidanceLines;
+struct BrandProfile;
+struct NextBestAction;
+struct SampleProject;
 
 // The first window: brand and progress summaries, the action bar, the rows of tiles, the
 // quick formats and the recent projects, all in one scrolling column. It opens every editor
@@ -63,9 +69,21 @@ class HomeWindow : public QWidget {
   // Lets the user pick a template, then opens an editor on a new project made from it.
   void _new_from_template();
   // A new project from the template's design, opened in an editor with the template's
-  // assets folder as asset source and no project folder. Throws when the template cannot
-  // be read.
-  EditorWindow* _create_editor_from_template(const QString& template_id);
+  // assets folder as asset source and no project folder. With `auto_apply_brand`, the project
+  // is named after the business and the template, given an unused folder in the projects
+  // folder (made by its first save), branded without the preview and recorded as the guided
+  // project. Throws when the template cannot be read.
+  EditorWindow* _create_editor_from_template(const QString& template_id, bool auto_apply_brand = false);
+  // "{name}.maquetra" in the projects folder, or the first "{name}_{n}.maquetra" (n = 2, 3, ...)
+  // that does not exist.
+  QString _default_project_dir(const QString& project_name) const;
+  QString _suggest_project_name(const QString& template_name) const;
+  // Records a start of the template (by its listed name), for the campaign when one is given.
+  void _record_onboarding_template(const QString& template_id, const QString& campaign_id = QString());
+  // Starts the campaign's template with the brand applied; a campaign no longer defined says so.
+  EditorWindow* _start_campaign_quick_run(const QString& campaign_id);
+  // "Re-Run Last Campaign": a quick run of the campaign started last.
+  void _rerun_last_campaign();
   // From the export history: open the recorded project folder in a new editor, which then
   // runs nothing, its quick pack, or the recorded export again. A folder that is gone says
   // so ("Reopen Project" or "Re-Export"); nullptr then and when it cannot be read.
@@ -101,6 +119,39 @@ class HomeWindow : public QWidget {
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
 
+  // Guidance for a new user and the guided brand start.
+  // "Launch progress: …" from the onboarding record.
+  QString _onboarding_status_text() const;
+  void _refresh_onboarding_status();
+  // The next step of the guided path. Throws when the records cannot be read.
+  NextBestAction _next_best_action_state() const;
+  // Shows the next best action and stores what its button runs.
+  void _refresh_launch_guidance();
+  void _run_next_best_action();
+  // A branded start: asks for the brand kit first when it has no business name, then
+  // (without a template) lets the user pick a Brand Ready template, records the start and
+  // opens an editor with the brand applied. "Guided Start Failed" on an error.
+  void _start_guided_brand_project();
+  void _start_guided_brand_project(const QString& template_id);
+  // Reopens the last guided project's folder, or says why it cannot.
+  void _continue_guided_project();
+  void _open_favorite_templates();
+  void _refresh_sample_starters();
+  void _refresh_business_quick_starts();
+  void _refresh_sample_brand_profiles();
+  void _refresh_sample_projects();
+  // Saves the sample as the brand kit, refreshes what reads it and, when asked, opens the
+  // niche hub of its business type.
+  void _apply_sample_brand_profile(const BrandProfile& profile, bool open_hub = true);
+  // A template browser on one niche's Brand Ready templates; a chosen template starts a
+  // guided brand project.
+  void _open_niche_hub(const QString& business_type, const QString& title = QStringLiteral("Niche Hub"));
+  // An editor on a new unsaved project made from the sample's template with its texts;
+  // nullptr (after "Sample Project Failed") when the template cannot be read.
+  EditorWindow* _open_sample_project(const SampleProject& sample);
+  const LaunchGuidanceLines& launch_guidance() const { return *launch_guidance_; }
+  const HomeOnboardingSections& onboarding_sections() const { return *onboarding_sections_; }
+
   QListWidget* recent_list() const { return recent_list_; }
   const RecentExportsSection& export_section() const { return *export_section_; }
 
@@ -113,6 +164,13 @@ class HomeWindow : public QWidget {
   void build_quick_formats(QVBoxLayout& column);
   void build_recent_projects(QVBoxLayout& column);
   QString brand_summary() const;
+  // Brings up to date what reads the template starts.
+  void after_template_start();
+  void ask_for_business_name_when_missing();
+  void start_branded_template(const QString& template_id);
+  std::function<void()> next_best_action_for(const NextBestAction& state);
+  // The template's "assets" folder when it has one.
+  std::optional<QString> template_assets_dir(const QString& template_id) const;
   // Loads the project of an existing folder and opens an editor on it; none (after
   // `missing_title`'s box) when the folder is gone or cannot be read.
   // Constructs an editor on the project, shows it and keeps it.
@@ -125,6 +183,9 @@ class HomeWindow : public QWidget {
   QLabel* brand_summary_ = nullptr;
   std::unique_ptr<DashboardCardsRow> dashboard_cards_;
   std::unique_ptr<RecentExportsSection> export_section_;
+  std::unique_ptr<LaunchGuidanceLines> launch_guidance_;
+  std::unique_ptr<HomeOnboardingSections> onboarding_sections_;
+  std::function<void()> next_best_action_;
   QListWidget* recent_list_ = nullptr;
 };
 

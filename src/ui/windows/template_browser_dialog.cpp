@@ -153,10 +153,9 @@ void sort_tiles(QList<Tile>& tiles, const QString& sort) {
 
 QString tile_text(const Tile& tile) {
   const TemplateInfo& info = *tile.info;
-  QString title = info.name;
-  if (info.brand_friendly) title += QStringLiteral(" [Brand Ready]");
+  QString title = title_with_brand_badge(info.name, info);
   if (tile.favorite) title += QStringLiteral(" [Favorite]");
-  QStringList flags = info.quality_flags;
+  QStringList flags = quality_flags_below_title(info);
   flags.removeAll(QStringLiteral("Preview"));
   QStringList lines{title,
                     chip_line(info.sections, 3),

@@ -58,7 +58,9 @@ class FfmpegMp4Stream final : public Mp4Stream {
     codec->colorspace = AVCOL_SPC_BT709;
     codec->color_primaries = AVCOL_PRI_BT709;
     codec->color_trc = AVCOL_TRC_BT709;
-    output_.open({{"crf", std::to_string(settings.crf)}, {"preset", settings.preset.toStdString()}},
+    output_.open({{"crf", std::to_string(settings.crf)},
+                  {"preset", settings.preset.toStdString()},
+                  {"partitions", settings.partitions.toStdString()}},
                  {{"movflags", "+faststart"}});
     yuv_ = new_frame(codec->pix_fmt, size);
   }

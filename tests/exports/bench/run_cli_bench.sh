@@ -3,16 +3,18 @@
 # two cores: the 1080 x 1080 PNG, the six-size pack in one process (cropping, and re-laid
 # out), the A5 print PDF with 3 mm bleed and marks (also press-ready, and press-ready in
 # CMYK), a PNG of a 1000-layer page, the start-up of --help, an empty render (a design with
-# no layers), and print PDFs of 10 and 50 A5 pages with their peak memory. Each case reports
-# the median wall time and the median processor time (user + system, which a busy machine
-# inflates less); --help and the empty render also the number of shared libraries loaded.
+# no layers), print PDFs of 10 and 50 A5 pages with their peak memory, and the 10-photo
+# slideshow of the slideshow benchmark as MP4 and GIF with its CPU time (the encoder runs on
+# both cores, so CPU time shows what wall time hides). Each timed case reports the median
+# wall time and the median processor time (user + system, which a busy machine inflates
+# less); --help and the empty render also the number of shared libraries loaded.
 # usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 #   MAQUETRA_CLI=path measures another build of the tool on the same designs.
 set -euo pipefail
 build="${1:-build}"
 runs="${2:-11}"
 cores="${MAQUETRA_BENCH_CORES:-0,1}"
-ninja -C "$build" maquetra-cli write_bench_design >/dev/null
+ninja -C "$build" maquetra-cli write_bench_design creator_studio_benchmark >/dev/null
 cli="${MAQUETRA_CLI:-$build/src/app/cli/maquetra-cli}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -21,6 +23,9 @@ trap 'rm -rf "$work"' EXIT
 "$build/tests/exports/write_bench_design" "$work/a5x10" 559 794 10 >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/a5x50" 559 794 50 >/dev/null 2>&1
 "$build/tests/exports/write_bench_design" "$work/layers1000" --layers 1000 >/dev/null 2>&1
+# The slideshow benchmark's synthetic photos, made without running any of its benchmarks.
+MAQUETRA_BENCH_PHOTOS="$work/photos" "$build/tests/creator_studio/creator_studio_benchmark" \
+  --benchmark_filter='^$' >/dev/null 2>&1
 mkdir -p "$work/empty"
 echo '{"project_id": "empty", "name": "Empty", "canvas": {"width": 1080, "height": 1080}, "layers": []}' >"$work/empty/project.json"
 
@@ -70,4 +75,14 @@ libraries "empty render (PNG)" "$cli" render "$work/empty" --out "$work/out/empt
 for pages in 10 50; do
   /usr/bin/time -f "print PDF of $pages A5 pages               %e s, peak %M KB" \
     taskset -c "$cores" "$cli" render "$work/a5x$pages" --out "$work/out/long.pdf" --format print-pdf >/dev/null
+done
+
+# The 10-photo slideshow, 3 s per photo with a title card: wall and CPU time of each run.
+photos=("$work"/photos/photo0*.jpg)
+for extension in mp4 gif; do
+  for ((i = 0; i < 3; i++)); do
+    /usr/bin/time -f "slideshow of 10 photos, $extension          %e s, CPU %U s user + %S s sys" \
+      taskset -c "$cores" "$cli" slideshow "${photos[@]}" --out "$work/out/show.$extension" --seconds 3 \
+      --title "Spring collection" >/dev/null
+  done
 done

@@ -1,0 +1,111 @@
+#include "ui/widgets/colour_swatch_button.h"
+
+#include <QColorDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <exception>
+
+#include "ui/utils/user_interaction.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr int kSwatchSide = 16;
+
+QColor colour_of(const QString& text) {
+  const QString trimmed = text.trimmed();
+  return trimmed.isEmpty() ? QColor() : QColor::fromString(trimmed);
+}
+
+// A filled square for a colour, a white one crossed out in red when there is none.
+QPixmap swatch_pixmap(const QColor& colour, qreal device_pixel_ratio) {
+  QPixmap pixmap(QSize(kSwatchSide, kSwatchSide) * device_pixel_ratio);
+  pixmap.setDevicePixelRatio(device_pixel_ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF square(0.5, 0.5, kSwatchSide - 1, kSwatchSide - 1);
+  painter.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 1));
+  painter.setBrush(colour.isValid() ? colour : QColor(Qt::white));
+  painter.drawRoundedRect(square, 3, 3);
+  if (!colour.isValid()) {
+    painter.setPen(QPen(QColor(0xDC, 0x26, 0x26), 1.5));
+    painter.drawLine(square.bottomLeft() + QPointF(3, -3), square.topRight() + QPointF(-3, 3));
+  }
+  return pixmap;
+}
+
+}  // namespace
+
+ColourSwatchButton::ColourSwatchButton(QLineEdit* field, QWidget* parent)
+    : QToolButton(parent), field_(field) {
+  setObjectName(field->objectName() + QStringLiteral("_swatch"));
+  setToolTip(QStringLiteral("Choose a colour"));
+  setIconSize(QSize(kSwatchSide, kSwatchSide));
+  setProperty("colourSwatch", true);  // the theme keeps it small
+  // Clicking it must not pull the keyboard focus away from the canvas or the field.
+  setFocusPolicy(Qt::NoFocus);
+  connect(field_, &QLineEdit::textChanged, this, &ColourSwatchButton::show_colour);
+  connect(field_, &QObject::objectNameChanged, this,
+          [this](const QString& name) { setObjectName(name + QStringLiteral("_swatch")); });
+  connect(this, &QToolButton::clicked, this, &ColourSwatchButton::choose);
+  field_->installEventFilter(this);
+  setEnabled(field_->isEnabled());
+  show_colour();
+}
+
+bool ColourSwatchButton::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::EnabledChange) setEnabled(field_->isEnabled());
+  return QToolButton::eventFilter(watched, event);
+}
+
+QColor ColourSwatchButton::colour() const { return colour_of(field_->text()); }
+
+void ColourSwatchButton::show_colour() { setIcon(QIcon(swatch_pixmap(colour(), devicePixelRatioF()))); }
+
+void ColourSwatchButton::offer_custom_colours() const {
+  if (!custom_colours_) return;
+  QStringList colours;
+  try {
+    colours = custom_colours_();
+  } catch (const std::exception&) {
+    return;  // An unreadable brand kit takes nothing from choosing a colour.
+  }
+  int slot = 0;
+  for (const QString& text : colours) {
+    const QColor colour = colour_of(text);
+    if (colour.isValid() && slot < QColorDialog::customCount()) QColorDialog::setCustomColor(slot++, colour);
+  }
+}
+
+void ColourSwatchButton::choose() {
+  QColor initial = colour();
+  if (!initial.isValid()) initial = colour_of(field_->placeholderText());
+  if (!initial.isValid()) initial = Qt::white;
+  offer_custom_colours();
+  QColorDialog dialog(initial, window());
+  dialog.setWindowTitle(QStringLiteral("Choose Colour"));
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  const QColor chosen = dialog.currentColor();
+  if (!chosen.isValid()) return;
+  const QString text = chosen.name(QColor::HexRgb).toUpper();
+  field_->setText(text);
+  emit colour_chosen(text);
+}
+
+QWidget* colour_row(QLineEdit* field, ColourSwatchButton* swatch) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(field, 1);
+  layout->addWidget(swatch);
+  return row;
+}
+
+}  // namespace maquetra

@@ -5,22 +5,17 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "document/errors.h"
 #include "document/file_io.h"
 #include "document/job_control.h"
 #include "document/picture_reading.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "video/video_library.h"
 
 namespace maquetra {
 
@@ -117,39 +112,50 @@ QImage new_image(int width, int height, QImage::Format format) {
   return image;
 }
 
-// Separate, aligned sample planes in one frame of swscale's planar formats.
+// Separate sample planes in the resampler's planar order (green, blue, red, alpha), each
+// row and plane aligned for its vector code, with room past the last row for reads that
+// run over.
 class Planes {
  public:
-  Planes(AVPixelFormat format, int width, int height) : frame_(av_frame_alloc()) {
-    if (frame_ != nullptr) {
-      frame_->format = format;
-      frame_->width = width;
-      frame_->height = height;
-    }
-    if (frame_ == nullptr || av_frame_get_buffer(frame_, 64) < 0) {
-      av_frame_free(&frame_);
+  Planes(const PlanarLayout& layout, int width, int height) {
+    planes_.width = width;
+    planes_.height = height;
+    planes_.count = layout.channels == 4 ? 4 : 3;
+    planes_.sixteen_bit = layout.sixteen_bit_planes;
+    const size_t sample = layout.sixteen_bit_planes ? 2 : 1;
+    const size_t stride = (static_cast<size_t>(width) * sample + kAlignment - 1) / kAlignment * kAlignment;
+    const size_t rows = (static_cast<size_t>(height) + 31) / 32 * 32;
+    const size_t plane = stride * rows + kAlignment;
+    memory_.reset(static_cast<uint8_t*>(std::aligned_alloc(kAlignment, plane * planes_.count)));
+    if (!memory_) {
       throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(width).arg(height));
     }
+    for (int i = 0; i < planes_.count; ++i) {
+      planes_.data[i] = memory_.get() + plane * i;
+      planes_.stride[i] = static_cast<int>(stride);
+    }
   }
-  ~Planes() { av_frame_free(&frame_); }
-  Planes(const Planes&) = delete;
-  Planes& operator=(const Planes&) = delete;
 
-  AVFrame* frame() const { return frame_; }
+  const SamplePlanes& planes() const { return planes_; }
   template <typename T>
   T* row(int index, int y) const {
-    return reinterpret_cast<T*>(frame_->data[index] + static_cast<size_t>(frame_->linesize[index]) * y);
+    return reinterpret_cast<T*>(planes_.data[index] + static_cast<size_t>(planes_.stride[index]) * y);
   }
   // A grey picture is resampled as a GBR one whose three planes are the same.
   void repeat_first_plane() {
     for (int i : {1, 2}) {
-      frame_->data[i] = frame_->data[0];
-      frame_->linesize[i] = frame_->linesize[0];
+      planes_.data[i] = planes_.data[0];
+      planes_.stride[i] = planes_.stride[0];
     }
   }
 
  private:
-  AVFrame* frame_;
+  static constexpr size_t kAlignment = 64;
+  struct Free {
+    void operator()(uint8_t* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<uint8_t, Free> memory_;
+  SamplePlanes planes_;
 };
 
 // Picture samples of type S into planes of type P.
@@ -222,68 +228,16 @@ void merge(const Planes& planes, const PlanarLayout& layout, QImage& image) {
   }
 }
 
-AVPixelFormat planar_format(const PlanarLayout& layout) {
-  if (layout.sixteen_bit_planes) return layout.channels == 4 ? AV_PIX_FMT_GBRAP16 : AV_PIX_FMT_GBRP16;
-  return layout.channels == 4 ? AV_PIX_FMT_GBRAP : AV_PIX_FMT_GBRP;
-}
-
-struct SwsContextFree {
-  void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
-
-// Output rows resampled between two progress reports (and cancel checks).
-constexpr int kRowsPerBand = 256;
-
-// Resamples every plane of `source` into `target` with swscale's Lanczos filter, on a few
-// slice threads (large pictures are worth it; more threads gain little). The output is
-// made in bands of rows, each a unit of work for `control`; the result is the same as in
-// one pass, since the whole source is available to every band.
-void scale_planes(const Planes& source, const Planes& target, const JobControl* control) {
-  const AVFrame* in = source.frame();
-  AVFrame* out = target.frame();
-  const std::unique_ptr<SwsContext, SwsContextFree> owned(sws_alloc_context());
-  SwsContext* context = owned.get();
-  bool scaled =
-      context != nullptr && av_opt_set_int(context, "srcw", in->width, 0) >= 0 &&
-      av_opt_set_int(context, "srch", in->height, 0) >= 0 &&
-      av_opt_set_int(context, "dstw", out->width, 0) >= 0 &&
-      av_opt_set_int(context, "dsth", out->height, 0) >= 0 &&
-      av_opt_set_int(context, "src_format", in->format, 0) >= 0 &&
-      av_opt_set_int(context, "dst_format", out->format, 0) >= 0 &&
-      av_opt_set_int(context, "sws_flags",
-                     SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP, 0) >= 0 &&
-      av_opt_set_int(context, "threads", std::clamp(QThread::idealThreadCount(), 1, 4), 0) >= 0 &&
-      sws_init_context(context, nullptr, nullptr) >= 0 && sws_frame_start(context, out, in) >= 0 &&
-      sws_send_slice(context, 0, in->height) >= 0;
-  if (scaled) {
-    const int alignment = std::max(1, static_cast<int>(sws_receive_slice_alignment(context)));
-    const int band = (kRowsPerBand + alignment - 1) / alignment * alignment;
-    for (int y = 0; scaled && y < out->height; y += band) {
-      const int rows = std::min(band, out->height - y);
-      scaled = sws_receive_slice(context, y, rows) >= 0;
-      job_step(control, y + rows, out->height);
-    }
-    sws_frame_end(context);
-  }
-  if (!scaled) {
-    throw ValueError(QStringLiteral("Cannot resize a %1 x %2 picture to %3 x %4.")
-                         .arg(in->width)
-                         .arg(in->height)
-                         .arg(out->width)
-                         .arg(out->height));
-  }
-}
-
 template <typename S, typename P>
 QImage resize_planar(const QImage& source, const PlanarLayout& layout, int width, int height,
                      const JobControl* control) {
   const QImage work = source.convertToFormat(layout.work_format);
-  const AVPixelFormat format = planar_format(layout);
-  Planes in(format, work.width(), work.height());
+  Planes in(layout, work.width(), work.height());
   split<S, P>(work, layout, in);
   if (layout.channels == 1) in.repeat_first_plane();
-  Planes out(format, width, height);
-  scale_planes(in, out, control);
+  Planes out(layout, width, height);
+  // Each band of output rows is a unit of work for `control`, so a cancel stops it early.
+  video_library().resample(in.planes(), out.planes(), [control, height](int rows) { job_step(control, rows, height); });
   QImage result = new_image(width, height, layout.work_format);
   merge<S, P>(out, layout, result);
   return result.convertToFormat(result_format(source.format(), layout));

@@ -38,8 +38,10 @@ ModelManager::ModelManager(QString models_dir, QString installed_bg_model_dir)
   registry_ = {
       {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
        UPSCALE_MODEL_FILE, std::nullopt},
+      // Its instructions depend on whether ONNX Runtime loads, which is found out when they are
+      // asked for (install_command_of), not while the program starts.
       {kDependency, "bg_remove_backend", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)",
-       "Remove Background", std::nullopt, BackgroundRemovalService::install_instructions(models_dir_)},
+       "Remove Background", std::nullopt, std::nullopt},
       {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
        "Generate Image", TEXT_TO_IMAGE_MODEL_FOLDER, std::nullopt},
       {kDependency, "text_to_image_backend",
@@ -73,12 +75,19 @@ bool ModelManager::is_installed(const QString& model_id) const {
   return false;
 }
 
+std::optional<QString> ModelManager::install_command_of(const ModelSpec& spec) const {
+  if (spec.model_id == QLatin1String("bg_remove_backend")) {
+    return BackgroundRemovalService::install_instructions(models_dir_);
+  }
+  return spec.install_command;
+}
+
 QList<ModelStatusRow> ModelManager::status() const {
   QList<ModelStatusRow> rows;
   for (const ModelSpec& spec : registry_) {
     const bool has_path = spec.kind != kDependency && spec.rel_path;
     rows.append({spec.model_id, spec.kind, spec.label, spec.required_for, is_installed(spec.model_id),
-                 has_path ? model_path(spec.model_id) : QString(), spec.install_command.value_or(QString())});
+                 has_path ? model_path(spec.model_id) : QString(), install_command_of(spec).value_or(QString())});
   }
   return rows;
 }
@@ -129,7 +138,9 @@ void ModelManager::remove(const QString& model_id) {
 
 QString ModelManager::install_instructions(const QString& model_id) const {
   const ModelSpec& spec = get_spec(model_id);
-  if (spec.kind == kDependency && spec.install_command) return *spec.install_command;
+  if (const std::optional<QString> command = install_command_of(spec); spec.kind == kDependency && command) {
+    return *command;
+  }
   if (spec.kind == kFileModel) {
     return QStringLiteral("Install by selecting a file and copying to: %1").arg(model_path(model_id));
   }

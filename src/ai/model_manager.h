@@ -13,7 +13,7 @@ struct ModelSpec {
   QString label;
   QString required_for;                    // the feature that needs it
   std::optional<QString> rel_path;         // inside the models folder
-  std::optional<QString> install_command;  // how a dependency is installed
+  std::optional<QString> install_command;  // how a dependency is installed (see install_instructions)
 };
 
 struct ModelStatusRow {
@@ -55,6 +55,8 @@ class ModelManager {
   QString install_instructions(const QString& model_id) const;
 
  private:
+  // How a dependency is installed ("bg_remove_backend" worked out when asked).
+  std::optional<QString> install_command_of(const ModelSpec& spec) const;
   // Both installs: the entry's kind and the source are checked, a source that already is the
   // installed model is left alone, anything else is copied into place.
   QString install(const QString& model_id, const QString& source_path, bool folder);

@@ -7,10 +7,13 @@
 #include "document/job_control.h"
 
 #if MAQUETRA_HAVE_ONNXRUNTIME
-// The API table is fetched and checked here instead of being assumed at start-up, so that
-// a library of the wrong version is reported, not dereferenced.
+// The library is opened and its API table fetched and checked on first use instead of at
+// start-up: commands that run no model never load it, and a library that is missing or of
+// the wrong version is reported, not dereferenced.
 #define ORT_API_MANUAL_INIT
 #include <onnxruntime_cxx_api.h>
+
+#include "config/runtime_library.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -31,14 +34,28 @@ const char* const kSetupHint =
 
 namespace {
 
-const OrtApi* runtime_api() {
-  static const OrtApi* const api = [] {
-    const OrtApiBase* base = OrtGetApiBase();
-    const OrtApi* table = base != nullptr ? base->GetApi(ORT_API_VERSION) : nullptr;
-    if (table != nullptr) Ort::InitApi(table);
-    return table;
+struct LoadedRuntime {
+  const OrtApi* api = nullptr;
+  QString failure;  // why the library could not be opened ("" when it was)
+};
+
+const LoadedRuntime& loaded_runtime() {
+  static const LoadedRuntime runtime = [] {
+    LoadedRuntime loaded;
+    const RuntimeLibrary library =
+        open_runtime_library(QStringLiteral("libonnxruntime.so.1"), QStringLiteral(MAQUETRA_ONNXRUNTIME_BUILD_DIR));
+    using GetApiBase = const OrtApiBase* (*)();
+    const auto get_api_base = reinterpret_cast<GetApiBase>(runtime_symbol(library, "OrtGetApiBase"));
+    if (get_api_base == nullptr) {
+      loaded.failure = library.handle == nullptr ? library.failure : QStringLiteral("it is not ONNX Runtime.");
+      return loaded;
+    }
+    const OrtApiBase* base = get_api_base();
+    loaded.api = base != nullptr ? base->GetApi(ORT_API_VERSION) : nullptr;
+    if (loaded.api != nullptr) Ort::InitApi(loaded.api);
+    return loaded;
   }();
-  return api;
+  return runtime;
 }
 
 // One environment for the process. Its log level keeps ONNX Runtime quiet (the program has
@@ -91,9 +108,12 @@ class CancelWatch {
 
 }  // namespace
 
-bool onnx_runtime_available() { return runtime_api() != nullptr; }
+bool onnx_runtime_available() { return loaded_runtime().api != nullptr; }
 
 QString onnx_runtime_unavailable_message() {
+  if (const QString& failure = loaded_runtime().failure; !failure.isEmpty()) {
+    return QStringLiteral("ONNX Runtime could not be loaded: %1 %2").arg(failure, QString::fromUtf8(kSetupHint));
+  }
   return QStringLiteral(
              "ONNX Runtime could not be loaded: the installed library does not offer the API version "
              "%1 this build of Maquetra needs. %2")

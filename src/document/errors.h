@@ -31,6 +31,9 @@ MAQUETRA_DECLARE_ERROR(ValueError, Error);
 MAQUETRA_DECLARE_ERROR(FileNotFoundError, Error);
 // Reading or writing a file failed at the operating-system level.
 MAQUETRA_DECLARE_ERROR(OSError, Error);
+// An optional component an operation needs (video writer, generation backend) is not
+// installed; the message names it and says how to install it.
+MAQUETRA_DECLARE_ERROR(DependencyMissingError, Error);
 
 // The readable kind of any caught exception: the program's own type name, or a
 // generic name for errors from the standard library.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLineF>
 #include <QRectF>
 #include <QSizeF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -34,7 +36,7 @@ struct CropMarkStrokes {
 };
 
 struct PdfOutputIntent {
-  QString icc_profile;  // path of the output profile (CMYK)
+  QByteArray icc_profile;  // the output profile (CMYK), as its file holds it
   QString identifier;   // OutputConditionIdentifier
   QString info;         // a readable name of the condition
 };
@@ -47,38 +49,49 @@ struct DctImage {
   int components = 0;  // 1: DeviceGray, 3: DeviceRGB
 };
 
+// One PDF opened for finishing. The work is done by qpdf, in a library of its own
+// (qpdf/, libmaquetra_pdf_finishing.so) opened on first use: only print PDFs need it.
 class PdfFinisher {
  public:
-  // Opens the PDF at `path`. Throws OSError when it cannot be read as a PDF.
-  explicit PdfFinisher(const QString& path);
-  ~PdfFinisher();
-  PdfFinisher(const PdfFinisher&) = delete;
-  PdfFinisher& operator=(const PdfFinisher&) = delete;
+  virtual ~PdfFinisher() = default;
 
-  int page_count() const;
+  virtual int page_count() const = 0;
   // Sets MediaBox, TrimBox and BleedBox of every page (one entry per page, in order).
   // `keep_top_edge`: the page's drawing was placed from the top of its present MediaBox (as
   // the toolkit's writer does, with a page height rounded to whole points), so it is moved
   // to stay at the top of the exact box. Throws ValueError when the counts differ.
-  void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge);
+  virtual void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge) = 0;
   // Draws the strokes of page `page` (0 for the first) over everything on it.
-  void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink);
+  virtual void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink) = 0;
   // Offers the samples (8-bit RGB, decoded) of every opaque RGB image of `size` pixels to
   // `replacement`; an image it returns JPEG bytes for takes them as its data and keeps its
   // place on every page that draws it.
-  void replace_images(QSize size, const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement);
+  virtual void replace_images(QSize size,
+                              const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) = 0;
   // Declares the print condition of a PDF/X-4 file: the output intent with its embedded
   // profile, the version keys in the document information and its XMP metadata, and
   // "Trapped" false. `title` is the document title (also required by PDF/X).
-  void declare_pdfx4(const PdfOutputIntent& intent, const QString& title);
+  virtual void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) = 0;
   // Writes the document to `path` as a whole: it streams into a temporary file beside it,
   // which replaces the target only once complete. Throws OSError when it cannot be written.
-  void save(const QString& path);
-
- private:
-  struct Document;
-  std::unique_ptr<Document> document_;
-  QString path_;
+  virtual void save(const QString& path) = 0;
 };
+
+// What the finishing library offers: its entry point (PDF_FINISHING_ENTRY, a `const void* ()`)
+// returns one of these.
+class PdfFinishingLibrary {
+ public:
+  virtual ~PdfFinishingLibrary() = default;
+  // Throws OSError when the file cannot be read as a PDF.
+  virtual std::unique_ptr<PdfFinisher> open(const QString& path) const = 0;
+};
+
+inline constexpr const char* PDF_FINISHING_ENTRY = "maquetra_pdf_finishing_library";
+inline constexpr const char* PDF_FINISHING_FILE = "libmaquetra_pdf_finishing.so";
+
+// Opens the PDF at `path`, opening the finishing library on the first call. Throws OSError
+// when the file cannot be read as a PDF and DependencyMissingError when the library cannot
+// be opened.
+std::unique_ptr<PdfFinisher> open_pdf_finisher(const QString& path);
 
 }  // namespace maquetra

@@ -2,13 +2,11 @@
 
 #include <zlib.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <QByteArray>
+#include <QtEndian>
 #include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <thread>
@@ -28,22 +26,44 @@ constexpr int MAX_BANDS = 4;
 constexpr int PAETH_FILTER = 4;
 constexpr int BYTES_PER_PIXEL = 4;
 
-// The neighbour (left a, above b, upper left c) closest to a + b - c.
-int paeth_predictor(int a, int b, int c) {
-  const int pa = std::abs(b - c);
-  const int pb = std::abs(a - c);
-  const int pc = std::abs(a + b - 2 * c);
-  if (pa <= pb && pa <= pc) return a;
-  return pb <= pc ? b : c;
+// One row's Paeth differences: each byte less the neighbour (left a, above b, upper left c)
+// closest to a + b - c, ties going to a, then b. Written without branches, in 16-bit lanes,
+// so that the compiler vectorises it (no byte depends on an output byte).
+void paeth_row(const uchar* __restrict cur, const uchar* __restrict prev, uchar* __restrict out, qsizetype stride) {
+  for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) out[i] = static_cast<uchar>(cur[i] - prev[i]);
+  for (qsizetype i = BYTES_PER_PIXEL; i < stride; ++i) {
+    const int16_t a = cur[i - BYTES_PER_PIXEL];
+    const int16_t b = prev[i];
+    const int16_t c = prev[i - BYTES_PER_PIXEL];
+    const int16_t to_a = static_cast<int16_t>(b - c);
+    const int16_t to_b = static_cast<int16_t>(a - c);
+    const int16_t to_c = static_cast<int16_t>(to_a + to_b);
+    const int16_t pa = to_a < 0 ? static_cast<int16_t>(-to_a) : to_a;
+    const int16_t pb = to_b < 0 ? static_cast<int16_t>(-to_b) : to_b;
+    const int16_t pc = to_c < 0 ? static_cast<int16_t>(-to_c) : to_c;
+    const int16_t b_or_c = pb <= pc ? b : c;
+    const int16_t predicted = pa <= pb && pa <= pc ? a : b_or_c;
+    out[i] = static_cast<uchar>(cur[i] - predicted);
+  }
 }
 
 // One row of an ARGB32 or premultiplied image as R, G, B, A bytes, alpha not premultiplied.
+// An opaque row (most rows of most designs) is only reordered, in a loop that vectorises.
 void rgba_row(const QImage& image, int y, uchar* out) {
   const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-  const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
   const int width = image.width();
+  QRgb opaque = 0xff000000u;
+  for (int x = 0; x < width; ++x) opaque &= in[x];
+  if (image.format() != QImage::Format_ARGB32_Premultiplied || qAlpha(opaque) == 255) {
+    for (int x = 0; x < width; ++x) {
+      const quint32 pixel = in[x];
+      const quint32 abgr = (pixel & 0xff00ff00u) | ((pixel >> 16) & 0xffu) | ((pixel & 0xffu) << 16);
+      qToLittleEndian(abgr, out + static_cast<qsizetype>(x) * BYTES_PER_PIXEL);
+    }
+    return;
+  }
   for (int x = 0; x < width; ++x, out += BYTES_PER_PIXEL) {
-    const QRgb pixel = premultiplied ? qUnpremultiply(in[x]) : in[x];
+    const QRgb pixel = qUnpremultiply(in[x]);
     out[0] = static_cast<uchar>(qRed(pixel));
     out[1] = static_cast<uchar>(qGreen(pixel));
     out[2] = static_cast<uchar>(qBlue(pixel));
@@ -51,90 +71,63 @@ void rgba_row(const QImage& image, int y, uchar* out) {
   }
 }
 
-// Bytes [from, to) of a row as their Paeth differences: each byte less the neighbour (left,
-// above or upper left, all unfiltered) closest to left + above - upper left.
-void paeth_bytes(const uchar* cur, const uchar* prev, uchar* out, qsizetype from, qsizetype to) {
-  qsizetype i = from;
-#if defined(__SSE2__)
-  // Eight bytes at a time in 16-bit lanes, the choice made by masks instead of branches
-  // (which antialiased edges make unpredictable): the same differences, several times faster.
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i low_byte = _mm_set1_epi16(0xFF);
-  const auto load = [&](const uchar* p) {
-    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-  };
-  const auto magnitude = [&](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(zero, v)); };
-  const auto pick = [](__m128i mask, __m128i when_set, __m128i otherwise) {
-    return _mm_or_si128(_mm_and_si128(mask, when_set), _mm_andnot_si128(mask, otherwise));
-  };
-  for (; i + 8 <= to; i += 8) {
-    const __m128i a = load(cur + i - BYTES_PER_PIXEL);
-    const __m128i b = load(prev + i);
-    const __m128i c = load(prev + i - BYTES_PER_PIXEL);
-    const __m128i b_c = _mm_sub_epi16(b, c);
-    const __m128i a_c = _mm_sub_epi16(a, c);
-    const __m128i pa = magnitude(b_c);
-    const __m128i pb = magnitude(a_c);
-    const __m128i pc = magnitude(_mm_add_epi16(b_c, a_c));
-    const __m128i not_a = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
-    const __m128i not_b = _mm_cmpgt_epi16(pb, pc);
-    const __m128i predicted = pick(not_a, pick(not_b, c, b), a);
-    const __m128i difference = _mm_and_si128(_mm_sub_epi16(load(cur + i), predicted), low_byte);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(difference, zero));
-  }
-#endif
-  for (; i < to; ++i) {
-    out[i] = static_cast<uchar>(cur[i] - paeth_predictor(cur[i - BYTES_PER_PIXEL], prev[i], prev[i - BYTES_PER_PIXEL]));
-  }
-}
+// Filtered rows handed to the compressor at a time: small enough to stay in the cache, so
+// the filtered image is never held whole.
+constexpr int CHUNK_ROWS = 16;
 
-// Rows [y0, y1), each as its filter byte and the Paeth differences of its RGBA bytes.
-QByteArray filtered_rows(const QImage& image, int y0, int y1) {
-  const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
-  QByteArray out((stride + 1) * (y1 - y0), Qt::Uninitialized);
-  std::vector<uchar> prev(static_cast<size_t>(stride), 0);
-  std::vector<uchar> cur(static_cast<size_t>(stride));
-  if (y0 > 0) rgba_row(image, y0 - 1, prev.data());
-  auto* o = reinterpret_cast<uchar*>(out.data());
-  for (int y = y0; y < y1; ++y) {
-    rgba_row(image, y, cur.data());
-    *o++ = PAETH_FILTER;
-    for (qsizetype i = 0; i < BYTES_PER_PIXEL; ++i) o[i] = static_cast<uchar>(cur[i] - prev[i]);
-    paeth_bytes(cur.data(), prev.data(), o, BYTES_PER_PIXEL, stride);
-    o += stride;
-    cur.swap(prev);
-  }
-  return out;
-}
-
-// One band of the deflate stream: run-length matching (the filtered rows of pictures
+// One band of the deflate stream for rows [y0, y1), each row as its filter byte and the
+// Paeth differences of its RGBA bytes: run-length matching (the filtered rows of pictures
 // and flat artwork alike are mostly runs), ending on a byte boundary so that bands
-// concatenate; only the last band closes the stream.
-QByteArray deflate_band(const QByteArray& data, bool last) {
-  z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) {
-    throw OSError("Not enough memory to compress the image");
-  }
-  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))) + 64,
-                 Qt::Uninitialized);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  const int status = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-  const bool complete = last ? status == Z_STREAM_END : status == Z_OK && stream.avail_in == 0;
-  out.resize(out.size() - stream.avail_out);
-  deflateEnd(&stream);
-  if (!complete) throw OSError("Could not compress the image");
-  return out;
-}
-
+// concatenate; only the last band closes the stream. The rows are filtered a few at a time
+// and fed to one compressor, which gives the same stream as feeding them all at once.
 struct Band {
   QByteArray deflated;
   uLong adler = 0;
   qsizetype length = 0;  // filtered bytes
   std::exception_ptr error;
 };
+
+void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) {
+    throw OSError("Not enough memory to compress the image");
+  }
+  const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
+  band.length = (stride + 1) * (y1 - y0);
+  QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(band.length))) + 64,
+                 Qt::Uninitialized);
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  std::vector<uchar> chunk(static_cast<size_t>((stride + 1) * CHUNK_ROWS));
+  std::vector<uchar> prev(static_cast<size_t>(stride), 0);
+  std::vector<uchar> cur(static_cast<size_t>(stride));
+  if (y0 > 0) rgba_row(image, y0 - 1, prev.data());
+  band.adler = 1;
+  bool complete = true;
+  for (int y = y0; y < y1 && complete;) {
+    const int rows = std::min(CHUNK_ROWS, y1 - y);
+    uchar* o = chunk.data();
+    for (int r = 0; r < rows; ++r, ++y) {
+      rgba_row(image, y, cur.data());
+      *o++ = PAETH_FILTER;
+      paeth_row(cur.data(), prev.data(), o, stride);
+      o += stride;
+      cur.swap(prev);
+    }
+    const auto length = static_cast<uInt>(o - chunk.data());
+    band.adler = adler32(band.adler, chunk.data(), length);
+    stream.next_in = chunk.data();
+    stream.avail_in = length;
+    const bool final_chunk = y == y1;
+    const int flush = final_chunk ? (last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
+    const int status = deflate(&stream, flush);
+    complete = final_chunk && last ? status == Z_STREAM_END : status == Z_OK && stream.avail_in == 0;
+  }
+  out.resize(out.size() - stream.avail_out);
+  deflateEnd(&stream);
+  if (!complete) throw OSError("Could not compress the image");
+  band.deflated = std::move(out);
+}
 
 void append_be32(QByteArray& out, quint32 value) {
   const char bytes[] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
@@ -168,11 +161,7 @@ void write_png(const QImage& image, const QString& path) {
   const auto work = [&](int k) {
     Band& band = parts[static_cast<size_t>(k)];
     try {
-      const QByteArray rows = filtered_rows(rgba, height * k / bands, height * (k + 1) / bands);
-      band.length = rows.size();
-      band.adler =
-          adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), static_cast<uInt>(rows.size()));
-      band.deflated = deflate_band(rows, k == bands - 1);
+      deflate_band(rgba, height * k / bands, height * (k + 1) / bands, k == bands - 1, band);
     } catch (...) {
       band.error = std::current_exception();
     }

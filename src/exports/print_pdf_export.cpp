@@ -126,14 +126,14 @@ void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::
   rgb.save(boxed_path);
   const CmykConverter converter = system_cmyk_converter();
   convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
-  PdfFinisher cmyk(cmyk_path);
-  cmyk.set_boxes(boxes, false);
-  draw_marks(cmyk, MarkInk::Registration);
+  const std::unique_ptr<PdfFinisher> cmyk = open_pdf_finisher(cmyk_path);
+  cmyk->set_boxes(boxes, false);
+  draw_marks(*cmyk, MarkInk::Registration);
   const QString title = options.title.isEmpty() ? QFileInfo(out_path).completeBaseName() : options.title;
-  cmyk.declare_pdfx4({converter.profile, QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
+  cmyk->declare_pdfx4({read_file_bytes(converter.profile), QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
                       QString::fromLatin1(CMYK_CONDITION_INFO)},
                      title);
-  cmyk.save(out_path);
+  cmyk->save(out_path);
 }
 
 // The page to paint next, asked for once per page in order; what it returns stays valid
@@ -190,12 +190,12 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
   JpegPassthrough passthrough;
   std::vector<PrintPageGeometry> geometries =
       _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, &passthrough);
-  auto rgb = std::make_unique<PdfFinisher>(rgb_path);
+  std::unique_ptr<PdfFinisher> rgb = open_pdf_finisher(rgb_path);
   if (!passthrough.embed_files(*rgb)) {
     // A stand-in that cannot be replaced must not reach print: the pictures are drawn instead.
     rgb.reset();
     geometries = _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, nullptr);
-    rgb = std::make_unique<PdfFinisher>(rgb_path);
+    rgb = open_pdf_finisher(rgb_path);
   }
   job_step(control, total, total);
   _finish_print_file(*rgb, work, geometries, options, out_path);

@@ -25,18 +25,18 @@ QString remove_background_detail(bool ready, const QString& model_in_use, const 
 
 }  // namespace
 
-AIService::AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present,
+AIService::AIService(QString models_dir, QString cache_dir, std::function<bool()> onnx_runtime_present,
                      QString installed_bg_model_dir)
     : models_dir_(std::move(models_dir)),
       cache_dir_(std::move(cache_dir)),
-      onnx_runtime_present_(onnx_runtime_present),
+      onnx_runtime_present_(std::move(onnx_runtime_present)),
       installed_bg_model_dir_(std::move(installed_bg_model_dir)) {}
 
 AIStatus AIService::status() const {
   AIStatus status;
   status.text_to_image = loaded_when(QFileInfo::exists(text_to_image_model_dir(models_dir_)));
   status.background_remove =
-      loaded_when(onnx_runtime_present_ &&
+      loaded_when(onnx_runtime_present_() &&
                   !background_removal_model_in_use(models_dir_, installed_bg_model_dir_).isEmpty());
   status.upscale = loaded_when(QFileInfo::exists(upscale_model_path(models_dir_)));
   return status;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace maquetra {
 
@@ -21,12 +22,14 @@ struct AIFeatureRow {
 
 // Reports per AI feature whether it is ready and what it needs. Every call looks at the disk
 // again, so models installed meanwhile are seen at once. Whether ONNX Runtime can be used is
-// the AI tools' answer (onnx_runtime_available), handed in by whoever builds the service.
+// the AI tools' answer (onnx_runtime_available), handed in by whoever builds the service and
+// asked only when a status is wanted: finding out opens the runtime, which start-up need not.
 class AIService {
  public:
   // `installed_bg_model_dir`: the folder of the segmentation model installed with the
   // program ("" for none); a model in the models folder wins over it.
-  AIService(QString models_dir, QString cache_dir, bool onnx_runtime_present, QString installed_bg_model_dir = {});
+  AIService(QString models_dir, QString cache_dir, std::function<bool()> onnx_runtime_present,
+            QString installed_bg_model_dir = {});
 
   const QString& models_dir() const { return models_dir_; }
   const QString& cache_dir() const { return cache_dir_; }
@@ -38,7 +41,7 @@ class AIService {
  private:
   QString models_dir_;
   QString cache_dir_;
-  bool onnx_runtime_present_;
+  std::function<bool()> onnx_runtime_present_;
   QString installed_bg_model_dir_;
 };
 

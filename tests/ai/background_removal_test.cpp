@@ -141,7 +141,7 @@ TEST_F(BackgroundRemovalTest, AModelInTheModelsFolderWinsOverTheInstalledOne) {
   EXPECT_EQ(service.active_model_path(), dir.file("installed/model.onnx"));
   EXPECT_EQ(service.is_available(), onnx_runtime_available());
   EXPECT_EQ(
-      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available(), dir.file("installed"))
+      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available, dir.file("installed"))
           .status()
           .background_remove,
       onnx_runtime_available() ? "loaded" : "not_loaded");
@@ -171,7 +171,7 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
   EXPECT_FALSE(QFileInfo::exists(dir.file("out/photo_nobg.png")));
 
   const AIFeatureRow row =
-      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available(), dir.file("installed"))
+      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available, dir.file("installed"))
           .feature_rows()[1];
   EXPECT_FALSE(row.available);
   EXPECT_TRUE(row.detail.contains("not installed")) << row.detail.toStdString();
@@ -180,7 +180,7 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
 TEST_F(BackgroundRemovalTest, TheStatusSummaryAgreesWithTheFacility) {
   // The summary is given the AI tools' answer on ONNX Runtime, as the container does.
   test::write_all(service.model_path(), "any model file");
-  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available()).status().background_remove ==
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available).status().background_remove ==
                 "loaded",
             service.is_available());
 }

@@ -3,7 +3,9 @@
 # ONNX Runtime under lib/ (when the build has them) and the background-removal model (when it
 # was fetched), the desktop entry naming the installed executable, and a self-test from the
 # installed location that reports exactly what the build-tree run reports, while user data
-# goes to LOCALAPPDATA and nothing is written into the installation.
+# goes to LOCALAPPDATA and nothing is written into the installation. The installed
+# maquetra-cli then renders a print PDF and a GIF slideshow, which open the libraries it loads
+# on first use (commands, PDF finishing, video) from the installation's lib/.
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... [-DHAVE_ONNXRUNTIME=ON] -P installed_run.cmake
 # The prefix lies outside the build tree: a program started inside it counts as a development run.
 if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
@@ -29,7 +31,8 @@ if(NOT rc EQUAL 0)
   fail("install failed: ${rc}")
 endif()
 
-foreach(path maquetra templates share/applications/maquetra.desktop share/icons/hicolor/scalable/apps/maquetra.svg)
+foreach(path maquetra maquetra-cli templates share/applications/maquetra.desktop share/icons/hicolor/scalable/apps/maquetra.svg
+        lib/libmaquetra_cli.so lib/libmaquetra_video.so lib/libmaquetra_pdf_finishing.so)
   if(NOT EXISTS "${prefix}/${path}")
     fail("missing from the installation: ${path}")
   endif()
@@ -83,6 +86,25 @@ endif()
 foreach(folder data projects models cache)
   if(NOT IS_DIRECTORY "${user}/Maquetra/${folder}")
     fail("user folder ${folder} was not created under LOCALAPPDATA")
+  endif()
+endforeach()
+
+# A packaged run looks for the libraries it opens in the installation's lib/ only, never in
+# the build tree.
+file(WRITE "${WORK_DIR}/empty/project.json"
+     "{\"project_id\": \"empty\", \"name\": \"Empty\", \"canvas\": {\"width\": 200, \"height\": 100}, \"layers\": []}")
+foreach(run "render;${WORK_DIR}/empty;--out;${WORK_DIR}/out/page.png"
+            "render;${WORK_DIR}/empty;--out;${WORK_DIR}/out/print.pdf;--format;print-pdf"
+            "slideshow;${WORK_DIR}/out/page.png;--out;${WORK_DIR}/out/show.gif;--seconds;0.2;--no-motion")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "LOCALAPPDATA=${user}" "${prefix}/maquetra-cli" ${run}
+                  WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE cli_rc ERROR_VARIABLE cli_err OUTPUT_QUIET)
+  if(NOT cli_rc EQUAL 0)
+    fail("the installed maquetra-cli failed (${cli_rc}) on ${run}: ${cli_err}")
+  endif()
+endforeach()
+foreach(output page.png print.pdf show.gif)
+  if(NOT EXISTS "${WORK_DIR}/out/${output}")
+    fail("the installed maquetra-cli wrote no ${output}")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${WORK_DIR}")

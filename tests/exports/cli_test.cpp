@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "document/document_json.h"
 #include "document/file_io.h"
@@ -208,6 +212,46 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
   EXPECT_EQ(render.status, 0);
   EXPECT_TRUE(render.out.startsWith("usage: maquetra-cli render SOURCE --out FILE"));
   EXPECT_TRUE(render.err.isEmpty()) << render.err.toStdString();
+}
+
+// The shared libraries a run of the tool initialises, as the dynamic loader reports them.
+QStringList libraries_loaded_by(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(MAQUETRA_CLI), arguments);
+  EXPECT_TRUE(process.waitForFinished(120000));
+  EXPECT_EQ(process.exitCode(), 0);
+  QStringList libraries;
+  static const QRegularExpression init(QStringLiteral("calling init: (\\S+)"));
+  for (const QRegularExpressionMatch& match : init.globalMatch(QString::fromUtf8(process.readAllStandardError())))
+    libraries << QFileInfo(match.captured(1)).fileName();
+  return libraries;
+}
+
+bool loads(const QStringList& libraries, const QString& prefix) {
+  return std::any_of(libraries.begin(), libraries.end(), [&](const QString& file) { return file.startsWith(prefix); });
+}
+
+// Each command loads only what it uses: the toolkit not for the usage, the video codecs,
+// qpdf and ONNX Runtime only for the commands that need them.
+TEST_F(CliTest, ACommandLoadsOnlyTheLibrariesItUses) {
+  const QStringList help = libraries_loaded_by({"--help"});
+  ASSERT_FALSE(help.isEmpty()) << "the loader reported nothing";
+  EXPECT_FALSE(loads(help, "libQt6")) << help.join(' ').toStdString();
+
+  const QStringList png = libraries_loaded_by({"render", folder, "--out", dir.file("page.png")});
+  EXPECT_TRUE(loads(png, "libQt6Gui")) << png.join(' ').toStdString();
+  for (const char* unused : {"libavcodec", "libswscale", "libqpdf", "libonnxruntime", "libmaquetra_video",
+                             "libmaquetra_pdf_finishing"})
+    EXPECT_FALSE(loads(png, unused)) << unused;
+
+  const QStringList print =
+      libraries_loaded_by({"render", folder, "--out", dir.file("print.pdf"), "--format", "print-pdf"});
+  EXPECT_TRUE(loads(print, "libmaquetra_pdf_finishing")) << print.join(' ').toStdString();
+  EXPECT_TRUE(loads(print, "libqpdf"));
+  EXPECT_FALSE(loads(print, "libavcodec"));
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ TEST(JpegPassthrough, AStandInMissingFromThePdfIsReported) {
   JpegPassthrough passthrough;
   EXPECT_TRUE(passthrough.stand_in(dir.file("photo.jpg"), QSize(61, 40)).isNull());  // not the file's size
   EXPECT_FALSE(passthrough.stand_in(dir.file("photo.jpg"), QSize(60, 40)).isNull());
-  PdfFinisher finisher(pdf);
-  EXPECT_FALSE(passthrough.embed_files(finisher));
-  EXPECT_TRUE(JpegPassthrough().embed_files(finisher));  // nothing handed out, nothing missing
+  const std::unique_ptr<PdfFinisher> finisher = open_pdf_finisher(pdf);
+  EXPECT_FALSE(passthrough.embed_files(*finisher));
+  EXPECT_TRUE(JpegPassthrough().embed_files(*finisher));  // nothing handed out, nothing missing
 }
 
 }  // namespace

@@ -38,5 +38,28 @@ TEST(PngWriter, ReadsBackExactlyInOneBandOrMany) {
   EXPECT_THROW(write_png(pattern(4, 4), dir.path()), OSError);
 }
 
+// What the exports paint into: premultiplied rows, opaque (reordered only) and translucent
+// (unpremultiplied) alike, read back as their straight-alpha colours.
+TEST(PngWriter, PremultipliedRowsReadBackAsTheirStraightColours) {
+  test::TempDir dir;
+  const QImage premultiplied = pattern(61, 40).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  write_png(premultiplied, dir.file("p.png"));
+  const QImage back = QImage(dir.file("p.png")).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(back.size(), premultiplied.size());
+  int opaque_rows = 0;
+  for (int y = 0; y < back.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+    const auto* out = reinterpret_cast<const QRgb*>(back.constScanLine(y));
+    bool opaque = true;
+    for (int x = 0; x < back.width(); ++x) {
+      opaque = opaque && qAlpha(in[x]) == 255;
+      ASSERT_EQ(out[x], qUnpremultiply(in[x])) << x << "," << y;
+    }
+    opaque_rows += opaque ? 1 : 0;
+  }
+  EXPECT_GT(opaque_rows, 0);
+  EXPECT_LT(opaque_rows, back.height());
+}
+
 }  // namespace
 }  // namespace maquetra

@@ -13,7 +13,7 @@ class AIServiceTest : public ::testing::Test {
  protected:
   QString models() const { return dir.file("models"); }
   test::TempDir dir;
-  AIService service{dir.file("models"), dir.file("cache"), true};
+  AIService service{dir.file("models"), dir.file("cache"), [] { return true; }};
 };
 
 TEST_F(AIServiceTest, NothingInstalledLeavesOnlyThePlainUpscalerReady) {
@@ -43,7 +43,7 @@ TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
   EXPECT_EQ(status.upscale, "loaded");
   EXPECT_EQ(status.background_remove, "loaded");
   // The segmentation model needs ONNX Runtime as well.
-  EXPECT_EQ(AIService(models(), dir.file("cache"), false).status().background_remove, "not_loaded");
+  EXPECT_EQ(AIService(models(), dir.file("cache"), [] { return false; }).status().background_remove, "not_loaded");
   const QList<AIFeatureRow> rows = service.feature_rows();
   for (const AIFeatureRow& row : rows) {
     EXPECT_TRUE(row.available) << row.feature.toStdString();

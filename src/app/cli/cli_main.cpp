@@ -1,52 +1,68 @@
-// maquetra-cli: dispatches to the subcommands of cli_command.h.
-#include <QApplication>
+// maquetra-cli: prints the usage itself and hands every subcommand to the commands library
+// (lib/libmaquetra_cli.so beside this executable), which links the toolkit and the modules.
+// So "--help" and a mistyped command start in a few milliseconds instead of loading some
+// fifty libraries first.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <exception>
-#include <stdexcept>
+#include <string>
 
-#include "ai/remove_background_command.h"
-#include "ai/upscale_command.h"
-#include "app/cli/cli_command.h"
-#include "document/font_library.h"
-#include "creator_studio/commands/slideshow_command.h"
-#include "exports/export_commands.h"
-#include "importers/import_pub_command.h"
+#include "app/cli/cli_command_list.h"
 
 namespace {
 
-using maquetra::CliCommand;
-
-constexpr CliCommand COMMANDS[] = {
-    {"render", maquetra::RENDER_COMMAND_SYNOPSIS, maquetra::run_render_command},
-    {"pack", maquetra::PACK_COMMAND_SYNOPSIS, maquetra::run_pack_command},
-    {"import-pub", maquetra::IMPORT_PUB_COMMAND_SYNOPSIS, maquetra::run_import_pub_command},
-    {"slideshow", maquetra::SLIDESHOW_COMMAND_SYNOPSIS, maquetra::run_slideshow_command},
-    {"upscale", maquetra::UPSCALE_COMMAND_SYNOPSIS, maquetra::run_upscale_command},
-    {"remove-background", maquetra::REMOVE_BACKGROUND_COMMAND_SYNOPSIS,
-     maquetra::run_remove_background_command},
+struct CommandName {
+  const char* name;
+  const char* synopsis;
 };
+
+#define MAQUETRA_CLI_NAME(name, synopsis, run) {name, synopsis},
+constexpr CommandName COMMANDS[] = {MAQUETRA_CLI_COMMANDS(MAQUETRA_CLI_NAME)};
+#undef MAQUETRA_CLI_NAME
 
 void print_usage(std::FILE* stream) {
   std::fputs("usage: maquetra-cli COMMAND [ARGUMENTS]\n\nCommands:\n", stream);
-  for (const CliCommand& command : COMMANDS) std::fprintf(stream, "  maquetra-cli %s\n", command.synopsis);
+  for (const CommandName& command : COMMANDS) std::fprintf(stream, "  maquetra-cli %s\n", command.synopsis);
   std::fputs(
       "\n'maquetra-cli COMMAND --help' describes a command.\n"
       "Exit status: 0 done, 1 an error in the input (reported on standard error), 2 a usage error.\n",
       stream);
 }
 
-// Standard error is for the tool's own messages: the toolkit's notes and warnings (a
-// missing runtime folder, a font it substitutes) are not the user's concern.
-void toolkit_message(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+bool is_command(const char* name) {
+  for (const CommandName& command : COMMANDS) {
+    if (std::strcmp(command.name, name) == 0) return true;
+  }
+  return false;
 }
 
-const CliCommand* find_command(const char* name) {
-  for (const CliCommand& command : COMMANDS) {
-    if (std::strcmp(command.name, name) == 0) return &command;
+// The commands library: lib/ in the folder of this executable, where the build and the
+// installation both put it.
+std::string commands_library() {
+  char self[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  std::string folder = length > 0 ? std::string(self, static_cast<size_t>(length)) : std::string();
+  const size_t slash = folder.rfind('/');
+  folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+  return folder + "/lib/libmaquetra_cli.so";
+}
+
+int run_command(int argc, char** argv) {
+  const std::string path = commands_library();
+  // Functions bound when first called, as for a linked library: binding the toolkit's
+  // thousands of symbols up front would cost more than the whole of a small command.
+  void* library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+  using Entry = int (*)(int, char**);
+  const auto entry = library != nullptr ? reinterpret_cast<Entry>(dlsym(library, MAQUETRA_CLI_ENTRY)) : nullptr;
+  if (entry == nullptr) {
+    const char* reason = dlerror();
+    std::fprintf(stderr, "maquetra-cli: cannot load %s: %s\n", path.c_str(), reason ? reason : "no entry point");
+    return 1;
   }
-  return nullptr;
+  return entry(argc, argv);
 }
 
 }  // namespace
@@ -61,26 +77,10 @@ int main(int argc, char** argv) {
     print_usage(stdout);
     return 0;
   }
-  const CliCommand* command = find_command(argv[1]);
-  if (command == nullptr) {
+  if (!is_command(argv[1])) {
     std::fprintf(stderr, "maquetra-cli: unknown command '%s'\n", argv[1]);
     print_usage(stderr);
     return 2;
   }
-  // A headless tool: it never shows a window, whatever the environment asks for.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(toolkit_message);
-  QApplication app(argc, argv);
-  maquetra::register_application_fonts();
-  const QStringList arguments = QApplication::arguments().mid(2);
-  try {
-    return command->run(arguments);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "usage: maquetra-cli %s\nmaquetra-cli %s: %s\n", command->synopsis, command->name,
-                 error.what());
-    return 2;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "maquetra-cli: %s\n", error.what());
-    return 1;
-  }
+  return run_command(argc, argv);
 }

@@ -9,14 +9,9 @@
 
 #include "creator_studio/services/gif_quantizer.h"
 #include "creator_studio/services/video_frame_sink.h"
-
-extern "C" {
-struct AVFrame;
-}
+#include "video/video_library.h"
 
 namespace maquetra {
-
-class EncodedVideoOutput;
 
 // Writes frames to an animated GIF that loops forever, as they arrive. Each frame gets a
 // 256-colour palette of its own (quantize_frame, run on worker threads a few frames
@@ -40,8 +35,7 @@ class GifWriter final : public VideoFrameSink {
   QString path_;
   int frame_time_ms_;
   QSize size_;
-  std::unique_ptr<EncodedVideoOutput> output_;
-  AVFrame* indexed_ = nullptr;
+  std::unique_ptr<GifStream> output_;
   size_t depth_;
   // Frames given but not yet encoded, in order. A frame repeating the one before (held
   // pictures, title cards) shares its reduction.

@@ -6,27 +6,9 @@
 #include <memory>
 
 #include "creator_studio/services/video_frame_sink.h"
-
-struct SwsContext;
-extern "C" {
-struct AVFrame;
-}
+#include "video/video_library.h"
 
 namespace maquetra {
-
-class EncodedVideoOutput;
-
-// How MP4 files are encoded: H.264 in yuv420p at a constant rate factor.
-struct Mp4WriterSettings {
-  QString h264_encoder = QStringLiteral("libx264");
-  int crf = 25;
-  QString preset = QStringLiteral("veryfast");
-  // The macroblock partitions the encoder tries. The intra 4 × 4 and 8 × 8 ones carry the
-  // detail of photographs; the inter sub-partitions of the preset (p8x8, b8x8) cost about
-  // a tenth of the encoding time of a slideshow and change neither its fidelity nor its
-  // size measurably, because a push-in moves every block of a frame alike.
-  QString partitions = QStringLiteral("i4x4,i8x8");
-};
 
 // Whether MP4 files can be written in this installation, and if not, what is missing.
 struct Mp4WriterStatus {
@@ -52,15 +34,10 @@ class Mp4Writer final : public VideoFrameSink {
   void finish() override;
 
  private:
-  void open_for(QSize size);
-
   QString path_;
   int fps_;
   Mp4WriterSettings settings_;
-  std::unique_ptr<EncodedVideoOutput> output_;
-  SwsContext* to_yuv_ = nullptr;
-  AVFrame* yuv_ = nullptr;
-  int64_t next_pts_ = 0;
+  std::unique_ptr<Mp4Stream> stream_;
 };
 
 // The smallest even number that is at least `side`.

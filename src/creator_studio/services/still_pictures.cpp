@@ -3,13 +3,8 @@
 #include <QImageReader>
 #include <new>
 
-#include "creator_studio/services/ffmpeg_output.h"
 #include "creator_studio/services/video_errors.h"
 #include "document/picture_reading.h"
-
-extern "C" {
-#include <libswscale/swscale.h>
-}
 
 namespace maquetra {
 
@@ -87,25 +82,11 @@ QImage load_rgb_picture(const QString& path, QSize at_least) {
   return opaque_rgb(image);
 }
 
-PlaneScalers::~PlaneScalers() {
-  for (const auto& [key, context] : contexts_) sws_freeContext(context);
-}
-
-SwsContext* PlaneScalers::get(QSize from, QSize to) {
+const PlaneScaler& PlaneScalers::get(QSize from, QSize to) {
   const auto key = std::make_tuple(from.width(), from.height(), to.width(), to.height());
-  if (const auto found = contexts_.find(key); found != contexts_.end()) return found->second;
-  if (contexts_.size() >= kMostKeptScalers) {
-    for (const auto& [unused, context] : contexts_) sws_freeContext(context);
-    contexts_.clear();
-  }
-  silence_ffmpeg_log();
-  // swscale takes every size from 1 x 1 up.
-  SwsContext* context =
-      sws_getContext(from.width(), from.height(), AV_PIX_FMT_GRAY8, to.width(), to.height(), AV_PIX_FMT_GRAY8,
-                     SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
-  if (context == nullptr) throw std::bad_alloc();
-  contexts_.emplace(key, context);
-  return context;
+  if (const auto found = contexts_.find(key); found != contexts_.end()) return *found->second;
+  if (contexts_.size() >= kMostKeptScalers) contexts_.clear();
+  return *contexts_.emplace(key, video_library().plane_scaler(from, to)).first->second;
 }
 
 PlanarPicture::PlanarPicture(const QImage& picture) : size_(picture.size()) {
@@ -136,17 +117,11 @@ QImage PlanarPicture::resized(QSize size, QRect crop, PlaneScalers* scalers) con
     return interleaved(size, crop_planes[0], crop_planes[1], crop_planes[2], size_.width());
 
   PlaneScalers own;
-  SwsContext* context = (scalers != nullptr ? *scalers : own).get(crop.size(), size);
+  const PlaneScaler& scaler = (scalers != nullptr ? *scalers : own).get(crop.size(), size);
   const qsizetype scaled_plane = static_cast<qsizetype>(size.width()) * size.height();
   QByteArray scaled(scaled_plane * 3, Qt::Uninitialized);
   auto* scaled_base = reinterpret_cast<uint8_t*>(scaled.data());
-  const int source_stride[] = {size_.width()};
-  const int scaled_stride[] = {size.width()};
-  for (int p = 0; p < 3; ++p) {
-    const uint8_t* const source[] = {crop_planes[p]};
-    uint8_t* const target[] = {scaled_base + p * scaled_plane};
-    sws_scale(context, source, source_stride, 0, crop.height(), target, scaled_stride);
-  }
+  for (int p = 0; p < 3; ++p) scaler.scale(crop_planes[p], size_.width(), scaled_base + p * scaled_plane, size.width());
   return interleaved(size, scaled_base, scaled_base + scaled_plane, scaled_base + 2 * scaled_plane,
                      size.width());
 }

@@ -6,9 +6,10 @@
 #include <QSize>
 #include <QString>
 #include <map>
+#include <memory>
 #include <tuple>
 
-struct SwsContext;
+#include "video/video_library.h"
 
 namespace maquetra {
 
@@ -32,15 +33,14 @@ QImage load_rgb_picture(const QString& path, QSize at_least = QSize());
 class PlaneScalers {
  public:
   PlaneScalers() = default;
-  ~PlaneScalers();
   PlaneScalers(const PlaneScalers&) = delete;
   PlaneScalers& operator=(const PlaneScalers&) = delete;
 
-  // The context scaling an 8-bit plane of `from` to `to`; owned by this set.
-  SwsContext* get(QSize from, QSize to);
+  // The scaler of an 8-bit plane of `from` to `to`; owned by this set.
+  const PlaneScaler& get(QSize from, QSize to);
 
  private:
-  std::map<std::tuple<int, int, int, int>, SwsContext*> contexts_;
+  std::map<std::tuple<int, int, int, int>, std::unique_ptr<PlaneScaler>> contexts_;
 };
 
 // An RGB picture held as three colour planes, from which Lanczos-resampled versions are

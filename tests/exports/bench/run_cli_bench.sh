@@ -6,14 +6,17 @@
 # start-up of --help, an empty render (a design with no layers), print PDFs of 10, 50 and 100
 # A5 pages (copies of one page) and of 50 pages sharing no picture, with peak memory, and the
 # 10-photo slideshow of the slideshow benchmark as MP4 and GIF with its CPU time (the encoder
-# runs on both cores, so CPU time shows what wall time hides).
+# runs on both cores, so CPU time shows what wall time hides). Each timed case reports the
+# median wall time and the median processor time (user + system, which a busy machine
+# inflates less); --help and the empty render also the number of shared libraries loaded.
 # usage: tests/exports/bench/run_cli_bench.sh [BUILD_DIR] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
+#   MAQUETRA_CLI=path measures another build of the tool on the same designs.
 set -euo pipefail
 build="${1:-build}"
 runs="${2:-11}"
 cores="${MAQUETRA_BENCH_CORES:-0,1}"
 ninja -C "$build" maquetra-cli write_bench_design creator_studio_benchmark >/dev/null
-cli="$build/src/app/cli/maquetra-cli"
+cli="${MAQUETRA_CLI:-$build/src/app/cli/maquetra-cli}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/tests/exports/write_bench_design" "$work/square" >/dev/null 2>&1
@@ -30,20 +33,30 @@ MAQUETRA_BENCH_PHOTOS="$work/photos" "$build/tests/creator_studio/creator_studio
 mkdir -p "$work/empty"
 echo '{"project_id": "empty", "name": "Empty", "canvas": {"width": 1080, "height": 1080}, "layers": []}' >"$work/empty/project.json"
 
+# measure NAME COMMAND...: median wall and processor time of RUNS runs (rusage of the child).
 measure() {
   local name="$1"
   shift
-  local times=()
-  for ((i = 0; i < runs; i++)); do
-    local start end
-    start=$(date +%s%N)
-    taskset -c "$cores" "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000000)))
-  done
-  local sorted
-  mapfile -t sorted < <(printf '%s\n' "${times[@]}" | sort -n)
-  printf '%-34s median %5d ms   best %5d ms   (%d runs)\n' "$name" "${sorted[$((runs / 2))]}" "${sorted[0]}" "$runs"
+  taskset -c "$cores" python3 - "$name" "$runs" "$@" <<'PY'
+import os, statistics, subprocess, sys, time
+name, runs, command = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+walls, cpus = [], []
+for _ in range(runs):
+    start = time.perf_counter()
+    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(child.pid, 0)
+    walls.append((time.perf_counter() - start) * 1000)
+    cpus.append((usage.ru_utime + usage.ru_stime) * 1000)
+print(f"{name:34} median {statistics.median(walls):7.1f} ms   cpu {statistics.median(cpus):7.1f} ms   "
+      f"best {min(walls):7.1f} ms   ({runs} runs)")
+PY
+}
+
+# libraries NAME COMMAND...: how many shared libraries one run initialises.
+libraries() {
+  local name="$1"
+  shift
+  printf '%-34s %d shared libraries\n' "$name" "$(LD_DEBUG=libs "$@" 2>&1 >/dev/null | grep -c 'calling init:')"
 }
 
 measure "render PNG 1080x1080" "$cli" render "$work/square" --out "$work/out/page.png"
@@ -61,6 +74,8 @@ measure "A5 print PDF, photo at 300 ppi" "$cli" render "$work/a5photo" --out "$w
 measure "render PNG, 1000 layers" "$cli" render "$work/layers1000" --out "$work/out/layers.png"
 measure "--help" "$cli" --help
 measure "empty render (PNG)" "$cli" render "$work/empty" --out "$work/out/empty.png"
+libraries "--help" "$cli" --help
+libraries "empty render (PNG)" "$cli" render "$work/empty" --out "$work/out/empty.png"
 
 # Long projects: time and peak memory of one run each.
 for pages in 10 50 100 50varied; do

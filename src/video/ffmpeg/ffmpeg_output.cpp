@@ -1,10 +1,10 @@
-#include "creator_studio/services/ffmpeg_output.h"
+#include "video/ffmpeg/ffmpeg_output.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
 
-#include "creator_studio/services/video_errors.h"
+#include "document/errors.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

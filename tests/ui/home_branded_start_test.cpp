@@ -83,6 +83,12 @@ TEST_F(HomeBrandedStart, BrandIsAppliedWithoutThePreviewInAnUnusedFolderMadeByTh
   EXPECT_EQ(progress.last_guided_project_path, folder);
   EXPECT_EQ(progress.last_guided_project_name, "Forge Athletics - Food Combo Promo");
 
+  // The logo made the folder, but no project is saved there yet.
+  ASSERT_TRUE(QFileInfo(folder).isDir());
+  home._continue_guided_project();
+  EXPECT_EQ(h.interaction.last_message().kind, "inform");
+  EXPECT_EQ(h.interaction.last_message().text, "The last guided project folder could not be found yet.");
+
   ASSERT_TRUE(editor->run_command(EditorCommand::Save));
   EXPECT_TRUE(QFileInfo(folder + "/project.json").isFile());
   for (const AssetModel& asset : editor->project().assets)

@@ -847,8 +847,9 @@ void HomeWindow::_continue_guided_project() {
     const QString path = container_.campaign_state_service->load_onboarding().last_guided_project_path;
     if (path.trimmed().isEmpty()) {
       user_interaction().inform(this, title, QStringLiteral("No guided project has been started yet."));
-    } else if (!QFileInfo(path).isDir()) {
-      // A branded start records its folder before the first save creates it.
+    } else if (!QFileInfo(QDir(path).filePath(QString::fromLatin1(ProjectStore::kProjectFile))).isFile()) {
+      // A branded start records its folder before the first save writes the project there
+      // (the brand's logo may already have made the folder itself).
       user_interaction().inform(this, title, QStringLiteral("The last guided project folder could not be found yet."));
     } else {
       open_editor(container_.project_service->load_project(path), path, std::nullopt);

@@ -115,7 +115,9 @@ void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
     uchar* o = chunk.data();
     const uchar* checked = o;  // the start of the rows not yet in the checksum
     for (int r = 0; r < rows; ++r, ++y) {
-      if (y > 0 && std::memcmp(image.constScanLine(y), image.constScanLine(y - 1), static_cast<size_t>(stride)) == 0) {
+      const bool repeats = y > 0 && std::memcmp(image.constScanLine(y), image.constScanLine(y - 1),
+                                                static_cast<size_t>(stride)) == 0;
+      if (repeats) {
         band.adler = adler32(band.adler, checked, static_cast<uInt>(o - checked));
         band.adler = adler32_combine(band.adler, repeated_adler, static_cast<z_off_t>(stride + 1));
         std::memcpy(o, repeated_row.data(), repeated_row.size());

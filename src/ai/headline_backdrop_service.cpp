@@ -9,6 +9,7 @@
 #include "ai/ai_errors.h"
 #include "ai/text_to_image_service.h"
 #include "config/app_paths.h"
+#include "document/font_library.h"
 
 namespace maquetra {
 
@@ -87,6 +88,7 @@ double contrast_ratio(const QColor& first, const QColor& second) {
 }
 
 QColor sample_zone_colour(const QString& image_path, const QRect& zone) {
+  ensure_application_fonts();  // an SVG picture's text is laid out in them
   QImageReader reader(image_path);
   const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
   if (image.isNull()) return kMidGrey;

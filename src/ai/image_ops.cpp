@@ -13,6 +13,7 @@
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/font_library.h"
 #include "document/job_control.h"
 #include "document/picture_reading.h"
 #include "video/video_library.h"
@@ -296,6 +297,7 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
 
 QImage open_image(const QString& path, ImageOrientation orientation) {
   if (!QFileInfo(path).isFile()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+  ensure_application_fonts();  // an SVG picture's text is laid out in them
   QImageReader reader(path);
   reader.setAutoTransform(orientation == ImageOrientation::Upright);
   QImage image = reader.read();

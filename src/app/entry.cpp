@@ -105,7 +105,7 @@ int run_app(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);
-  register_application_fonts();
+  ensure_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);
   // The desktop session ending is a quit: every open editor asks about its unsaved

@@ -201,7 +201,7 @@ int run_self_test() {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
   }
-  register_application_fonts();
+  ensure_application_fonts();
   const AppPaths paths = AppPaths::ensure_default();
   const SelfTestReport report = run_checks(self_test_checks(paths));
   std::printf("%s\n", report.line().c_str());

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 
 #include "config/app_paths.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 // The family the font database picks for `family` alone, without fontconfig substitutes.
 bool draws_itself(const QString& family) {
+  ensure_application_fonts();
   if (family.trimmed().isEmpty() || !QFontDatabase::hasFamily(family)) return false;
   QFont font;
   font.setFamilies({family});
@@ -30,7 +32,9 @@ int register_font_files(const QString& folder) {
   return loaded;
 }
 
-void register_application_fonts() {
+void ensure_application_fonts() {
+  // Without a GUI application the font database refuses fonts: wait for one.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
   static const bool registered = [] {
     register_font_files(bundled_fonts_dir(AppPaths::_current_environment()));
     return true;

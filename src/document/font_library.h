@@ -10,9 +10,12 @@
 namespace maquetra {
 
 // Loads the font files bundled with the program (bundled_fonts_dir) into the application's
-// font database, once per process. The program, the command-line tool, the preview tool
-// and the tests call it at start-up, after the application object exists.
-void register_application_fonts();
+// font database, once per process and from any thread (later calls wait for the first).
+// Loading them costs a good part of a small render's start-up, so the program calls it at
+// start and the command-line tool only before the first thing that lays out text or draws
+// SVG: text items, icons and SVG pictures, slideshow captions, imported text, and the
+// font checks below. Does nothing before the GUI application object exists.
+void ensure_application_fonts();
 
 // Loads every .ttf, .otf, .woff and .woff2 file below `folder`; returns how many loaded.
 // Files are loaded from their paths (not from memory) so that PDF output can embed them.

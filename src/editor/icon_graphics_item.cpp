@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "document/font_library.h"
 
 namespace maquetra {
 
@@ -22,6 +23,7 @@ constexpr double MAX_SURFACE_SIDE = 8192;
 
 IconGraphicsItem::IconGraphicsItem(const QString& layer_id, const QString& svg_path, qreal x, qreal y,
                                    qreal w, qreal h) {
+  ensure_application_fonts();  // for the "SVG missing" note
   init_design_item(this, layer_id);
   setRect(0, 0, w, h);
   setSourcePath(svg_path);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "document/font_library.h"
 #include "document/svg_content.h"
 
 namespace maquetra {
@@ -24,6 +25,7 @@ constexpr int MAX_SVG_SIDE = 4096;
 // An SVG picture is drawn at its own size (within MAX_SVG_SIDE) by the renderer, with its
 // links to other files left out (the image reader's SVG support would follow them).
 QImage rendered_svg(const QString& path) {
+  ensure_application_fonts();
   QSvgRenderer renderer(read_svg_without_external_references(path));
   QSize size = renderer.defaultSize();
   if (!renderer.isValid() || size.isEmpty()) return {};

@@ -4,12 +4,14 @@
 #include <QMutexLocker>
 #include <utility>
 
+#include "document/font_library.h"
 #include "document/svg_content.h"
 #include "editor/svg_tint.h"
 
 namespace maquetra {
 
 SvgArtwork::SvgArtwork(QByteArray svg) : svg_(std::move(svg)) {
+  ensure_application_fonts();  // SVG text is laid out in the application's fonts
   auto renderer = std::make_unique<QSvgRenderer>(svg_);
   if (renderer->isValid()) renderer_ = std::move(renderer);
 }

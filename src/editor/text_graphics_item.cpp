@@ -41,6 +41,7 @@ void outside_history(QTextDocument* doc, Change change) {
 }  // namespace
 
 TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text, qreal x, qreal y) {
+  ensure_application_fonts();
   init_design_item(this, layer_id);
   // Not laid out yet: the layer's own style follows at once (changeThenLayOut), and a
   // layout in this provisional style would be thrown away.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -102,12 +103,28 @@ void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
   std::vector<uchar> prev(static_cast<size_t>(stride), 0);
   std::vector<uchar> cur(static_cast<size_t>(stride));
   if (y0 > 0) rgba_row(image, y0 - 1, prev.data());
+  // A row that repeats the row above (the plain parts of a page) filters to zeros: it is
+  // neither converted nor filtered, and its checksum is carried over in closed form.
+  std::vector<uchar> repeated_row(static_cast<size_t>(stride + 1), 0);
+  repeated_row[0] = PAETH_FILTER;
+  const uLong repeated_adler = adler32(1, repeated_row.data(), static_cast<uInt>(repeated_row.size()));
   band.adler = 1;
   bool complete = true;
   for (int y = y0; y < y1 && complete;) {
     const int rows = std::min(CHUNK_ROWS, y1 - y);
     uchar* o = chunk.data();
+    const uchar* checked = o;  // the start of the rows not yet in the checksum
     for (int r = 0; r < rows; ++r, ++y) {
+      const bool repeats = y > 0 && std::memcmp(image.constScanLine(y), image.constScanLine(y - 1),
+                                                static_cast<size_t>(stride)) == 0;
+      if (repeats) {
+        band.adler = adler32(band.adler, checked, static_cast<uInt>(o - checked));
+        band.adler = adler32_combine(band.adler, repeated_adler, static_cast<z_off_t>(stride + 1));
+        std::memcpy(o, repeated_row.data(), repeated_row.size());
+        o += stride + 1;
+        checked = o;
+        continue;
+      }
       rgba_row(image, y, cur.data());
       *o++ = PAETH_FILTER;
       paeth_row(cur.data(), prev.data(), o, stride);
@@ -115,7 +132,7 @@ void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
       cur.swap(prev);
     }
     const auto length = static_cast<uInt>(o - chunk.data());
-    band.adler = adler32(band.adler, chunk.data(), length);
+    band.adler = adler32(band.adler, checked, static_cast<uInt>(o - checked));
     stream.next_in = chunk.data();
     stream.avail_in = length;
     const bool final_chunk = y == y1;

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "document/font_library.h"
 #include "document/ids.h"
 #include "importers/pub_pictures.h"
 #include "importers/pub_placement.h"
@@ -226,6 +227,7 @@ void add_stacked_limitations(PubImportReport& report) {
 double measure_text_height(const QString& body, double width, int font_size, bool bold) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
       body.size() <= TEXT_LAYOUT_LIMIT) {
+    ensure_application_fonts();
     QTextDocument document;
     QFont font(kFontFamily);
     font.setPointSize(font_size);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "document/font_library.h"
 #include "document/ids.h"
 #include "document/rich_text.h"
 #include "importers/metafile.h"
@@ -88,6 +89,7 @@ qsizetype characters_that_fit(const TextObjectModel& text) {
   const double height = std::max(1.0, text.height - 2.0 * text.text_padding);
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
       text.text.size() <= TEXT_LAYOUT_LIMIT) {
+    ensure_application_fonts();
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setTextWidth(width);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/font_library.h"
 #include "document/svg_content.h"
 
 namespace maquetra {
@@ -39,6 +40,7 @@ struct Swatch {
 };
 
 QImage render_svg(const QString& path) {
+  ensure_application_fonts();
   QSvgRenderer renderer(read_svg_without_external_references(path));
   if (!renderer.isValid()) return {};
   QSize size = renderer.defaultSize();

@@ -183,7 +183,7 @@ int run(const QStringList& arguments) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  maquetra::register_application_fonts();
+  maquetra::ensure_application_fonts();
   try {
     return maquetra::run(QApplication::arguments());
   } catch (const std::exception& error) {

@@ -9,7 +9,6 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_command_list.h"
-#include "document/font_library.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ extern "C" __attribute__((visibility("default"))) int maquetra_cli_run(int argc,
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(toolkit_message);
   QApplication app(argc, argv);
-  maquetra::register_application_fonts();
   const QStringList arguments = QApplication::arguments().mid(2);
   try {
     return command->run(arguments);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/font_library.h"
+
 namespace maquetra {
 
 namespace {
@@ -44,6 +46,7 @@ void wrap_paragraph(const QString& paragraph, const QFont& font, int width, QStr
 }  // namespace
 
 QFont video_text_font(int pixel_size) {
+  ensure_application_fonts();
   QFont font(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixel_size);

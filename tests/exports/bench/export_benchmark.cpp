@@ -1,6 +1,7 @@
 // In-process timings of the exports on the benchmark design (bench_design.h), each run
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
-// the same page with 1000 layers, the six-size pack of a custom batch (cropping, and re-laid
+// the same page with 1000 layers (and the PNG writer alone on those pages and on a plain
+// page), the six-size pack of a custom batch (cropping, and re-laid
 // out per size), the A5 print PDF with 3 mm bleed and marks (also press-ready, press-ready in
 // CMYK, and with its photo from a JPEG at print density), and print PDFs of 10 and 50 A5
 // pages (copies of one page) and of 50 pages sharing no picture.
@@ -123,6 +124,14 @@ void BM_WritePng(benchmark::State& state, const char* design_name) {
 }
 BENCHMARK_CAPTURE(BM_WritePng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WritePng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PNG writer on a plain white 1080 × 1080 page, what an empty design renders to.
+void BM_WritePlainPng(benchmark::State& state) {
+  QImage page(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+  page.fill(Qt::white);
+  for (auto _ : state) write_png(page, folder().filePath("out/plain.png"));
+}
+BENCHMARK(BM_WritePlainPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument 0: each size crops the design; 1: each size re-lays it out.
 void BM_SixSizePack(benchmark::State& state) {

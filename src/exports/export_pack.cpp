@@ -137,6 +137,8 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
     scene._build_page();
     scene._rebuild_from_project();
     scene.sync_back_to_project();
+    // The moves of a re-laid-out size snap like any other and raise guides of that size.
+    scene.clear_snap_guides();
   };
   try {
     for (int index = 0; index < sizes.size(); ++index) {

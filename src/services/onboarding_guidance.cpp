@@ -160,6 +160,14 @@ DashboardRow sample_brand_profiles(const QList<BrandProfile>& profiles) {
   return row;
 }
 
+QString sample_brand_replacement_question(const BrandProfile& stored, const BrandProfile& sample) {
+  const QString own = stored.business_name.trimmed();
+  if (own.isEmpty() || own.compare(sample.business_name.trimmed(), Qt::CaseInsensitive) == 0) return QString();
+  return QStringLiteral("Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and "
+                        "colors will be overwritten.")
+      .arg(own, sample.business_name.trimmed());
+}
+
 DashboardRow sample_projects(const QList<SampleProject>& samples, const QList<TemplateInfo>& templates) {
   DashboardRow row;
   row.empty_text = "Sample projects will appear here once niche demo projects are available.";

@@ -57,6 +57,11 @@ QString business_quick_start_label(const QString& business_type);
 // One tile per sample brand kit; `key` is the kit's business name.
 DashboardRow sample_brand_profiles(const QList<BrandProfile>& profiles);
 
+// A sample kit replaces the whole stored brand profile. The question to ask before it
+// overwrites a business the user named; empty when there is nothing of theirs to lose (no
+// business name, or the sample's own).
+QString sample_brand_replacement_question(const BrandProfile& stored, const BrandProfile& sample);
+
 // One tile per sample project whose template is listed, in catalogue order; `key` is the
 // sample's `project_id`.
 DashboardRow sample_projects(const QList<SampleProject>& samples, const QList<TemplateInfo>& templates);

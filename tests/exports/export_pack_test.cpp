@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "config/catalogues.h"
+#include "document/document_json.h"
 #include "document/errors.h"
 #include "document/job_control.h"
 #include "document/record_reader.h"
@@ -173,9 +174,24 @@ TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
 
   EXPECT_EQ(project.layers(), layers);
   expect_canvas_restored();
+  EXPECT_TRUE(scene->snap_guides().empty()) << "no guide of a pack size stays on the canvas";
   EXPECT_EQ(parse_json(test::read_all(result.manifest_path))["relayout"], true);
   EXPECT_EQ(result.export_settings["relayout"], true);
   EXPECT_TRUE(read_export_pack_options(result.export_settings).relayout);
+}
+
+// Re-laying out a full design moves item after item while the others still stand where they
+// were: the snap guides those moves raise belong to the pack's sizes, not to the design.
+TEST(ExportPack, ARelaidOutTemplateLeavesNoSnapGuideBehind) {
+  test::TempDir dir;
+  ProjectModel project = project_from_json_text(test::read_all(
+      QDir(test::test_data_dir()).filePath("../../templates/daily_special_table_tent/project.json")));
+  DesignScene scene(project);
+  ExportPackOptions options;
+  options.pack_sizes = {"Instagram Post", "Facebook Link"};
+  options.relayout = true;
+  ASSERT_EQ(export_pack(scene, options, dir.file("exports")).outputs.size(), 2);
+  EXPECT_TRUE(scene.snap_guides().empty());
 }
 
 TEST_F(ExportPackTest, AFailingRelaidOutFileRestoresTheLayersToo) {

@@ -163,6 +163,18 @@ TEST(OnboardingGuidance, SampleBrandProfilesOneTileEach) {
             "Sample brand profiles will appear here once starter brands are available.");
 }
 
+TEST(OnboardingGuidance, ASampleKitAsksBeforeOverwritingANamedBusiness) {
+  const BrandProfile& sample = SAMPLE_BRAND_PROFILES[1];
+  BrandProfile stored;
+  EXPECT_EQ(sample_brand_replacement_question(stored, sample), "") << "no kit of the user's yet";
+  stored.business_name = " forge athletics ";
+  EXPECT_EQ(sample_brand_replacement_question(stored, sample), "") << "the sample itself, applied again";
+  stored.business_name = " Rosa Bakery ";
+  EXPECT_EQ(sample_brand_replacement_question(stored, sample),
+            "Replace the brand profile of Rosa Bakery with the sample Forge Athletics? Its business name, tagline, "
+            "logo and colors will be overwritten.");
+}
+
 TEST(OnboardingGuidance, SampleProjectsInCatalogueOrderWithFallbacks) {
   TemplateInfo story = listed("story", "Story");
   story.target_use = "Listing story";

@@ -215,6 +215,9 @@ TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsI
   EXPECT_EQ(manifest["exports"].size(), 3u);
   EXPECT_EQ(manifest["filename_prefix"], "promo");
   EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
+  const QString box = h.interaction.last_message().text;
+  EXPECT_TRUE(box.contains("Campaign export will create 3 size(s) for review.")) << box.toStdString();
+  EXPECT_FALSE(box.contains("Single export")) << "a pack is not a single export";
   const std::vector<ExportHistoryEntry> history = export_history(h);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].outputs, expected);

@@ -47,7 +47,8 @@ TEST_F(EditorPubImportTest, ASharedFixtureReplacesTheProjectInOneUndoStep) {
   EXPECT_EQ(question.last(), "This replaces everything in the current project. Continue?");
   EXPECT_TRUE(question[1].startsWith("Pages: ")) << question[1].toStdString();
   EXPECT_EQ(h.interaction.last_message().title, "Publisher File Imported");
-  EXPECT_TRUE(h.interaction.last_message().text.endsWith("so move things where you want them and save."));
+  EXPECT_TRUE(h.interaction.last_message().text.contains("Placed at their positions:"));
+  EXPECT_TRUE(h.interaction.last_message().text.endsWith("check fonts you do not have installed."));
 
   ProjectModel& project = window->project();
   EXPECT_EQ(project.project_id, before.project_id);
@@ -69,6 +70,22 @@ TEST_F(EditorPubImportTest, ASharedFixtureReplacesTheProjectInOneUndoStep) {
   EXPECT_EQ(window->history().undo_depth(), depth + 1);
   window->command_action(EditorCommand::Undo)->trigger();
   EXPECT_EQ(window->project(), before);
+}
+
+// A file whose layout is read arrives in place: the closing note must not tell the user to
+// move everything, as the note of a file without positions does.
+TEST_F(EditorPubImportTest, APlacedLayoutIsNotCalledUnplacedInTheClosingNote) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  auto window = open_saved();
+  h.interaction.file_answers = {pub_fixture("poi/60685.pub")};
+  h.interaction.ask_answers = {true};
+  window->command_action(EditorCommand::ImportPublisher)->trigger();
+  const QString note = h.interaction.last_message().text;
+  ASSERT_EQ(h.interaction.last_message().title, "Publisher File Imported");
+  EXPECT_TRUE(note.contains("Placed at their positions:")) << note.toStdString();
+  EXPECT_FALSE(note.contains("Positions were not carried across")) << note.toStdString();
+  EXPECT_TRUE(note.endsWith("Pages, positions and text styles were carried across; check fonts you do not have "
+                            "installed."));
 }
 
 TEST_F(EditorPubImportTest, NonPublisherFilesAndANoChangeNothing) {

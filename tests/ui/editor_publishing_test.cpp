@@ -64,6 +64,8 @@ TEST(EditorPublishing, CampaignCloneWithAKnownAndAnUnknownSize) {
 
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Campaign Folder");
   EXPECT_EQ(h.interaction.dialog_paths.last(), h.tmp.file("Spring Sale.maquetra/campaigns"));
+  EXPECT_TRUE(QFileInfo(h.tmp.file("Spring Sale.maquetra/campaigns")).isDir())
+      << "the folder dialog can confirm only a folder that exists";
   const QString folder = h.tmp.file("clones/Spring Sale - Instagram Story.maquetra");
   EXPECT_EQ(h.interaction.last_message().title, "Campaign Clone Ready");
   EXPECT_EQ(h.interaction.last_message().text, "Created 1 campaign project variants for Autumn.\n" + folder);

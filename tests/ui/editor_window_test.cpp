@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -430,6 +432,22 @@ TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
   text.clear();
   window->context().refresh(EditorRefresh::All);
   EXPECT_TRUE(brand->isHidden());
+}
+
+// A branded template fills every left panel; the window must still fit a small screen, the
+// panels scrolling instead of pushing the window taller than the screen.
+TEST(EditorWindow, FitsASmallScreenWithEveryPanelFilled) {
+  EditorHarness h;
+  auto window = h.open_template("daily_special_table_tent");
+  window->show();
+  EXPECT_LE(window->minimumSizeHint().height(), 700);
+  EXPECT_LE(window->minimumSizeHint().width(), 1100);
+  window->resize(1100, 700);
+  QTest::qWait(20);
+  auto* left = window->findChild<QScrollArea*>("leftColumnScroll");
+  ASSERT_NE(left, nullptr);
+  EXPECT_TRUE(left->verticalScrollBar()->isVisible()) << "the panels scroll when they do not fit";
+  EXPECT_GE(left->viewport()->width(), left->widget()->width()) << "no panel is cut at the side";
 }
 
 }  // namespace

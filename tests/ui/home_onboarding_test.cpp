@@ -235,6 +235,32 @@ TEST_F(HomeOnboarding, SampleBrandProfileIsSavedAndOpensItsNicheHub) {
   EXPECT_TRUE(window.editor_windows().isEmpty());
 }
 
+TEST_F(HomeOnboarding, SampleBrandProfileAsksBeforeReplacingTheUsersOwnKit) {
+  BrandProfile own;
+  own.business_name = "Rosa Bakery";
+  own.logo_path = "/logos/rosa.png";
+  fixture.container().brand_profile_service->save_profile(own);
+  HomeWindow window(fixture.container());
+  auto* tile = static_cast<QPushButton*>(window.onboarding_sections().sample_brand_profiles().tiles()[1]);
+
+  QStringList hubs;
+  fixture.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    hubs << dialog.windowTitle();
+    return int(QDialog::Rejected);
+  });
+  tile->click();  // declined
+  EXPECT_EQ(fixture.interaction.last_message().kind, "ask");
+  EXPECT_EQ(fixture.interaction.last_message().title, "Sample Brand Profile");
+  EXPECT_EQ(fixture.container().brand_profile_service->load_profile().business_name, "Rosa Bakery");
+  EXPECT_EQ(fixture.container().brand_profile_service->load_profile().logo_path, "/logos/rosa.png");
+  EXPECT_TRUE(hubs.isEmpty()) << "no hub opens for a declined sample";
+
+  fixture.interaction.ask_answers = {true};
+  tile->click();
+  EXPECT_EQ(fixture.container().brand_profile_service->load_profile().business_name, "Forge Athletics");
+  EXPECT_EQ(hubs, QStringList{"Fitness Hub"});
+}
+
 TEST_F(HomeOnboarding, SampleRowsShowWhatTheLibraryHolds) {
   {
     HomeWindow empty(fixture.container());

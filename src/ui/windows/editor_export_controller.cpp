@@ -162,6 +162,10 @@ ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& opt
 void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
   Json options = Json::object();
   options["format"] = to_json(format_of_outputs(outputs));
+  // A pack's box speaks of its sizes, not of a single file and a pack still to make.
+  if (export_settings.is_object() && export_settings.contains("pack_sizes")) {
+    options["pack_sizes"] = export_settings["pack_sizes"];
+  }
   const ExportReadiness readiness = _export_readiness_summary(editor, options);
   record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
                     editor.folders().project_dir, export_settings);

@@ -60,10 +60,9 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
                                 QStringLiteral("Import failed:\n\n") + QString::fromUtf8(error.what()));
     return false;
   }
+  // The closing note follows the report: a file whose layout was read keeps its positions.
   user_interaction().inform(editor.window(), QStringLiteral("Publisher File Imported"),
-                            imported.report.detail() +
-                                QStringLiteral("\n\nYour text and pictures are now editable layers. Positions were "
-                                               "not carried across, so move things where you want them and save."));
+                            imported.report.detail() + QStringLiteral("\n\n") + imported_note(imported.report));
   return true;
 }
 

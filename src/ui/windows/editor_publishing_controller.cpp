@@ -146,8 +146,12 @@ void EditorPublishingController::_run_campaign_clone() {
     return;
   }
   const QString project_dir = editor_.folders().project_dir;
-  const QString target = user_interaction().choose_folder(editor_.window(), QStringLiteral("Choose Campaign Folder"),
-                                                          QDir(project_dir).filePath(QStringLiteral("campaigns")));
+  // The folder dialog accepts only a folder that exists: the proposed one is made first, so
+  // that the user can simply confirm it.
+  const QString proposed = QDir(project_dir).filePath(QStringLiteral("campaigns"));
+  make_folder(proposed);
+  const QString target =
+      user_interaction().choose_folder(editor_.window(), QStringLiteral("Choose Campaign Folder"), proposed);
   if (target.isEmpty()) return;
   const bool relayout = user_interaction().ask(editor_.window(), QStringLiteral("Run Campaign Clone"),
                                                QStringLiteral("Re-lay out each copy for its size?"));

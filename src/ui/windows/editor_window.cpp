@@ -133,6 +133,7 @@ class EditorWindow::Impl final : public EditorContext {
   }
   void build_layout();
   QWidget* build_left_column();
+  void set_left_column_width(int width);
   QWidget* build_middle_column();
   QWidget* build_right_column();
   void build_menus();
@@ -179,6 +180,7 @@ class EditorWindow::Impl final : public EditorContext {
   std::array<QWidget*, 5> left_panels_{};
   QPointer<ProgressDialog> progress_dialog_;
 
+  QScrollArea* left_scroll_ = nullptr;
   QVBoxLayout* left_layout_ = nullptr;
   QVBoxLayout* right_layout_ = nullptr;
   QSplitter* panels_splitter_ = nullptr;
@@ -386,9 +388,17 @@ void EditorWindow::Impl::build_layout() {
   q_.setCentralWidget(central);
 }
 
+// The panels scroll as one column when the window is shorter than they need together, so
+// the window still fits a small screen.
 QWidget* EditorWindow::Impl::build_left_column() {
-  auto* column = new QWidget(&q_);
-  column->setFixedWidth(kLeftColumnWidth);
+  left_scroll_ = new QScrollArea(&q_);
+  left_scroll_->setObjectName(QStringLiteral("leftColumnScroll"));
+  left_scroll_->setWidgetResizable(true);
+  left_scroll_->setFrameShape(QFrame::NoFrame);
+  left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* column = new QWidget(left_scroll_);
+  left_scroll_->setWidget(column);
+  set_left_column_width(kLeftColumnWidth);
   left_layout_ = column_layout(column);
   left_layout_->addWidget(section_heading(QStringLiteral("Tools"), column));
   tools_list_ = new QListWidget(column);
@@ -400,7 +410,12 @@ QWidget* EditorWindow::Impl::build_left_column() {
   connect(tools_list_, &QListWidget::itemClicked, &q_,
           [this](QListWidgetItem* item) { run_tool(item->text()); });
   left_layout_->addWidget(tools_list_);
-  return column;
+  return left_scroll_;
+}
+
+void EditorWindow::Impl::set_left_column_width(int width) {
+  left_scroll_->widget()->setFixedWidth(width);
+  left_scroll_->setFixedWidth(width + left_scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 void EditorWindow::Impl::add_left_panel(LeftPanel slot, QWidget* panel) {
@@ -412,7 +427,7 @@ void EditorWindow::Impl::add_left_panel(LeftPanel slot, QWidget* panel) {
   left_layout_->insertWidget(position, panel, 1);
   // The column grows to what its widest panel needs (a row of buttons, say), never less.
   QWidget* column = left_layout_->parentWidget();
-  column->setFixedWidth(std::max({kLeftColumnWidth, column->width(), panel->minimumSizeHint().width()}));
+  set_left_column_width(std::max({kLeftColumnWidth, column->width(), panel->minimumSizeHint().width()}));
   if (slot == LeftPanel::AI) tools_list_->addItem(QStringLiteral("AI"));
 }
 

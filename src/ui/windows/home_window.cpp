@@ -897,6 +897,9 @@ void HomeWindow::show_sample_projects(const DashboardInputs& inputs) {
 
 void HomeWindow::_apply_sample_brand_profile(const BrandProfile& profile, bool open_hub) {
   try {
+    const QString question =
+        sample_brand_replacement_question(container_.brand_profile_service->load_profile(), profile);
+    if (!question.isEmpty() && !user_interaction().ask(this, QStringLiteral("Sample Brand Profile"), question)) return;
     container_.brand_profile_service->save_profile(profile);
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Sample Brand Profile Failed"), error_text(error));

@@ -97,6 +97,16 @@ TEST_F(HomeBrandedStart, BrandIsAppliedWithoutThePreviewInAnUnusedFolderMadeByTh
   EXPECT_TRUE(editor->close());
 }
 
+TEST_F(HomeBrandedStart, AnEmptyBrandKitStartsWithoutAMessage) {
+  h.container->brand_profile_service->save_profile(BrandProfile{});
+  HomeWindow home(*h.container);
+  EditorWindow* editor = home._create_editor_from_template("food_combo_promo", true);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->project().name, "Branded Project - Food Combo Promo");
+  EXPECT_TRUE(h.interaction.messages.isEmpty()) << h.interaction.last_message().text.toStdString();
+  discard_and_close(editor);
+}
+
 TEST_F(HomeBrandedStart, AStartWithoutTheBrandKeepsTheTemplateName) {
   HomeWindow home(*h.container);
   EditorWindow* editor = home._create_editor_from_template("food_combo_promo");

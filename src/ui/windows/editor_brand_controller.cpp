@@ -26,7 +26,7 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
   return true;
 }
 
-int EditorBrandController::_apply_brand_assets() {
+int EditorBrandController::_apply_brand_assets(bool report_none) {
   const BrandProfile profile = editor_.services().brand_profile_service.load_profile();
   const QString logo_path = usable_logo_path(profile);
   if (!logo_path.isEmpty() && !ensure_project_folder(editor_)) return -1;
@@ -38,7 +38,7 @@ int EditorBrandController::_apply_brand_assets() {
     replaced = apply_brand_assets_to_page(editor_.project().active_page(), profile, logo_asset_id);
     editor_.sync_scene_paths();
   }
-  if (replaced == 0) {
+  if (replaced == 0 && report_none) {
     user_interaction().inform(editor_.window(), QStringLiteral("Apply Brand Assets"),
                               QStringLiteral("No matching brand name, tagline, or logo placeholder layers were found."));
   }
@@ -49,7 +49,7 @@ void EditorBrandController::start_branded(const QString& project_dir) {
   editor_.folders().project_dir = project_dir;
   editor_.sync_scene_paths();
   _apply_brand_profile(false);
-  _apply_brand_assets();
+  _apply_brand_assets(false);
 }
 
 }  // namespace maquetra

@@ -17,9 +17,11 @@ class EditorBrandController final : public EditorController {
   // Fills the page's brand placeholders with the business name, the tagline and the logo
   // (imported as a new project asset, the project given a folder first when it has none).
   // Returns how many placeholders were filled; -1 when the folder choice was cancelled.
-  int _apply_brand_assets();
+  // `report_none`: says so when nothing was filled.
+  int _apply_brand_assets(bool report_none = true);
   // A start with the brand applied: the project is given `project_dir` as its folder (made
-  // by the first save), then the brand and the brand assets are applied without the preview.
+  // by the first save), then the brand and the brand assets are applied without the preview
+  // and without a message: the user asked for a start, not for the placeholders.
   void start_branded(const QString& project_dir);
 };
 

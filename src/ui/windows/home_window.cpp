@@ -763,10 +763,6 @@ QString HomeWindow::_onboarding_status_text() const {
   return launch_progress_text(container_.campaign_state_service->load_onboarding());
 }
 
-void HomeWindow::_refresh_onboarding_status() {
-  refresh_quietly([this] { launch_guidance_->show_status(_onboarding_status_text()); });
-}
-
 void HomeWindow::show_onboarding_status(const DashboardInputs& inputs) {
   launch_guidance_->show_status(launch_progress_text(inputs.progress));
 }
@@ -866,16 +862,8 @@ void HomeWindow::_open_favorite_templates() {
   user_interaction().exec(dialog);
 }
 
-void HomeWindow::_refresh_sample_starters() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_sample_starters(*inputs);
-}
-
 void HomeWindow::show_sample_starters(const DashboardInputs& inputs) {
   onboarding_sections_->show_sample_starters(sample_starters(SAMPLE_STARTERS, inputs.templates, inputs.brand));
-}
-
-void HomeWindow::_refresh_business_quick_starts() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_business_quick_starts(*inputs);
 }
 
 void HomeWindow::show_business_quick_starts(const DashboardInputs& inputs) {
@@ -885,10 +873,6 @@ void HomeWindow::show_business_quick_starts(const DashboardInputs& inputs) {
 void HomeWindow::_refresh_sample_brand_profiles() {
   onboarding_sections_->show_sample_brand_profiles(
       sample_brand_profiles(container_.brand_profile_service->sample_brand_profiles()));
-}
-
-void HomeWindow::_refresh_sample_projects() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) show_sample_projects(*inputs);
 }
 
 void HomeWindow::show_sample_projects(const DashboardInputs& inputs) {

@@ -132,7 +132,6 @@ class HomeWindow : public QWidget {
   // Guidance for a new user and the guided brand start.
   // "Launch progress: …" from the onboarding record.
   QString _onboarding_status_text() const;
-  void _refresh_onboarding_status();
   // The next step of the guided path. Throws when the records cannot be read.
   NextBestAction _next_best_action_state() const;
   // Shows the next best action and stores what its button runs.
@@ -146,10 +145,7 @@ class HomeWindow : public QWidget {
   // Reopens the last guided project's folder, or says why it cannot.
   void _continue_guided_project();
   void _open_favorite_templates();
-  void _refresh_sample_starters();
-  void _refresh_business_quick_starts();
   void _refresh_sample_brand_profiles();
-  void _refresh_sample_projects();
   // Saves the sample as the brand kit, refreshes what reads it and, when asked, opens the
   // niche hub of its business type.
   void _apply_sample_brand_profile(const BrandProfile& profile, bool open_hub = true);

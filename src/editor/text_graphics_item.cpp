@@ -16,18 +16,6 @@ namespace maquetra {
 
 namespace {
 
-// Far more letters than a line of any text layer holds.
-constexpr int UNBREAKABLE_RUN = 500;
-
-bool has_unbreakable_run(const QString& text) {
-  int run = 0;
-  for (const QChar c : text) {
-    run = c.isSpace() ? 0 : run + 1;
-    if (run > UNBREAKABLE_RUN) return true;
-  }
-  return false;
-}
-
 // Runs a change of the document's formatting outside its editing history: formatting set by
 // the program is not something Ctrl+Z inside the text should take back.
 template <class Change>

@@ -115,7 +115,8 @@ TEST_F(CliTest, PacksByKeyOrBySizes) {
   ASSERT_EQ(relaid.status, 0) << relaid.err.toStdString();
   EXPECT_EQ(parse_json(relaid.out.toUtf8())["relayout"], true);
   EXPECT_EQ(parse_json(test::read_all(dir.file("relaid/export_manifest.json")))["relayout"], true);
-  EXPECT_NE(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
+  // The design's own size comes back as it is.
+  EXPECT_EQ(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
 }
 
 TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {

@@ -152,8 +152,10 @@ TEST_F(ExportPackTest, NewSizesShowThePageBackgroundAndUnsavedMovesSurvive) {
 }
 
 TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
-  // The red square is the whole content block: re-laid out it fills the safe area of
-  // each size, centred, where cropping leaves it a small corner.
+  // A red square off the edges is the whole content: re-laid out it fills the safe area of
+  // each size, centred, where cropping leaves it where it was.
+  project.set_layers({test::filled_rect("red", 200, 200, 100, 100, "#FF0000")});
+  scene = std::make_unique<DesignScene>(project);
   const std::vector<LayerModel> layers = project.layers();
   ExportPackOptions options;
   options.pack_sizes = {"Instagram Story", "LinkedIn Banner", "Instagram Story"};

@@ -185,10 +185,12 @@ TEST(EditorExportPack, ReLaidOutPackIsRecordedForReRunsAndLeavesTheDesignAsItWas
   const QString banner = root + "/Spring Sale_linkedin_banner.png";
   const QImage image(banner);
   ASSERT_EQ(image.size(), QSize(1584, 396));
-  // Cropped, the squares would stay in the top 100 px; re-laid out, the row of the two
-  // spans the banner's safe width, centred on its height.
-  EXPECT_EQ(image.pixelColor(90, 198), QColor("#FF0000"));
-  EXPECT_EQ(image.pixelColor(1490, 198), QColor("#0000FF"));
+  // Both squares touch the top edge: re-laid out they keep to it at the banner's scale
+  // (396 / 1080), the red one in its corner, the blue one as far along as it stood, where
+  // cropping leaves them 100 px large at x = 0 and x = 900.
+  EXPECT_EQ(image.pixelColor(18, 18), QColor("#FF0000"));
+  EXPECT_EQ(image.pixelColor(1393, 18), QColor("#0000FF"));
+  EXPECT_EQ(image.pixelColor(950, 60), QColor("#FFFFFF"));
   EXPECT_EQ(parse_json(test::read_all(root + "/export_manifest.json"))["relayout"], true);
   const std::vector<ExportHistoryEntry> history = export_history(h);
   ASSERT_EQ(history.size(), 1u);

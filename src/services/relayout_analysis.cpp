@@ -66,12 +66,12 @@ bool belong_together(const LayerModel& a, const LayerModel& b) {
 bool holds(const LayerModel& holder, const std::vector<const LayerModel*>& texts) {
   if (holder.as<TextObjectModel>() != nullptr) return false;
   const QRectF frame = layer_box(holder);
-  QRectF held;
+  double held = 0;
   for (const LayerModel* text : texts) {
     const QRectF t = layer_box(*text);
-    if (area(t) > 0 && shared_area(frame, t) >= 0.8 * area(t)) held |= t;
+    if (area(t) > 0 && shared_area(frame, t) >= 0.8 * area(t)) held += area(t);
   }
-  return !held.isEmpty() && area(frame) <= 4 * area(held);
+  return held > 0 && area(frame) <= 4 * held;
 }
 
 // A holder this large a share of the canvas is a card: what lies on it is laid out anew.
@@ -121,9 +121,13 @@ std::vector<LayoutUnit> build_units(const PageModel& page, const std::vector<Lay
         if (std::find(unit.holders.begin(), unit.holders.end(), m) == unit.holders.end()) rest.push_back(m);
       }
       unit.parts = build_units(page, roles, rest);
-      std::vector<size_t> all(unit.parts.size());
-      std::iota(all.begin(), all.end(), size_t{0});
-      unit.part_rows = rows_of(unit.parts, all);
+      const QRectF holder = layer_box(page.layers[unit.holders.front()]);
+      std::vector<size_t> within;
+      for (size_t p = 0; p < unit.parts.size(); ++p) {
+        const QRectF box = unit.parts[p].box;
+        (shared_area(box, holder) >= 0.8 * area(box) ? within : unit.edge_parts).push_back(p);
+      }
+      unit.part_rows = rows_of(unit.parts, within);
     }
     units.push_back(std::move(unit));
   }

@@ -29,7 +29,10 @@ struct LayoutUnit {
   // unit without; what lies on them forms units of their own, in rows, which they wrap.
   std::vector<size_t> holders;  // layer indexes
   std::vector<LayoutUnit> parts;
-  std::vector<LayoutRow> part_rows;
+  std::vector<LayoutRow> part_rows;  // of the parts within the holder
+  // Parts that sit across the holder's edge (a badge on a card's side, perforations): they
+  // keep to that edge instead of standing in its rows. Indexes into `parts`.
+  std::vector<size_t> edge_parts;
   // Its holders are small (buttons, badges): the unit keeps its width instead of widening.
   bool rigid = false;
 };

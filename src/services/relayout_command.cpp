@@ -96,6 +96,8 @@ int run(const QCommandLineParser& parser, QTextStream& out) {
   relayout_page(project.active_page(), size.width, size.height, picture_subjects_in({design.asset_dir}));
   const QStringList breaks = relayout_rule_breaks(original, project.active_page());
 
+  // Pictures placed without an asset record (an imported design) come along too.
+  register_unlisted_picture_assets(project);
   copy_missing_asset_files(project.assets, {design.asset_dir}, QDir(folder).filePath(QStringLiteral("assets")));
   const QString file = write_project_folder(project, folder);
   if (parser.isSet(QStringLiteral("json"))) {

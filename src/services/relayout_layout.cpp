@@ -31,6 +31,8 @@ constexpr int kMostColumnsAtAll = 7;
 // The share of the canvas the hero picture takes along the axis the canvas is long in.
 constexpr double kLeastHeroShare = 0.35;
 constexpr double kMostHeroShare = 0.6;
+// What the hero keeps at the least when the text fits no other way.
+constexpr double kLastHeroShare = 0.25;
 
 // Where a layer goes: its new box and, for a text, the size it is set at.
 struct Placed {
@@ -194,6 +196,20 @@ class Layout {
         rows_(analysis.rows) {
     // The design's own margin, scaled, within the safe margin and twice it.
     margin_ = std::clamp(analysis.margin * natural_, safe_margin_, 2 * safe_margin_);
+    // The text group's side: the canvas less a picture that stood beside it.
+    if (!analysis.group.isEmpty()) {
+      double start = 0;
+      double end = page.canvas.width;
+      if (analysis.hero && analysis.hero_edges.top && analysis.hero_edges.bottom) {
+        const QRectF hero = layer_box(page.layers[*analysis.hero]);
+        if (hero.left() >= analysis.group.right() - kTolerance) end = hero.left();
+        if (hero.right() <= analysis.group.left() + kTolerance) start = hero.right();
+      }
+      const double before = std::max(0.0, analysis.group.left() - start);
+      const double after = std::max(0.0, end - analysis.group.right());
+      const double ratio = before / std::max(1.0, before + after);
+      lean_ = std::abs(ratio - 0.5) < 0.15 ? 0.5 : ratio < 0.5 ? 0.0 : 1.0;
+    }
   }
 
   // The design's arrangement scaled as a whole: what ran to an edge still does, and the
@@ -338,18 +354,24 @@ class Layout {
     bool fits = false;
   };
 
-  // A layout with the hero at `predicted` room, or at `least` when the text did not fit
-  // beside a larger one and fits (or is larger) beside the smaller.
+  // A layout with the hero at `predicted` room, or at `least` when the text fits only
+  // beside the smaller picture or is clearly larger there (the text matters more than the
+  // picture's last share of the canvas).
   Draft with_hero_room(double predicted, double least, const std::function<FlowOutcome(double, Draft&)>& lay) {
     Draft draft;
     place_backgrounds(draft);
     place_pinned(draft);
     Draft first = draft;
     const FlowOutcome outcome = lay(predicted, first);
-    if (outcome.fits || predicted <= least + kTolerance) return first;
+    if (predicted <= least + kTolerance) return first;
     Draft second = draft;
     const FlowOutcome smaller = lay(least, second);
-    return smaller.fits || smaller.scale > outcome.scale ? second : first;
+    const bool better = smaller.fits && (!outcome.fits || smaller.scale > 1.15 * outcome.scale);
+    if (outcome.fits || smaller.fits) return better ? second : first;
+    // Neither fits: the picture gives up more of its room before the texts their size.
+    Draft third = draft;
+    if (lay(kLastHeroShare / kLeastHeroShare * least, third).fits) return third;
+    return smaller.scale > outcome.scale ? second : first;
   }
 
   LayoutUnit hero_unit() const {
@@ -521,6 +543,24 @@ class Layout {
       }
       draft[holder] = {box};
       extent |= box;
+    }
+    // What sat across the holder's edge keeps to that edge, as far along it as it stood.
+    const QRectF h = layer_box(page_.layers[unit.holders.front()]);
+    const QRectF frame = draft[unit.holders.front()].box;
+    for (size_t p : unit.edge_parts) {
+      const LayoutUnit& part = unit.parts[p];
+      const QRectF& b = part.box;
+      const double left = b.center().x() < h.center().x() ? frame.left() + (b.left() - h.left()) * scale
+                                                           : frame.right() - (h.right() - b.left()) * scale;
+      const double along = (b.center().y() - h.top()) / std::max(1.0, h.height());
+      Draft own;
+      const QSizeF size = place_unit(part, QPointF(0, 0), scale, b.width() * scale, own);
+      const QPointF spot(left, frame.top() + along * frame.height() - size.height() / 2);
+      for (auto& [m, placed] : own) {
+        placed.box.translate(spot);
+        draft[m] = placed;
+        extent |= placed.box;
+      }
     }
     return QSizeF(std::max(0.0, extent.right() - at.x()), std::max(0.0, extent.bottom() - at.y()));
   }
@@ -824,7 +864,7 @@ class Layout {
     }
     result.fits = total <= region.width() + kTolerance;
     result.used_width = total;
-    double x = region.left() + std::max(0.0, region.width() - total) / 2;
+    double x = region.left() + std::max(0.0, region.width() - total) * lean_;
     for (size_t c = 0; c < columns.size(); ++c) {
       const Column& column = columns[c];
       ColumnShape& shape = shapes[c];
@@ -877,8 +917,12 @@ class Layout {
     double best_score = -std::numeric_limits<double>::infinity();
     FlowOutcome best_outcome{natural_, false};
     std::optional<Draft> best;
+    // As many columns as the region's shape suggests: a wide region takes some side by
+    // side, a tall one stacks its rows.
+    const size_t suited = std::clamp<size_t>(static_cast<size_t>(1.25 * region.width() / std::max(1.0, region.height())), 1,
+                                             kMostColumns);
     for (size_t count = 1; first + count <= rows_.size(); ++count) {
-      if (count > kMostColumnsAtAll || (count > kMostColumns && best_outcome.fits)) break;
+      if (count > kMostColumnsAtAll || (count > suited && best_outcome.fits)) break;
       const std::vector<Column> columns = split(first, count);
       auto [scale, result] = largest_fit(columns, region, predicted_scale(columns, region).first);
       // What fits is worth its scale, more columns a little less; what does not fit is
@@ -1167,6 +1211,9 @@ class Layout {
   std::vector<LayoutRow> rows_;
   bool finer_rows_ = false;
   bool bands_flow_ = false;
+  // Where the text group leans in the room its columns leave: 0 to the start as it stood
+  // (its logo keeps its corner), 0.5 centred, 1 to the end.
+  double lean_ = 0.5;
 };
 
 // The picture's framing when it has none of its own: centred on its subject.

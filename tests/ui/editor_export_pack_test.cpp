@@ -198,6 +198,41 @@ TEST(EditorExportPack, ReLaidOutPackIsRecordedForReRunsAndLeavesTheDesignAsItWas
   EXPECT_TRUE(window->project() == before);
 }
 
+// With "Re-lay out for each size" on, the review shows the design at each size of the pack
+// before it runs; the choice is kept for the next export.
+TEST(EditorExportPack, TheReviewShowsEachReLaidOutSizeAndRemembersTheChoice) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  QStringList hidden_sizes;
+  QStringList shown_sizes;
+  QList<QSize> pictures;
+  h.interaction.file_answers = {h.tmp.file("pack")};
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    auto& review = dynamic_cast<ExportDialog&>(dialog);
+    fill(review, {"PNG", "Social launch pack"});
+    EXPECT_TRUE(review.pack_preview()->isHidden()) << "cropped packs need no look";
+    fill(review, {"PNG", "Social launch pack", "", "", false, false, false, true});
+    EXPECT_FALSE(review.pack_preview()->isHidden());
+    shown_sizes = review.pack_preview()->shown_sizes();
+    for (QLabel* label : review.pack_preview()->findChildren<QLabel*>("packPreviewPicture")) {
+      pictures << label->pixmap().size();
+    }
+    return QDialog::Accepted;
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_EQ(shown_sizes, QStringList({"Instagram Post", "Instagram Story", "Facebook Link"}));
+  EXPECT_EQ(pictures, QList<QSize>({{110, 110}, {61, 110}, {110, 57}})) << "each in its proportions";
+
+  bool remembered = false;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+    remembered = boxes[3]->isChecked();
+    return QDialog::Rejected;
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_TRUE(remembered);
+}
+
 TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsItWas) {
   EditorHarness h;
   auto window = saved_window(h);

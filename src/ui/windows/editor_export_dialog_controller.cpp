@@ -6,6 +6,8 @@
 #include "document/job_control.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
+#include "exports/pack_preview.h"
+#include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -14,6 +16,13 @@
 
 namespace maquetra {
 
+namespace {
+
+// The last "Re-lay out for each size" choice.
+constexpr char kRelayoutKey[] = "export_relayout";
+
+}  // namespace
+
 void EditorExportDialogController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ExportDialog, [this] { export_dialog(); });
 }
@@ -21,8 +30,19 @@ void EditorExportDialogController::register_commands(EditorCommandTable& command
 void EditorExportDialogController::export_dialog() {
   if (!ensure_project_folder(editor_)) return;
   ExportDialog dialog(editor_.window(), [this](const Json& values) { return _export_readiness_summary(editor_, values); });
+  const SettingsStore& settings = editor_.services().settings_store;
+  dialog.set_relayout(settings.load_preference(kRelayoutKey) == Json(true));
+  // The pictures show the design as it stands on the canvas now.
+  editor_.scene().sync_back_to_project();
+  const ProjectModel project = editor_.project();
+  const EditorFolders folders = editor_.folders();
+  dialog.set_pack_preview([project, folders](const QString& size) {
+    return pack_size_preview(project, folders.project_dir, folders.asset_dir, size, true,
+                             QSize(PackPreviewStrip::kPictureSide, PackPreviewStrip::kPictureSide));
+  });
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const Json values = dialog.values();
+  settings.store_preference(kRelayoutKey, values.at("relayout"));
   if (!from_json_text(values.at("export_pack")).isEmpty()) {
     _export_pack(editor_, values);
     return;

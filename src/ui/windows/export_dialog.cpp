@@ -113,8 +113,24 @@ Json ExportDialog::values() const {
               {"relayout", relayout_->isChecked()}};
 }
 
+void ExportDialog::set_relayout(bool relayout) { relayout_->setChecked(relayout); }
+
+void ExportDialog::set_pack_preview(PackPreviewStrip::Render render) {
+  delete preview_;
+  preview_ = new PackPreviewStrip(std::move(render), this);
+  // Under the options, above the note.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, preview_);
+  update_review();
+}
+
 void ExportDialog::update_review() {
   const QString pack = pack_->currentData().toString();
+  if (preview_ != nullptr) {
+    const QStringList sizes = pack_sizes_for(pack, batch_sizes_->text());
+    const bool shown = relayout_->isChecked() && !sizes.isEmpty();
+    if (shown) preview_->show_sizes(sizes);
+    preview_->setVisible(shown);
+  }
   note_->setText(export_note_text({format_->currentText(), transparent_->isChecked(),
                                    pack_sizes_for(pack, batch_sizes_->text()), include_original_->isChecked(),
                                    separate_folders_->isChecked()}));

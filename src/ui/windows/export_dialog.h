@@ -5,6 +5,7 @@
 
 #include "document/json.h"
 #include "services/export_readiness.h"
+#include "ui/widgets/pack_preview_strip.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,6 +35,12 @@ class ExportDialog : public QDialog {
 
   QPushButton* export_button() const { return export_button_; }
 
+  // "Re-lay out for each size", as the dialog opens.
+  void set_relayout(bool relayout);
+  // With a re-laid-out pack chosen, the dialog shows each size drawn by `render`.
+  void set_pack_preview(PackPreviewStrip::Render render);
+  PackPreviewStrip* pack_preview() const { return preview_; }
+
  private:
   void update_review();
 
@@ -47,6 +54,7 @@ class ExportDialog : public QDialog {
   QCheckBox* include_original_;
   QCheckBox* separate_folders_;
   QCheckBox* relayout_;
+  PackPreviewStrip* preview_ = nullptr;
   QLabel* note_;
   QLabel* readiness_summary_;
   QLabel* readiness_details_;

@@ -483,7 +483,7 @@ TEST(DesignScene, PathAndLineShapesGetTheirItems) {
   DesignScene scene(project);
   const LayerModel star = scene.add_path_shape("star5");
   const LayerModel arrow = scene.add_line(true);
-  EXPECT_EQ(star.name, "Star");
+  EXPECT_EQ(star.name, "Star (5 points)");
   auto* path = qgraphicsitem_cast<PathGraphicsItem*>(scene.get_item_by_layer_id(star.id));
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(path->outline().boundingRect(), QRectF(0, 0, 200, 200));

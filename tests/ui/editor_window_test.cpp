@@ -75,7 +75,7 @@ TEST(EditorWindow, OpensWithItsTitleSizeHistoryAndTimer) {
 TEST(EditorWindow, MenusKeepTheirOrderAndShortcuts) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  const QStringList order = {"File", "Edit", "Pages", "Recovery", "AI", "Image", "Arrange", "Sections"};
+  const QStringList order = {"File", "Edit", "Insert", "Pages", "Recovery", "AI", "Image", "Arrange", "Sections"};
   int last = -1;
   for (const QString& title : menu_titles(*window)) {
     const int position = static_cast<int>(order.indexOf(title));

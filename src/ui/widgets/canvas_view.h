@@ -12,7 +12,8 @@ namespace maquetra {
 // canvas, the whole viewport repainted on every change, Ctrl + wheel zoom about the point
 // under the mouse, and a Delete key that asks the window to delete the selection. Arrow
 // keys ask the window to nudge the selection (unless a text is being edited); Escape ends
-// text editing and clears the selection.
+// text editing and clears the selection. While a picture is being cropped, Escape and
+// Enter end crop mode instead.
 class CanvasView : public QGraphicsView {
   Q_OBJECT
 

@@ -11,8 +11,8 @@ namespace maquetra {
 class AssetPanel;
 class DesignScene;
 
-// The commands that bring content onto the page: new objects, pictures and SVG files,
-// and the asset panel's existing assets.
+// The commands that bring content onto the page: new objects (among them the built-in
+// shapes, lines and arrows), pictures and SVG files, and the asset panel's existing assets.
 class EditorInsertController final : public EditorController {
  public:
   explicit EditorInsertController(EditorContext& editor);
@@ -20,6 +20,8 @@ class EditorInsertController final : public EditorController {
   void refresh() override;
 
   void insert_existing_asset(const QString& stored_filename);
+  // A path shape of a built-in outline, by its name (the "Shapes" menu's choices).
+  void insert_path_shape(const QString& name);
   AssetPanel* panel() const { return panel_; }
 
  private:

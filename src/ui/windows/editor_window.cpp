@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
+#include "ui/windows/editor_crop_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -227,6 +229,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorBrandController>();
   add_controller<EditorCreatorStudioController>();
   add_controller<EditorCanvasController>();
+  add_controller<EditorCropController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -297,6 +300,13 @@ void EditorWindow::Impl::build_menus() {
     if (!commands_.contains(entry.command)) continue;
     QMenu*& menu = menus[entry.menu];
     if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
+    if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(entry.command)) {
+      QMenu* choices = (*builder)(menu);
+      choices->setTitle(entry.text);
+      choices->setIcon(command_icon(entry.command));
+      actions_[entry.command] = menu->addMenu(choices);
+      continue;
+    }
     QAction* action = menu->addAction(command_icon(entry.command), entry.text);
     // A key listed twice would make the shortcut ambiguous and do nothing.
     QList<QKeySequence> keys{entry.shortcut};
@@ -316,7 +326,11 @@ void EditorWindow::Impl::build_buttons() {
     auto* button = new QPushButton(command_icon(entry.command), entry.text, &q_);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
     const EditorCommand command = entry.command;
-    connect(button, &QPushButton::clicked, &q_, [this, command] { run_command(command); });
+    if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(command)) {
+      button->setMenu((*builder)(button));
+    } else {
+      connect(button, &QPushButton::clicked, &q_, [this, command] { run_command(command); });
+    }
     button_areas_.at(entry.area)->addWidget(button);
   }
 }

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QSpinBox>
+#include <QTest>
+
+#include "editor/image_graphics_item.h"
+#include "editor_test_support.h"
+#include "ui/panels/properties_panel.h"
+#include "ui/widgets/canvas_view.h"
+
+namespace maquetra {
+namespace {
+
+using test::EditorHarness;
+using test::project_with;
+
+// A project folder holding a 2:1 picture, and a project whose one layer shows it filling a
+// 400 × 400 frame (half of the picture's width to spare).
+struct CropFixture {
+  explicit CropFixture(EditorHarness& h) : folder(h.tmp.file("Crop.maquetra")) {
+    QDir().mkpath(folder + "/assets");
+    QImage picture(800, 400, QImage::Format_RGB32);
+    picture.fill(QColor("#2D7FF9"));
+    EXPECT_TRUE(picture.save(folder + "/assets/wide.png"));
+    ImageObjectModel image;
+    image.id = "obj-photo";
+    image.name = "Photo";
+    image.asset_id = "wide.png";
+    image.scale_mode = "fill";
+    image.x = 200;
+    image.y = 200;
+    image.width = 400;
+    image.height = 400;
+    project = project_with({LayerModel{"photo", "Photo", {}, true, false, {}, image}});
+  }
+  QString folder;
+  ProjectModel project;
+};
+
+bool shown_active(EditorWindow& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+void drag(QWidget* viewport, QPoint from, QPoint to) {
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 4; ++step) QTest::mouseMove(viewport, from + (to - from) * step / 4);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+}
+
+const ImageObjectModel& photo(EditorWindow& window) { return *window.project().layers()[0].as<ImageObjectModel>(); }
+
+TEST(EditorCrop, ADoubleClickCropsThePictureAndTheWholeSessionIsOneUndoStep) {
+  EditorHarness h;
+  CropFixture f(h);
+  auto window = h.open(f.project, f.folder);
+  ASSERT_TRUE(shown_active(*window));
+  CanvasView& view = window->context().canvas_view();
+  QWidget* viewport = view.viewport();
+  const ProjectModel before = window->project();
+  const size_t depth = window->history().undo_depth();
+
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, view.mapFromScene(QPointF(400, 400)));
+  ASSERT_EQ(window->scene().cropping_layer_id(), "photo");
+  // Moved, then zoomed by the whole picture's bottom-right corner, then left with Escape.
+  drag(viewport, view.mapFromScene(QPointF(400, 400)), view.mapFromScene(QPointF(460, 400)));
+  auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(window->scene().get_item_by_layer_id("photo"));
+  ASSERT_NE(item, nullptr);
+  const QPointF corner = item->mapToScene(item->wholePictureRect().bottomRight());
+  drag(viewport, view.mapFromScene(corner), view.mapFromScene(corner + QPointF(150, 150)));
+  EXPECT_EQ(window->history().undo_depth(), depth) << "no step while cropping";
+  QTest::keyClick(&view, Qt::Key_Escape);
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
+  EXPECT_TRUE(item->isSelected()) << "Escape leaves crop mode, not the selection";
+  EXPECT_EQ(window->history().undo_depth(), depth + 1);
+  EXPECT_EQ(photo(*window).crop_focus, "center");
+  EXPECT_LT(photo(*window).crop_offset_x, 0) << "the picture moved right: more of its left shows";
+  EXPECT_GT(photo(*window).crop_zoom, 120);
+  EXPECT_EQ(photo(*window).width, 400) << "the frame stays";
+  auto* zoom = window->controller<EditorPropertiesController>()->panel()->findChild<QSpinBox*>("crop_zoom");
+  EXPECT_EQ(zoom->value(), photo(*window).crop_zoom) << "the panel shows the new crop";
+
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(window->project(), before);
+}
+
+TEST(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) {
+  EditorHarness h;
+  CropFixture f(h);
+  auto window = h.open(f.project, f.folder);
+  ASSERT_TRUE(shown_active(*window));
+  const size_t depth = window->history().undo_depth();
+  ASSERT_TRUE(window->run_command(EditorCommand::CropImage));
+  EXPECT_EQ(h.interaction.last_message().text, "Select an image layer first.");
+  EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
+
+  test::select_on_canvas(*window, {"photo"});
+  ASSERT_TRUE(window->run_command(EditorCommand::CropImage));
+  ASSERT_EQ(window->scene().cropping_layer_id(), "photo");
+  CanvasView& view = window->context().canvas_view();
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(QPointF(900, 900)));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
+  EXPECT_EQ(window->history().undo_depth(), depth) << "a crop that changed nothing is no step";
+}
+
+}  // namespace
+}  // namespace maquetra

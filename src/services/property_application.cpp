@@ -76,6 +76,26 @@ const QList<Choice>& line_end_choices() {
   return choices;
 }
 
+QString object_kind_label(const ObjectModel& object) {
+  if (std::holds_alternative<TextObjectModel>(object)) return QStringLiteral("Text");
+  if (std::holds_alternative<ImageObjectModel>(object)) return QStringLiteral("Picture");
+  if (std::holds_alternative<IconObjectModel>(object)) return QStringLiteral("Icon");
+  const auto& shape = std::get<ShapeObjectModel>(object);
+  if (shape.shape_type == ShapeType::Ellipse) return QStringLiteral("Ellipse");
+  if (shape.shape_type == ShapeType::Line) {
+    const bool headed = shape.line_start != LineEnd::None || shape.line_end != LineEnd::None;
+    return headed ? QStringLiteral("Arrow") : QStringLiteral("Line");
+  }
+  if (shape.shape_type == ShapeType::Path) {
+    const std::optional<QString> name = named_path_for_data(shape.path);
+    for (const NamedPath& path : named_paths()) {
+      if (name == QLatin1String(path.name)) return QString::fromUtf8(path.label);
+    }
+    return QStringLiteral("Custom Shape");
+  }
+  return QStringLiteral("Rectangle");
+}
+
 TextStylePreset text_style_preset(const QString& style) {
   if (style == "subheading") return {28, true, false};
   if (style == "body") return {18, false, false};

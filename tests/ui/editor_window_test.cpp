@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include "ai/job_queue.h"
+#include "document/shape_catalogue.h"
 #include "editor_test_support.h"
 #include "ui/panels/ai_tools_panel.h"
 #include "ui/panels/asset_panel.h"
@@ -119,6 +122,65 @@ TEST(EditorWindow, LayersListShowsTopFirstWithMarksGroupsAndFlags) {
             (QStringList{"Brand Logo [Header | locked]", "    ↳ Offer block · Badge [hidden | locked]",
                          "    ↳ Offer block · Price [hidden]"}));
   EXPECT_EQ(test::layers_list(*window)->item(0)->data(Qt::UserRole).toString(), "logo");
+}
+
+TEST(EditorWindow, InsertMenuAddsShapesLinesAndArrowsEachInOneStep) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  QMenu* insert = nullptr;
+  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+    if (menu->title() == "Insert") insert = menu;
+  }
+  ASSERT_NE(insert, nullptr);
+  QStringList texts;
+  for (const QAction* action : insert->actions()) texts << action->text();
+  EXPECT_EQ(texts, (QStringList{"Add Text", "Add Rectangle", "Add Ellipse", "Add Card", "Shapes", "Add Line",
+                                "Add Arrow", "Import Image", "Import SVG"}));
+  QMenu* shapes = window->command_action(EditorCommand::AddShape)->menu();
+  ASSERT_NE(shapes, nullptr);
+  ASSERT_EQ(shapes->actions().size(), 16);
+  QAction* heart = nullptr;
+  for (QAction* action : shapes->actions()) {
+    EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+    if (action->text() == "Heart") heart = action;
+  }
+  ASSERT_NE(heart, nullptr);
+
+  const size_t depth = window->history().undo_depth();
+  heart->trigger();
+  ASSERT_EQ(window->project().layers().size(), 1u);
+  const auto* shape = window->project().layers()[0].as<ShapeObjectModel>();
+  EXPECT_EQ(shape->shape_type, ShapeType::Path);
+  EXPECT_EQ(shape->path, *named_path_data("heart"));
+  EXPECT_EQ(window->history().undo_depth(), depth + 1);
+  EXPECT_TRUE(window->scene().get_item_by_layer_id(window->project().layers()[0].id)->isSelected());
+  window->command_action(EditorCommand::AddArrow)->trigger();
+  window->command_action(EditorCommand::AddLine)->trigger();
+  EXPECT_EQ(window->history().undo_depth(), depth + 3);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Heart", "Arrow"}));
+}
+
+TEST(EditorWindow, LayersListNamesPathShapesAndLinesByTheirKind) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("star", "Shape 12"), shape("bubble", "Speech Bubble"),
+                                       shape("rule", "Connector 3"), shape("pointer", "Connector 4")});
+  auto& star = *project.layers()[0].as<ShapeObjectModel>();
+  star.shape_type = ShapeType::Path;
+  star.path = *named_path_data("star5");
+  auto& bubble = *project.layers()[1].as<ShapeObjectModel>();
+  bubble.shape_type = ShapeType::Path;
+  bubble.path = *named_path_data("speech_bubble");
+  project.layers()[2].as<ShapeObjectModel>()->shape_type = ShapeType::Line;
+  auto& pointer = *project.layers()[3].as<ShapeObjectModel>();
+  pointer.shape_type = ShapeType::Line;
+  pointer.line_end = LineEnd::Arrow;
+  auto window = h.open(std::move(project));
+  const QListWidget* list = test::layers_list(*window);
+  EXPECT_EQ(entries(list), (QStringList{"Connector 4 – Arrow", "Connector 3 – Line", "Speech Bubble",
+                                        "Shape 12 – Star (5 points)"}));
+  EXPECT_EQ(list->item(3)->toolTip(), "Star (5 points)");
+  for (int row = 0; row < list->count(); ++row) EXPECT_FALSE(list->item(row)->icon().isNull());
 }
 
 TEST(EditorWindow, SelectingOneGroupMemberSelectsAndMarksTheWholeGroup) {

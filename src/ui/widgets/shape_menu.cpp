@@ -20,15 +20,19 @@ QIcon shape_kind_icon(const ShapeObjectModel& shape) {
   return QIcon(QPixmap::fromImage(shape_icon_image(shape, kIconSide, kIconColour)));
 }
 
+QIcon outline_icon(const QString& path_data) {
+  ShapeObjectModel outline;
+  outline.shape_type = ShapeType::Path;
+  outline.path = path_data;
+  return shape_kind_icon(outline);
+}
+
 QMenu* build_shape_menu(const std::function<void(const QString& name)>& insert, QWidget* parent) {
   auto* menu = new QMenu(QStringLiteral("Shapes"), parent);
   menu->setObjectName(QStringLiteral("shapesMenu"));
   for (const NamedPath& path : named_paths()) {
-    ShapeObjectModel outline;
-    outline.shape_type = ShapeType::Path;
-    outline.path = QString::fromLatin1(path.data);
     const QString name = QString::fromLatin1(path.name);
-    QAction* action = menu->addAction(shape_kind_icon(outline), QString::fromUtf8(path.label));
+    QAction* action = menu->addAction(outline_icon(QString::fromLatin1(path.data)), QString::fromUtf8(path.label));
     action->setData(name);
     QObject::connect(action, &QAction::triggered, menu, [insert, name] { insert(name); });
   }

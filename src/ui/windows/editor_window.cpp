@@ -24,10 +24,12 @@
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "services/property_application.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/page_strip.h"
+#include "ui/widgets/shape_menu.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
@@ -61,8 +63,15 @@ constexpr int kLayerIdRole = Qt::UserRole;
 const QString kInitialAlignmentHint = QStringLiteral("Alignment: drag layers to snap to edges and centers.");
 
 // The layers-list text of a layer: the canvas-selection mark, the group prefix, the name
-// and the flags ("[section | hidden | locked]").
+// (for a path shape or a line followed by its kind, unless the name says it already) and
+// the flags ("[section | hidden | locked]").
 QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool selected_on_canvas) {
+  QString name = layer.name;
+  const auto* shape = layer.as<ShapeObjectModel>();
+  if (shape != nullptr && (shape->shape_type == ShapeType::Path || shape->shape_type == ShapeType::Line)) {
+    const QString kind = object_kind_label(layer.object);
+    if (!name.contains(kind, Qt::CaseInsensitive)) name += QStringLiteral(" – ") + kind;
+  }
   QStringList flags;
   if (!layer.section_name.isEmpty()) flags << layer.section_name;
   if (!layer.visible) flags << QStringLiteral("hidden");
@@ -70,7 +79,15 @@ QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool 
   const QString flag_text = flags.isEmpty() ? QString() : QStringLiteral(" [") + flags.join(" | ") + "]";
   const QString prefix =
       group != nullptr ? QStringLiteral("    ↳ ") + group->name + QStringLiteral(" · ") : QString();
-  return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + layer.name + flag_text;
+  return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + name + flag_text;
+}
+
+// The picture of what a layer holds: a shape's own outline, else its insert command's icon.
+QIcon layer_kind_icon(const LayerModel& layer) {
+  if (const auto* shape = layer.as<ShapeObjectModel>()) return shape_kind_icon(*shape);
+  if (layer.as<TextObjectModel>() != nullptr) return command_icon(EditorCommand::AddText);
+  if (layer.as<ImageObjectModel>() != nullptr) return command_icon(EditorCommand::ImportImage);
+  return command_icon(EditorCommand::ImportSvg);
 }
 
 // The heading of a panel, styled by the application theme.
@@ -645,7 +662,9 @@ void EditorWindow::Impl::refresh_layers_list() {
   const std::vector<LayerModel>& layers = project_.layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
     const GroupModel* group = project_.group_for_layer(layer->id);
-    auto* item = new QListWidgetItem(layer_entry_text(*layer, group, selected.contains(layer->id)));
+    auto* item = new QListWidgetItem(layer_kind_icon(*layer),
+                                     layer_entry_text(*layer, group, selected.contains(layer->id)));
+    item->setToolTip(object_kind_label(layer->object));
     item->setData(kLayerIdRole, layer->id);
     layers_list_->addItem(item);
   }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -407,18 +408,18 @@ LayerModel DesignScene::add_rounded_card() {
 }
 
 LayerModel DesignScene::add_path_shape(const QString& name) {
-  const std::optional<QString> data = named_path_data(name);
-  if (!data) throw ValueError("There is no shape named " + name.toStdString());
-  QString label = name;
-  for (const NamedPath& path : named_paths()) {
-    if (name == QLatin1String(path.name)) label = QString::fromUtf8(path.label);
-  }
+  const NamedPath* outline = find_named_path(name);
+  if (outline == nullptr) throw ValueError("There is no shape named " + name.toStdString());
+  const QString label = QString::fromUtf8(outline->label);
   ShapeObjectModel obj;
   obj.shape_type = ShapeType::Path;
-  obj.path = *data;
+  obj.path = QString::fromLatin1(outline->data);
   obj.fill = QStringLiteral("#2D7FF9");
   obj.stroke_style = StrokeStyle::None;
-  return append_layer(new_layer(label, label, 120, 120, 200, 200, obj));
+  // 200 units along the longer side, in the proportions the outline is drawn for.
+  const double w = outline->aspect >= 1 ? 200 : 200 * outline->aspect;
+  const double h = outline->aspect >= 1 ? 200 / outline->aspect : 200;
+  return append_layer(new_layer(label, label, 120, 120, std::round(w), std::round(h), obj));
 }
 
 LayerModel DesignScene::add_line(bool arrow) {

@@ -87,11 +87,8 @@ QString object_kind_label(const ObjectModel& object) {
     return headed ? QStringLiteral("Arrow") : QStringLiteral("Line");
   }
   if (shape.shape_type == ShapeType::Path) {
-    const std::optional<QString> name = named_path_for_data(shape.path);
-    for (const NamedPath& path : named_paths()) {
-      if (name == QLatin1String(path.name)) return QString::fromUtf8(path.label);
-    }
-    return QStringLiteral("Custom Shape");
+    const NamedPath* outline = find_named_path_with_data(shape.path);
+    return outline != nullptr ? QString::fromUtf8(outline->label) : QStringLiteral("Custom Shape");
   }
   return QStringLiteral("Rectangle");
 }
@@ -285,6 +282,7 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
     if (!wanted.contains(layer.id)) continue;
     applied.layer_ids.push_back(layer.id);
     targets.push_back(&layer);
+    const QString kind_before = object_kind_label(layer.object);
     const QString section = p.text("section_name");
     if (!section.isEmpty()) layer.section_name = section;
     BaseObjectModel& b = layer.base();
@@ -307,6 +305,10 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
       apply_image_properties(*image, p);
     }
     apply_effect_properties(layer.object, payload);
+    // A layer still named after its kind, as inserted ("Star (5 points)", "Line"), follows
+    // a change of kind.
+    const QString kind_after = object_kind_label(layer.object);
+    if (kind_after != kind_before && layer.name == kind_before) layer.name = b.name = kind_after;
   }
   if (applied.layer_ids.empty()) return applied;
   if (multi_edit && p.has("rotation")) rotate_layers(targets, rotation_of(p) - shared_rotation(targets));

@@ -53,7 +53,8 @@ struct AppliedProperties {
   bool background_changed = false;  // `canvas_bg` recoloured the active page
 };
 // Applies the payload to its target layers of the active page: `layer_ids` (non-empty ones),
-// else `layer_id`. Outside multi-edit also name, position, size, rotation and text. In
+// else `layer_id`. Outside multi-edit also name, position, size, rotation and text. A layer
+// named after its kind ("Line") is renamed when the payload changes the kind ("Arrow"). In
 // multi-edit `rotation` turns the layers together about their common centre, by its
 // difference from the rotation they share (0 when they differ).
 AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& payload);

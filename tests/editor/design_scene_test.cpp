@@ -486,7 +486,7 @@ TEST(DesignScene, PathAndLineShapesGetTheirItems) {
   EXPECT_EQ(star.name, "Star (5 points)");
   auto* path = qgraphicsitem_cast<PathGraphicsItem*>(scene.get_item_by_layer_id(star.id));
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->outline().boundingRect(), QRectF(0, 0, 200, 200));
+  EXPECT_EQ(path->outline().boundingRect(), QRectF(0, 0, 200, 190)) << "in the proportions of a regular star";
   auto* line = qgraphicsitem_cast<LineGraphicsItem*>(scene.get_item_by_layer_id(arrow.id));
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->line(), QLineF(0, 0, 300, 0));

@@ -75,7 +75,7 @@ QComboBox* choices(const QList<Choice>& list) {
 QComboBox* path_kind_box() {
   auto* box = new QComboBox;
   for (const NamedPath& path : named_paths()) {
-    box->addItem(outline_icon(QString::fromLatin1(path.data)), QString::fromUtf8(path.label),
+    box->addItem(outline_icon(path), QString::fromUtf8(path.label),
                  QString::fromLatin1(path.name));
   }
   box->addItem(QStringLiteral("Custom Shape"), QString());

@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "document/shape_catalogue.h"
 #include "editor/shape_icon.h"
 
 namespace maquetra {
@@ -20,11 +19,13 @@ QIcon shape_kind_icon(const ShapeObjectModel& shape) {
   return QIcon(QPixmap::fromImage(shape_icon_image(shape, kIconSide, kIconColour)));
 }
 
-QIcon outline_icon(const QString& path_data) {
-  ShapeObjectModel outline;
-  outline.shape_type = ShapeType::Path;
-  outline.path = path_data;
-  return shape_kind_icon(outline);
+QIcon outline_icon(const NamedPath& outline) {
+  ShapeObjectModel shape;
+  shape.shape_type = ShapeType::Path;
+  shape.path = QString::fromLatin1(outline.data);
+  shape.width = 100 * outline.aspect;
+  shape.height = 100;
+  return shape_kind_icon(shape);
 }
 
 QMenu* build_shape_menu(const std::function<void(const QString& name)>& insert, QWidget* parent) {
@@ -32,7 +33,7 @@ QMenu* build_shape_menu(const std::function<void(const QString& name)>& insert, 
   menu->setObjectName(QStringLiteral("shapesMenu"));
   for (const NamedPath& path : named_paths()) {
     const QString name = QString::fromLatin1(path.name);
-    QAction* action = menu->addAction(outline_icon(QString::fromLatin1(path.data)), QString::fromUtf8(path.label));
+    QAction* action = menu->addAction(outline_icon(path), QString::fromUtf8(path.label));
     action->setData(name);
     QObject::connect(action, &QAction::triggered, menu, [insert, name] { insert(name); });
   }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "document/objects.h"
+#include "document/shape_catalogue.h"
 
 class QMenu;
 class QWidget;
@@ -14,8 +15,8 @@ namespace maquetra {
 // The icon of a shape's kind (its outline, or the line with its arrow heads) in the colour
 // of the editor's command icons.
 QIcon shape_kind_icon(const ShapeObjectModel& shape);
-// The icon of a path shape's outline, from its SVG path data in the unit box.
-QIcon outline_icon(const QString& path_data);
+// The icon of a built-in outline, in the proportions it is drawn for.
+QIcon outline_icon(const NamedPath& outline);
 
 // The menu of the built-in outlines (document/shape_catalogue.h): each by its label with an
 // icon drawn from its own path; choosing one calls `insert` with the outline's name. Every

@@ -236,13 +236,8 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     paint_crop_frame(painter);
     return;
   }
-  if (draws_selection(this)) {
-    painter->setClipping(false);
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(pictureRect());
-  }
   painter->restore();
+  paint_selection_frame(this, painter, pictureRect());
   paint_resize_handle(painter);
 }
 

@@ -183,13 +183,7 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
   toolkit.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   toolkit.exposedRect = clip;
   QGraphicsTextItem::paint(painter, &toolkit, widget);
-  if (isSelected()) {
-    painter->save();
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(boundingRect());
-    painter->restore();
-  }
+  paint_selection_frame(this, painter, boundingRect());
 }
 
 void TextGraphicsItem::focusInEvent(QFocusEvent* event) {

@@ -445,11 +445,6 @@ TEST(DesignScene, ClearingDesignItemsLeavesThePageAndGuides) {
   EXPECT_EQ(scene.items().size(), 1);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 // The layer's box turns about its centre in every render; a resize on the canvas keeps the
 // corner it grows from in place, and the write-back stores that placement about the new centre.

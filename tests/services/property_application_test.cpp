@@ -256,11 +256,6 @@ TEST(ApplyEffectPropertiesTest, AnEmptyIconColourRemovesTheTint) {
   EXPECT_EQ(std::get<IconObjectModel>(object).color, std::nullopt);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 TEST(ApplyPropertiesTest, RotationSetsOneLayerAndTurnsSeveralTogether) {
   ProjectModel project =

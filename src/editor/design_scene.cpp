@@ -210,6 +210,7 @@ void DesignScene::refresh_page_background() {
 
 void DesignScene::clear_design_items() {
   // The items go with their crop mode: a rebuild follows a write-back, which kept the crop.
+  const QString cropped = crop_layer_id_;
   crop_layer_id_.clear();
   for (QGraphicsItem* item : items()) {
     if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
@@ -217,6 +218,7 @@ void DesignScene::clear_design_items() {
       delete item;
     }
   }
+  if (!cropped.isEmpty()) emit crop_finished(cropped);
 }
 
 void DesignScene::_rebuild_from_project() {

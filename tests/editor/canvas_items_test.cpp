@@ -347,6 +347,19 @@ TEST_F(ImageItemTest, CropModeDragsAndZoomsThePictureInsideItsFrame) {
   EXPECT_FALSE(s.scene->begin_crop("above")) << "only pictures crop";
 }
 
+TEST_F(ImageItemTest, ZoomingAFittedPictureFillsTheBoxItShowed) {
+  ItemScene s({test::image_layer("i", "bands.png", 100, 100, 300, 300)}, dir.path());
+  auto* image = s.item<ImageGraphicsItem>("i");
+  ASSERT_TRUE(s.scene->begin_crop("i"));
+  EXPECT_EQ(image->wholePictureRect(), QRectF(0, 0, 300, 150)) << "nothing to spare while it fits";
+  test::ViewHarness view(*s.scene);
+  view.drag({400, 250}, {475, 288});  // the bottom-right corner, half as far again from the centre
+  EXPECT_EQ(image->framing().scale_mode, "fill");
+  EXPECT_EQ(image->rect(), QRectF(0, 0, 300, 150));
+  EXPECT_NEAR(image->framing().crop_zoom, 150, 3);
+  EXPECT_EQ(image->pixmap().size(), QSize(300, 150));
+}
+
 TEST_F(ImageItemTest, AnUnreadableFileShowsNothingAndKeepsItsBox) {
   test::write_all(dir.file("junk.png"), "not a picture");
   ImageGraphicsItem item("i", dir.file("junk.png"), 0, 0, 120, 90);

@@ -109,5 +109,39 @@ TEST(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) 
   EXPECT_EQ(window->history().undo_depth(), depth) << "a crop that changed nothing is no step";
 }
 
+TEST(EditorCrop, OnlyASessionThatChangedTheCropTakesAStepSoUndoAndRedoStayWhole) {
+  EditorHarness h;
+  CropFixture f(h);
+  auto window = h.open(f.project, f.folder);
+  ASSERT_TRUE(shown_active(*window));
+  CanvasView& view = window->context().canvas_view();
+  QWidget* viewport = view.viewport();
+  const QPoint picture = view.mapFromScene(QPointF(400, 400));
+  ASSERT_TRUE(window->run_command(EditorCommand::AddRectangle));
+  ASSERT_TRUE(window->run_command(EditorCommand::Undo));
+
+  // In and out without a change: the rectangle can still be brought back.
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, picture);
+  ASSERT_EQ(window->scene().cropping_layer_id(), "photo");
+  QTest::keyClick(&view, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->history().can_redo());
+  ASSERT_TRUE(window->run_command(EditorCommand::Redo));
+  ASSERT_EQ(window->project().layers().size(), 2u);
+
+  // Undo in the middle of a crop takes back the crop with the step before it; redo brings both.
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, picture);
+  drag(viewport, picture, view.mapFromScene(QPointF(450, 400)));
+  ASSERT_TRUE(window->run_command(EditorCommand::Undo));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
+  EXPECT_EQ(window->project().layers().size(), 1u);
+  EXPECT_EQ(photo(*window).crop_offset_x, 0);
+  ASSERT_TRUE(window->history().can_redo());
+  ASSERT_TRUE(window->run_command(EditorCommand::Redo));
+  EXPECT_EQ(window->project().layers().size(), 2u);
+  EXPECT_LT(photo(*window).crop_offset_x, 0);
+}
+
 }  // namespace
 }  // namespace maquetra

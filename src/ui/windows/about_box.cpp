@@ -18,7 +18,8 @@ QString about_text(const QString& version, const QString& licences_file) {
       QStringLiteral("Maquetra is free software under the GNU General Public License, version 3 or later."),
   };
   if (!licences_file.isEmpty()) {
-    lines << QStringLiteral("The components installed with it (ONNX Runtime, the background-removal model, fonts and "
+    lines << QString()
+          << QStringLiteral("The components installed with it (ONNX Runtime, the background-removal model, fonts and "
                             "icons) keep their own licences, listed in %1.")
                  .arg(QDir::toNativeSeparators(licences_file));
   }

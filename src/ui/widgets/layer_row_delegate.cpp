@@ -101,7 +101,9 @@ void LayerRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 bool LayerRowDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) {
-  if (event->type() == QEvent::MouseButtonRelease) {
+  // The press runs the toggle and is taken, so that it neither selects the row nor starts a
+  // drag; a double-click on a toggle is two toggles, as two clicks are.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint point = mouse->position().toPoint();
     for (const Toggle toggle : {Toggle::Visible, Toggle::Lock}) {

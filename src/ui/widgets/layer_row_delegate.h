@@ -7,7 +7,8 @@ namespace maquetra {
 
 // Paints a layers-list row as a design product shows it: a small picture of the layer, its
 // name over its section (or group), and eye and lock toggles at the right end. A click on
-// a toggle asks for it; the list's entry text stays the row's plain-text form.
+// a toggle asks for it (without selecting the row); the list's entry text stays the row's
+// plain-text form.
 class LayerRowDelegate : public QStyledItemDelegate {
   Q_OBJECT
 

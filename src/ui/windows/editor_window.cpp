@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -759,8 +760,11 @@ QWidget* EditorWindow::Impl::build_layers_pane(QWidget* parent) {
   layers_list_->setItemDelegate(layer_rows_);
   connect(layers_list_, &QListWidget::itemSelectionChanged, &q_,
           [this] { on_layers_list_selection_changed(); });
+  // The toggle runs once the list has finished with the click: the command rebuilds the rows.
   connect(layer_rows_, &LayerRowDelegate::toggle_requested, &q_,
-          [this](const QString& layer_id, LayerRowDelegate::Toggle toggle) { toggle_layer_flag(layer_id, toggle); });
+          [this](const QString& layer_id, LayerRowDelegate::Toggle toggle) {
+            QTimer::singleShot(0, &q_, [this, layer_id, toggle] { toggle_layer_flag(layer_id, toggle); });
+          });
   layout->addWidget(layers_list_, 1);
   return pane;
 }
@@ -956,8 +960,9 @@ void EditorWindow::Impl::select_layer_row(const QString& layer_id) {
   for (int row = 0; row < layers_list_->count(); ++row) {
     QListWidgetItem* item = layers_list_->item(row);
     if (item->data(LayerRowDelegate::LayerIdRole).toString() == layer_id) {
+      // Selecting the row may rebuild the list (the canvas takes the selection): the item
+      // is not touched afterwards.
       layers_list_->setCurrentItem(item);
-      item->setSelected(true);
       return;
     }
   }

@@ -1,3 +1,4 @@
+#include "ui/utils/window_geometry.h"
 #include "ui/windows/editor_window.h"
 
 #include <QAction>
@@ -317,7 +318,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
     : QMainWindow(parent),
       d_(std::make_unique<Impl>(*this, services, std::move(project), project_dir, asset_dir)) {
   setWindowTitle(QStringLiteral("Maquetra - ") + d_->project_.name);
-  resize(1680, 980);
+  resize_within_screen(*this, QSize(1680, 980));
   d_->build_layout();
   d_->register_controllers();
   d_->build_menus();

@@ -1,3 +1,4 @@
+#include "ui/utils/window_geometry.h"
 #include "ui/windows/home_window.h"
 
 #include <QComboBox>
@@ -73,7 +74,7 @@ FlowLayout* add_button_row(QVBoxLayout& column) {
 
 HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent), container_(container) {
   setWindowTitle(QStringLiteral("Maquetra"));
-  resize(1100, 700);
+  resize_within_screen(*this, QSize(1100, 700));
 
   // The column is far taller than the window: it scrolls as a whole.
   auto* content = new QWidget;

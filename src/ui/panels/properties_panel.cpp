@@ -478,6 +478,8 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   const auto begin_form = [&form](QWidget* holder) {
     form = new QFormLayout(holder);
     form->setContentsMargins(0, 0, 0, 0);
+    // In a narrow column a row too wide for its label's side puts its field under it.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   };
   const auto labelled = [&](const char* label, QWidget* field, std::vector<QWidget*>* group = nullptr) {
     form->addRow(QString::fromUtf8(label), field);

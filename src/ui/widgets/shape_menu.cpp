@@ -15,17 +15,13 @@ constexpr int kIconSide = 48;  // drawn large, shown small: sharp on dense scree
 
 }  // namespace
 
-QIcon shape_kind_icon(const ShapeObjectModel& shape) {
-  return QIcon(QPixmap::fromImage(shape_icon_image(shape, kIconSide, kIconColour)));
-}
-
 QIcon outline_icon(const NamedPath& outline) {
   ShapeObjectModel shape;
   shape.shape_type = ShapeType::Path;
   shape.path = QString::fromLatin1(outline.data);
   shape.width = 100 * outline.aspect;
   shape.height = 100;
-  return shape_kind_icon(shape);
+  return QIcon(QPixmap::fromImage(shape_icon_image(shape, kIconSide, kIconColour)));
 }
 
 QMenu* build_shape_menu(const std::function<void(const QString& name)>& insert, QWidget* parent) {

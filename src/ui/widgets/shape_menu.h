@@ -4,7 +4,6 @@
 #include <QString>
 #include <functional>
 
-#include "document/objects.h"
 #include "document/shape_catalogue.h"
 
 class QMenu;
@@ -12,10 +11,8 @@ class QWidget;
 
 namespace maquetra {
 
-// The icon of a shape's kind (its outline, or the line with its arrow heads) in the colour
-// of the editor's command icons.
-QIcon shape_kind_icon(const ShapeObjectModel& shape);
-// The icon of a built-in outline, in the proportions it is drawn for.
+// The icon of a built-in outline, in the proportions it is drawn for and the colour of the
+// editor's command icons.
 QIcon outline_icon(const NamedPath& outline);
 
 // The menu of the built-in outlines (document/shape_catalogue.h): each by its label with an

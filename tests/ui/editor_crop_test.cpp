@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "editor/image_graphics_item.h"
 #include "editor_test_support.h"
@@ -107,6 +108,14 @@ TEST(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) 
   QCoreApplication::processEvents();
   EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
   EXPECT_EQ(window->history().undo_depth(), depth) << "a crop that changed nothing is no step";
+
+  // The bar that follows the selection crops the picture with a click on its "Crop".
+  test::select_on_canvas(*window, {"photo"});
+  auto* crop = window->findChild<QToolButton*>("context_crop");
+  ASSERT_NE(crop, nullptr);
+  ASSERT_TRUE(crop->isVisible());
+  crop->click();
+  EXPECT_EQ(window->scene().cropping_layer_id(), "photo");
 }
 
 TEST(EditorCrop, OnlyASessionThatChangedTheCropTakesAStepSoUndoAndRedoStayWhole) {

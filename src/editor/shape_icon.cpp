@@ -26,7 +26,7 @@ std::unique_ptr<QGraphicsItem> icon_item(const ShapeObjectModel& shape, QSizeF s
   const qreal h = size.height();
   if (shape.shape_type == ShapeType::Line) {
     auto line = std::make_unique<LineGraphicsItem>(QString(), 0, 0, w, h);
-    line->setPen(QPen(colour, std::max<qreal>(2, std::max(w, h) / 14)));
+    line->setPen(QPen(colour, 10));
     line->setLineStyle(shape.line_direction, shape.line_start, shape.line_end);
     return line;
   }
@@ -54,17 +54,22 @@ std::unique_ptr<QGraphicsItem> icon_item(const ShapeObjectModel& shape, QSizeF s
 QImage shape_icon_image(const ShapeObjectModel& shape, int side, const QColor& colour) {
   QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  // Drawn at a design size and scaled down, so that a line's heads keep their proportions.
+  constexpr double kDrawnSide = 120;
   const qreal margin = side / 8.0;
   const qreal room = side - 2 * margin;
   // The shape's proportions inside the square; a side of zero (a level line) stays zero.
   const double w = std::max(0.0, shape.width);
   const double h = std::max(0.0, shape.height);
   const double longest = std::max(w, h);
-  const QSizeF size = longest > 0 ? QSizeF(room * w / longest, room * h / longest) : QSizeF(room, room);
+  const QSizeF size = longest > 0 ? QSizeF(kDrawnSide * w / longest, kDrawnSide * h / longest)
+                                  : QSizeF(kDrawnSide, kDrawnSide);
   const std::unique_ptr<QGraphicsItem> item = icon_item(shape, size, colour);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate((side - size.width()) / 2, (side - size.height()) / 2);
+  const double scale = room / kDrawnSide;
+  painter.translate((side - size.width() * scale) / 2, (side - size.height() * scale) / 2);
+  painter.scale(scale, scale);
   const QStyleOptionGraphicsItem option;
   item->paint(&painter, &option, nullptr);
   return image;

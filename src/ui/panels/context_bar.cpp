@@ -214,7 +214,9 @@ void ContextBar::show_values(const LayerModel& layer) {
     stroke_colour_->setText(shape->stroke);
     stroke_width_->setValue(shape->stroke_width);
     corner_radius_->setValue(shape->corner_radius);
-    corner_radius_->setEnabled(shape->shape_type != QLatin1String("ellipse"));
+    // Only rectangles round their corners, and a line has nothing to fill.
+    corner_radius_->setEnabled(shape->shape_type == ShapeType::Rect);
+    fill_->setEnabled(shape->shape_type != ShapeType::Line);
   }
   loading_ = false;
 }

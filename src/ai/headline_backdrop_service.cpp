@@ -38,14 +38,6 @@ namespace {
 const QColor kMidGrey(0x80, 0x80, 0x80);
 const char* const kNearBlack = "#12181D";
 
-double linear_channel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-
-double relative_luminance(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return 0.2126 * linear_channel(rgb.redF()) + 0.7152 * linear_channel(rgb.greenF()) +
-         0.0722 * linear_channel(rgb.blueF());
-}
-
 // Two decimals as the decimal expansion of the exact value rounds them, exact halves to
 // even (the C library's correctly rounded formatting does precisely that).
 double round_two_decimals(double value) {
@@ -79,12 +71,6 @@ QRect text_zone_pixels(const BackdropRequest& request) {
   const Composition& zone = find_composition(request.composition);
   return QRect(static_cast<int>(zone.x * request.width), static_cast<int>(zone.y * request.height),
                static_cast<int>(zone.width * request.width), static_cast<int>(zone.height * request.height));
-}
-
-double contrast_ratio(const QColor& first, const QColor& second) {
-  const double a = relative_luminance(first);
-  const double b = relative_luminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor sample_zone_colour(const QString& image_path, const QRect& zone) {

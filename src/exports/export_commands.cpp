@@ -19,6 +19,7 @@
 #include "document/job_control.h"
 #include "document/json.h"
 #include "editor/design_scene.h"
+#include "editor/text_backdrops.h"
 #include "exports/export_pack.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
@@ -223,9 +224,11 @@ void brand_design(DesignSource& design, const CommandLine& line) {
     design.project.assets.push_back(asset);
     logo = asset.stored_filename;
   }
-  brand_every_page(design.project, profile, BrandRoleService(), logo);
   design.project_dir = copy_dir;
   design.asset_dir = assets_dir;
+  brand_every_page(design.project, profile, BrandRoleService(), logo, [&design](const PageModel& page) {
+    return sample_text_backdrops(page, design.project_dir, design.asset_dir);
+  });
   if (save_to) ProjectStore().save_project(design.project, copy_dir);
 }
 

@@ -68,13 +68,13 @@ struct RolePairSpec {
   double needed;
 };
 
-// The pairs the built-in templates use (a test holds the library to them). Headlines are
-// set large in every template; the rest is read at body size.
+// The pairs the built-in templates use (a test holds the library to them). Headlines and
+// button labels are set large (or bold) in every template; the rest is read at body size.
 constexpr RolePairSpec kRolePairs[] = {
     {"Headline", "Background", kLargeTextContrast},
     {"Body", "Background", kNormalTextContrast},
     {"Text", "Background", kNormalTextContrast},
-    {"CTA text", "CTA", kNormalTextContrast},
+    {"CTA text", "CTA", kLargeTextContrast},
 };
 
 }  // namespace

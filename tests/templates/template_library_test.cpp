@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -22,6 +23,8 @@
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
 #include "services/brand_application.h"
+#include "services/brand_palette.h"
+#include "services/palette_extractor.h"
 #include "test_support.h"
 #include "services/template_service.h"
 
@@ -415,16 +418,39 @@ BrandProfile kit_of(const QString& primary, const QString& secondary, const QStr
   return kit;
 }
 
-// The kits every template must stay readable with: each business type's preset colours, the
-// colours an extraction once took from a logo on a white background, a pastel kit and a kit
-// of dark colours only.
+// The kit Extract Colors takes from a logo on a white background: a leaf-green mark over a
+// charcoal wordmark.
+BrandProfile white_background_logo_kit() {
+  static const BrandProfile kit = [] {
+    test::TempDir dir;
+    QImage logo(400, 200, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#2E7D32"));
+    painter.drawEllipse(QRectF(30, 30, 120, 120));
+    painter.setBrush(QColor("#263238"));
+    painter.drawRoundedRect(QRectF(170, 70, 200, 50), 12, 12);
+    painter.end();
+    logo.save(dir.file("logo.png"));
+    const BrandColors colours =
+        brand_colours_from_logo(logo_palette(dir.file("logo.png"), kLogoColourCandidates, true), BrandRoleService());
+    return kit_of(colours.primary, colours.secondary, colours.accent);
+  }();
+  return kit;
+}
+
+// The kits every template must stay readable with: each business type's preset colours, a
+// white-background logo's extraction, the colours an older extraction took from such a logo
+// (its white background as primary), a pastel kit and a kit of dark colours only.
 QList<BrandProfile> stress_kits() {
   QList<BrandProfile> kits;
   for (const BusinessTypePreset& preset : BUSINESS_TYPE_PRESETS) {
     kits << kit_of(preset.primary_color, preset.secondary_color, preset.accent_color);
   }
-  kits << kit_of("#FEFEFE", "#1F3A93", "#FFE19A") << kit_of("#A7C7E7", "#F4C2C2", "#FFF5E1")
-       << kit_of("#1E1B4B", "#3B0764", "#111827");
+  kits << white_background_logo_kit() << kit_of("#FEFEFE", "#1F3A93", "#FFE19A")
+       << kit_of("#A7C7E7", "#F4C2C2", "#FFF5E1") << kit_of("#1E1B4B", "#3B0764", "#111827");
   return kits;
 }
 

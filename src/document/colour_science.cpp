@@ -197,37 +197,46 @@ QColor shift_lightness_for_contrast(const QColor& colour, const Backdrop& backdr
   if (backdrop.worst_contrast(colour) >= needed) return colour;
   const OkLab lab = to_oklab(colour);
   const int alpha = colour.alpha();
-  const auto reads = [&](const QColor& candidate) { return backdrop.worst_contrast(candidate) >= needed; };
-  std::optional<QColor> best;
-  double best_shift = 2;
+  const auto reads = [&](double L) { return backdrop.worst_contrast(at_lightness(lab, L, alpha)) >= needed; };
+  std::optional<double> best;
   for (const double end : {0.0, 1.0}) {
-    if (!reads(at_lightness(lab, end, alpha))) continue;
-    // Walk towards the end in small steps, then narrow the first step that reads.
-    const double step = (end - lab.L) / 100;
+    // Walk towards the end in small steps (over a backdrop both darker and lighter than the
+    // text, what reads may lie midway), then narrow the first step that reads.
+    constexpr int kSteps = 100;
+    const double step = (end - lab.L) / kSteps;
     double failing = lab.L;
-    double passing = end;
-    for (int i = 1; i <= 100; ++i) {
+    std::optional<double> passing;
+    for (int i = 1; i <= kSteps && !passing; ++i) {
       const double L = lab.L + step * i;
-      if (reads(at_lightness(lab, L, alpha))) {
+      if (reads(L)) {
         passing = L;
-        break;
+      } else {
+        failing = L;
       }
-      failing = L;
     }
+    if (!passing) continue;
     for (int i = 0; i < 16; ++i) {
-      const double mid = (failing + passing) / 2;
-      (reads(at_lightness(lab, mid, alpha)) ? passing : failing) = mid;
+      const double mid = (failing + *passing) / 2;
+      if (reads(mid)) {
+        passing = mid;
+      } else {
+        failing = mid;
+      }
     }
-    const double shift = std::fabs(passing - lab.L);
-    if (shift < best_shift) {
-      best_shift = shift;
-      best = at_lightness(lab, passing, alpha);
+    if (!best || std::fabs(*passing - lab.L) < std::fabs(*best - lab.L)) best = passing;
+  }
+  if (best) return at_lightness(lab, *best, alpha);
+  // Nothing reads: the lightness that reads best.
+  double best_L = 0;
+  double best_ratio = 0;
+  for (int i = 0; i <= 100; ++i) {
+    const double ratio = backdrop.worst_contrast(at_lightness(lab, i / 100.0, alpha));
+    if (ratio > best_ratio) {
+      best_ratio = ratio;
+      best_L = i / 100.0;
     }
   }
-  if (best) return *best;
-  const QColor darkest = at_lightness(lab, 0, alpha);
-  const QColor lightest = at_lightness(lab, 1, alpha);
-  return backdrop.worst_contrast(darkest) >= backdrop.worst_contrast(lightest) ? darkest : lightest;
+  return at_lightness(lab, best_L, alpha);
 }
 
 QString hex_rgb(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }

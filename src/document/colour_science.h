@@ -78,8 +78,9 @@ struct TextBackdrop {
 };
 
 // `colour` (alpha kept) with its OKLab lightness moved up or down, whichever needs the
-// smaller move, just far enough that it reads at `needed` over the backdrop. When neither
-// way reaches it, the end of the two (the darkest or the lightest) that reads best.
+// smaller move, just far enough that it reads at `needed` over the backdrop (over one both
+// darker and lighter than the text that may be a lightness midway). When no lightness
+// reads, the one that reads best.
 QColor shift_lightness_for_contrast(const QColor& colour, const Backdrop& backdrop, double needed);
 
 // Upper-case "#RRGGBB".

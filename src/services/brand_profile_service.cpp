@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "document/record_reader.h"
+#include "services/brand_application.h"
 #include "services/brand_palette.h"
 
 namespace maquetra {
@@ -156,6 +157,8 @@ BrandReadiness BrandProfileService::readiness_summary() const {
   if (!blank(profile.primary_color) && !blank(profile.secondary_color) && !blank(profile.accent_color)) {
     readiness.strengths.append("Brand colors are ready for Apply Brand.");
   }
+  const RolePairContrast lowest = lowest_role_contrast(brand_roles_for(profile, role_service_));
+  (lowest.passes() ? readiness.strengths : readiness.warnings).append(role_contrast_text(lowest));
   if (readiness.score >= 85) {
     readiness.headline = "Brand setup looks strong for branded template work.";
   } else if (readiness.score >= 60) {

@@ -176,6 +176,7 @@ std::vector<RolePairContrast> role_pair_contrasts(const ColorRoles& roles) {
                                         {"Text", text_colors.plain},     {"CTA text", text_colors.action},
                                         {"Background", roles.background}, {"Surface", roles.surface},
                                         {"CTA", roles.cta}};
+  const QList<QColor> palette = role_palette(roles);
   std::vector<RolePairContrast> pairs;
   for (const RolePairSpec& spec : kRolePairs) {
     RolePairContrast pair;
@@ -185,6 +186,10 @@ std::vector<RolePairContrast> role_pair_contrasts(const ColorRoles& roles) {
     pair.ground = colours.value(pair.ground_role);
     pair.ratio = contrast_ratio(drawn_text_colour(pair.text), drawn_text_colour(pair.ground));
     pair.needed = spec.needed;
+    const Backdrop ground({drawn_text_colour(pair.ground).rgb()});
+    const QColor adjusted = readable_text_colour(drawn_text_colour(pair.text), ground, pair.needed, palette);
+    pair.adjusted = colour_text(adjusted);
+    pair.adjusted_ratio = ground.worst_contrast(adjusted);
     pairs.push_back(pair);
   }
   return pairs;
@@ -195,6 +200,14 @@ RolePairContrast lowest_role_contrast(const ColorRoles& roles) {
   return *std::min_element(pairs.begin(), pairs.end(), [](const RolePairContrast& a, const RolePairContrast& b) {
     return a.ratio / a.needed < b.ratio / b.needed;
   });
+}
+
+QString role_contrast_text(const RolePairContrast& pair) {
+  const QString head = QStringLiteral("Lowest template contrast: %1 on %2 reads at %3")
+                           .arg(pair.text_role, pair.ground_role, contrast_ratio_text(pair.ratio));
+  if (pair.passes()) return head + QStringLiteral(" (needs %1).").arg(contrast_ratio_text(pair.needed));
+  return head + QStringLiteral("; needs %1. Apply Brand adjusts such text to %2.")
+                    .arg(contrast_ratio_text(pair.needed), pair.adjusted);
 }
 
 QList<QColor> role_palette(const ColorRoles& roles) {

@@ -59,6 +59,11 @@ struct RolePairContrast {
   QString ground;
   double ratio = 1;
   double needed = kNormalTextContrast;
+  // What Apply Brand gives such text on a plain ground of that role (readable_text_colour
+  // preferring the role colours) and what that reads at; the text colour itself when it
+  // passes.
+  QString adjusted;
+  double adjusted_ratio = 1;
   bool passes() const { return ratio >= needed; }
 };
 // Every pair of a text role and the role behind it that the built-in templates use, as
@@ -66,6 +71,9 @@ struct RolePairContrast {
 std::vector<RolePairContrast> role_pair_contrasts(const ColorRoles& roles);
 // The pair that falls furthest short of its level, else the one closest to it.
 RolePairContrast lowest_role_contrast(const ColorRoles& roles);
+// "Lowest template contrast: Body on Background reads at 9.0:1 (needs 4.5:1)." or, short of
+// its level, "...reads at 2.0:1; needs 4.5:1. Apply Brand adjusts such text to #1F3A93."
+QString role_contrast_text(const RolePairContrast& pair);
 
 // The colours of the roles, each once, in role order: what a text prefers when its own
 // colour does not read.

@@ -109,10 +109,14 @@ TEST(ColourScience, LightnessShiftsJustFarEnoughAndKeepsTheHue) {
   EXPECT_GE(cream.worst_contrast(darker), 4.5);
   EXPECT_LT(to_oklab(darker).L, to_oklab(grey).L);
 
-  // When neither way gets there, the end that reads best.
+  // Over dark and light halves what reads lies midway, when anything does.
+  const Backdrop dark_and_cream(pixels({{qRgb(0x1E, 0x29, 0x3B), 50}, {qRgb(0xFF, 0xE1, 0x9A), 50}}));
+  const QColor midway = shift_lightness_for_contrast(colour("#0F172A"), dark_and_cream, 3.0);
+  EXPECT_GE(dark_and_cream.worst_contrast(midway), 3.0);
+  // When nothing reads, the lightness that reads best: mid grey over black and white.
   const Backdrop halves(pixels({{qRgb(255, 255, 255), 50}, {qRgb(0, 0, 0), 50}}));
-  const QColor end = shift_lightness_for_contrast(grey, halves, 4.5);
-  EXPECT_TRUE(end == QColor(Qt::black) || end == QColor(Qt::white)) << end.name().toStdString();
+  const QColor best = shift_lightness_for_contrast(grey, halves, 7.0);
+  EXPECT_NEAR(halves.worst_contrast(best), 4.58, 0.1);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST(BrandProfileService, EmptySettingsGiveTheDefaultProfile) {
             QStringList{"Add a business name so templates can replace brand placeholders."});
   EXPECT_EQ(readiness.warnings, (QStringList{"Add a logo to replace logo placeholders automatically.",
                                              "Add a tagline for templates that use brand support copy."}));
-  EXPECT_EQ(readiness.strengths, QStringList{"Brand colors are ready for Apply Brand."});
+  ASSERT_EQ(readiness.strengths.size(), 2);
+  EXPECT_EQ(readiness.strengths[0], "Brand colors are ready for Apply Brand.");
+  EXPECT_TRUE(readiness.strengths[1].startsWith("Lowest template contrast: ")) << readiness.strengths[1].toStdString();
 }
 
 TEST(BrandProfileService, UnknownStylePresetResolvesToCleanPromotional) {
@@ -127,7 +129,17 @@ TEST(BrandProfileService, SummaryAndReadinessOfAConfiguredBrand) {
   EXPECT_EQ(readiness.headline, "Brand setup is usable, but a few missing details may reduce polish.");
   EXPECT_TRUE(readiness.blockers.isEmpty());
   EXPECT_EQ(readiness.warnings, QStringList{"Add a logo to replace logo placeholders automatically."});
-  EXPECT_EQ(readiness.strengths.size(), 3);
+  EXPECT_EQ(readiness.strengths.size(), 4);
+
+  // A kit whose primary is a logo's white background: complete, yet its text would not read.
+  profile.logo_path = "/logo.png";
+  profile.primary_color = "#FEFEFE";
+  profile.secondary_color = "#1F3A93";
+  profile.accent_color = "#FFE19A";
+  f.service.save_profile(profile);
+  EXPECT_EQ(f.service.readiness_summary().warnings,
+            QStringList{"Lowest template contrast: Body on Background reads at 2:1; needs 4.5:1. Apply Brand adjusts "
+                        "such text to #1F3A93."});
 }
 
 TEST(BrandProfileService, PreviewRolePaletteDerivesFromTheThreeColours) {

@@ -239,6 +239,4 @@ QColor shift_lightness_for_contrast(const QColor& colour, const Backdrop& backdr
   return at_lightness(lab, best_L, alpha);
 }
 
-QString hex_rgb(const QColor& colour) { return colour.name(QColor::HexRgb).toUpper(); }
-
 }  // namespace maquetra

@@ -83,7 +83,4 @@ struct TextBackdrop {
 // reads, the one that reads best.
 QColor shift_lightness_for_contrast(const QColor& colour, const Backdrop& backdrop, double needed);
 
-// Upper-case "#RRGGBB".
-QString hex_rgb(const QColor& colour);
-
 }  // namespace maquetra

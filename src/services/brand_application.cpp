@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/colors.h"
 #include "document/colour_science.h"
 #include "document/rich_text.h"
 #include "services/brand_profile_service.h"
@@ -21,14 +22,14 @@ const QString kWhite = QStringLiteral("#FFFFFF");
 
 // Invalid colours count as black.
 double contrast_of(const QString& first, const QString& second) {
-  const auto parsed = [](const QString& color) {
-    const QColor colour = QColor::fromString(color);
-    return colour.isValid() ? colour : QColor(Qt::black);
-  };
-  return contrast_ratio(parsed(first), parsed(second));
+  return contrast_ratio(document_color_or(first, Qt::black), document_color_or(second, Qt::black));
 }
 
-double lightness(const QString& color) { return BrandRoleService::_lightness(color); }
+// The HSL lightness of a document colour (run colours may be translucent); 0 for none.
+double lightness(const QString& color) {
+  const QColor parsed = document_color(color);
+  return parsed.isValid() ? parsed.lightnessF() : 0.0;
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "document/colors.h"
 #include "document/colour_science.h"
 #include "services/palette_extractor.h"
 #include "services/text_contrast.h"
@@ -41,7 +42,7 @@ QColor deep_shade(const QColor& colour) { return at(colour, 0.32, 0.10); }
 QColor pale_tint(const QColor& colour) { return at(colour, 0.9, 0.06); }
 
 BrandColors colours_of(const QColor& primary, const QColor& secondary, const QColor& accent) {
-  return {hex_rgb(primary), hex_rgb(secondary), hex_rgb(accent)};
+  return {document_color_text(primary), document_color_text(secondary), document_color_text(accent)};
 }
 
 // How well a placement reads: the pair of roles that falls furthest short of its level, as a

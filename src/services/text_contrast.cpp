@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/colors.h"
 #include "services/brand_application.h"
 
 namespace maquetra {
@@ -11,13 +12,7 @@ namespace maquetra {
 namespace {
 
 // A text colour as the canvas draws it: one it cannot use is drawn in #111111.
-QColor drawn_text_colour(const QString& text) {
-  const QColor colour = QColor::fromString(text);
-  return colour.isValid() ? colour : QColor(0x11, 0x11, 0x11);
-}
-
-// Written back the way the document stores colours.
-QString colour_text(const QColor& colour) { return hex_rgb(colour); }
+QColor drawn_text_colour(const QString& text) { return document_color_or(text, QColor(0x11, 0x11, 0x11)); }
 
 // Whether the page shows the layer as text with some words.
 bool shows_words(const LayerModel& layer) {
@@ -51,7 +46,7 @@ QHash<QString, const Backdrop*> by_layer(const std::vector<TextBackdrop>& backdr
 bool make_readable(QString& colour, const Backdrop& backdrop, double needed, const QList<QColor>& preferred) {
   const QColor current = drawn_text_colour(colour);
   if (backdrop.worst_contrast(current) >= needed) return false;
-  const QString chosen = colour_text(readable_text_colour(current, backdrop, needed, preferred));
+  const QString chosen = document_color_text(readable_text_colour(current, backdrop, needed, preferred));
   if (chosen == colour) return false;
   colour = chosen;
   return true;
@@ -188,7 +183,7 @@ std::vector<RolePairContrast> role_pair_contrasts(const ColorRoles& roles) {
     pair.needed = spec.needed;
     const Backdrop ground({drawn_text_colour(pair.ground).rgb()});
     const QColor adjusted = readable_text_colour(drawn_text_colour(pair.text), ground, pair.needed, palette);
-    pair.adjusted = colour_text(adjusted);
+    pair.adjusted = document_color_text(adjusted);
     pair.adjusted_ratio = ground.worst_contrast(adjusted);
     pairs.push_back(pair);
   }

@@ -73,6 +73,21 @@ TEST(TextContrast, KeepTextReadableMendsObjectAndRunColoursByTheirOwnLevel) {
   EXPECT_TRUE(contrast_shortfalls(page, backdrops).empty());
 }
 
+// Translucent colours are judged over the backdrop they show on and keep their alpha when
+// a translucent shade can read; a faint one that cannot becomes opaque.
+TEST(TextContrast, TranslucentTextIsJudgedAsItShows) {
+  PageModel page;
+  page.layers = {text_layer("Strong", "#0F172AB3"), text_layer("Faint", "#FFFFFF40"), text_layer("Tinted", "#FFFFFFCC")};
+  const std::vector<TextBackdrop> backdrops{
+      {"Strong-id", uniform("#FFFFFF")}, {"Faint-id", uniform("#FFFFFF")}, {"Tinted-id", uniform("#94A3B8")}};
+  EXPECT_EQ(keep_text_readable(page, backdrops, {colour("#1F3A93")}), 2);
+  EXPECT_EQ(page.layers[0].as<TextObjectModel>()->color, QString("#0F172AB3")) << "70% navy reads on white";
+  EXPECT_EQ(page.layers[1].as<TextObjectModel>()->color, QString("#1F3A93"));
+  const QString tinted = page.layers[2].as<TextObjectModel>()->color;
+  EXPECT_TRUE(tinted.endsWith("CC")) << tinted.toStdString();
+  EXPECT_TRUE(contrast_shortfalls(page, backdrops).empty());
+}
+
 TEST(TextContrast, ShortfallsNameTheLayerItsRatioAndItsLevel) {
   PageModel page;
   page.layers = {text_layer("Headline", "#BCBCBC", 40, true), text_layer("Body", "#0F172A"),

@@ -110,7 +110,7 @@ QString choose_headline_colour(const QColor& backdrop_colour, const QStringList&
       best_ratio = ratio;
     }
   }
-  if (best != nullptr && best_ratio >= 3.0) return *best;
+  if (best != nullptr && best_ratio >= kLargeTextContrast) return *best;
   const QColor white(Qt::white);
   return contrast_ratio(white, backdrop_colour) >=
                  contrast_ratio(QColor::fromString(kNearBlack), backdrop_colour)
@@ -119,7 +119,7 @@ QString choose_headline_colour(const QColor& backdrop_colour, const QStringList&
 }
 
 bool needs_scrim(const QColor& backdrop_colour, const QString& headline_colour) {
-  return contrast_ratio(QColor::fromString(headline_colour), backdrop_colour) < 4.5;
+  return contrast_ratio(QColor::fromString(headline_colour), backdrop_colour) < kNormalTextContrast;
 }
 
 HeadlineBackdropService::HeadlineBackdropService(TextToImageService* text_to_image, QString cache_dir)
@@ -149,7 +149,7 @@ HeadlinePlan HeadlineBackdropService::plan_headline(const QString& image_path, c
   plan.backdrop_colour = backdrop.name(QColor::HexRgb).toLower();
   plan.headline_colour = choose_headline_colour(backdrop, brand_colours);
   const double ratio = contrast_ratio(QColor::fromString(plan.headline_colour), backdrop);
-  plan.needs_scrim = ratio < 4.5;
+  plan.needs_scrim = ratio < kNormalTextContrast;
   plan.scrim_colour = plan.headline_colour.toUpper() == QLatin1String("#FFFFFF") ? QStringLiteral("#000000")
                                                                                  : QStringLiteral("#FFFFFF");
   plan.contrast_ratio = round_two_decimals(ratio);

@@ -54,13 +54,19 @@ void drag(QWidget* viewport, QPoint from, QPoint to) {
 
 const ImageObjectModel& photo(EditorWindow& window) { return *window.project().layers()[0].as<ImageObjectModel>(); }
 
-TEST(EditorCrop, ADoubleClickCropsThePictureAndTheWholeSessionIsOneUndoStep) {
+// The picture's editor window, shown and active, and its canvas.
+class EditorCrop : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(shown_active(*window)); }
+
   EditorHarness h;
-  CropFixture f(h);
-  auto window = h.open(f.project, f.folder);
-  ASSERT_TRUE(shown_active(*window));
+  CropFixture f{h};
+  std::unique_ptr<EditorWindow> window = h.open(f.project, f.folder);
   CanvasView& view = window->context().canvas_view();
   QWidget* viewport = view.viewport();
+};
+
+TEST_F(EditorCrop, ADoubleClickCropsThePictureAndTheWholeSessionIsOneUndoStep) {
   const ProjectModel before = window->project();
   const size_t depth = window->history().undo_depth();
 
@@ -90,11 +96,7 @@ TEST(EditorCrop, ADoubleClickCropsThePictureAndTheWholeSessionIsOneUndoStep) {
   EXPECT_EQ(window->project(), before);
 }
 
-TEST(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) {
-  EditorHarness h;
-  CropFixture f(h);
-  auto window = h.open(f.project, f.folder);
-  ASSERT_TRUE(shown_active(*window));
+TEST_F(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) {
   const size_t depth = window->history().undo_depth();
   ASSERT_TRUE(window->run_command(EditorCommand::CropImage));
   EXPECT_EQ(h.interaction.last_message().text, "Select an image layer first.");
@@ -103,8 +105,7 @@ TEST(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) 
   test::select_on_canvas(*window, {"photo"});
   ASSERT_TRUE(window->run_command(EditorCommand::CropImage));
   ASSERT_EQ(window->scene().cropping_layer_id(), "photo");
-  CanvasView& view = window->context().canvas_view();
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(QPointF(900, 900)));
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, view.mapFromScene(QPointF(900, 900)));
   QCoreApplication::processEvents();
   EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
   EXPECT_EQ(window->history().undo_depth(), depth) << "a crop that changed nothing is no step";
@@ -118,13 +119,7 @@ TEST(EditorCrop, TheCommandCropsTheSelectedPictureAndAClickBesideItEndsTheMode) 
   EXPECT_EQ(window->scene().cropping_layer_id(), "photo");
 }
 
-TEST(EditorCrop, OnlyASessionThatChangedTheCropTakesAStepSoUndoAndRedoStayWhole) {
-  EditorHarness h;
-  CropFixture f(h);
-  auto window = h.open(f.project, f.folder);
-  ASSERT_TRUE(shown_active(*window));
-  CanvasView& view = window->context().canvas_view();
-  QWidget* viewport = view.viewport();
+TEST_F(EditorCrop, OnlyASessionThatChangedTheCropTakesAStepSoUndoAndRedoStayWhole) {
   const QPoint picture = view.mapFromScene(QPointF(400, 400));
   ASSERT_TRUE(window->run_command(EditorCommand::AddRectangle));
   ASSERT_TRUE(window->run_command(EditorCommand::Undo));

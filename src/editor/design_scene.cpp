@@ -4,15 +4,21 @@
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
+#include "document/errors.h"
 #include "document/file_io.h"
+#include "document/colors.h"
 #include "document/font_library.h"
 #include "document/ids.h"
+#include "document/path_data.h"
+#include "document/shape_catalogue.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
 #include "editor/paint_effects.h"
@@ -42,7 +48,7 @@ void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
     item.setParagraphSpacing(obj.paragraph_spacing);
     item.setLetterSpacingPercent(obj.letter_spacing);
     item.setUnderlineEnabled(obj.underline);
-    const QColor color(obj.color);
+    const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });
 }
@@ -54,10 +60,30 @@ void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
   item.setPen(stroke_pen(obj));
 }
 
+// A path shape's outline; data that does not read (set by the program after reading) draws nothing.
+QPainterPath unit_path_of(const ShapeObjectModel& shape) {
+  try {
+    return parse_path_data(shape.path);
+  } catch (const Error&) {
+    return QPainterPath();
+  }
+}
+
 PictureFraming framing_of(const ImageObjectModel& obj) {
   return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
                         obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
                         obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
+}
+
+// The framing a picture item shows (a crop made on the canvas), unless it is the one the
+// object already draws with: stored values beyond the drawn ranges stay as they were.
+void write_framing(ImageObjectModel& obj, const PictureFraming& shown) {
+  if (shown == clamped_framing(framing_of(obj))) return;
+  obj.scale_mode = shown.scale_mode;
+  obj.crop_focus = shown.crop_focus;
+  obj.crop_offset_x = shown.crop_offset_x;
+  obj.crop_offset_y = shown.crop_offset_y;
+  obj.crop_zoom = shown.crop_zoom;
 }
 
 template <class Object>
@@ -138,6 +164,10 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   _build_page();
   _rebuild_from_project();
+  connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+    const QGraphicsItem* cropped = crop_layer_id_.isEmpty() ? nullptr : get_item_by_layer_id(crop_layer_id_);
+    if (cropped != nullptr && !cropped->isSelected()) end_crop();
+  });
 }
 
 // Items go while the scene's own fields still exist: the furniture reports to them.
@@ -179,12 +209,16 @@ void DesignScene::refresh_page_background() {
 }
 
 void DesignScene::clear_design_items() {
+  // The items go with their crop mode: a rebuild follows a write-back, which kept the crop.
+  const QString cropped = crop_layer_id_;
+  crop_layer_id_.clear();
   for (QGraphicsItem* item : items()) {
     if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
       removeItem(item);
       delete item;
     }
   }
+  if (!cropped.isEmpty()) emit crop_finished(cropped);
 }
 
 void DesignScene::_rebuild_from_project() {
@@ -202,8 +236,12 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
             [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
     item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
-    if (shape->shape_type == "ellipse") {
+    if (shape->shape_type == ShapeType::Ellipse) {
       item = new EllipseGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
+    } else if (shape->shape_type == ShapeType::Path) {
+      item = new PathGraphicsItem(layer.id, b.x, b.y, b.width, b.height);
+    } else if (shape->shape_type == ShapeType::Line) {
+      item = new LineGraphicsItem(layer.id, b.x, b.y, b.width, b.height);
     } else {
       item = new RectGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
     }
@@ -239,7 +277,6 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   item->setVisible(shown(layer));
   item->setEnabled(!locked(layer));
   item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
-  apply_shadow(item, b.shadow);
 
   if (const auto* text = layer.as<TextObjectModel>()) {
     if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
@@ -249,6 +286,13 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
       r->setCornerRadius(shape->corner_radius);
     } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
       apply_shape(*e, *shape);
+    } else if (auto* p = qgraphicsitem_cast<PathGraphicsItem*>(item)) {
+      apply_shape(*p, *shape);
+      p->setUnitPath(unit_path_of(*shape));
+    } else if (auto* l = qgraphicsitem_cast<LineGraphicsItem*>(item)) {
+      apply_shape(*l, *shape);
+      l->setBrush(Qt::NoBrush);
+      l->setLineStyle(shape->line_direction, shape->line_start, shape->line_end);
     }
   } else if (const auto* icon = layer.as<IconObjectModel>()) {
     if (auto* i = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
@@ -261,8 +305,12 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
     // A missing file keeps the picture shown so far.
     if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
       i->setPicture(asset_path(image->asset_id), framing_of(*image), b.width, b.height);
+      i->setCornerRadius(image->corner_radius);
     }
   }
+  // Turned about the box as it now stands; the shadow falls the same way whatever the turn.
+  apply_rotation(item, b.rotation);
+  apply_shadow(item, b.shadow);
 }
 
 void DesignScene::sync_back_to_project() {
@@ -278,8 +326,6 @@ void DesignScene::sync_back_to_project() {
     b.z_order = static_cast<int>(i);
     QGraphicsItem* item = by_id.value(layer.id);
     if (item == nullptr) continue;
-    b.x = item->pos().x();
-    b.y = item->pos().y();
     QSizeF size(b.width, b.height);
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
@@ -297,13 +343,20 @@ void DesignScene::sync_back_to_project() {
       size = r->rect().size();
     } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
       size = e->rect().size();
+    } else if (item->type() == PathItemType || item->type() == LineItemType) {
+      size = static_cast<QGraphicsRectItem*>(item)->rect().size();
     } else if (auto* icon = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
       size = icon->rect().size();
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
       size = image->displayedSize();
+      write_framing(*layer.as<ImageObjectModel>(), image->framing());
     }
     b.width = size.width();
     b.height = size.height();
+    const QPointF position = unturned_position(item, size);
+    b.x = position.x();
+    b.y = position.y();
+    b.rotation = item->rotation();
   }
 }
 
@@ -356,6 +409,30 @@ LayerModel DesignScene::add_rounded_card() {
   return append_layer(new_layer(QStringLiteral("Card"), QStringLiteral("Card"), 110, 110, 320, 180, obj));
 }
 
+LayerModel DesignScene::add_path_shape(const QString& name) {
+  const NamedPath* outline = find_named_path(name);
+  if (outline == nullptr) throw ValueError("There is no shape named " + name.toStdString());
+  const QString label = QString::fromUtf8(outline->label);
+  ShapeObjectModel obj;
+  obj.shape_type = ShapeType::Path;
+  obj.path = QString::fromLatin1(outline->data);
+  obj.fill = QStringLiteral("#2D7FF9");
+  obj.stroke_style = StrokeStyle::None;
+  // 200 units along the longer side, in the proportions the outline is drawn for.
+  const double w = outline->aspect >= 1 ? 200 : 200 * outline->aspect;
+  const double h = outline->aspect >= 1 ? 200 / outline->aspect : 200;
+  return append_layer(new_layer(label, label, 120, 120, std::round(w), std::round(h), obj));
+}
+
+LayerModel DesignScene::add_line(bool arrow) {
+  ShapeObjectModel obj;
+  obj.shape_type = ShapeType::Line;
+  obj.stroke_width = 4;
+  if (arrow) obj.line_end = LineEnd::Arrow;
+  const QString name = arrow ? QStringLiteral("Arrow") : QStringLiteral("Line");
+  return append_layer(new_layer(name, name, 100, 200, 300, 0, obj));
+}
+
 LayerModel DesignScene::add_icon_asset(const QString& asset_filename) {
   IconObjectModel obj;
   obj.asset_id = asset_filename;
@@ -404,6 +481,50 @@ bool DesignScene::extend_selection_to_groups() {
   }
   blockSignals(blocked);
   return true;
+}
+
+bool DesignScene::begin_crop(const QString& layer_id) {
+  auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id));
+  if (item == nullptr || !item->isVisible() || !item->isEnabled() || item->sourcePath().isEmpty() ||
+      item->pixmap().isNull()) {
+    return false;
+  }
+  if (crop_layer_id_ == layer_id) return true;
+  end_crop();
+  clearSelection();
+  item->setSelected(true);
+  crop_layer_id_ = layer_id;
+  crop_item_z_ = item->zValue();
+  qreal top = crop_item_z_;
+  for (const QGraphicsItem* other : items()) {
+    if (!layer_id_of(other).isEmpty()) top = std::max(top, other->zValue());
+  }
+  item->setZValue(top + 1);
+  item->setCropping(true);
+  emit crop_started(layer_id);
+  return true;
+}
+
+void DesignScene::end_crop() {
+  if (crop_layer_id_.isEmpty()) return;
+  const QString layer_id = crop_layer_id_;
+  crop_layer_id_.clear();
+  if (auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id))) {
+    item->setCropping(false);
+    item->setZValue(crop_item_z_);
+  }
+  emit crop_finished(layer_id);
+}
+
+void DesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (!crop_layer_id_.isEmpty()) {
+    const QList<QGraphicsItem*> under = items(event->scenePos());
+    const bool on_picture = std::any_of(under.begin(), under.end(), [this](const QGraphicsItem* item) {
+      return layer_id_of(item) == crop_layer_id_;
+    });
+    if (!on_picture) end_crop();
+  }
+  QGraphicsScene::mousePressEvent(event);
 }
 
 void DesignScene::clear_snap_guides() {

@@ -7,8 +7,17 @@
 
 namespace maquetra {
 
+// A shape item drawn in its rectangle (origin (0, 0)) and resized by the handle at that
+// rectangle's corner.
+template <class Base>
+class BoxShapeItem : public SnapMixin<ResizableMixin<Base>> {
+ protected:
+  QRectF handle_frame() const override { return this->rect(); }
+  void resize_to(qreal width, qreal height) override { this->setRect(0, 0, width, height); }
+};
+
 // A rectangle or rounded card; the corner radius is clamped to half the shorter side when drawn.
-class RectGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
+class RectGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
  public:
   enum { Type = RectItemType };
   RectGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h,
@@ -23,15 +32,11 @@ class RectGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
- protected:
-  QRectF handle_frame() const override { return rect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
-
  private:
   int corner_radius_ = 0;
 };
 
-class EllipseGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsEllipseItem>> {
+class EllipseGraphicsItem : public BoxShapeItem<QGraphicsEllipseItem> {
  public:
   enum { Type = EllipseItemType };
   EllipseGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h,
@@ -39,10 +44,53 @@ class EllipseGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsEllipseItem
 
   int type() const override { return Type; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+};
+
+// A path shape: an outline in a unit box (0..1 on both axes) drawn scaled to the item's
+// rectangle, with the brush and pen; its hit shape is the outline itself.
+class PathGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
+ public:
+  enum { Type = PathItemType };
+  PathGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h);
+
+  void setUnitPath(const QPainterPath& unit_path);
+  // The outline at the item's size, in item coordinates.
+  QPainterPath outline() const;
+
+  int type() const override { return Type; }
+  QRectF boundingRect() const override;
+  QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ private:
+  QPainterPath unit_path_;
+};
+
+// A straight line across its rectangle, from the top-left to the bottom-right corner
+// ("down") or from the bottom-left to the top-right corner ("up"), drawn with the pen and
+// with an arrow head at either end when asked. A side of the rectangle may be 0 (a level or
+// upright line).
+class LineGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
+ public:
+  enum { Type = LineItemType };
+  LineGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h);
+
+  // A LineDirection and two LineEnd values.
+  void setLineStyle(const QString& direction, const QString& start, const QString& end);
+  QLineF line() const;
+
+  int type() const override { return Type; }
+  QRectF boundingRect() const override;
+  QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
-  QRectF handle_frame() const override { return rect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
+  qreal minimum_side() const override { return 0; }
+
+ private:
+  bool up_ = false;
+  QString start_;
+  QString end_;
 };
 
 }  // namespace maquetra

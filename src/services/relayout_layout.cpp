@@ -1244,11 +1244,16 @@ std::vector<LayerModel> applied(const PageModel& page, const Draft& draft, const
       *text = with_font_size(*text, placed.font_size);
     }
     BaseObjectModel& b = layer.base();
-    if (auto* shape = layer.as<ShapeObjectModel>(); shape != nullptr && b.width > 0 && b.height > 0) {
-      // Corners and outlines follow the shape's size, or a small card turns into a blob.
+    if (b.width > 0 && b.height > 0) {
+      // Corners and outlines follow the layer's size, or a small card turns into a blob.
       const double factor = std::min(placed.box.width() / b.width, placed.box.height() / b.height);
-      shape->corner_radius = static_cast<int>(std::lround(shape->corner_radius * factor));
-      if (shape->stroke_width > 0) shape->stroke_width = std::max(1, static_cast<int>(std::lround(shape->stroke_width * factor)));
+      const auto scaled = [factor](int length) { return static_cast<int>(std::lround(length * factor)); };
+      if (auto* shape = layer.as<ShapeObjectModel>()) {
+        shape->corner_radius = scaled(shape->corner_radius);
+        if (shape->stroke_width > 0) shape->stroke_width = std::max(1, scaled(shape->stroke_width));
+      } else if (auto* image = layer.as<ImageObjectModel>()) {
+        image->corner_radius = scaled(image->corner_radius);
+      }
     }
     b.x = placed.box.x();
     b.y = placed.box.y();

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "services/relayout_analysis.h"
+#include "services/relayout_draft.h"
 #include "services/text_fitting.h"
 
 namespace maquetra {
@@ -17,9 +18,6 @@ namespace maquetra {
 namespace {
 
 constexpr double kTolerance = 0.5;
-// Fitted text sizes stay within these shares of the size scaled with the design.
-constexpr double kLeastFontShare = 0.7;
-constexpr double kMostFontShare = 1.6;
 // A column widens at most this much beyond its scaled content (texts re-flow into it).
 constexpr double kMostStretch = 1.5;
 // Gaps between rows grow at most this much before the rest of the room goes around them.
@@ -33,143 +31,6 @@ constexpr double kLeastHeroShare = 0.35;
 constexpr double kMostHeroShare = 0.6;
 // What the hero keeps at the least when the text fits no other way.
 constexpr double kLastHeroShare = 0.25;
-
-// Where a layer goes: its new box and, for a text, the size it is set at.
-struct Placed {
-  QRectF box;
-  int font_size = 0;
-  double widest = 0;  // a text's widest line
-};
-using Draft = std::map<size_t, Placed>;
-
-// Whether `a` stood left of `b` (their heights shared) or above it (their widths shared),
-// so that `b` keeps clear of it. A sliver of overlap (the design's rounding, a text box
-// taller than its lines) still counts.
-bool stood_left_of(const QRectF& a, const QRectF& b) {
-  const bool share_height = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > kTolerance;
-  return share_height && a.left() < b.left() && a.right() <= b.left() + 0.25 * std::min(a.width(), b.width());
-}
-bool stood_above(const QRectF& a, const QRectF& b) {
-  const bool share_width = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > kTolerance;
-  return share_width && a.top() < b.top() && a.bottom() <= b.top() + 0.5 * std::min(a.height(), b.height());
-}
-
-// Sorts items so that what stood left of or above an item comes before it (from the top,
-// then from the left, where nothing else decides): each is then placed after what it must
-// keep clear of.
-void reading_order(std::vector<size_t>& items, const std::function<QRectF(size_t)>& box_of) {
-  std::stable_sort(items.begin(), items.end(), [&](size_t a, size_t b) {
-    return std::make_pair(box_of(a).top(), box_of(a).left()) < std::make_pair(box_of(b).top(), box_of(b).left());
-  });
-  std::vector<size_t> sorted;
-  std::vector<bool> taken(items.size(), false);
-  while (sorted.size() < items.size()) {
-    size_t pick = items.size();
-    for (size_t i = 0; i < items.size() && pick == items.size(); ++i) {
-      if (taken[i]) continue;
-      bool free = true;
-      for (size_t j = 0; j < items.size() && free; ++j) {
-        if (j == i || taken[j]) continue;
-        const QRectF before = box_of(items[j]);
-        const QRectF after = box_of(items[i]);
-        free = !stood_left_of(before, after) && !stood_above(before, after);
-      }
-      if (free) pick = i;
-    }
-    if (pick == items.size()) pick = static_cast<size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
-    taken[pick] = true;
-    sorted.push_back(items[pick]);
-  }
-  items = std::move(sorted);
-}
-
-// Where a box that stood at `b` must start so that what stood left of it or above it
-// (at `was`, now at `now`) stays so with the gap it had, scaled: -infinity on an axis
-// where nothing holds it.
-QPointF kept_clear(const QRectF& was, const QRectF& now, const QRectF& b, double scale, double stretch) {
-  const double none = -std::numeric_limits<double>::infinity();
-  return {stood_left_of(was, b) ? now.right() + std::max(0.0, b.left() - was.right()) * scale * stretch : none,
-          stood_above(was, b) ? now.bottom() + std::max(0.0, b.top() - was.bottom()) * scale : none};
-}
-
-double area_of(const QRectF& r) { return r.isValid() ? r.width() * r.height() : 0.0; }
-
-void shift(Draft& draft, const std::vector<size_t>& members, QPointF by) {
-  for (size_t m : members) {
-    if (auto found = draft.find(m); found != draft.end()) found->second.box.translate(by);
-  }
-}
-
-QRectF drafted_box(const Draft& draft, const std::vector<size_t>& members) {
-  QRectF box;
-  for (size_t m : members) {
-    if (auto found = draft.find(m); found != draft.end()) box |= found->second.box;
-  }
-  return box;
-}
-
-// Sets texts at fitted sizes, remembering every fit: the same text in the same box comes
-// back many times while layouts are compared.
-class TextSetter {
- public:
-  TextSetter(const PageModel& page, const std::vector<LayoutRole>& roles, int width, int height) : page_(page) {
-    floors_.reserve(page.layers.size());
-    for (size_t i = 0; i < page.layers.size(); ++i) {
-      const auto* text = page.layers[i].as<TextObjectModel>();
-      floors_.push_back(least_base_size(i, text_floor(text ? text->font_size : 1, roles[i], page.canvas, width, height)));
-    }
-    own_floors_ = floors_;
-  }
-
-  // The least size a text is set at: its smallest run reaches its legible floor.
-  int floor_size(size_t index) const { return floors_[index]; }
-
-  // Lowers every floor to `share` of itself (for a design that fits no other way).
-  void lower_floors(double share) {
-    for (size_t i = 0; i < floors_.size(); ++i) {
-      floors_[i] = std::max(1, static_cast<int>(std::ceil(own_floors_[i] * share - 1e-9)));
-    }
-  }
-
-  // The text of layer `index` at `at` in a box `width` wide that may take `allotted` height,
-  // in a design scaled by `scale`: its size fitted, its height as laid out.
-  // A text grows past the scaled size only when its box widened more than the design
-  // scaled (its lines then hold more words).
-  Placed set(size_t index, QPointF at, double width, double allotted, double scale) {
-    const TextObjectModel& text = *page_.layers[index].as<TextObjectModel>();
-    const double nominal = std::max(1, text.font_size) * scale;
-    const bool widened = width > page_.layers[index].base().width * scale * 1.02;
-    const int least = std::max(floors_[index], static_cast<int>(std::ceil(kLeastFontShare * nominal - 1e-9)));
-    const int largest =
-        std::max(least, static_cast<int>(std::floor((widened ? kMostFontShare : 1.0) * nominal + 1e-9)));
-    const auto key = std::make_tuple(index, std::lround(width * 4), std::lround(allotted * 4), least, largest);
-    auto found = fits_.find(key);
-    if (found == fits_.end()) {
-      const int size = fitted_font_size(text, {least, largest, width, allotted});
-      found = fits_.emplace(key, std::make_pair(size, measure_text(with_font_size(text, size), width))).first;
-    }
-    const TextExtent& extent = found->second.second;
-    return {QRectF(at.x(), at.y(), width, extent.height), found->second.first,
-            std::max(extent.widest_line, extent.widest_word)};
-  }
-
- private:
-  // The least size of the whole text for its smallest run to reach the floor.
-  int least_base_size(size_t index, int floor) const {
-    const auto* text = page_.layers[index].as<TextObjectModel>();
-    if (text == nullptr) return floor;
-    double share = 1.0;
-    for (const TextRunModel& run : text->runs) {
-      if (run.font_size && *run.font_size > 0) share = std::min(share, *run.font_size / std::max(1.0, 1.0 * text->font_size));
-    }
-    return static_cast<int>(std::ceil(floor / share - 1e-9));
-  }
-
-  const PageModel& page_;
-  std::vector<int> own_floors_;
-  std::vector<int> floors_;
-  std::map<std::tuple<size_t, long, long, int, int>, std::pair<int, TextExtent>> fits_;
-};
 
 // One column of the text group: a run of its rows, in order.
 struct Column {
@@ -1215,63 +1076,6 @@ class Layout {
   // (its logo keeps its corner), 0.5 centred, 1 to the end.
   double lean_ = 0.5;
 };
-
-// The picture's framing when it has none of its own: centred on its subject.
-void frame_on_subject(ImageObjectModel& image, const PictureSubjects& subjects) {
-  if (!subjects || !image.asset_id || image.scale_mode != QLatin1String("fill")) return;
-  if (image.crop_focus != QLatin1String("center") || image.crop_offset_x != 0 || image.crop_offset_y != 0) return;
-  const std::optional<PictureSubject> subject = subjects(*image.asset_id);
-  if (!subject || subject->size.isEmpty()) return;
-  const double zoom = std::max(1.0, image.crop_zoom / 100.0);
-  const double scale = std::max(image.width / subject->size.width(), image.height / subject->size.height()) * zoom;
-  const auto offset = [](double picture, double box, double centre) {
-    const double overflow = picture - box;
-    if (overflow < 1) return 0;
-    // The crop window's start moves from the middle of the overflow towards the subject.
-    const double wanted = centre * picture - box / 2 - overflow / 2;
-    return static_cast<int>(std::clamp(std::lround(wanted / (overflow / 2) * 100), -100L, 100L));
-  };
-  image.crop_offset_x = offset(subject->size.width() * scale, image.width, subject->centre.x());
-  image.crop_offset_y = offset(subject->size.height() * scale, image.height, subject->centre.y());
-}
-
-std::vector<LayerModel> applied(const PageModel& page, const Draft& draft, const LayoutAnalysis& analysis,
-                                const PictureSubjects& subjects) {
-  std::vector<LayerModel> layers = page.layers;
-  for (const auto& [index, placed] : draft) {
-    LayerModel& layer = layers[index];
-    if (auto* text = layer.as<TextObjectModel>(); text != nullptr && placed.font_size > 0) {
-      *text = with_font_size(*text, placed.font_size);
-    }
-    BaseObjectModel& b = layer.base();
-    if (b.width > 0 && b.height > 0) {
-      // Corners and outlines follow the layer's size, or a small card turns into a blob.
-      const double factor = std::min(placed.box.width() / b.width, placed.box.height() / b.height);
-      const auto scaled = [factor](int length) { return static_cast<int>(std::lround(length * factor)); };
-      if (auto* shape = layer.as<ShapeObjectModel>()) {
-        shape->corner_radius = scaled(shape->corner_radius);
-        if (shape->stroke_width > 0) shape->stroke_width = std::max(1, scaled(shape->stroke_width));
-      } else if (auto* image = layer.as<ImageObjectModel>()) {
-        image->corner_radius = scaled(image->corner_radius);
-      }
-    }
-    b.x = placed.box.x();
-    b.y = placed.box.y();
-    b.width = std::max(1.0, placed.box.width());
-    b.height = std::max(1.0, placed.box.height());
-  }
-  // A picture whose box keeps its proportions keeps the framing it had.
-  const auto frame = [&](size_t index) {
-    const QRectF before = layer_box(page.layers[index]);
-    const QRectF after = layer_box(layers[index]);
-    const double change = (after.width() / std::max(1.0, after.height())) / (before.width() / std::max(1.0, before.height()));
-    auto* image = layers[index].as<ImageObjectModel>();
-    if (image != nullptr && std::abs(change - 1) > 0.02) frame_on_subject(*image, subjects);
-  };
-  if (analysis.hero) frame(*analysis.hero);
-  for (size_t index : analysis.backgrounds) frame(index);
-  return layers;
-}
 
 }  // namespace
 

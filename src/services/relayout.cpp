@@ -134,8 +134,9 @@ QStringList relayout_rule_breaks(const PageModel& before, const PageModel& after
       }
     }
   }
+  // A page with nothing but backgrounds (or nothing at all) has no content to fill with.
   const double fill = std::max(content.width() / safe.width(), content.height() / safe.height());
-  if (fill < 0.8 - 1e-9) {
+  if (!content.isEmpty() && fill < 0.8 - 1e-9) {
     breaks << QStringLiteral("the content spans only %1 % of the safe area").arg(std::lround(fill * 100));
   }
   return breaks;

@@ -23,18 +23,23 @@ PictureSubjects picture_subjects_in(const QStringList& asset_dirs);
 // (layout_roles) and the layout is chosen by the new canvas's shape:
 // - backgrounds cover the canvas; pictures that bled off an edge still do, framed on their
 //   subject (`subjects`; the picture's centre without it) unless the layer was framed by hand;
-// - the hero picture takes one side at full height on wide and banner canvases and the top
-//   at full width on tall ones, the rest of the design (the text group) the other part;
-//   a square canvas keeps the design's own arrangement, scaled;
+// - the hero picture takes one side at full height on wide and banner canvases (35 % to
+//   60 % of the width, the side the logo leaves free, or its own side) and the top at full
+//   width on tall ones (below the logo's row when that kept off the picture), the rest of
+//   the design (the text group) the other part; on a square canvas a square design keeps
+//   its own arrangement, scaled, and any other takes the better of the two;
 // - the text group is re-flowed: rows of the design (what stands side by side) keep their
-//   order and arrangement, in one to four columns, at the one scale that fills its part
-//   best; texts widen with their column and their sizes are fitted to their boxes within
-//   70 % to 160 % of the scaled size, never under the legible floor;
-// - the logo's row keeps to the top and the footer to the bottom; shapes that ran edge to
-//   edge still do; what lies on the hero picture stays on it, at the same corner; a badge
-//   keeps to what it overlapped, a button to its label.
-// Afterwards the hard rules (relayout_rule_breaks) are checked and, where one breaks, the
-// content is laid out again smaller until none does.
+//   order and arrangement, in as many columns as the part's shape suggests, at the one
+//   scale that fills the part best; texts widen with their column and their sizes are
+//   fitted to their boxes within 70 % to 160 % of the scaled size, never under their floor
+//   (text_floor), and a text held at its floor takes the room its lines need;
+// - the logo's row keeps to the top and the footer to the bottom; shapes at an edge keep to
+//   it, bands that ran edge to edge still do; what lies on the hero picture stays on it, at
+//   the same corner; a badge keeps to what it overlapped, a button to its label, a card
+//   wraps what lies on it.
+// The first layout that keeps every hard rule (relayout_rule_breaks) is taken; when none
+// does the design is laid out again within the safe margin alone, then with its bands in the
+// flow, and at last with texts below their floor as little as it takes.
 void relayout_page(PageModel& page, int width, int height, const PictureSubjects& subjects = {});
 
 // What a re-laid-out page must keep of the page it came from. Empty when every rule holds,

@@ -126,6 +126,14 @@ TEST(RelayoutTest, TheRuleCheckNamesEachBreak) {
   PageModel same_size = before;
   same_size.layers[0].base().x += 1;
   EXPECT_EQ(relayout_rule_breaks(before, same_size), QStringList({"a page of its own size changed"}));
+
+  // A page with nothing on it just takes the new size.
+  PageModel empty = PageModel::make_default();
+  const PageModel blank = empty;
+  relayout_page(empty, 0, 500);
+  EXPECT_EQ(empty.canvas.width, 1);
+  EXPECT_EQ(empty.canvas.height, 500);
+  EXPECT_EQ(relayout_rule_breaks(blank, empty), QStringList());
 }
 
 // A story with its hero picture across the top, the logo on the picture, the text below:

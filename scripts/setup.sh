@@ -22,8 +22,8 @@ packages=(
   fonts-dancingscript fonts-ebgaramond fonts-comfortaa fonts-quicksand fonts-roboto-slab fonts-linuxlibertine
   # the desktop's folder opener
   xdg-utils
-  # output checks, screenshots, model fixtures
-  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
+  # output checks, screenshots and clicking through windows, model fixtures
+  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick xdotool python3-onnx
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )

@@ -1,0 +1,170 @@
+#include "ui/windows/home_recent_section.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "services/design_sizes.h"
+#include "ui/widgets/thumbnail.h"
+#include "ui/windows/home_page_style.h"
+
+namespace maquetra {
+
+namespace {
+
+constexpr int kCardGap = 12;
+const DesignCardMetrics kRecentCard{200, {184, 108}, 2};
+
+// The look of one item: its preview, else the outline of its page with its initial.
+DesignCardLook card_look(const QModelIndex& index, const DesignCardMetrics& metrics) {
+  DesignCardLook look;
+  look.title = index.data(RecentProjectsList::kTitleRole).toString();
+  const QSize size = index.data(RecentProjectsList::kSizeRole).toSize();
+  look.caption = size.isEmpty() ? QStringLiteral("Size unknown") : size_text(size.width(), size.height());
+  look.caption_right = index.data(RecentProjectsList::kSavedRole).toString();
+  const QString preview = index.data(RecentProjectsList::kPreviewRole).toString();
+  if (!preview.isEmpty()) look.picture = thumbnail_pixmap(preview, design_card_picture_bound(metrics));
+  look.page_aspect = size.isEmpty() ? QSize(4, 3) : size;
+  look.mark = look.title.left(1).toUpper();
+  return look;
+}
+
+class RecentCardDelegate : public QStyledItemDelegate {
+ public:
+  explicit RecentCardDelegate(RecentProjectsList* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const DesignCardState state{(option.state & QStyle::State_MouseOver) != 0, false,
+                                (option.state & QStyle::State_Selected) != 0};
+    const QRect card(option.rect.topLeft(), design_card_size(list_->card_metrics(), option.font));
+    paint_design_card(*painter, card, card_look(index, list_->card_metrics()), list_->card_metrics(), state,
+                      option.font);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return design_card_size(list_->card_metrics(), option.font);
+  }
+
+ private:
+  RecentProjectsList* list_;
+};
+
+}  // namespace
+
+RecentProjectsList::RecentProjectsList(QWidget* parent) : QListWidget(parent), metrics_(kRecentCard) {
+  setObjectName(QStringLiteral("recentProjectsList"));
+  setViewMode(QListView::IconMode);
+  setFlow(QListView::LeftToRight);
+  setWrapping(false);
+  setMovement(QListView::Static);
+  setResizeMode(QListView::Adjust);
+  setUniformItemSizes(true);
+  setSpacing(0);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setMouseTracking(true);
+  setStyleSheet(QStringLiteral("QListWidget { background: transparent; border: none; }"));
+  viewport()->setAutoFillBackground(false);
+  setItemDelegate(new RecentCardDelegate(this));
+  setFixedHeight(design_card_size(metrics_, font()).height() + 4);
+}
+
+void RecentProjectsList::show_projects(const QList<RecentProjectSummary>& summaries, const QDateTime& now) {
+  clear();
+  DesignCardMetrics metrics = kRecentCard;
+  int lines = 1;
+  for (const RecentProjectSummary& summary : summaries) {
+    lines = std::max(lines, design_card_title_lines(summary.title, metrics, font()));
+  }
+  metrics.title_lines = std::min(lines, kMaxTitleLines);
+  metrics_ = metrics;
+  for (const RecentProjectSummary& summary : summaries) {
+    auto* item = new QListWidgetItem(summary.title + QStringLiteral(" - ") + summary.record.path, this);
+    item->setData(kPathRole, summary.record.path);
+    item->setData(kNameRole, summary.record.name);
+    item->setData(kTitleRole, summary.title);
+    item->setData(kSizeRole, QSize(summary.width, summary.height));
+    item->setData(kSavedRole, saved_ago_text(summary.saved, now));
+    item->setData(kPreviewRole, summary.preview_path);
+    item->setToolTip(summary.record.path);
+  }
+  setGridSize(design_card_size(metrics_, font()) + QSize(kCardGap, 0));
+  setFixedHeight(design_card_size(metrics_, font()).height() + 4);
+}
+
+void RecentProjectsList::page(int direction) {
+  QScrollBar* bar = horizontalScrollBar();
+  const int step = std::max(gridSize().width(), viewport()->width() / std::max(1, gridSize().width()) * gridSize().width());
+  bar->setValue(bar->value() + direction * step);
+}
+
+void RecentProjectsList::wheelEvent(QWheelEvent* event) {
+  // A turn of the wheel moves the page; only a sideways scroll moves the row.
+  if (std::abs(event->angleDelta().y()) >= std::abs(event->angleDelta().x())) {
+    event->ignore();
+    return;
+  }
+  QListWidget::wheelEvent(event);
+}
+
+RecentProjectsSection::RecentProjectsSection(std::function<void(const RecentProject&)> open, QWidget* parent)
+    : QWidget(parent),
+      list_(new RecentProjectsList),
+      empty_(new QLabel(QStringLiteral("Your designs appear here. Start with a size above or a template below."))),
+      back_(make_page_arrow("chevron-left", QStringLiteral("Newer projects"))),
+      forward_(make_page_arrow("chevron-right", QStringLiteral("Older projects"))) {
+  setObjectName(QStringLiteral("recentProjectsSection"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kHeadingGap);
+  auto* heading_row = new QHBoxLayout;
+  heading_row->addWidget(make_page_heading(QStringLiteral("Recent projects")));
+  heading_row->addStretch(1);
+  heading_row->addWidget(back_);
+  heading_row->addWidget(forward_);
+  column->addLayout(heading_row);
+  column->addWidget(list_);
+  empty_->setObjectName(QStringLiteral("recentProjectsEmpty"));
+  empty_->setWordWrap(true);
+  empty_->setMinimumHeight(64);
+  empty_->setAlignment(Qt::AlignCenter);
+  empty_->setStyleSheet(QStringLiteral(
+      "QLabel { color: #64748B; font-size: 13px; border: 1px dashed #CBD5E1; border-radius: 10px;"
+      " background: #FFFFFF; padding: 12px; }"));
+  column->addWidget(empty_);
+  // A double-click or Enter on a card opens it.
+  connect(list_, &QListWidget::itemActivated, this, [open = std::move(open)](QListWidgetItem* item) {
+    open({item->data(RecentProjectsList::kNameRole).toString(), item->data(RecentProjectsList::kPathRole).toString()});
+  });
+  connect(back_, &QToolButton::clicked, this, [this] { list_->page(-1); });
+  connect(forward_, &QToolButton::clicked, this, [this] { list_->page(1); });
+  QScrollBar* bar = list_->horizontalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, &RecentProjectsSection::update_arrows);
+  connect(bar, &QScrollBar::valueChanged, this, &RecentProjectsSection::update_arrows);
+  show_projects({}, QDateTime::currentDateTime());
+}
+
+void RecentProjectsSection::update_arrows() {
+  const QScrollBar* bar = list_->horizontalScrollBar();
+  back_->setVisible(bar->maximum() > 0);
+  forward_->setVisible(bar->maximum() > 0);
+  back_->setEnabled(bar->value() > bar->minimum());
+  forward_->setEnabled(bar->value() < bar->maximum());
+}
+
+void RecentProjectsSection::show_projects(const QList<RecentProjectSummary>& summaries, const QDateTime& now) {
+  list_->show_projects(summaries, now);
+  list_->setVisible(!summaries.isEmpty());
+  empty_->setVisible(summaries.isEmpty());
+}
+
+}  // namespace maquetra

@@ -16,7 +16,6 @@ namespace maquetra {
 namespace {
 
 QString project_file(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(ProjectStore::kProjectFile)); }
-QString preview_file(const QString& folder) { return QDir(folder).filePath(QStringLiteral("previews/preview.png")); }
 
 QString title_of(const RecentProject& record) {
   return record.name.trimmed().isEmpty() ? QStringLiteral("Untitled") : record.name;
@@ -56,7 +55,6 @@ RecentProjectSummary summarise_recent_project(const RecentProject& record) {
   summary.title = title_of(record);
   const QFileInfo file(project_file(record.path));
   if (file.isFile()) summary.saved = file.lastModified();
-  if (QFileInfo(preview_file(record.path)).isFile()) summary.preview_path = preview_file(record.path);
   try {
     const Json document = parse_json(read_file_bytes(file.filePath(), MAX_PROJECT_FILE_BYTES), "The project file");
     if (document.is_object()) read_canvas(document, summary);
@@ -72,11 +70,9 @@ QList<RecentProjectSummary> RecentProjectSummaries::summarise(const QList<Recent
   QHash<QString, Entry> kept;
   for (const RecentProject& record : records) {
     const QFileInfo file(project_file(record.path));
-    Entry entry{file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0, file.exists() ? file.size() : -1,
-                QFileInfo(preview_file(record.path)).isFile(), {}};
+    Entry entry{file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0, file.exists() ? file.size() : -1, {}};
     const auto cached = cache_.constFind(record.path);
-    if (cached != cache_.constEnd() && cached->modified == entry.modified && cached->bytes == entry.bytes &&
-        cached->has_preview == entry.has_preview) {
+    if (cached != cache_.constEnd() && cached->modified == entry.modified && cached->bytes == entry.bytes) {
       entry.summary = cached->summary;
       entry.summary.record = record;  // the name may have changed without a save
       entry.summary.title = title_of(record);

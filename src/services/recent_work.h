@@ -7,8 +7,8 @@
 
 #include "storage/recent_projects_store.h"
 
-// What the start page's recent-project cards show: the design's size, when it was last
-// saved and its preview, read from the project folder without opening the project.
+// What the start page's recent-project cards show: the design's size and when it was last
+// saved, read from the project folder without opening the project.
 namespace maquetra {
 
 struct RecentProjectSummary {
@@ -18,7 +18,6 @@ struct RecentProjectSummary {
   int height = 0;
   int page_count = 0;
   QDateTime saved;        // the last write of project.json; invalid when it is missing
-  QString preview_path;   // previews/preview.png, empty when there is none
 };
 
 // Never throws: a damaged or missing project.json gives a summary without size (opening
@@ -35,7 +34,6 @@ class RecentProjectSummaries {
   struct Entry {
     qint64 modified = 0;
     qint64 bytes = -1;
-    bool has_preview = false;
     RecentProjectSummary summary;
   };
   QHash<QString, Entry> cache_;

@@ -35,26 +35,23 @@ TEST(RecentWork, SavedAgoSpeaksAsPeopleDo) {
 
 class RecentWorkFolders : public ::testing::Test {
  protected:
-  QString project(const QString& name, const QByteArray& json, bool preview = false) const {
+  QString project(const QString& name, const QByteArray& json) const {
     const QString folder = dir.file(name + ".maquetra");
     test::write_all(folder + "/project.json", json);
-    if (preview) test::write_all(folder + "/previews/preview.png", "png");
     return folder;
   }
   test::TempDir dir;
 };
 
-TEST_F(RecentWorkFolders, ASummaryReadsTheOpenPageAndThePreview) {
+TEST_F(RecentWorkFolders, ASummaryReadsTheOpenPage) {
   const QString story = project("Story",
                                 R"({"name": "Story", "active_page_index": 1, "pages": [
                                      {"canvas": {"width": 1080, "height": 1080}},
-                                     {"canvas": {"width": 1080, "height": 1920}}]})",
-                                true);
+                                     {"canvas": {"width": 1080, "height": 1920}}]})");
   const RecentProjectSummary summary = summarise_recent_project({"Story", story});
   EXPECT_EQ(summary.title, "Story");
   EXPECT_EQ(QSize(summary.width, summary.height), QSize(1080, 1920));
   EXPECT_EQ(summary.page_count, 2);
-  EXPECT_EQ(summary.preview_path, story + "/previews/preview.png");
   EXPECT_TRUE(summary.saved.isValid());
 
   // The single-page form keeps its canvas at the top; an unnamed record reads "Untitled".
@@ -62,7 +59,6 @@ TEST_F(RecentWorkFolders, ASummaryReadsTheOpenPageAndThePreview) {
   const RecentProjectSummary untitled = summarise_recent_project({" ", flat});
   EXPECT_EQ(untitled.title, "Untitled");
   EXPECT_EQ(QSize(untitled.width, untitled.height), QSize(600, 300));
-  EXPECT_TRUE(untitled.preview_path.isEmpty());
 }
 
 TEST_F(RecentWorkFolders, ADamagedOrMissingProjectShowsWithoutASize) {

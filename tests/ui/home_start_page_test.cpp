@@ -234,14 +234,19 @@ TEST_F(HomeStartPage, RecentCardsShowTheSizeAndWhenTheyWereSaved) {
   HomeWindow window(fixture.container());
   const QListWidget& list = *window.recent_list();
   ASSERT_EQ(list.count(), 2);
+  // The pictures are drawn once control is back in the event loop.
+  EXPECT_TRUE(list.item(1)->data(RecentProjectsList::kPictureRole).toString().isEmpty());
+  for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
   const QListWidgetItem& broken_item = *list.item(0);
   const QListWidgetItem& saved = *list.item(1);
   EXPECT_EQ(saved.text(), "Open House - " + QDir(fixture.paths().projects_dir).filePath("Open House.maquetra"));
   EXPECT_EQ(saved.data(RecentProjectsList::kSizeRole).toSize(), QSize(1080, 1920));
   EXPECT_EQ(saved.data(RecentProjectsList::kSavedRole).toString(), "2 hours ago");
-  EXPECT_TRUE(saved.data(RecentProjectsList::kPreviewRole).toString().endsWith("previews/preview.png"));
+  const QImage picture(saved.data(RecentProjectsList::kPictureRole).toString());
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_NEAR(double(picture.width()) / picture.height(), 1080.0 / 1920.0, 0.01) << "the page's shape";
   EXPECT_TRUE(broken_item.data(RecentProjectsList::kSizeRole).toSize().isEmpty());
-  EXPECT_TRUE(broken_item.data(RecentProjectsList::kPreviewRole).toString().isEmpty());
+  EXPECT_TRUE(broken_item.data(RecentProjectsList::kPictureRole).toString().isEmpty());
 }
 
 TEST_F(HomeStartPage, InsightsStayFoldedOrOpenAsTheUserLeftThem) {

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "exports/project_thumbnails.h"
 #include "services/design_sizes.h"
 #include "ui/widgets/thumbnail.h"
 #include "ui/windows/home_page_style.h"
@@ -28,8 +30,8 @@ DesignCardLook card_look(const QModelIndex& index, const DesignCardMetrics& metr
   const QSize size = index.data(RecentProjectsList::kSizeRole).toSize();
   look.caption = size.isEmpty() ? QStringLiteral("Size unknown") : size_text(size.width(), size.height());
   look.caption_right = index.data(RecentProjectsList::kSavedRole).toString();
-  const QString preview = index.data(RecentProjectsList::kPreviewRole).toString();
-  if (!preview.isEmpty()) look.picture = thumbnail_pixmap(preview, design_card_picture_bound(metrics));
+  const QString picture = index.data(RecentProjectsList::kPictureRole).toString();
+  if (!picture.isEmpty()) look.picture = thumbnail_pixmap(picture, design_card_picture_bound(metrics));
   look.page_aspect = size.isEmpty() ? QSize(4, 3) : size;
   look.mark = look.title.left(1).toUpper();
   return look;
@@ -47,8 +49,9 @@ class RecentCardDelegate : public QStyledItemDelegate {
                       option.font);
   }
 
+  // The gap to the next card belongs to the item, so that the row starts flush left.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    return design_card_size(list_->card_metrics(), option.font);
+    return design_card_size(list_->card_metrics(), option.font) + QSize(kCardGap, 0);
   }
 
  private:
@@ -57,7 +60,8 @@ class RecentCardDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-RecentProjectsList::RecentProjectsList(QWidget* parent) : QListWidget(parent), metrics_(kRecentCard) {
+RecentProjectsList::RecentProjectsList(const ProjectThumbnails& thumbnails, QWidget* parent)
+    : QListWidget(parent), thumbnails_(thumbnails), metrics_(kRecentCard) {
   setObjectName(QStringLiteral("recentProjectsList"));
   setViewMode(QListView::IconMode);
   setFlow(QListView::LeftToRight);
@@ -87,6 +91,8 @@ void RecentProjectsList::show_projects(const QList<RecentProjectSummary>& summar
   }
   metrics.title_lines = std::min(lines, kMaxTitleLines);
   metrics_ = metrics;
+  const bool drawing = !missing_pictures_.isEmpty();
+  missing_pictures_.clear();
   for (const RecentProjectSummary& summary : summaries) {
     auto* item = new QListWidgetItem(summary.title + QStringLiteral(" - ") + summary.record.path, this);
     item->setData(kPathRole, summary.record.path);
@@ -94,11 +100,24 @@ void RecentProjectsList::show_projects(const QList<RecentProjectSummary>& summar
     item->setData(kTitleRole, summary.title);
     item->setData(kSizeRole, QSize(summary.width, summary.height));
     item->setData(kSavedRole, saved_ago_text(summary.saved, now));
-    item->setData(kPreviewRole, summary.preview_path);
+    const QString picture = thumbnails_.cached(summary.record.path);
+    item->setData(kPictureRole, picture);
+    if (picture.isEmpty()) missing_pictures_.append(summary.record.path);
     item->setToolTip(summary.record.path);
   }
+  if (!drawing && !missing_pictures_.isEmpty()) QTimer::singleShot(0, this, &RecentProjectsList::draw_next_picture);
   setGridSize(design_card_size(metrics_, font()) + QSize(kCardGap, 0));
   setFixedHeight(design_card_size(metrics_, font()).height() + 4);
+}
+
+void RecentProjectsList::draw_next_picture() {
+  if (missing_pictures_.isEmpty()) return;
+  const QString folder = missing_pictures_.takeFirst();
+  const QString picture = thumbnails_.update(folder);
+  for (int row = 0; row < count() && !picture.isEmpty(); ++row) {
+    if (item(row)->data(kPathRole).toString() == folder) item(row)->setData(kPictureRole, picture);
+  }
+  if (!missing_pictures_.isEmpty()) QTimer::singleShot(0, this, &RecentProjectsList::draw_next_picture);
 }
 
 void RecentProjectsList::page(int direction) {
@@ -116,9 +135,10 @@ void RecentProjectsList::wheelEvent(QWheelEvent* event) {
   QListWidget::wheelEvent(event);
 }
 
-RecentProjectsSection::RecentProjectsSection(std::function<void(const RecentProject&)> open, QWidget* parent)
+RecentProjectsSection::RecentProjectsSection(std::function<void(const RecentProject&)> open,
+                                             const ProjectThumbnails& thumbnails, QWidget* parent)
     : QWidget(parent),
-      list_(new RecentProjectsList),
+      list_(new RecentProjectsList(thumbnails)),
       empty_(new QLabel(QStringLiteral("Your designs appear here. Start with a size above or a template below."))),
       back_(make_page_arrow("chevron-left", QStringLiteral("Newer projects"))),
       forward_(make_page_arrow("chevron-right", QStringLiteral("Older projects"))) {

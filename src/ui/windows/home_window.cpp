@@ -18,6 +18,7 @@
 
 #include "config/catalogues.h"
 #include "creator_studio/services/creator_studio_session.h"
+#include "exports/project_thumbnails.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/dashboard_metrics.h"
@@ -58,6 +59,8 @@ namespace maquetra {
 namespace {
 
 constexpr int kSidebarWidth = 236;
+// The recent cards' pictures, drawn at twice their size on screen.
+constexpr QSize kThumbnailBound(368, 216);
 // Remembered choices of the start page.
 constexpr const char* kInsightsExpandedKey = "home_insights_expanded";
 constexpr const char* kGetStartedDismissedKey = "home_get_started_dismissed";
@@ -85,7 +88,11 @@ QScrollArea* vertical_scroll(QWidget* content) {
 }  // namespace
 
 HomeWindow::HomeWindow(Container& container, QWidget* parent)
-    : QWidget(parent), container_(container), recent_summaries_(std::make_unique<RecentProjectSummaries>()) {
+    : QWidget(parent),
+      container_(container),
+      recent_summaries_(std::make_unique<RecentProjectSummaries>()),
+      thumbnails_(std::make_unique<ProjectThumbnails>(QDir(container.paths.cache_dir).filePath(QStringLiteral("thumbnails")),
+                                                      kThumbnailBound)) {
   setWindowTitle(QStringLiteral("Maquetra"));
   resize(1100, 700);
 
@@ -156,7 +163,7 @@ void HomeWindow::build_page(QBoxLayout& row) {
       {[this](const QString& name, int width, int height) { _launch_editor(name, width, height); },
        [this] { _new_project(); }});
   column->addWidget(create_);
-  recent_ = new RecentProjectsSection([this](const RecentProject& record) { _open_recent(record); });
+  recent_ = new RecentProjectsSection([this](const RecentProject& record) { _open_recent(record); }, *thumbnails_);
   column->addWidget(recent_);
   templates_ = new TemplatesSection({[this](const QString& id) { open_template(id); },
                                      [this] {

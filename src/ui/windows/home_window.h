@@ -36,6 +36,7 @@ class BrandKitCard;
 class CreateDesignSection;
 class RecentProjectsSection;
 class RecentProjectSummaries;
+class ProjectThumbnails;
 class TemplatesSection;
 class GetStartedCard;
 class InsightsSection;
@@ -248,6 +249,7 @@ class HomeWindow : public QWidget {
   std::unique_ptr<RecentExportsSection> export_section_;
   std::unique_ptr<HomeOnboardingSections> onboarding_sections_;
   std::unique_ptr<RecentProjectSummaries> recent_summaries_;
+  std::unique_ptr<ProjectThumbnails> thumbnails_;
   std::function<void()> next_best_action_;
   // "Get started" was asked for from the sidebar: it shows even when its checklist is done.
   bool get_started_requested_ = false;

@@ -95,7 +95,7 @@ TEST_F(HomeWindowTest, FrameCommandsAndSizeCards) {
   for (const char* caption :
        {"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates", "Brand Profile",
         "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager", "Open Projects Folder",
-        "QA Checklist"}) {
+        "QA Checklist", "About Maquetra"}) {
     EXPECT_NE(window.sidebar()->entry(caption), nullptr) << caption;
   }
 

@@ -30,7 +30,9 @@
 #include "storage/project_store.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/utils/window_geometry.h"
 #include "ui/widgets/collapsible_section.h"
+#include "ui/windows/about_box.h"
 #include "ui/windows/brand_profile_dialog.h"
 #include "ui/windows/campaign_manager_dialog.h"
 #include "ui/windows/creator_studio_window.h"
@@ -94,7 +96,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
       thumbnails_(std::make_unique<ProjectThumbnails>(QDir(container.paths.cache_dir).filePath(QStringLiteral("thumbnails")),
                                                       kThumbnailBound)) {
   setWindowTitle(QStringLiteral("Maquetra"));
-  resize(1100, 700);
+  resize_within_screen(*this, QSize(1100, 700));
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +144,8 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
       {QStringLiteral("Setup"),
        {{QStringLiteral("AI Status"), QStringLiteral("sparkles"), run(&HomeWindow::_show_ai_status), {}},
         {QStringLiteral("Model Manager"), QStringLiteral("cpu"), run(&HomeWindow::_open_model_manager), {}},
-        {QStringLiteral("QA Checklist"), QStringLiteral("checklist"), run(&HomeWindow::_open_qa), {}}}},
+        {QStringLiteral("QA Checklist"), QStringLiteral("checklist"), run(&HomeWindow::_open_qa), {}},
+        {QStringLiteral("About Maquetra"), QStringLiteral("info-circle"), run(&HomeWindow::_show_about), {}}}},
   };
   sidebar_ = new HomeSidebar({QStringLiteral("New Project"), QString(), run(&HomeWindow::_new_project),
                               QStringLiteral("A blank design of any size (Ctrl+N)")},
@@ -654,6 +657,8 @@ void HomeWindow::_open_model_manager() {
   ModelManagerDialog dialog(*container_.model_manager, this);
   user_interaction().exec(dialog);
 }
+
+void HomeWindow::_show_about() { show_about_box(this); }
 
 void HomeWindow::_open_qa() {
   QAChecklistDialog dialog(this);

@@ -17,32 +17,22 @@ const QStringList kMostAskedFor = {"Instagram Post", "Instagram Story", "Faceboo
                                    "Poster",         "Business Card",   "YouTube Thumbnail", "Facebook Cover",
                                    "Website Banner", "Email Header",    "A4 Portrait",       "Menu A4"};
 
-double units_per(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::Mm:
-      return SOURCE_DPI / MM_PER_INCH;
-    case LengthUnit::In:
-      return SOURCE_DPI;
-    case LengthUnit::Px:
-      break;
-  }
-  return 1.0;
-}
+// Per unit, in the order of LengthUnit: its text, the decimals worth typing and how many
+// design units one of it holds.
+struct UnitFacts {
+  const char* text;
+  int decimals;
+  double units;
+};
+constexpr UnitFacts kUnits[] = {{"px", 0, 1.0}, {"mm", 1, SOURCE_DPI / MM_PER_INCH}, {"in", 2, SOURCE_DPI}};
+constexpr const char* kChannelTitles[] = {"Social", "Print", "Web", "Video"};  // in the order of SizeChannel
+
+const UnitFacts& facts(LengthUnit unit) { return kUnits[static_cast<int>(unit)]; }
 
 }  // namespace
 
 QString size_channel_title(SizeChannel channel) {
-  switch (channel) {
-    case SizeChannel::Print:
-      return QStringLiteral("Print");
-    case SizeChannel::Web:
-      return QStringLiteral("Web");
-    case SizeChannel::Video:
-      return QStringLiteral("Video");
-    case SizeChannel::Social:
-      break;
-  }
-  return QStringLiteral("Social");
+  return QString::fromLatin1(kChannelTitles[static_cast<int>(channel)]);
 }
 
 SizeChannel size_channel(const CanvasPreset& preset) {
@@ -80,34 +70,12 @@ QString size_caption(const QString& name, int width, int height) {
 
 QString size_text(int width, int height) { return QStringLiteral("%1 \u00D7 %2").arg(width).arg(height); }
 
-QString length_unit_text(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::Mm:
-      return QStringLiteral("mm");
-    case LengthUnit::In:
-      return QStringLiteral("in");
-    case LengthUnit::Px:
-      break;
-  }
-  return QStringLiteral("px");
-}
+QString length_unit_text(LengthUnit unit) { return QString::fromLatin1(facts(unit).text); }
 
-int length_unit_decimals(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::Mm:
-      return 1;
-    case LengthUnit::In:
-      return 2;
-    case LengthUnit::Px:
-      break;
-  }
-  return 0;
-}
+int length_unit_decimals(LengthUnit unit) { return facts(unit).decimals; }
 
-double from_design_units(int units, LengthUnit unit) { return units / units_per(unit); }
+double from_design_units(int units, LengthUnit unit) { return units / facts(unit).units; }
 
-int to_design_units(double length, LengthUnit unit) {
-  return static_cast<int>(std::lround(length * units_per(unit)));
-}
+int to_design_units(double length, LengthUnit unit) { return static_cast<int>(std::lround(length * facts(unit).units)); }
 
 }  // namespace maquetra

@@ -72,11 +72,19 @@ BrandKitCard::BrandKitCard(std::function<void()> edit_brand, QWidget* parent)
   setStyleSheet(QStringLiteral(
       "QFrame#brandKitCard { background: #FFFFFF; border: 1px solid #E2E8F0; border-radius: 10px; }"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(12, 12, 12, 12);
+  column->setContentsMargins(12, 10, 12, 12);
   column->setSpacing(8);
   QLabel* heading = plain_label(QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 700;"));
   heading->setText(QStringLiteral("Brand kit"));
-  column->addWidget(heading);
+  auto* heading_row = new QHBoxLayout;
+  heading_row->addWidget(heading, 1);
+  edit_->setObjectName(QStringLiteral("editBrandButton"));
+  edit_->setFlat(true);
+  edit_->setCursor(Qt::PointingHandCursor);
+  edit_->setStyleSheet(QStringLiteral("QPushButton { color: #0F766E; font-weight: 600; border: none; background:"
+                                      " transparent; padding: 0px; } QPushButton:hover { text-decoration: underline; }"));
+  heading_row->addWidget(edit_);
+  column->addLayout(heading_row);
 
   auto* identity = new QHBoxLayout;
   identity->setSpacing(10);
@@ -113,9 +121,7 @@ BrandKitCard::BrandKitCard(std::function<void()> edit_brand, QWidget* parent)
   column->addWidget(completeness_);
   score_->setObjectName(QStringLiteral("brandScoreLabel"));
   column->addWidget(score_);
-  edit_->setObjectName(QStringLiteral("editBrandButton"));
   connect(edit_, &QPushButton::clicked, this, [edit = std::move(edit_brand)] { edit(); });
-  column->addWidget(edit_);
 }
 
 void BrandKitCard::show_brand(const BrandCardContent& content) {

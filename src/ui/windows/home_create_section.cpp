@@ -48,16 +48,7 @@ CreateDesignSection::CreateDesignSection(Actions actions, QWidget* parent)
       back_(make_page_arrow("chevron-left", QStringLiteral("Previous sizes"))),
       forward_(make_page_arrow("chevron-right", QStringLiteral("More sizes"))) {
   setObjectName(QStringLiteral("createDesignSection"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(kHeadingGap);
-
-  auto* heading_row = new QHBoxLayout;
-  heading_row->addWidget(make_page_heading(QStringLiteral("Create a design")));
-  heading_row->addStretch(1);
-  heading_row->addWidget(back_);
-  heading_row->addWidget(forward_);
-  column->addLayout(heading_row);
+  QVBoxLayout* column = make_group_column(*this, QStringLiteral("Create a design"), {back_, forward_});
 
   QList<DesignCard*> cards;
   for (const CanvasSize& size : start_page_sizes()) {

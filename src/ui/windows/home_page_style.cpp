@@ -1,9 +1,11 @@
 #include "ui/windows/home_page_style.h"
 
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/widgets/design_card.h"
@@ -29,6 +31,18 @@ QLabel* make_page_heading(const QString& text) {
   heading->setObjectName(QStringLiteral("pageHeading"));
   heading->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 20px; font-weight: 700;"));
   return heading;
+}
+
+QVBoxLayout* make_group_column(QWidget& group, const QString& heading, const QList<QWidget*>& controls) {
+  auto* column = new QVBoxLayout(&group);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(kHeadingGap);
+  auto* heading_row = new QHBoxLayout;
+  heading_row->addWidget(make_page_heading(heading));
+  heading_row->addStretch(1);
+  for (QWidget* control : controls) heading_row->addWidget(control);
+  column->addLayout(heading_row);
+  return column;
 }
 
 QLabel* make_muted_label(const QString& text) {

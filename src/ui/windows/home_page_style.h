@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -32,6 +33,9 @@ ChannelTint channel_tint(SizeChannel channel);
 
 // A heading of the page's groups ("Create a design", "Recent projects", ...).
 QLabel* make_page_heading(const QString& text);
+// The column of one of the page's groups, installed on `group`: the heading on the left,
+// `controls` on the right of it, then what the caller adds.
+QVBoxLayout* make_group_column(QWidget& group, const QString& heading, const QList<QWidget*>& controls = {});
 // A short grey line under a heading or inside a card.
 QLabel* make_muted_label(const QString& text);
 // A paging arrow of a row of cards ("chevron-left" or "chevron-right").

@@ -143,15 +143,7 @@ RecentProjectsSection::RecentProjectsSection(std::function<void(const RecentProj
       back_(make_page_arrow("chevron-left", QStringLiteral("Newer projects"))),
       forward_(make_page_arrow("chevron-right", QStringLiteral("Older projects"))) {
   setObjectName(QStringLiteral("recentProjectsSection"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(kHeadingGap);
-  auto* heading_row = new QHBoxLayout;
-  heading_row->addWidget(make_page_heading(QStringLiteral("Recent projects")));
-  heading_row->addStretch(1);
-  heading_row->addWidget(back_);
-  heading_row->addWidget(forward_);
-  column->addLayout(heading_row);
+  QVBoxLayout* column = make_group_column(*this, QStringLiteral("Recent projects"), {back_, forward_});
   column->addWidget(list_);
   empty_->setObjectName(QStringLiteral("recentProjectsEmpty"));
   empty_->setWordWrap(true);
@@ -174,9 +166,11 @@ RecentProjectsSection::RecentProjectsSection(std::function<void(const RecentProj
 }
 
 void RecentProjectsSection::update_arrows() {
+  // The arrows show only while the row holds more cards than fit.
   const QScrollBar* bar = list_->horizontalScrollBar();
-  back_->setVisible(bar->maximum() > 0);
-  forward_->setVisible(bar->maximum() > 0);
+  const bool paging = list_->count() > 0 && bar->maximum() > 0;
+  back_->setVisible(paging);
+  forward_->setVisible(paging);
   back_->setEnabled(bar->value() > bar->minimum());
   forward_->setEnabled(bar->value() < bar->maximum());
 }
@@ -185,6 +179,7 @@ void RecentProjectsSection::show_projects(const QList<RecentProjectSummary>& sum
   list_->show_projects(summaries, now);
   list_->setVisible(!summaries.isEmpty());
   empty_->setVisible(summaries.isEmpty());
+  update_arrows();
 }
 
 }  // namespace maquetra

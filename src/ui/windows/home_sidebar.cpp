@@ -32,18 +32,18 @@ HomeSidebar::HomeSidebar(const SidebarEntry& primary, const QList<SidebarGroup>&
   setStyleSheet(QStringLiteral(
       "QWidget#homeSidebar { background: #FFFFFF; border-right: 1px solid #E2E8F0; }"
       "QPushButton[sidebarEntry=\"true\"] { text-align: left; border: none; background: transparent;"
-      " padding: 5px 8px; border-radius: 6px; color: #1E293B; }"
+      " padding: 4px 8px; border-radius: 6px; color: #1E293B; }"
       "QPushButton[sidebarEntry=\"true\"]:hover { background: #F0FDFA; color: #0F766E; }"
       "QPushButton[sidebarEntry=\"true\"]:pressed { background: #CCFBF1; }"));
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(16, 18, 16, 16);
+  column->setContentsMargins(16, 14, 16, 14);
   column->setSpacing(2);
 
   auto* title = new QLabel(QStringLiteral("Maquetra"));
   title->setObjectName(QStringLiteral("appTitleLabel"));
   title->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: 700; color: #0F172A;"));
   column->addWidget(title);
-  column->addSpacing(8);
+  column->addSpacing(6);
 
   QPushButton* main = command_button(primary);
   make_primary(main);
@@ -53,7 +53,7 @@ HomeSidebar::HomeSidebar(const SidebarEntry& primary, const QList<SidebarGroup>&
 
   for (const SidebarGroup& group : groups) {
     if (!group.title.isEmpty()) {
-      column->addSpacing(8);
+      column->addSpacing(6);
       auto* caption = new QLabel(group.title.toUpper());
       caption->setStyleSheet(QStringLiteral("color: #94A3B8; font-size: 10px; font-weight: 700; padding-left: 8px;"));
       column->addWidget(caption);
@@ -68,7 +68,7 @@ HomeSidebar::HomeSidebar(const SidebarEntry& primary, const QList<SidebarGroup>&
     }
   }
   column->addStretch(1);
-  column->addSpacing(12);
+  column->addSpacing(10);
   column->addWidget(brand_card_);
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 const DesignCardMetrics kTemplateCard{160, {144, 112}, 2};
 constexpr int kTemplateRows = 2;
+// More than two rows of the widest screen never show; the browser holds the rest.
+constexpr int kMostCards = kTemplateRows * 20;
 
 QString text(const char* latin1) { return QString::fromLatin1(latin1); }
 
@@ -86,16 +88,8 @@ TemplatesSection::TemplatesSection(Actions actions, QWidget* parent)
       clear_(new QPushButton(QStringLiteral("Clear filters"))),
       browse_all_(new QPushButton(QStringLiteral("Browse all templates"))) {
   setObjectName(QStringLiteral("templatesSection"));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(kHeadingGap);
-
-  auto* heading_row = new QHBoxLayout;
-  heading_row->addWidget(make_page_heading(QStringLiteral("Templates")));
-  heading_row->addStretch(1);
   browse_all_->setObjectName(QStringLiteral("browseAllTemplatesButton"));
-  heading_row->addWidget(browse_all_);
-  column->addLayout(heading_row);
+  QVBoxLayout* column = make_group_column(*this, QStringLiteral("Templates"), {browse_all_});
   column->addWidget(build_filter_row());
 
   grid_->setObjectName(QStringLiteral("templateGrid"));
@@ -171,7 +165,7 @@ void TemplatesSection::show_templates(const QList<TemplateInfo>& templates, cons
   fill_choices(objective_, text(kAllObjectives), listing_values(templates, &TemplateInfo::objectives), sentence);
 
   QList<DesignCard*> cards;
-  for (const TemplateUsage& usage : browse_templates(templates, progress, filters())) {
+  for (const TemplateUsage& usage : browse_templates(templates, progress, filters()).mid(0, kMostCards)) {
     DesignCard* card = template_card(usage);
     connect(card, &QPushButton::clicked, this,
             [this, id = usage.info->template_id] { actions_.open_template(id); });

@@ -365,6 +365,8 @@ void HomeWindow::show_get_started_steps(const DashboardInputs& inputs) {
   get_started_->show_steps(steps);
   const bool dismissed = container_.settings_store->load_preference(kGetStartedDismissedKey) == Json(true);
   get_started_->setVisible(!dismissed && (get_started_requested_ || !get_started_done(steps)));
+  // The sidebar's way back to the card, while the card is away.
+  sidebar_->entry(QStringLiteral("Get started"))->setVisible(get_started_->isHidden());
 }
 
 void HomeWindow::show_insights_state(const DashboardInputs& inputs) {
@@ -375,12 +377,14 @@ void HomeWindow::dismiss_get_started() {
   get_started_requested_ = false;
   container_.settings_store->store_preference(kGetStartedDismissedKey, true);
   get_started_->hide();
+  sidebar_->entry(QStringLiteral("Get started"))->show();
 }
 
 void HomeWindow::show_get_started() {
   get_started_requested_ = true;
   container_.settings_store->store_preference(kGetStartedDismissedKey, false);
   get_started_->show();
+  sidebar_->entry(QStringLiteral("Get started"))->hide();
   page_->ensureWidgetVisible(get_started_, 0, kPageMargin);
 }
 

@@ -15,6 +15,7 @@
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "document/font_library.h"
+#include "document/limits.h"
 #include "editor/design_scene.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
@@ -31,15 +32,16 @@ bool holds(const QString& folder, const char* name) {
   return QFileInfo(QDir(folder).filePath(QString::fromLatin1(name))).isFile();
 }
 
+// Usable templates are those the library lists; one it has to leave out fails the check.
 Json check_templates_present(const QString& templates_dir) {
-  const QDir dir(templates_dir);
-  const QStringList folders = dir.exists() ? template_folder_names(templates_dir) : QStringList();
-  int usable = 0;
-  for (const QString& name : folders) {
-    const QString folder = dir.filePath(name);
-    if (holds(folder, "project.json") && holds(folder, "manifest.json")) ++usable;
+  if (!QDir(templates_dir).exists()) return Json{{"total", 0}, {"usable", 0}};
+  const TemplateLibrary library = read_template_library(templates_dir);
+  if (!library.unreadable.isEmpty()) {
+    throw ValueError(QStringLiteral("%1 template(s) cannot be read: %2")
+                         .arg(library.unreadable.size())
+                         .arg(library.unreadable.join(QStringLiteral("; "))));
   }
-  return Json{{"total", folders.size()}, {"usable", usable}};
+  return Json{{"total", template_folder_names(templates_dir).size()}, {"usable", library.templates.size()}};
 }
 
 Json check_template_previews(const QString& templates_dir) {
@@ -63,7 +65,7 @@ Json check_template_renders(const QString& templates_dir) {
   for (const QString& name : template_folder_names(templates_dir)) {
     const QString folder = dir.filePath(name);
     if (!holds(folder, "project.json")) continue;
-    Json document = parse_json(read_file_bytes(QDir(folder).filePath("project.json")));
+    Json document = parse_json(read_file_bytes(QDir(folder).filePath("project.json"), MAX_PROJECT_FILE_BYTES));
     document["project_id"] = "self-test";
     ProjectModel project = project_from_json(document);
     DesignScene scene(project, folder, QDir(folder).filePath("assets"));

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardPaths>
 #include <stdexcept>
+#include <utility>
 
 namespace maquetra {
 
@@ -40,6 +43,44 @@ void make_dirs(const QString& path) {
   if (!QDir().mkpath(path)) {
     throw std::runtime_error("Could not create folder " + path.toStdString());
   }
+}
+
+namespace {
+
+QMutex& folder_problems_lock() {
+  static QMutex lock;
+  return lock;
+}
+
+QStringList& folder_problems() {
+  static QStringList problems;
+  return problems;
+}
+
+// Why a folder could not be made: what stands in its way.
+QString folder_obstacle(const QString& path) {
+  for (QFileInfo at(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));;
+       at = QFileInfo(at.absolutePath())) {
+    if (at.exists() || at.isSymLink()) {
+      return at.isDir() ? QStringLiteral("%1 cannot be written to").arg(at.absoluteFilePath())
+                        : QStringLiteral("%1 is in the way and is not a folder").arg(at.absoluteFilePath());
+    }
+    if (at.isRoot()) return QStringLiteral("the disk refused it");
+  }
+}
+
+}  // namespace
+
+void prepare_folder(const QString& path) {
+  if (QDir().mkpath(path)) return;
+  const QString problem = QStringLiteral("Could not create the folder %1: %2.").arg(path, folder_obstacle(path));
+  const QMutexLocker locker(&folder_problems_lock());
+  if (!folder_problems().contains(problem)) folder_problems().append(problem);
+}
+
+QStringList take_folder_problems() {
+  const QMutexLocker locker(&folder_problems_lock());
+  return std::exchange(folder_problems(), QStringList());
 }
 
 // A development run is a program started from the build tree of a source checkout that
@@ -110,10 +151,10 @@ AppPaths AppPaths::compute(const PathEnvironment& env) {
 AppPaths AppPaths::ensure_for(const PathEnvironment& env) {
   AppPaths paths = compute(env);
   for (const QString& dir : {paths.data_dir, paths.projects_dir, paths.models_dir, paths.cache_dir}) {
-    make_dirs(dir);
+    prepare_folder(dir);
   }
   // A packaged run never writes into the application root: its templates ship with it.
-  if (env.kind == RunKind::Development) make_dirs(paths.templates_dir);
+  if (env.kind == RunKind::Development) prepare_folder(paths.templates_dir);
   return paths;
 }
 

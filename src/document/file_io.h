@@ -10,8 +10,9 @@ class QIODevice;
 namespace maquetra {
 
 // The whole content of a file. Throws FileNotFoundError when it does not exist and
-// OSError when it cannot be read, is not a regular file (a FIFO, a device) or is larger
-// than `max_bytes` (when given).
+// OSError when it cannot be read, is not a regular file (a FIFO, a device: "Could not read
+// {path}: it is not a regular file") or is larger than `max_bytes` (when given). Never
+// blocks on a FIFO and never reads a device.
 QByteArray read_file_bytes(const QString& path, qint64 max_bytes = -1);
 // Writes a file in place, creating missing parent folders. Throws OSError on failure.
 // Only for files nothing depends on keeping (scratch files); documents and outputs go

@@ -24,6 +24,7 @@
 #include "services/asset_files.h"
 #include "services/brand_application.h"
 #include "storage/project_store.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
@@ -188,7 +189,7 @@ DesignSource load_design(const QString& source) {
 BrandProfile read_brand_file(const QString& path) {
   try {
     FieldIssues issues;
-    const BrandProfile profile = read_brand_profile(parse_json(read_file_bytes(path)), "brand", issues);
+    const BrandProfile profile = read_brand_profile(read_json_file(path, SMALL_JSON_FILE_LIMITS), "brand", issues);
     issues.throw_if_any();
     return profile;
   } catch (const Error& error) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "config/app_paths.h"
 #include "config/catalogues.h"
 #include "creator_studio/services/creator_studio_session.h"
 #include "services/brand_profile_service.h"
@@ -20,6 +21,7 @@
 #include "services/project_service.h"
 #include "services/template_service.h"
 #include "storage/project_store.h"
+#include "storage/state_file.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
@@ -50,6 +52,12 @@ constexpr int kRecentRole = Qt::UserRole;
 constexpr int kRecentNameRole = Qt::UserRole + 1;
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// An error met opening `path`, which it names when the error itself does not.
+QString open_error_text(const QString& path, const std::exception& error) {
+  const QString text = error_text(error);
+  return text.contains(path) ? text : QStringLiteral("Could not open %1: %2").arg(path, text);
+}
 
 // Runs a rebuild that reads the stored records; when they cannot be read, what was shown
 // stays, and the command that reads them for real reports the problem.
@@ -132,7 +140,13 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent),
     fill_sections(*inputs);
   }
   _load_recents();
+  report_set_aside_files(QStringLiteral("Start-Up Problems"));
   _maybe_show_first_run_note();
+}
+
+void HomeWindow::report_set_aside_files(const QString& title) {
+  const QStringList problems = take_folder_problems() + take_state_file_notices();
+  if (!problems.isEmpty()) user_interaction().warn(this, title, problems.join(QStringLiteral("\n\n")));
 }
 
 // The editors still open go with the home window, and so do the studio windows. They no
@@ -219,6 +233,7 @@ void HomeWindow::refresh_all() {
     fill_sections(*inputs);
   }
   load_recent_rows();
+  report_set_aside_files(QStringLiteral("Damaged Files Set Aside"));
 }
 
 // The labels above the dashboard cards: brand score, launch progress, performance summary
@@ -388,7 +403,7 @@ void HomeWindow::_open_recent(const RecentProject& record) {
     ProjectModel project = container_.project_service->load_project(record.path);
     open_editor(std::move(project), record.path, std::nullopt);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Open Failed"), error_text(error));
+    user_interaction().critical(this, QStringLiteral("Open Failed"), open_error_text(record.path, error));
   }
 }
 

@@ -81,6 +81,8 @@ Rebranding:
                  stays as it is
   --save-to DIR  with --brand: also write the branded copy as a project folder, the
                  logo among its assets
+  --strict       with --brand: a logo that is no picture (PNG, JPEG, WebP or SVG) is
+                 an error; without it the logo is skipped with a warning
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words
@@ -205,6 +207,7 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   const std::optional<QString> save_to = line.value("save-to");
   if (!brand_file) {
     if (save_to) throw std::invalid_argument("--save-to needs --brand FILE");
+    if (line.flag("strict")) throw std::invalid_argument("--strict needs --brand FILE");
     return;
   }
   const BrandProfile profile = read_brand_file(*brand_file);
@@ -219,8 +222,13 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));
   copy_missing_asset_files(design.project.assets, {design.asset_dir}, assets_dir);
   std::optional<QString> logo;
-  if (const QString logo_path = usable_logo_path(profile); !logo_path.isEmpty()) {
-    const AssetModel asset = import_asset_file(logo_path, assets_dir);
+  const BrandLogo kit_logo = brand_logo(profile);
+  if (!kit_logo.warning.isEmpty()) {
+    if (line.flag("strict")) throw ValueError(kit_logo.warning);
+    std::fprintf(stderr, "maquetra-cli: warning: %s\n", kit_logo.warning.toUtf8().constData());
+  }
+  if (!kit_logo.path.isEmpty()) {
+    const AssetModel asset = import_asset_file(kit_logo.path, assets_dir);
     design.project.assets.push_back(asset);
     logo = asset.stored_filename;
   }
@@ -312,7 +320,7 @@ int run_render_command(const QStringList& arguments) {
   clock.start();
   const CommandLine line(QStringLiteral("render"), arguments,
                          options_with_values({"out", "format", "page", "quality", "bleed", "brand", "save-to"}) +
-                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk"}));
+                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk", "strict"}));
   if (line.wants_help()) {
     print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
     return 0;
@@ -393,7 +401,7 @@ int run_pack_command(const QStringList& arguments) {
   const CommandLine line(
       QStringLiteral("pack"), arguments,
       options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page", "brand", "save-to"}) +
-          flags({"include-original", "separate-folders", "relayout", "transparent"}));
+          flags({"include-original", "separate-folders", "relayout", "transparent", "strict"}));
   if (line.wants_help()) {
     print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
     return 0;

@@ -13,6 +13,7 @@
 #include "app/container.h"
 #include "app/self_test.h"
 #include "document/font_library.h"
+#include "document/scratch_folder.h"
 #include "storage/project_store.h"
 #include "ui/utils/app_theme.h"
 #include "ui/utils/user_interaction.h"
@@ -100,6 +101,8 @@ QIcon application_icon() {
 }
 
 int run_app(int argc, char** argv) {
+  install_scratch_cleanup();
+  remove_abandoned_scratch_folders();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));

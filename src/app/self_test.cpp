@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "ai/headline_backdrop_service.h"
@@ -16,6 +15,7 @@
 #include "document/file_io.h"
 #include "document/font_library.h"
 #include "document/limits.h"
+#include "document/scratch_folder.h"
 #include "editor/design_scene.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
@@ -69,8 +69,8 @@ Json check_template_renders(const QString& templates_dir) {
     document["project_id"] = "self-test";
     ProjectModel project = project_from_json(document);
     DesignScene scene(project, folder, QDir(folder).filePath("assets"));
-    QTemporaryDir out;
-    const QString png = out.filePath("render.png");
+    const ScratchFolder out;
+    const QString png = out.file_path("render.png");
     const CanvasModel& canvas = project.canvas();
     export_scene_to_png(scene, canvas.width, canvas.height, png);
     return Json{{"template", name.toStdString()}, {"bytes", QFileInfo(png).size()}};
@@ -102,8 +102,8 @@ Json check_multipage() {
 Json check_print_export() {
   ProjectModel project = ProjectModel::make("p", "n");
   project.add_page("Back");
-  QTemporaryDir out;
-  const QString pdf = out.filePath("print.pdf");
+  const ScratchFolder out;
+  const QString pdf = out.file_path("print.pdf");
   ProjectPdfOptions options;
   options.bleed_mm = 3.0;
   options.crop_marks = true;
@@ -114,8 +114,8 @@ Json check_print_export() {
 // A file that is not a compound document must be turned away by the signature test and
 // by the Publisher reader's own error.
 Json check_pub_importer() {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("not.pub");
+  const ScratchFolder dir;
+  const QString path = dir.file_path("not.pub");
   write_file_bytes(path, QByteArrayLiteral("definitely not a compound document"));
   if (is_ole_file(path)) return false;
   try {
@@ -203,6 +203,8 @@ int run_self_test() {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
   }
+  install_scratch_cleanup();
+  remove_abandoned_scratch_folders();
   ensure_application_fonts();
   const AppPaths paths = AppPaths::ensure_default();
   const SelfTestReport report = run_checks(self_test_checks(paths));

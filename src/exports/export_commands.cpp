@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "document/file_io.h"
 #include "document/job_control.h"
 #include "document/json.h"
+#include "document/scratch_folder.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
 #include "exports/scene_export.h"
@@ -168,7 +168,7 @@ struct DesignSource {
   ProjectModel project;
   QString project_dir;
   QString asset_dir;
-  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
+  std::unique_ptr<ScratchFolder> scratch;  // the branded copy's assets when it is not saved
 };
 
 DesignSource load_design(const QString& source) {
@@ -215,8 +215,7 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   if (save_to) {
     copy_dir = QFileInfo(*save_to).absoluteFilePath();
   } else {
-    design.scratch = std::make_unique<QTemporaryDir>();
-    if (!design.scratch->isValid()) throw OSError(QStringLiteral("Could not create a temporary folder"));
+    design.scratch = std::make_unique<ScratchFolder>();
     copy_dir = design.scratch->path();
   }
   const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));

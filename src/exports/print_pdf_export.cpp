@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -13,6 +12,7 @@
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/scratch_folder.h"
 #include "document/job_control.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
@@ -106,7 +106,7 @@ CropMarkStrokes _press_ready_strokes(const PrintPageGeometry& geometry, int dpi)
 // The RGB file written by the toolkit (open in `rgb`) becomes the print file at
 // `out_path`: exact boxes, the press-ready marks, and for CMYK the conversion and its output
 // intent. Intermediate files go to `work`.
-void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::vector<PrintPageGeometry>& geometries,
+void _finish_print_file(PdfFinisher& rgb, const ScratchFolder& work, const std::vector<PrintPageGeometry>& geometries,
                         const PdfOptions& options, const QString& out_path) {
   std::vector<PdfPageBoxes> boxes;
   for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
@@ -121,8 +121,8 @@ void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::
     rgb.save(out_path);
     return;
   }
-  const QString boxed_path = work.filePath(QStringLiteral("boxed.pdf"));
-  const QString cmyk_path = work.filePath(QStringLiteral("cmyk.pdf"));
+  const QString boxed_path = work.file_path(QStringLiteral("boxed.pdf"));
+  const QString cmyk_path = work.file_path(QStringLiteral("cmyk.pdf"));
   rgb.save(boxed_path);
   const CmykConverter converter = system_cmyk_converter();
   convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
@@ -183,9 +183,8 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
   _ensure_parent(out_path);
   // The toolkit's file and the CMYK stages live in a folder of their own; only the
   // finished document reaches out_path.
-  const QTemporaryDir work;
-  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
-  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
+  const ScratchFolder work;
+  const QString rgb_path = work.file_path(QStringLiteral("rgb.pdf"));
   // JPEG photos drawn whole at their own density are stored as their files are.
   JpegPassthrough passthrough;
   std::vector<PrintPageGeometry> geometries =

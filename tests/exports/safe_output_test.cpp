@@ -118,6 +118,47 @@ TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
   kill(static_cast<pid_t>(process.processId()), SIGKILL);
   process.waitForFinished();
   EXPECT_EQ(test::read_all(out), earlier);
+
+  // Killed outright, it could not remove its working folder: the next command does.
+  ASSERT_EQ(QDir(work).entryList({"maquetra-*"}, QDir::Dirs).size(), 1);
+  QProcess next;
+  next.setProcessEnvironment(environment);
+  next.start(QStringLiteral(MAQUETRA_CLI), {"render", folder, "--out", dir.file("out/page.png")});
+  ASSERT_TRUE(next.waitForFinished(120000));
+  EXPECT_EQ(next.exitCode(), 0);
+  EXPECT_TRUE(QDir(work).entryList({"maquetra-*"}, QDir::Dirs).isEmpty());
+}
+
+// Ended by SIGTERM or SIGINT part-way, a print export removes its working folder and ends
+// by that signal; the earlier file stays.
+TEST_F(SafeOutputTest, AnInterruptedPrintExportLeavesNoWorkingFolder) {
+  write_design(50);
+  const QString out = dir.file("out/print.pdf");
+  const QStringList arguments = {"render", folder, "--out", out, "--format", "print-pdf"};
+  ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
+  const QByteArray earlier = test::read_all(out);
+  for (const int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    const QString work = dir.file(QStringLiteral("work%1").arg(signal_number));
+    QDir().mkpath(work);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", work);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MAQUETRA_CLI), arguments);
+    ASSERT_TRUE(process.waitForStarted());
+    bool writing = false;
+    while (!writing && !process.waitForFinished(1)) {
+      QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      writing = files.hasNext();
+    }
+    ASSERT_TRUE(writing) << "the export ended before it could be interrupted";
+    kill(static_cast<pid_t>(process.processId()), signal_number);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    EXPECT_TRUE(QDir(work).entryList({"maquetra-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_EQ(test::read_all(out), earlier);
+  }
 }
 
 }  // namespace

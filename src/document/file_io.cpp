@@ -153,6 +153,12 @@ QByteArray read_file_bytes(const QString& path, qint64 max_bytes) {
   return bytes;
 }
 
+void require_regular_file(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
+}
+
 void write_file_bytes(const QString& path, const QByteArray& bytes) {
   make_parent_folder(path);
   QFile file(path);

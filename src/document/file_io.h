@@ -14,6 +14,11 @@ namespace maquetra {
 // {path}: it is not a regular file") or is larger than `max_bytes` (when given). Never
 // blocks on a FIFO and never reads a device.
 QByteArray read_file_bytes(const QString& path, qint64 max_bytes = -1);
+// For readers that open a path themselves (a picture reader would wait on a FIFO for ever
+// or read a device without end): throws FileNotFoundError "File not found: {path}" when
+// nothing is there and OSError "Could not read {path}: it is not a regular file" for a
+// FIFO, a device or a folder.
+void require_regular_file(const QString& path);
 // Writes a file in place, creating missing parent folders. Throws OSError on failure.
 // Only for files nothing depends on keeping (scratch files); documents and outputs go
 // through write_file_atomic or AtomicOutput.

@@ -1,9 +1,6 @@
 #include "document/picture_reading.h"
 
-#include <QFileInfo>
 #include <QImageReader>
-
-#include "document/errors.h"
 
 namespace maquetra {
 
@@ -16,12 +13,6 @@ QString picture_read_failure(const QImageReader& reader) {
     return QStringLiteral("the picture is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
   }
   return reader.errorString();
-}
-
-void require_regular_file(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
-  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
 }
 
 }  // namespace maquetra

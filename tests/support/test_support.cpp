@@ -85,8 +85,9 @@ LimitedRun run_in_child(const std::function<int()>& body, int timeout_ms) {
   }
   LimitedRun run;
   int status = 0;
+  rusage usage{};
   for (int waited = 0;; waited += 10) {
-    if (waitpid(child, &status, WNOHANG) == child) break;
+    if (wait4(child, &status, WNOHANG, &usage) == child) break;
     if (waited >= timeout_ms) {
       run.timed_out = true;
       kill(child, SIGKILL);
@@ -97,6 +98,7 @@ LimitedRun run_in_child(const std::function<int()>& body, int timeout_ms) {
   }
   run.crashed = WIFSIGNALED(status);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peak_memory_kb = usage.ru_maxrss;
   return run;
 }
 

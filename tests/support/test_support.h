@@ -41,6 +41,7 @@ struct ProcessLimits {
 struct LimitedRun : ProcessRun {
   bool crashed = false;
   bool timed_out = false;
+  long peak_memory_kb = 0;  // the most memory it held (resident set), for run_in_child
 };
 LimitedRun run_limited(const QString& program, const QStringList& arguments, const ProcessLimits& limits,
                        int timeout_ms);

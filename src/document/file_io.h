@@ -66,6 +66,9 @@ class AtomicOutput {
   // For a writer that reported a failure: discards the output and throws its OSError, with
   // the system's reason when a write through device() failed, else `writer_reason`.
   [[noreturn]] void fail(const QString& writer_reason);
+  // An error of a writer handed temporary_path(), naming the target instead: the hidden
+  // temporary means nothing to the user.
+  QString naming_target(const QString& message) const { return QString(message).replace(temporary_, target_); }
 
  private:
   [[noreturn]] void fail_with_errno();

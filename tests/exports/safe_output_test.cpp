@@ -67,8 +67,9 @@ TEST_F(SafeOutputTest, AFullDiskKeepsTheEarlierOutput) {
         test::run_limited(QStringLiteral(MAQUETRA_CLI), arguments, {0, 32 * 1024}, 120000);
     ASSERT_FALSE(full.crashed || full.timed_out);
     EXPECT_EQ(full.status, 1);
-    // (The print PDF names the intermediate file its first stage writes.)
-    EXPECT_TRUE(full.err.contains("Could not write ") && full.err.contains(": File too large"))
+    // The message names the output and the system's reason, also when a stage in the
+    // temporary folder is what failed.
+    EXPECT_TRUE(full.err.startsWith("maquetra-cli: Could not write " + out + ": File too large"))
         << full.err.toStdString();
     EXPECT_EQ(test::read_all(out), earlier);
     EXPECT_EQ(out_files(), before);

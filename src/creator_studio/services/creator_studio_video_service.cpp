@@ -88,6 +88,8 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
   try {
     file.emplace(output_path);
     sink = make_writer(file->temporary_path(), timing.fps, mp4_settings_);
+  } catch (const OSError& error) {
+    unwritable = std::make_exception_ptr(OSError(file ? file->naming_target(error.message()) : error.message()));
   } catch (const Error&) {
     unwritable = std::current_exception();
   }
@@ -97,9 +99,13 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     std::rethrow_exception(unwritable);
   }
 
-  render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
-  sink->finish();
-  sink.reset();
+  try {
+    render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
+    sink->finish();
+    sink.reset();
+  } catch (const OSError& error) {
+    throw OSError(file->naming_target(error.message()));
+  }
   file->commit();
   return output_path;
 }

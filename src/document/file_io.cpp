@@ -240,6 +240,16 @@ void AtomicOutput::fail(const QString& writer_reason) {
   throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, reason));
 }
 
+void AtomicOutput::rethrow_naming_target() const {
+  try {
+    throw;
+  } catch (const OSError& error) {
+    const QString message = error.message();
+    if (!message.contains(temporary_)) throw;
+    throw OSError(QString(message).replace(temporary_, target_));
+  }
+}
+
 void AtomicOutput::fail_with_errno() {
   if (write_error_ == 0) write_error_ = errno;
   fail(QString());

@@ -66,9 +66,10 @@ class AtomicOutput {
   // For a writer that reported a failure: discards the output and throws its OSError, with
   // the system's reason when a write through device() failed, else `writer_reason`.
   [[noreturn]] void fail(const QString& writer_reason);
-  // An error of a writer handed temporary_path(), naming the target instead: the hidden
-  // temporary means nothing to the user.
-  QString naming_target(const QString& message) const { return QString(message).replace(temporary_, target_); }
+  // For a writer handed temporary_path(), inside a catch of its error: an OSError whose
+  // message names the hidden temporary is thrown again naming the target (the temporary
+  // means nothing to the user); any other error goes on as it is.
+  [[noreturn]] void rethrow_naming_target() const;
 
  private:
   [[noreturn]] void fail_with_errno();

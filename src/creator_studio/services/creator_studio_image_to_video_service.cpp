@@ -91,8 +91,8 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
     Mp4Writer writer_sink(output.temporary_path(), fps, mp4_settings_);
     for (const QImage& frame : frames) writer_sink.write_frame(frame);
     writer_sink.finish();
-  } catch (const OSError& error) {
-    throw OSError(output.naming_target(error.message()));
+  } catch (...) {
+    output.rethrow_naming_target();
   }
   output.commit();
   return output_path;

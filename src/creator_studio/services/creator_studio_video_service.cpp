@@ -88,10 +88,13 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
   try {
     file.emplace(output_path);
     sink = make_writer(file->temporary_path(), timing.fps, mp4_settings_);
-  } catch (const OSError& error) {
-    unwritable = std::make_exception_ptr(OSError(file ? file->naming_target(error.message()) : error.message()));
   } catch (const Error&) {
-    unwritable = std::current_exception();
+    try {
+      if (file) file->rethrow_naming_target();
+      throw;
+    } catch (const Error&) {
+      unwritable = std::current_exception();
+    }
   }
   if (!sink) {
     DiscardingFrameSink discard;
@@ -103,8 +106,8 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
     sink->finish();
     sink.reset();
-  } catch (const OSError& error) {
-    throw OSError(file->naming_target(error.message()));
+  } catch (...) {
+    file->rethrow_naming_target();
   }
   file->commit();
   return output_path;

@@ -12,6 +12,7 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "maquetra_version.h"
 #include "document/font_library.h"
 #include "document/scratch_folder.h"
 #include "storage/project_store.h"
@@ -105,6 +106,7 @@ int run_app(int argc, char** argv) {
   remove_abandoned_scratch_folders();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
+  QApplication::setApplicationVersion(QStringLiteral(MAQUETRA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);

@@ -1,5 +1,6 @@
 #include "editor/icon_graphics_item.h"
 
+#include "document/colors.h"
 #include <QFileInfo>
 #include <QPainter>
 #include <cmath>
@@ -97,14 +98,18 @@ void IconGraphicsItem::forget_tinted() { tinted_ = QImage(); }
 
 void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
   // Recoloured as vectors when the artwork allows it, so that PDFs keep the icon sharp.
-  if (QSvgRenderer* recoloured = artwork_->tinted(QColor(*tint_))) {
+  // A translucent tint draws the recoloured artwork with the tint's alpha.
+  QColor tint = document_color(*tint_);
+  painter->setOpacity(painter->opacity() * tint.alphaF());
+  tint.setAlpha(255);
+  if (QSvgRenderer* recoloured = artwork_->tinted(tint)) {
     recoloured->render(painter, target);
   } else {
-    paint_tinted_surface(painter, target);
+    paint_tinted_surface(painter, target, tint);
   }
 }
 
-void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& target) {
+void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& target, const QColor& tint) {
   // The artwork on a surface of its own, recoloured there with "source in" (colour
   // replaced, the artwork's alpha kept): done on the canvas, it would colour the whole box.
   // Twice the target size at least, more when the device is denser (zoom, print).
@@ -119,7 +124,7 @@ void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& tar
     p.setRenderHint(QPainter::Antialiasing);
     artwork_->renderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(tinted_.rect(), QColor(*tint_));
+    p.fillRect(tinted_.rect(), tint);
   }
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawImage(target, tinted_);

@@ -43,7 +43,7 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
 
  private:
   void paint_tinted(QPainter* painter, const QRectF& target);
-  void paint_tinted_surface(QPainter* painter, const QRectF& target);
+  void paint_tinted_surface(QPainter* painter, const QRectF& target, const QColor& tint);
   void forget_tinted();
   void paint_placeholder(QPainter* painter) const;
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "editor_test_support.h"
+#include "editor/text_backdrops.h"
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "ui/windows/brand_apply_preview_dialog.h"
@@ -17,6 +18,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::click_control;
 using test::find_button;
 using test::project_with;
 using test::shape;
@@ -79,7 +81,7 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
       swatches << dialog.findChild<QLabel*>(role)->text();
     return int(QDialog::Rejected);
   });
-  find_button(*window, "Apply Brand")->click();
+  click_control(*window, "Apply Brand");
   EXPECT_EQ(swatches, (QStringList{"Background\n#F8FAFC", "Cta\n#0F766E"}));
   // The headline swatch is not written in the headline colour on itself.
   ColorRoles roles = brand_roles_for(h.container->brand_profile_service->load_profile(), BrandRoleService());
@@ -91,13 +93,52 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
   EXPECT_FALSE(window->history().can_undo()) << "no snapshot";
 }
 
+// The preview of a kit whose primary is a logo's white background: each text role on its
+// ground with its ratio and mark; applying it still leaves every text readable.
+TEST(EditorBrand, PreviewShowsHowEachTextRoleReadsAndApplyBrandMendsWhatFails) {
+  EditorHarness h;
+  BrandProfile profile;
+  profile.primary_color = "#FEFEFE";
+  profile.secondary_color = "#1F3A93";
+  profile.accent_color = "#FFE19A";
+  h.container->brand_profile_service->save_profile(profile);
+  LayerModel headline = text_layer("h", "Headline", "Summer Sale");
+  headline.base().width = 600;
+  LayerModel body = text_layer("b", "Body copy", "Fresh picks every morning");
+  body.base().y = 200;
+  body.base().width = 600;
+  body.as<TextObjectModel>()->font_size = 14;
+  auto window = h.open(project_with({shape("bg", "Hero BG"), headline, body}));
+  QStringList samples, ratios, marks;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    for (int i = 0; i < 4; ++i) {
+      const QString n = QString::number(i);
+      samples << dialog.findChild<QLabel*>("contrastSample_" + n)->text();
+      ratios << dialog.findChild<QLabel*>("contrastRatio_" + n)->text();
+      marks << dialog.findChild<QLabel*>("contrastMark_" + n)->text();
+    }
+    return int(QDialog::Accepted);
+  });
+  find_button(*window, "Apply Brand")->click();
+
+  EXPECT_EQ(samples, (QStringList{"Headline on Background", "Body on Background", "Text on Background",
+                                  "CTA text on CTA"}));
+  EXPECT_EQ(ratios[0], "1.4:1");
+  EXPECT_TRUE(marks[0].startsWith(QString::fromUtf8("\u2717 Fail (needs 3:1): Apply Brand uses #"))) << marks[0].toStdString();
+  EXPECT_EQ(marks[3], QString::fromUtf8("\u2713 Pass (needs 3:1)"));
+  EXPECT_TRUE(contrast_shortfalls(window->project().active_page(),
+                                  sample_text_backdrops(window->project().active_page(), QString(), QString()))
+                  .empty());
+  EXPECT_NE(window->project().layers()[1].as<TextObjectModel>()->color, "#BCBCBC") << "the headline was mended";
+}
+
 TEST(EditorBrand, ApplyBrandIsOneUndoStep) {
   EditorHarness h;
   save_kit(h);
   auto window = h.open(branded_design());
   const ProjectModel before = window->project();
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
-  find_button(*window, "Apply Brand")->click();
+  click_control(*window, "Apply Brand");
   EXPECT_EQ(window->project().canvas().background.value, "#F8FAFC");
   EXPECT_EQ(shape_fill(*window, "bg"), "#F8FAFC");
   EXPECT_EQ(shape_fill(*window, "cta"), "#0F766E");
@@ -174,7 +215,7 @@ TEST(EditorBrand, AssetsWithoutPlaceholdersSaySo) {
   save_kit(h, h.tmp.file("missing-logo.png"));  // a logo that is gone is ignored
   auto window = h.open(project_with({shape("a", "Hero BG")}));
   const ProjectModel before = window->project();
-  find_button(*window, "Apply Brand Assets")->click();
+  click_control(*window, "Apply Brand Assets");
   EXPECT_EQ(window->project(), before);
   EXPECT_TRUE(h.interaction.dialog_titles.isEmpty()) << "no folder needed without a logo";
   EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");

@@ -7,12 +7,14 @@
 #include <QRegularExpression>
 
 #include "editor_test_support.h"
+#include "services/export_review.h"
 #include "ui/windows/print_options_dialog.h"
 
 namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::click_control;
 using test::find_button;
 using test::project_with;
 using test::shape;
@@ -61,7 +63,7 @@ TEST(EditorExport, SingleExportsWriteRecordAndReportTheirSettings) {
   };
   for (const Case& c : cases) {
     h.interaction.file_answers = {out + "/" + c.file};
-    find_button(*window, c.button)->click();
+    click_control(*window, c.button);
     EXPECT_EQ(h.interaction.dialog_titles.last(), c.title);
     EXPECT_EQ(h.interaction.dialog_paths.last(), h.tmp.file("Spring Sale.maquetra/exports/") + c.file)
         << "proposed in the project's exports folder";
@@ -132,17 +134,17 @@ TEST(EditorExport, FailuresAreShownAndNothingIsRecorded) {
   auto window = saved_window(h, red_square_project());
   test::write_all(h.tmp.file("blocker"), "a file where a folder should be");
   h.interaction.file_answers = {h.tmp.file("blocker/out.png")};
-  find_button(*window, "Export PNG")->click();
+  click_control(*window, "Export PNG");
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
   EXPECT_EQ(h.interaction.last_message().title, "Export PNG Failed");
   EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().export_history.empty());
 
   const qsizetype shown = h.interaction.messages.size();
   const qsizetype asked = h.interaction.dialog_titles.size();
-  find_button(*window, "Export Print PDF")->click();  // the options are cancelled
+  click_control(*window, "Export Print PDF");  // the options are cancelled
   EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no file is asked for";
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
-  find_button(*window, "Export Print PDF")->click();  // the file choice is cancelled
+  click_control(*window, "Export Print PDF");  // the file choice is cancelled
   EXPECT_EQ(h.interaction.messages.size(), shown);
 }
 
@@ -187,11 +189,11 @@ TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
 TEST(EditorExport, AnUnsavedProjectIsSavedFirst) {
   EditorHarness h;
   auto window = h.open(red_square_project());
-  find_button(*window, "Export JPG")->click();
+  click_control(*window, "Export JPG");
   EXPECT_EQ(h.interaction.dialog_titles, QStringList{"Choose Parent Folder"})
       << "cancelled: no file is asked for";
   h.interaction.file_answers = {h.tmp.file("work"), h.tmp.file("x.jpg")};
-  find_button(*window, "Export JPG")->click();
+  click_control(*window, "Export JPG");
   EXPECT_EQ(window->project_dir(), h.tmp.file("work/Spring Sale.maquetra"));
   EXPECT_TRUE(QFileInfo(h.tmp.file("x.jpg")).isFile());
   EXPECT_EQ(last_export(h).project_path, window->project_dir());
@@ -244,6 +246,34 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   readiness = _export_readiness_summary(window->context(), options);
   EXPECT_EQ(readiness.blockers, QStringList{"Replace placeholder brand text in 'Brand Name'."});
   EXPECT_FALSE(readiness.warnings.contains("Business name is missing from the Brand Profile."));
+}
+
+TEST(EditorExport, TextThatDoesNotReadOverItsBackdropBlocksTheExport) {
+  EditorHarness h;
+  TextObjectModel headline;
+  headline.text = "Summer Sale";
+  headline.color = "#BCBCBC";
+  headline.font_size = 40;
+  headline.bold = true;
+  headline.x = 100;
+  headline.y = 100;
+  headline.width = 700;
+  headline.height = 90;
+  ProjectModel project = project_with({LayerModel{"h", "Headline", {}, true, false, {}, headline}});
+  project.canvas().background.value = "#FFE19A";
+  project.add_page("Back");
+  auto window = h.open(project);
+  window->project().set_active_page(0);
+  const ExportReadiness readiness = _export_readiness_summary(window->context());
+  EXPECT_TRUE(readiness.blockers.contains("'Headline' on page 1 reads at 1.4:1; needs 3:1"))
+      << readiness.blockers.join(" | ").toStdString();
+  EXPECT_TRUE(export_review_lines(readiness).blocked);
+
+  // Readable text on the same page, and a page without text, block nothing of the kind.
+  window->project().layers()[0].as<TextObjectModel>()->color = "#1F3A93";
+  EXPECT_FALSE(_export_readiness_summary(window->context()).blockers.join(" ").contains("reads at"));
+  window->project().set_active_page(1);
+  EXPECT_FALSE(_export_readiness_summary(window->context()).blockers.join(" ").contains("reads at"));
 }
 
 }  // namespace

@@ -9,8 +9,14 @@
 
 namespace maquetra {
 
-ChildRun run_child_program(const QString& program, const QStringList& arguments, int timeout_ms) {
+ChildRun run_child_program(const QString& program, const QStringList& arguments, int timeout_ms,
+                           const QString& temporary_folder) {
   QProcess process;
+  if (!temporary_folder.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary_folder);
+    process.setProcessEnvironment(environment);
+  }
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setStandardInputFile(QProcess::nullDevice());
   // The child leads a group of its own (the group id is its process id).

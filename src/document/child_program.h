@@ -17,8 +17,10 @@ struct ChildRun {
 };
 
 // Runs `program` with `arguments`, standard input from /dev/null, for at most `timeout_ms`;
-// past it the whole process group is killed. Throws OSError "Could not start {program}:
-// {reason}" when it cannot be started.
-ChildRun run_child_program(const QString& program, const QStringList& arguments, int timeout_ms);
+// past it the whole process group is killed. A `temporary_folder` becomes the program's
+// TMPDIR, so that its own scratch files go where its caller removes them (a killed program
+// cannot). Throws OSError "Could not start {program}: {reason}" when it cannot be started.
+ChildRun run_child_program(const QString& program, const QStringList& arguments, int timeout_ms,
+                           const QString& temporary_folder = QString());
 
 }  // namespace maquetra

@@ -68,8 +68,9 @@ void convert_pdf_to_cmyk(const QString& in_path, const QString& out_path, const 
   if (!availability.available) throw OSError(availability.reason);
   ChildRun run;
   try {
+    // Ghostscript's own scratch files go beside the stages, which are removed as a whole.
     run = run_child_program(converter.program, ghostscript_arguments(in_path, out_path, converter.profile),
-                            converter.timeout_ms);
+                            converter.timeout_ms, QFileInfo(out_path).absolutePath());
   } catch (const OSError& error) {
     throw OSError(QStringLiteral("CMYK conversion failed: %1").arg(error.message()));
   }

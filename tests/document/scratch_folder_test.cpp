@@ -103,6 +103,7 @@ TEST(ChildProgram, TheTimeLimitStopsTheWholeProcessGroup) {
   EXPECT_FALSE(done.crashed);
   EXPECT_EQ(done.exit_code, 3);
   EXPECT_EQ(done.output, "out\nerr\n");
+  EXPECT_EQ(run_child_program("/bin/sh", {"-c", "echo $TMPDIR"}, 10000, dir.path()).output, dir.path() + "\n");
   EXPECT_THROW(run_child_program(dir.file("no-such-program"), {}, 1000), OSError);
 }
 

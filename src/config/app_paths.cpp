@@ -3,11 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStandardPaths>
 #include <stdexcept>
-#include <utility>
+
+#include "config/notice_board.h"
 
 namespace maquetra {
 
@@ -47,14 +46,9 @@ void make_dirs(const QString& path) {
 
 namespace {
 
-QMutex& folder_problems_lock() {
-  static QMutex lock;
-  return lock;
-}
-
-QStringList& folder_problems() {
-  static QStringList problems;
-  return problems;
+NoticeBoard& folder_problems() {
+  static NoticeBoard board;
+  return board;
 }
 
 // Why a folder could not be made: what stands in its way.
@@ -73,15 +67,10 @@ QString folder_obstacle(const QString& path) {
 
 void prepare_folder(const QString& path) {
   if (QDir().mkpath(path)) return;
-  const QString problem = QStringLiteral("Could not create the folder %1: %2.").arg(path, folder_obstacle(path));
-  const QMutexLocker locker(&folder_problems_lock());
-  if (!folder_problems().contains(problem)) folder_problems().append(problem);
+  folder_problems().post(QStringLiteral("Could not create the folder %1: %2.").arg(path, folder_obstacle(path)));
 }
 
-QStringList take_folder_problems() {
-  const QMutexLocker locker(&folder_problems_lock());
-  return std::exchange(folder_problems(), QStringList());
-}
+QStringList take_folder_problems() { return folder_problems().take(); }
 
 // A development run is a program started from the build tree of a source checkout that
 // still exists: the executable lies inside the build folder configured for that checkout

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
 #include <sys/stat.h>
 
@@ -13,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "config/notice_board.h"
 #include "document/errors.h"
 #include "document/file_io.h"
 
@@ -22,19 +21,9 @@ namespace {
 
 constexpr int kKeptDamagedCopies = 3;
 
-QMutex& notices_lock() {
-  static QMutex lock;
-  return lock;
-}
-
-QStringList& notices() {
-  static QStringList pending;
-  return pending;
-}
-
-void post_notice(const QString& notice) {
-  const QMutexLocker locker(&notices_lock());
-  notices().append(notice);
+NoticeBoard& notices() {
+  static NoticeBoard board;
+  return board;
 }
 
 // Whether anything (a file, a dangling link, a FIFO) has this name.
@@ -105,9 +94,9 @@ Json read_state_file(const QString& path, const JsonFileLimits& limits, JsonShap
   }
   try {
     const QString aside = move_aside(path);
-    post_notice(QStringLiteral("%1. It was moved aside as %2; the defaults are used instead.").arg(problem, aside));
+    notices().post(QStringLiteral("%1. It was moved aside as %2; the defaults are used instead.").arg(problem, aside));
   } catch (const OSError& error) {
-    post_notice(QStringLiteral("%1. It could not be moved aside (%2); the defaults are used instead.")
+    notices().post(QStringLiteral("%1. It could not be moved aside (%2); the defaults are used instead.")
                     .arg(problem, error.message()));
   }
   return nullptr;
@@ -124,9 +113,6 @@ void write_state_file(const QString& path, const Json& value, const JsonFileLimi
   write_file_atomic(path, text);
 }
 
-QStringList take_state_file_notices() {
-  const QMutexLocker locker(&notices_lock());
-  return std::exchange(notices(), QStringList());
-}
+QStringList take_state_file_notices() { return notices().take(); }
 
 }  // namespace maquetra

@@ -40,6 +40,22 @@ class SafeOutputTest : public ::testing::Test {
 
   QStringList out_files() const { return QDir(dir.file("out")).entryList(QDir::Files | QDir::Hidden); }
 
+  // Starts the command with `work` as its temporary folder and returns once its first stage
+  // is being written there; false when it ended before.
+  static bool start_writing(QProcess& process, const QStringList& arguments, const QString& work) {
+    QDir().mkpath(work);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", work);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MAQUETRA_CLI), arguments);
+    if (!process.waitForStarted()) return false;
+    while (!process.waitForFinished(1)) {
+      QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      if (files.hasNext()) return true;
+    }
+    return false;
+  }
+
   test::TempDir dir;
   QString folder;
 };
@@ -103,19 +119,8 @@ TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
   // A second export killed while it writes its pages: as soon as its working copy exists in
   // the temporary folder it is given.
   const QString work = dir.file("work");
-  QDir().mkpath(work);
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("TMPDIR", work);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(MAQUETRA_CLI), arguments);
-  ASSERT_TRUE(process.waitForStarted());
-  bool writing = false;
-  while (!writing && !process.waitForFinished(1)) {
-    QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    writing = files.hasNext();
-  }
-  ASSERT_TRUE(writing) << "the export ended before it could be interrupted";
+  ASSERT_TRUE(start_writing(process, arguments, work)) << "the export ended before it could be interrupted";
   kill(static_cast<pid_t>(process.processId()), SIGKILL);
   process.waitForFinished();
   EXPECT_EQ(test::read_all(out), earlier);
@@ -123,7 +128,7 @@ TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
   // Killed outright, it could not remove its working folder: the next command does.
   ASSERT_EQ(QDir(work).entryList({"maquetra-*"}, QDir::Dirs).size(), 1);
   QProcess next;
-  next.setProcessEnvironment(environment);
+  next.setProcessEnvironment(process.processEnvironment());
   next.start(QStringLiteral(MAQUETRA_CLI), {"render", folder, "--out", dir.file("out/page.png")});
   ASSERT_TRUE(next.waitForFinished(120000));
   EXPECT_EQ(next.exitCode(), 0);
@@ -141,19 +146,8 @@ TEST_F(SafeOutputTest, AnInterruptedPrintExportLeavesNoWorkingFolder) {
   for (const int signal_number : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal_number);
     const QString work = dir.file(QStringLiteral("work%1").arg(signal_number));
-    QDir().mkpath(work);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", work);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MAQUETRA_CLI), arguments);
-    ASSERT_TRUE(process.waitForStarted());
-    bool writing = false;
-    while (!writing && !process.waitForFinished(1)) {
-      QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-      writing = files.hasNext();
-    }
-    ASSERT_TRUE(writing) << "the export ended before it could be interrupted";
+    ASSERT_TRUE(start_writing(process, arguments, work)) << "the export ended before it could be interrupted";
     kill(static_cast<pid_t>(process.processId()), signal_number);
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal";

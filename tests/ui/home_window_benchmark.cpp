@@ -93,13 +93,19 @@ void add_recent_projects(const Container& container) {
   }
 }
 
-void BM_HomeWindowFullRefresh(benchmark::State& state) {
-  QTemporaryDir root;
-  const std::unique_ptr<Container> container = test::benchmark_container(root);
+// A container whose user has seen the welcome note, on a library of 200 templates.
+std::unique_ptr<Container> installation(const QTemporaryDir& root) {
+  std::unique_ptr<Container> container = test::benchmark_container(root);
   Json settings = container->settings_store->load();
   settings["first_run_note_seen"] = true;
   container->settings_store->save(settings);
   add_templates(container->paths.templates_dir);
+  return container;
+}
+
+void BM_HomeWindowFullRefresh(benchmark::State& state) {
+  QTemporaryDir root;
+  const std::unique_ptr<Container> container = installation(root);
   add_history(*container, root.path());
   add_recent_projects(*container);
 
@@ -119,11 +125,7 @@ BENCHMARK(BM_HomeWindowFullRefresh)->Unit(benchmark::kMillisecond);
 // have left it; the window is built, shown and painted once.
 void BM_HomeWindowOpensWithALongRecentList(benchmark::State& state) {
   QTemporaryDir root;
-  const std::unique_ptr<Container> container = test::benchmark_container(root);
-  Json settings = container->settings_store->load();
-  settings["first_run_note_seen"] = true;
-  container->settings_store->save(settings);
-  add_templates(container->paths.templates_dir);
+  const std::unique_ptr<Container> container = installation(root);
   Json recent = Json::array();
   for (int i = 0; i < 10000; ++i) {
     const QString folder =

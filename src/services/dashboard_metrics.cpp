@@ -104,8 +104,9 @@ const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, c
 
 DashboardInputs load_dashboard_inputs(const CampaignStateService& campaign_state, const BrandProfileService& brand,
                                       const TemplateService& templates) {
+  TemplateLibrary library = templates.library();
   DashboardInputs inputs{campaign_state.load_onboarding(), campaign_state.load_campaigns(), brand.load_profile(), 0,
-                         templates.list_templates()};
+                         std::move(library.templates), std::move(library.unreadable)};
   inputs.brand_score = BrandProfileService::completeness_score(inputs.brand);
   return inputs;
 }
@@ -395,6 +396,13 @@ QList<QPointF> sparkline_positions(const QList<int>& points) {
     positions.append(QPointF(x, y));
   }
   return positions;
+}
+
+QString unreadable_templates_text(const DashboardInputs& inputs) {
+  if (inputs.unreadable_templates.isEmpty()) return QString();
+  return QStringLiteral("%1 template(s) could not be read and are left out of the library:\n%2")
+      .arg(inputs.unreadable_templates.size())
+      .arg(inputs.unreadable_templates.join(QLatin1Char('\n')));
 }
 
 }  // namespace maquetra

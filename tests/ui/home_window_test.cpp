@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,11 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include "config/app_paths.h"
 #include "config/catalogues.h"
+#include "storage/state_file.h"
 #include "ui/panels/template_panel.h"
 #include "ui/windows/editor_template_controller.h"
 #include "ui/windows/editor_window.h"
@@ -23,6 +28,7 @@
 #include "ui/windows/home_create_section.h"
 #include "ui/windows/home_export_section.h"
 #include "ui/windows/home_get_started_card.h"
+#include "ui/windows/home_recommendation_sections.h"
 #include "ui/windows/home_sidebar.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
@@ -79,6 +85,54 @@ TEST(HomeWindowFirstRun, ShowsTheWelcomeNoteOnceDuringConstruction) {
   EXPECT_EQ(fixture.container().settings_store->load().value("first_run_note_seen", false), true);
   HomeWindow second(fixture.container());
   EXPECT_EQ(fixture.interaction.messages.size(), 1);
+}
+
+// A file where the recovery folder belongs, a FIFO as the settings file and a device as
+// the recent list: the home window still opens, after one box that says what was wrong
+// and what was set aside.
+TEST(HomeWindowStart, BadDataEntriesGiveAMessageAndAWorkingStart) {
+  take_folder_problems();
+  take_state_file_notices();
+  QString data;
+  test::UiFixture fixture([&](const QString& user_root) {
+    data = user_root + "/data";
+    QDir().mkpath(data);
+    test::write_all(data + "/recovery", "not a folder");
+    ASSERT_EQ(mkfifo(QFile::encodeName(data + "/settings.json").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", data + "/recent_projects.json"));
+  });
+  HomeWindow window(fixture.container());
+  ASSERT_GE(fixture.interaction.messages.size(), 1);
+  const test::ShownMessage box = fixture.interaction.messages.front();
+  EXPECT_EQ(box.kind, "warn");
+  EXPECT_EQ(box.title, "Start-Up Problems");
+  const QStringList parts = box.text.split("\n\n");
+  ASSERT_EQ(parts.size(), 3) << box.text.toStdString();
+  EXPECT_EQ(parts[0], "Could not create the folder " + data + "/recovery: " + data +
+                          "/recovery is in the way and is not a folder.");
+  for (const QString& name : {QStringLiteral("settings.json"), QStringLiteral("recent_projects.json")}) {
+    const QString notice = parts.filter(data + "/" + name + ": it is not a regular file").value(0);
+    EXPECT_TRUE(notice.contains("It was moved aside as " + name + ".damaged-")) << box.text.toStdString();
+  }
+  // The welcome note follows: the settings read as new.
+  EXPECT_EQ(fixture.interaction.last_message().title, "Welcome to Maquetra");
+  EXPECT_TRUE(window.recent_list()->count() == 0);
+  EXPECT_EQ(QDir(data).entryList({"*.damaged-*"}, QDir::System | QDir::Files).size(), 2);
+}
+
+TEST_F(HomeWindowTest, AnUnreadableTemplateIsNamedInTheTemplateSection) {
+  fixture.add_template("flyer", {{"name", "Flyer"}, {"brand_friendly", true}}, false, {"Brand Name"});
+  fixture.add_template("menu", {{"name", "Menu"}});
+  const QString manifest = QDir(fixture.paths().templates_dir).filePath("menu/manifest.json");
+  test::write_all(manifest, QByteArray("\xd3\x1f\x00\x8b random", 11));
+  HomeWindow window(fixture.container());
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+  EXPECT_EQ(window.brand_ready_quick_picks().tiles().tiles().size(), 1);
+  const QLabel* warning = window.brand_ready_quick_picks().library_warning();
+  EXPECT_FALSE(warning->isHidden());
+  EXPECT_TRUE(warning->text().startsWith("1 template(s) could not be read and are left out of the library:\n" +
+                                         manifest + ": Invalid JSON"))
+      << warning->text().toStdString();
 }
 
 TEST_F(HomeWindowTest, FrameCommandsAndSizeCards) {
@@ -215,7 +269,8 @@ TEST_F(HomeWindowTest, RecentProjectsListExistingFoldersAndReportADamagedOne) {
   ASSERT_EQ(fixture.interaction.messages.size(), 1);
   EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
   EXPECT_EQ(fixture.interaction.last_message().title, "Open Failed");
-  EXPECT_FALSE(fixture.interaction.last_message().text.isEmpty());
+  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith("Could not open " + broken_dir + ": Invalid JSON"))
+      << fixture.interaction.last_message().text.toStdString();
   EXPECT_EQ(recent.load(), before);
   EXPECT_EQ(list.count(), 2);
 }

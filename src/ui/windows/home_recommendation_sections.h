@@ -57,15 +57,18 @@ class CampaignQuickRunsSection {
   DashboardTileRow row_;
 };
 
-// "Brand Ready Quick Picks": the first brand-ready templates of the library.
+// "Brand Ready Quick Picks": the first brand-ready templates of the library, and a
+// warning naming the templates it had to leave out.
 class BrandReadyQuickPicksSection {
  public:
   BrandReadyQuickPicksSection(QBoxLayout& column, const RecommendationActions& actions);
   void rebuild(const DashboardInputs& inputs);
 
   const TileRow& tiles() const { return row_.tiles(); }
+  QLabel* library_warning() const { return warning_; }
 
  private:
+  QLabel* warning_;
   DashboardTileRow row_;
 };
 

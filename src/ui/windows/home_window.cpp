@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "config/app_paths.h"
 #include "config/catalogues.h"
 #include "creator_studio/services/creator_studio_session.h"
 #include "exports/project_thumbnails.h"
@@ -28,6 +29,7 @@
 #include "services/template_filters.h"
 #include "services/template_service.h"
 #include "storage/project_store.h"
+#include "storage/state_file.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/utils/window_geometry.h"
@@ -68,6 +70,12 @@ constexpr const char* kInsightsExpandedKey = "home_insights_expanded";
 constexpr const char* kGetStartedDismissedKey = "home_get_started_dismissed";
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// An error met opening `path`, which it names when the error itself does not.
+QString open_error_text(const QString& path, const std::exception& error) {
+  const QString text = error_text(error);
+  return text.contains(path) ? text : QStringLiteral("Could not open %1: %2").arg(path, text);
+}
 
 // Runs a rebuild that reads the stored records; when they cannot be read, what was shown
 // stays, and the command that reads them for real reports the problem.
@@ -110,7 +118,13 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
     fill_sections(*inputs);
   }
   _load_recents();
+  report_set_aside_files(QStringLiteral("Start-Up Problems"));
   _maybe_show_first_run_note();
+}
+
+void HomeWindow::report_set_aside_files(const QString& title) {
+  const QStringList problems = take_folder_problems() + take_state_file_notices();
+  if (!problems.isEmpty()) user_interaction().warn(this, title, problems.join(QStringLiteral("\n\n")));
 }
 
 // The editors still open go with the home window, and so do the studio windows. They no
@@ -331,6 +345,7 @@ void HomeWindow::refresh_all() {
     fill_sections(*inputs);
   }
   load_recent_rows();
+  report_set_aside_files(QStringLiteral("Damaged Files Set Aside"));
 }
 
 // The brand card and the labels of the insights: launch progress, performance summary
@@ -442,7 +457,7 @@ void HomeWindow::_open_recent(const RecentProject& record) {
     ProjectModel project = container_.project_service->load_project(record.path);
     open_editor(std::move(project), record.path, std::nullopt);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Open Failed"), error_text(error));
+    user_interaction().critical(this, QStringLiteral("Open Failed"), open_error_text(record.path, error));
   }
 }
 

@@ -151,6 +151,9 @@ class HomeWindow : public QWidget {
   void show_get_started();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
+  // Says which folders could not be made and which damaged files were set aside since this
+  // was last asked (one warning box titled `title`); nothing when there were none.
+  void report_set_aside_files(const QString& title);
 
   // Guidance for a new user and the guided brand start.
   // "Launch progress: …" from the onboarding record.

@@ -30,6 +30,7 @@
 #include "ui/windows/home_get_started_card.h"
 #include "ui/windows/home_recommendation_sections.h"
 #include "ui/windows/home_sidebar.h"
+#include "ui/windows/home_templates_section.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
 #include "ui_test_support.h"
@@ -128,7 +129,7 @@ TEST_F(HomeWindowTest, AnUnreadableTemplateIsNamedInTheTemplateSection) {
   HomeWindow window(fixture.container());
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
   EXPECT_EQ(window.brand_ready_quick_picks().tiles().tiles().size(), 1);
-  const QLabel* warning = window.brand_ready_quick_picks().library_warning();
+  const QLabel* warning = window.templates_section()->library_warning();
   EXPECT_FALSE(warning->isHidden());
   EXPECT_TRUE(warning->text().startsWith("1 template(s) could not be read and are left out of the library:\n" +
                                          manifest + ": Invalid JSON"))

@@ -46,16 +46,6 @@ QBoxLayout& add_favorites_header(QBoxLayout& column, const RecommendationActions
   return column;
 }
 
-// Hidden until the library leaves a template out.
-QLabel* add_library_warning(QBoxLayout& column) {
-  QLabel* label = make_label(QString(), QStringLiteral("color: #B45309; font-size: 12px;"));
-  label->setObjectName(QStringLiteral("templateLibraryWarning"));
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label->hide();
-  column.addWidget(label);
-  return label;
-}
-
 }  // namespace
 
 DashboardTileRow::DashboardTileRow(QBoxLayout& column, QString tile_object_name, Click click)
@@ -90,12 +80,9 @@ void CampaignQuickRunsSection::rebuild(const DashboardInputs& inputs) {
 }
 
 BrandReadyQuickPicksSection::BrandReadyQuickPicksSection(QBoxLayout& column, const RecommendationActions& actions)
-    : warning_(add_library_warning(under_heading(column, "Brand Ready Quick Picks"))),
-      row_(column, QStringLiteral("brandReadyQuickPickButton"), start_template(actions)) {}
+    : row_(under_heading(column, "Brand Ready Quick Picks"), QStringLiteral("brandReadyQuickPickButton"), start_template(actions)) {}
 
 void BrandReadyQuickPicksSection::rebuild(const DashboardInputs& inputs) {
-  warning_->setText(unreadable_templates_text(inputs));
-  warning_->setVisible(!warning_->text().isEmpty());
   QList<TemplateInfo> brand_ready;
   for (const TemplateInfo& info : inputs.templates) {
     if (info.brand_friendly) brand_ready.append(info);

@@ -57,18 +57,15 @@ class CampaignQuickRunsSection {
   DashboardTileRow row_;
 };
 
-// "Brand Ready Quick Picks": the first brand-ready templates of the library, and a
-// warning naming the templates it had to leave out.
+// "Brand Ready Quick Picks": the first brand-ready templates of the library.
 class BrandReadyQuickPicksSection {
  public:
   BrandReadyQuickPicksSection(QBoxLayout& column, const RecommendationActions& actions);
   void rebuild(const DashboardInputs& inputs);
 
   const TileRow& tiles() const { return row_.tiles(); }
-  QLabel* library_warning() const { return warning_; }
 
  private:
-  QLabel* warning_;
   DashboardTileRow row_;
 };
 

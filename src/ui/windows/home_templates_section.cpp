@@ -85,12 +85,19 @@ TemplatesSection::TemplatesSection(Actions actions, QWidget* parent)
       grid_(new CardGrid(kTemplateRows)),
       empty_state_(new QWidget),
       empty_label_(new QLabel),
+      library_warning_(new QLabel),
       clear_(new QPushButton(QStringLiteral("Clear filters"))),
       browse_all_(new QPushButton(QStringLiteral("Browse all templates"))) {
   setObjectName(QStringLiteral("templatesSection"));
   browse_all_->setObjectName(QStringLiteral("browseAllTemplatesButton"));
   QVBoxLayout* column = make_group_column(*this, QStringLiteral("Templates"), {browse_all_});
   column->addWidget(build_filter_row());
+  library_warning_->setObjectName(QStringLiteral("templateLibraryWarning"));
+  library_warning_->setStyleSheet(QStringLiteral("color: #B45309; font-size: 12px;"));
+  library_warning_->setWordWrap(true);
+  library_warning_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  library_warning_->hide();
+  column->addWidget(library_warning_);
 
   grid_->setObjectName(QStringLiteral("templateGrid"));
   column->addWidget(grid_);
@@ -105,6 +112,11 @@ TemplatesSection::TemplatesSection(Actions actions, QWidget* parent)
 
   connect(clear_, &QPushButton::clicked, this, [this] { clear_filters(); });
   connect(browse_all_, &QPushButton::clicked, this, [this] { actions_.browse_all(filters()); });
+}
+
+void TemplatesSection::show_library_warning(const QString& text) {
+  library_warning_->setText(text);
+  library_warning_->setVisible(!text.isEmpty());
 }
 
 QWidget* TemplatesSection::build_filter_row() {

@@ -36,6 +36,8 @@ class TemplatesSection : public QWidget {
   TemplateFilters filters() const;
   // Back to every template.
   void clear_filters();
+  // Names the templates the library had to leave out; hidden while there are none.
+  void show_library_warning(const QString& text);
 
   QLineEdit* search_field() const { return search_; }
   QComboBox* category_filter() const { return category_; }
@@ -46,6 +48,7 @@ class TemplatesSection : public QWidget {
   CardGrid* grid() const { return grid_; }
   QLabel* empty_label() const { return empty_label_; }
   QPushButton* browse_all_button() const { return browse_all_; }
+  QLabel* library_warning() const { return library_warning_; }
 
  private:
   QWidget* build_filter_row();
@@ -60,6 +63,7 @@ class TemplatesSection : public QWidget {
   CardGrid* grid_;
   QWidget* empty_state_;
   QLabel* empty_label_;
+  QLabel* library_warning_;
   QPushButton* clear_;
   QPushButton* browse_all_;
 };

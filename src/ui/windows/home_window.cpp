@@ -372,6 +372,7 @@ void HomeWindow::show_brand_card(const DashboardInputs& inputs) {
 
 void HomeWindow::show_templates(const DashboardInputs& inputs) {
   templates_->show_templates(inputs.templates, inputs.progress);
+  templates_->show_library_warning(unreadable_templates_text(inputs));
 }
 
 void HomeWindow::show_get_started_steps(const DashboardInputs& inputs) {

@@ -14,6 +14,7 @@
 #include "app/self_test.h"
 #include "maquetra_version.h"
 #include "document/font_library.h"
+#include "document/scratch_folder.h"
 #include "storage/project_store.h"
 #include "ui/utils/app_theme.h"
 #include "ui/utils/user_interaction.h"
@@ -101,6 +102,8 @@ QIcon application_icon() {
 }
 
 int run_app(int argc, char** argv) {
+  install_scratch_cleanup();
+  remove_abandoned_scratch_folders();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setApplicationVersion(QStringLiteral(MAQUETRA_VERSION));

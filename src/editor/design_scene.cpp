@@ -34,20 +34,14 @@ bool shown(const LayerModel& layer) { return layer.visible && layer.base().visib
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
 void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  item.changeThenLayOut(frame, [&] {
     item.setRichContent(obj);
-    QFont font;
-    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-    font.setBold(obj.bold);
-    font.setItalic(obj.italic);
-    item.setFont(font);
+    item.setFont(text_object_font(obj));
     item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setLineHeightPercent(frame.line_height_percent);
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
-    item.setLetterSpacingPercent(obj.letter_spacing);
-    item.setUnderlineEnabled(obj.underline);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });
@@ -232,8 +226,10 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
   if (const auto* text = layer.as<TextObjectModel>()) {
     auto* text_item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
     const QString layer_id = layer.id;
-    connect(text_item->document(), &QTextDocument::contentsChanged, this,
-            [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
+    // The beginning of a text too long to lay out is not an edit of it.
+    connect(text_item->document(), &QTextDocument::contentsChanged, this, [this, text_item, layer_id] {
+      if (!text_item->layoutClipped()) emit text_edited(layer_id, text_item->toPlainText());
+    });
     item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (shape->shape_type == ShapeType::Ellipse) {
@@ -329,11 +325,13 @@ void DesignScene::sync_back_to_project() {
     QSizeF size(b.width, b.height);
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
-        text->text = t->toPlainText();
-        try {
-          text->runs = t->richTextRuns(*text);
-        } catch (...) {
-          text->runs.clear();
+        if (!t->layoutClipped()) {
+          text->text = t->toPlainText();
+          try {
+            text->runs = t->richTextRuns(*text);
+          } catch (...) {
+            text->runs.clear();
+          }
         }
         // The box keeps its width when a long word runs past its edge.
         const QSizeF drawn = t->boundingRect().size();

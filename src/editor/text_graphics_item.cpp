@@ -43,12 +43,16 @@ TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text,
   setPos(x, y);
 }
 
-void TextGraphicsItem::changeThenLayOut(qreal text_width, const std::function<void()>& change) {
+void TextGraphicsItem::changeThenLayOut(const TextLayoutFrame& frame, const std::function<void()>& change) {
   // A document without a page size is not laid out: its layout only forgets the blocks
   // that change. Setting the width afterwards lays out the whole text once.
   document()->setPageSize(QSizeF(0, 0));
   change();
-  setTextWidth(text_width);
+  const TextLayoutPlan plan = plan_text_layout(*document(), frame);
+  clipped_ = plan.clipped();
+  outside_history(document(), [&] { apply_text_layout_plan(*document(), plan); });
+  setTextInteractionFlags(clipped_ ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+  setTextWidth(frame.text_width);
 }
 
 void TextGraphicsItem::setTextAlignment(const QString& alignment) {
@@ -83,18 +87,6 @@ void TextGraphicsItem::setParagraphSpacing(int spacing) {
   merge_into_every_block(format);
 }
 
-void TextGraphicsItem::setLetterSpacingPercent(int percent) {
-  QFont f = font();
-  f.setLetterSpacing(QFont::PercentageSpacing, 100 + percent);
-  setFont(f);
-}
-
-void TextGraphicsItem::setUnderlineEnabled(bool enabled) {
-  QFont f = font();
-  f.setUnderline(enabled);
-  setFont(f);
-}
-
 void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   if (!obj.runs.empty()) {
     // Written straight into the document, as the toolkit's importer would read the runs'
@@ -104,14 +96,6 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   } else {
     setPlainText(obj.text);
   }
-  // Lines break between words only: a word wider than the box runs past its edge whole
-  // rather than being cut in two. A run of letters longer than any line can hold is no word
-  // but pasted data; it breaks anywhere, since breaking inside a word is found by a search
-  // that starts again at the word's beginning for every line (quadratic in its length).
-  QTextOption option = document()->defaultTextOption();
-  option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
-                                                                    : QTextOption::WordWrap);
-  document()->setDefaultTextOption(option);
 }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {

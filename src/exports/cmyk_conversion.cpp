@@ -1,10 +1,10 @@
 #include "exports/cmyk_conversion.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "document/child_program.h"
 #include "document/errors.h"
 
 namespace maquetra {
@@ -66,20 +66,19 @@ CmykAvailability cmyk_availability(const CmykConverter& converter) {
 void convert_pdf_to_cmyk(const QString& in_path, const QString& out_path, const CmykConverter& converter) {
   const CmykAvailability availability = cmyk_availability(converter);
   if (!availability.available) throw OSError(availability.reason);
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.start(converter.program, ghostscript_arguments(in_path, out_path, converter.profile));
-  if (!process.waitForStarted()) {
-    throw OSError(QStringLiteral("CMYK conversion could not start %1: %2").arg(converter.program, process.errorString()));
+  ChildRun run;
+  try {
+    // Ghostscript's own scratch files go beside the stages, which are removed as a whole.
+    run = run_child_program(converter.program, ghostscript_arguments(in_path, out_path, converter.profile),
+                            converter.timeout_ms, QFileInfo(out_path).absolutePath());
+  } catch (const OSError& error) {
+    throw OSError(QStringLiteral("CMYK conversion failed: %1").arg(error.message()));
   }
-  if (!process.waitForFinished(converter.timeout_ms)) {
-    process.kill();
-    process.waitForFinished();
+  if (!run.finished) {
     throw OSError(QStringLiteral("CMYK conversion took longer than %1 s").arg(converter.timeout_ms / 1000.0));
   }
-  const QString messages = last_lines(process.readAll(), 6);
-  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || QFileInfo(out_path).size() == 0) {
+  const QString messages = last_lines(run.output, 6);
+  if (run.crashed || run.exit_code != 0 || QFileInfo(out_path).size() == 0) {
     throw OSError(QStringLiteral("CMYK conversion failed: %1")
                       .arg(messages.isEmpty() ? QStringLiteral("Ghostscript wrote no PDF") : messages));
   }

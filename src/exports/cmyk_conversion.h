@@ -32,8 +32,8 @@ CmykAvailability cmyk_availability(const CmykConverter& converter = system_cmyk_
 
 // Converts the PDF at `in_path` into a CMYK PDF at `out_path`. Throws OSError with the
 // reason of cmyk_availability when the converter cannot run, "CMYK conversion took longer
-// than N s" when it runs past its time limit (the program is stopped), and "CMYK
-// conversion failed: ..." with the program's own messages when it fails.
+// than N s" when it runs past its time limit (the program is stopped with every program it
+// started), and "CMYK conversion failed: ..." with the program's own messages when it fails.
 void convert_pdf_to_cmyk(const QString& in_path, const QString& out_path,
                          const CmykConverter& converter = system_cmyk_converter());
 

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "document/file_io.h"
 #include "document/job_control.h"
 #include "document/json.h"
+#include "document/scratch_folder.h"
 #include "editor/design_scene.h"
 #include "editor/text_backdrops.h"
 #include "exports/export_pack.h"
@@ -26,6 +26,7 @@
 #include "services/brand_application.h"
 #include "services/project_files.h"
 #include "storage/project_store.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
@@ -83,6 +84,8 @@ Rebranding:
                  3:1 when large); one that no colour can make read is named on stderr
   --save-to DIR  with --brand: also write the branded copy as a project folder, the
                  logo among its assets
+  --strict       with --brand: a logo that is no picture (PNG, JPEG, WebP or SVG) is
+                 an error; without it the logo is skipped with a warning
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words
@@ -168,7 +171,7 @@ struct DesignSource {
   ProjectModel project;
   QString project_dir;
   QString asset_dir;
-  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
+  std::unique_ptr<ScratchFolder> scratch;  // the branded copy's assets when it is not saved
 };
 
 DesignSource load_design(const QString& source) {
@@ -179,7 +182,7 @@ DesignSource load_design(const QString& source) {
 BrandProfile read_brand_file(const QString& path) {
   try {
     FieldIssues issues;
-    const BrandProfile profile = read_brand_profile(parse_json(read_file_bytes(path)), "brand", issues);
+    const BrandProfile profile = read_brand_profile(read_json_file(path, SMALL_JSON_FILE_LIMITS), "brand", issues);
     issues.throw_if_any();
     return profile;
   } catch (const Error& error) {
@@ -195,6 +198,7 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   const std::optional<QString> save_to = line.value("save-to");
   if (!brand_file) {
     if (save_to) throw std::invalid_argument("--save-to needs --brand FILE");
+    if (line.flag("strict")) throw std::invalid_argument("--strict needs --brand FILE");
     return;
   }
   const BrandProfile profile = read_brand_file(*brand_file);
@@ -202,15 +206,19 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   if (save_to) {
     copy_dir = QFileInfo(*save_to).absoluteFilePath();
   } else {
-    design.scratch = std::make_unique<QTemporaryDir>();
-    if (!design.scratch->isValid()) throw OSError(QStringLiteral("Could not create a temporary folder"));
+    design.scratch = std::make_unique<ScratchFolder>();
     copy_dir = design.scratch->path();
   }
   const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));
   copy_missing_asset_files(design.project.assets, {design.asset_dir}, assets_dir);
   std::optional<QString> logo;
-  if (const QString logo_path = usable_logo_path(profile); !logo_path.isEmpty()) {
-    const AssetModel asset = import_asset_file(logo_path, assets_dir);
+  const BrandLogo kit_logo = brand_logo(profile);
+  if (!kit_logo.warning.isEmpty()) {
+    if (line.flag("strict")) throw ValueError(kit_logo.warning);
+    std::fprintf(stderr, "maquetra-cli: warning: %s\n", kit_logo.warning.toUtf8().constData());
+  }
+  if (!kit_logo.path.isEmpty()) {
+    const AssetModel asset = import_asset_file(kit_logo.path, assets_dir);
     design.project.assets.push_back(asset);
     logo = asset.stored_filename;
   }
@@ -312,7 +320,7 @@ int run_render_command(const QStringList& arguments) {
   clock.start();
   const CommandLine line(QStringLiteral("render"), arguments,
                          options_with_values({"out", "format", "page", "quality", "bleed", "brand", "save-to"}) +
-                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk"}));
+                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk", "strict"}));
   if (line.wants_help()) {
     print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
     return 0;
@@ -393,7 +401,7 @@ int run_pack_command(const QStringList& arguments) {
   const CommandLine line(
       QStringLiteral("pack"), arguments,
       options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page", "brand", "save-to"}) +
-          flags({"include-original", "separate-folders", "relayout", "transparent"}));
+          flags({"include-original", "separate-folders", "relayout", "transparent", "strict"}));
   if (line.wants_help()) {
     print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
     return 0;

@@ -15,6 +15,8 @@
 // Changes to a finished PDF that the toolkit's writer cannot make: exact page boxes, crop
 // marks in a chosen ink, and a colour output intent. Coordinates are PDF points measured
 // from the page's top-left corner; they are turned into PDF's bottom-up space here.
+class QIODevice;
+
 namespace maquetra {
 
 inline constexpr double POINTS_PER_INCH = 72.0;
@@ -72,9 +74,9 @@ class PdfFinisher {
   // profile, the version keys in the document information and its XMP metadata, and
   // "Trapped" false. `title` is the document title (also required by PDF/X).
   virtual void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) = 0;
-  // Writes the document to `path` as a whole: it streams into a temporary file beside it,
-  // which replaces the target only once complete. Throws OSError when it cannot be written.
-  virtual void save(const QString& path) = 0;
+  // Writes the document into `device` (an AtomicOutput's, so that the target is replaced
+  // only once complete). Throws OSError with the device's reason when a write fails.
+  virtual void save(QIODevice& device) = 0;
 };
 
 // What the finishing library offers: its entry point (PDF_FINISHING_ENTRY, a `const void* ()`)

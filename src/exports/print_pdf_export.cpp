@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -13,6 +12,7 @@
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/scratch_folder.h"
 #include "document/job_control.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
@@ -103,10 +103,21 @@ CropMarkStrokes _press_ready_strokes(const PrintPageGeometry& geometry, int dpi)
   return strokes;
 }
 
+// Writes a finished document to `path` as a whole: a failed write leaves what was there.
+void _save_finished(PdfFinisher& file, const QString& path) {
+  AtomicOutput output(path);
+  try {
+    file.save(*output.device());
+  } catch (const OSError& error) {
+    output.fail(error.message());
+  }
+  output.commit();
+}
+
 // The RGB file written by the toolkit (open in `rgb`) becomes the print file at
 // `out_path`: exact boxes, the press-ready marks, and for CMYK the conversion and its output
 // intent. Intermediate files go to `work`.
-void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::vector<PrintPageGeometry>& geometries,
+void _finish_print_file(PdfFinisher& rgb, const ScratchFolder& work, const std::vector<PrintPageGeometry>& geometries,
                         const PdfOptions& options, const QString& out_path) {
   std::vector<PdfPageBoxes> boxes;
   for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
@@ -118,12 +129,12 @@ void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::
   rgb.set_boxes(boxes, true);
   if (!options.cmyk) {
     draw_marks(rgb, MarkInk::Gray);
-    rgb.save(out_path);
+    _save_finished(rgb, out_path);
     return;
   }
-  const QString boxed_path = work.filePath(QStringLiteral("boxed.pdf"));
-  const QString cmyk_path = work.filePath(QStringLiteral("cmyk.pdf"));
-  rgb.save(boxed_path);
+  const QString boxed_path = work.file_path(QStringLiteral("boxed.pdf"));
+  const QString cmyk_path = work.file_path(QStringLiteral("cmyk.pdf"));
+  _save_finished(rgb, boxed_path);
   const CmykConverter converter = system_cmyk_converter();
   convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
   const std::unique_ptr<PdfFinisher> cmyk = open_pdf_finisher(cmyk_path);
@@ -133,7 +144,7 @@ void _finish_print_file(PdfFinisher& rgb, const QTemporaryDir& work, const std::
   cmyk->declare_pdfx4({read_file_bytes(converter.profile), QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
                       QString::fromLatin1(CMYK_CONDITION_INFO)},
                      title);
-  cmyk->save(out_path);
+  _save_finished(*cmyk, out_path);
 }
 
 // The page to paint next, asked for once per page in order; what it returns stays valid
@@ -183,22 +194,33 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
   _ensure_parent(out_path);
   // The toolkit's file and the CMYK stages live in a folder of their own; only the
   // finished document reaches out_path.
-  const QTemporaryDir work;
-  if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
-  const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
-  // JPEG photos drawn whole at their own density are stored as their files are.
-  JpegPassthrough passthrough;
-  std::vector<PrintPageGeometry> geometries =
-      _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, &passthrough);
-  std::unique_ptr<PdfFinisher> rgb = open_pdf_finisher(rgb_path);
-  if (!passthrough.embed_files(*rgb)) {
-    // A stand-in that cannot be replaced must not reach print: the pictures are drawn instead.
-    rgb.reset();
-    geometries = _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, nullptr);
-    rgb = open_pdf_finisher(rgb_path);
+  const ScratchFolder work;
+  try {
+    const QString rgb_path = work.file_path(QStringLiteral("rgb.pdf"));
+    // JPEG photos drawn whole at their own density are stored as their files are.
+    JpegPassthrough passthrough;
+    std::vector<PrintPageGeometry> geometries =
+        _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, &passthrough);
+    std::unique_ptr<PdfFinisher> rgb = open_pdf_finisher(rgb_path);
+    if (!passthrough.embed_files(*rgb)) {
+      // A stand-in that cannot be replaced must not reach print: the pictures are drawn instead.
+      rgb.reset();
+      geometries = _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, nullptr);
+      rgb = open_pdf_finisher(rgb_path);
+    }
+    job_step(control, total, total);
+    _finish_print_file(*rgb, work, geometries, options, out_path);
+  } catch (const OSError& error) {
+    // A stage file in the working folder means nothing to the user: the output is named,
+    // with the reason and where it arose.
+    const QString message = error.message();
+    const qsizetype stage = message.indexOf(work.path());
+    if (stage < 0) throw;
+    const qsizetype reason = message.indexOf(QLatin1String(": "), stage);
+    throw OSError(QStringLiteral("Could not write %1: %2 (in the temporary folder %3)")
+                      .arg(out_path, reason < 0 ? message : message.mid(reason + 2),
+                           QFileInfo(work.path()).absolutePath()));
   }
-  job_step(control, total, total);
-  _finish_print_file(*rgb, work, geometries, options, out_path);
   return out_path;
 }
 

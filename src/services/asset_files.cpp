@@ -3,12 +3,49 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSvgRenderer>
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/font_library.h"
 #include "document/ids.h"
+#include "document/limits.h"
+#include "document/picture_reading.h"
+#include "document/svg_content.h"
 
 namespace maquetra {
+
+QString picture_file_refusal(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QStringLiteral("it does not exist");
+  if (!info.isFile()) return QStringLiteral("it is not a regular file");
+  if (info.size() > MAX_PICTURE_FILE_BYTES) {
+    return QStringLiteral("the file is too large (%1 MB; the limit is %2 MB)")
+        .arg((info.size() + (1 << 20) - 1) >> 20)
+        .arg(MAX_PICTURE_FILE_BYTES >> 20);
+  }
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray format = reader.format();
+  if (format == "svg" || format == "svgz" || info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+    ensure_application_fonts();  // an SVG's text is laid out in them
+    const QSvgRenderer renderer(read_svg_without_external_references(path));
+    return renderer.isValid() && !renderer.defaultSize().isEmpty() ? QString()
+                                                                   : QStringLiteral("it is not a readable SVG picture");
+  }
+  if (format != "png" && format != "jpeg" && format != "webp") {
+    return QStringLiteral("it is not a PNG, JPEG, WebP or SVG picture");
+  }
+  const QSize size = reader.size();
+  const qint64 limit = qint64{QImageReader::allocationLimit()} << 20;
+  if (size.isValid() && limit > 0 && qint64{size.width()} * size.height() * 4 > limit) {
+    return picture_read_failure(reader);
+  }
+  // Decoded whole, within the limit: a file that only starts like a picture is none.
+  return reader.read().isNull() ? picture_read_failure(reader) : QString();
+}
 
 AssetModel import_asset_file(const QString& source_path, const QString& assets_dir) {
   const QFileInfo source(source_path);

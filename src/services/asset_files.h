@@ -17,6 +17,13 @@ namespace maquetra {
 // FileNotFoundError for a missing source and OSError when the copy fails.
 AssetModel import_asset_file(const QString& source_path, const QString& assets_dir);
 
+// Why the file at `path` is not a picture the program takes in, fit to show after the
+// path ("it is not a regular file", "it is not a PNG, JPEG, WebP or SVG picture", "the
+// picture is too large (30000 x 30000 pixels)"); empty when it is one: a regular file of at
+// most MAX_PICTURE_FILE_BYTES that decodes as PNG, JPEG or WebP within the reader's limit,
+// or SVG that renders with its links to other files left out.
+QString picture_file_refusal(const QString& path);
+
 // For each asset of the list, copies its stored file into `assets_dir` from the first of
 // `source_dirs` that holds it, keeping its modification time, unless `assets_dir` already
 // has a file of that name: nothing is ever overwritten. Empty source folders and the

@@ -8,6 +8,7 @@
 #include "document/colors.h"
 #include "document/colour_science.h"
 #include "document/rich_text.h"
+#include "services/asset_files.h"
 #include "services/brand_profile_service.h"
 
 namespace maquetra {
@@ -112,7 +113,15 @@ void apply_brand_to_page(PageModel& page, const ColorRoles& roles, const Backdro
 QString usable_logo_path(const BrandProfile& profile) {
   if (profile.logo_path.isEmpty()) return {};
   const QString path = expand_home(profile.logo_path);
-  return QFileInfo(path).isFile() ? path : QString();
+  return QFileInfo::exists(path) ? path : QString();
+}
+
+BrandLogo brand_logo(const BrandProfile& profile) {
+  const QString path = usable_logo_path(profile);
+  if (path.isEmpty()) return {};
+  const QString refusal = picture_file_refusal(path);
+  if (refusal.isEmpty()) return {path, QString()};
+  return {QString(), QStringLiteral("The brand logo %1 was skipped: %2.").arg(path, refusal)};
 }
 
 int apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,

@@ -55,8 +55,16 @@ void clean_runs_against(TextObjectModel& text, const QString& background);
 // nearest role colour that does, else a lighter or darker shade (keep_text_readable).
 void apply_brand_to_page(PageModel& page, const ColorRoles& roles, const BackdropSampler& sample);
 
-// The kit's logo file ("~" expanded) when it is set and exists; empty otherwise.
+// The kit's logo path ("~" expanded) when it is set and something is there; empty otherwise.
 QString usable_logo_path(const BrandProfile& profile);
+// The logo Apply Brand Assets copies into a project: the usable path when it is a picture
+// (picture_file_refusal), else an empty path and a warning naming the file and why it
+// was skipped. A kit received from someone else must never pull other files in.
+struct BrandLogo {
+  QString path;
+  QString warning;
+};
+BrandLogo brand_logo(const BrandProfile& profile);
 // Fills the brand placeholders of the page: pictures named for a logo take `logo_asset_id`
 // (when given), texts named for the brand or business name take the business name, else
 // texts named for the tagline take the tagline (each only when the kit has it). Returns

@@ -6,6 +6,7 @@
 #include "document/font_library.h"
 #include "document/record_reader.h"
 #include "document/rich_text.h"
+#include "document/text_layout.h"
 
 namespace maquetra {
 
@@ -108,6 +109,16 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
         blockers << QStringLiteral("Swap the placeholder logo in '%1'.").arg(layer.name);
       } else {
         warnings << QStringLiteral("Replace the placeholder image in '%1'.").arg(layer.name);
+      }
+    }
+    if (const auto* text_object = layer.as<TextObjectModel>()) {
+      const TextLayoutPlan plan = text_object_layout_plan(*text_object);
+      if (plan.clipped()) {
+        warnings << QStringLiteral("'%1' is too long to lay out at its size: only its first %2 of %3 characters "
+                                   "are drawn.")
+                        .arg(layer.name)
+                        .arg(plan.shown_positions)
+                        .arg(plan.total_positions);
       }
     }
     for (const QString& family : families_of(layer)) {

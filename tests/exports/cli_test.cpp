@@ -244,6 +244,31 @@ TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
   EXPECT_EQ(saved.pages[1].layers[0].as<TextObjectModel>()->text, "Harbor Realty") << "every page";
 }
 
+// A kit's logo that is no picture is never copied: a warning on standard error and exit 0,
+// or with --strict an error.
+TEST_F(CliTest, ABrandLogoThatIsNoPictureIsSkipped) {
+  ProjectModel project = test::make_project(200, 100, {test::image_layer("brand-logo", "photo.png", 0, 0, 50, 50)});
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  const Json kit = {{"business_name", "Harbor Realty"}, {"logo_path", "/etc/passwd"}};
+  test::write_all(dir.file("brand.json"), QByteArray::fromStdString(kit.dump()));
+  const QString copy = dir.file("Branded.maquetra");
+  const QStringList arguments = {"render", folder, "--out", dir.file("branded.png"), "--brand", dir.file("brand.json"),
+                                 "--save-to", copy};
+  const test::ProcessRun lenient = cli(arguments);
+  EXPECT_EQ(lenient.status, 0) << lenient.err.toStdString();
+  EXPECT_EQ(lenient.err.trimmed(),
+            "maquetra-cli: warning: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
+  EXPECT_TRUE(QDir(copy + "/assets").entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(project_from_json_text(test::read_all(copy + "/project.json")).assets.empty());
+
+  QDir(copy).removeRecursively();
+  const test::ProcessRun strict = cli(arguments + QStringList{"--strict"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.err.trimmed(),
+            "maquetra-cli: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
+  EXPECT_FALSE(QFileInfo::exists(copy + "/assets"));
+}
+
 // A kit whose primary is a logo's white background would set the headline in light grey on
 // the cream page and leave the caption over the photo unreadable: the branded copy, whether
 // rendered or packed, reads over what is really behind each text. A note half on the cream,

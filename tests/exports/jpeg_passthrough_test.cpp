@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "document/errors.h"
 #include "editor_test_support.h"
 #include "exports/jpeg_passthrough.h"
 #include "exports/pdf_finishing.h"
@@ -87,6 +88,38 @@ TEST(JpegPassthrough, AStandInMissingFromThePdfIsReported) {
   const std::unique_ptr<PdfFinisher> finisher = open_pdf_finisher(pdf);
   EXPECT_FALSE(passthrough.embed_files(*finisher));
   EXPECT_TRUE(JpegPassthrough().embed_files(*finisher));  // nothing handed out, nothing missing
+}
+
+// A device whose disk is full: every write fails with the system's reason.
+class FullDevice final : public QIODevice {
+ public:
+  FullDevice() { open(QIODevice::WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override {
+    setErrorString(QStringLiteral("No space left on device"));
+    return -1;
+  }
+};
+
+// The finisher says why its writing failed, in the device's own words.
+TEST(PdfFinisher, AFailedWriteGivesTheDevicesReason) {
+  test::TempDir dir;
+  const QString pdf = dir.file("page.pdf");
+  {
+    QPdfWriter writer(pdf);
+    QPainter painter(&writer);
+    painter.fillRect(QRect(0, 0, 100, 100), Qt::red);
+  }
+  const std::unique_ptr<PdfFinisher> finisher = open_pdf_finisher(pdf);
+  FullDevice full;
+  try {
+    finisher->save(full);
+    FAIL() << "saved";
+  } catch (const OSError& error) {
+    EXPECT_EQ(error.message(), "No space left on device");
+  }
 }
 
 }  // namespace

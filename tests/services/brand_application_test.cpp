@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "document/rich_text.h"
 #include "layer_fixtures.h"
 #include "services/brand_application.h"
@@ -198,18 +200,35 @@ TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
   EXPECT_EQ(again.layers[2].as<ImageObjectModel>()->asset_id, QString("brand_logo_placeholder.png"));
 }
 
-TEST(BrandApplication, OnlyAnExistingLogoFileCounts) {
+// No logo set or none there: nothing, silently. Something there that is no picture: a
+// warning naming it instead of a path.
+TEST(BrandApplication, OnlyAPictureCountsAsTheLogo) {
   test::TempDir dir;
   const QString logo = dir.file("logo.png");
-  test::write_all(logo, "png");
-  BrandProfile profile;
-  EXPECT_EQ(usable_logo_path(profile), "");
-  profile.logo_path = dir.file("missing.png");
-  EXPECT_EQ(usable_logo_path(profile), "");
-  profile.logo_path = dir.path();
-  EXPECT_EQ(usable_logo_path(profile), "") << "a folder is no logo";
-  profile.logo_path = logo;
-  EXPECT_EQ(usable_logo_path(profile), logo);
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(logo));
+  test::write_all(dir.file("fake.png"), "png");
+  struct Case {
+    QString logo_path;
+    QString path;
+    QString warning;
+  };
+  const QList<Case> cases = {
+      {"", "", ""},
+      {dir.file("missing.png"), "", ""},
+      {dir.path(), "", "The brand logo " + dir.path() + " was skipped: it is not a regular file."},
+      {dir.file("fake.png"), "",
+       "The brand logo " + dir.file("fake.png") + " was skipped: it is not a PNG, JPEG, WebP or SVG picture."},
+      {logo, logo, ""},
+  };
+  for (const Case& c : cases) {
+    BrandProfile profile;
+    profile.logo_path = c.logo_path;
+    const BrandLogo found = brand_logo(profile);
+    EXPECT_EQ(found.path, c.path) << c.logo_path.toStdString();
+    EXPECT_EQ(found.warning, c.warning) << c.logo_path.toStdString();
+  }
 }
 
 }  // namespace

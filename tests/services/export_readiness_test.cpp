@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "services/export_readiness.h"
 #include "test_support.h"
 
@@ -148,6 +150,25 @@ TEST(ExportReadiness, FamiliesTheMachineLacksWarnWithTheFamilyExportsUse) {
   EXPECT_EQ(readiness.warnings, (QStringList{"Font 'Nope Sans Display' is not installed; exports use 'Liberation Sans'",
                                              "Font 'Gone Serif' is not installed; exports use 'Liberation Sans'",
                                              kSingleWarning}));
+}
+
+// A text whose layout would reach too far is drawn cut off: the check says how much shows.
+TEST(ExportReadiness, ATextTooLongToLayOutWarnsThatItIsCutOff) {
+  LayerModel endless = text("Banner", QString(16000, QChar('W')));
+  endless.as<TextObjectModel>()->font_size = 400;
+  endless.as<TextObjectModel>()->width = 780;
+  LayerModel fine = text("Body", QString(16000, QChar('W')));
+  fine.as<TextObjectModel>()->font_size = 12;
+  fine.as<TextObjectModel>()->width = 780;
+  const ExportReadiness readiness = export_readiness_summary({endless, fine}, kCompleteBrand, {});
+  ASSERT_EQ(readiness.warnings.size(), 2);
+  const QRegularExpression cut_off(
+      "^'Banner' is too long to lay out at its size: only its first (\\d+) of 16000 characters are drawn\\.$");
+  const QRegularExpressionMatch match = cut_off.match(readiness.warnings[0]);
+  ASSERT_TRUE(match.hasMatch()) << readiness.warnings[0].toStdString();
+  EXPECT_GT(match.captured(1).toInt(), 1000);
+  EXPECT_LT(match.captured(1).toInt(), 16000);
+  EXPECT_EQ(readiness.warnings[1], kSingleWarning);
 }
 
 TEST(ExportSuccess, TextListsEveryOutputAndAtMostThreeWarnings) {

@@ -187,6 +187,29 @@ TEST(EditorBrand, AssetsOnAnUnsavedProjectAskForAFolderFirst) {
   EXPECT_TRUE(window->project().assets.empty());
 }
 
+// A kit's logo that is no picture (a private file, a device, a picture bomb) is skipped
+// with a warning naming it: nothing is copied, no folder is asked for, the texts are filled.
+TEST(EditorBrand, ALogoThatIsNoPictureIsSkippedWithAWarning) {
+  EditorHarness h;
+  test::write_all(h.tmp.file("bomb.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  for (const QString& logo : {QStringLiteral("/etc/passwd"), QStringLiteral("/dev/zero"), h.tmp.file("bomb.png")}) {
+    SCOPED_TRACE(logo.toStdString());
+    save_kit(h, logo);
+    auto window = h.open(branded_design());
+    h.interaction.messages.clear();
+    EXPECT_EQ(window->controller<EditorBrandController>()->_apply_brand_assets(), 2);
+    ASSERT_FALSE(h.interaction.messages.isEmpty());
+    EXPECT_EQ(h.interaction.messages.front().kind, "warn");
+    EXPECT_EQ(h.interaction.messages.front().title, "Apply Brand Assets");
+    EXPECT_TRUE(h.interaction.messages.front().text.startsWith("The brand logo " + logo + " was skipped: "))
+        << h.interaction.messages.front().text.toStdString();
+    EXPECT_TRUE(h.interaction.dialog_titles.isEmpty()) << "no folder is needed for texts";
+    EXPECT_TRUE(window->project().assets.empty());
+    EXPECT_EQ(window->project().layers()[4].as<ImageObjectModel>()->asset_id, "brand_logo_placeholder.png");
+    EXPECT_EQ(window->project().layers()[2].as<TextObjectModel>()->text, "Harbor Realty Group");
+  }
+}
+
 TEST(EditorBrand, AssetsWithoutPlaceholdersSaySo) {
   EditorHarness h;
   save_kit(h, h.tmp.file("missing-logo.png"));  // a logo that is gone is ignored

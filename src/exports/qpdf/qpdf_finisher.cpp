@@ -11,7 +11,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <QDateTime>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QUuid>
 #include <exception>
 #include <string>
@@ -65,18 +65,18 @@ QString xmp_packet(const QString& title, const QDateTime& time) {
       .arg(title.toHtmlEscaped(), stamp, id);
 }
 
-// The writer's output, streamed into a file that is committed once complete.
-class SaveFilePipeline : public Pipeline {
+// The writer's output, streamed into a device.
+class DevicePipeline : public Pipeline {
  public:
-  explicit SaveFilePipeline(QSaveFile& file) : Pipeline("save file", nullptr), file_(file) {}
+  explicit DevicePipeline(QIODevice& device) : Pipeline("device", nullptr), device_(device) {}
   void write(unsigned char const* data, size_t length) override {
-    if (file_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) != static_cast<qint64>(length))
-      throw std::runtime_error(file_.errorString().toStdString());
+    if (device_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) != static_cast<qint64>(length))
+      throw OSError(device_.errorString());
   }
   void finish() override {}
 
  private:
-  QSaveFile& file_;
+  QIODevice& device_;
 };
 
 
@@ -90,7 +90,7 @@ class QpdfFinisher final : public PdfFinisher {
   void replace_images(QSize size,
                       const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) override;
   void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) override;
-  void save(const QString& path) override;
+  void save(QIODevice& device) override;
 
  private:
   struct Document {
@@ -227,21 +227,18 @@ void QpdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& t
   document_->pdfx = true;
 }
 
-void QpdfFinisher::save(const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-  }
+void QpdfFinisher::save(QIODevice& device) {
+  DevicePipeline output(device);
+  QPDFWriter writer(document_->pdf);
+  writer.setOutputPipeline(&output);
+  if (document_->pdfx) writer.setMinimumPDFVersion("1.6");  // PDF/X-4 is PDF 1.6
   try {
-    SaveFilePipeline output(file);
-    QPDFWriter writer(document_->pdf);
-    writer.setOutputPipeline(&output);
-    if (document_->pdfx) writer.setMinimumPDFVersion("1.6");  // PDF/X-4 is PDF 1.6
     writer.write();
+  } catch (const OSError&) {
+    throw;
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, QString::fromUtf8(error.what())));
+    throw OSError(QString::fromUtf8(error.what()));
   }
-  if (!file.commit()) throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
 }
 
 class QpdfFinishingLibrary final : public PdfFinishingLibrary {

@@ -36,7 +36,11 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
 
 int EditorBrandController::_apply_brand_assets(bool report_none) {
   const BrandProfile profile = editor_.services().brand_profile_service.load_profile();
-  const QString logo_path = usable_logo_path(profile);
+  const BrandLogo logo = brand_logo(profile);
+  if (!logo.warning.isEmpty()) {
+    user_interaction().warn(editor_.window(), QStringLiteral("Apply Brand Assets"), logo.warning);
+  }
+  const QString& logo_path = logo.path;
   if (!logo_path.isEmpty() && !ensure_project_folder(editor_)) return -1;
   int replaced = 0;
   {

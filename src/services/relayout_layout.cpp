@@ -343,8 +343,11 @@ class Layout {
   // stood (a text that grew to its floor pushes what follows down), and the shapes around
   // them with the padding they had; a round or square shape stays so.
   QSizeF place_card(const LayoutUnit& unit, QPointF at, double scale, double width, Draft& draft) {
+    // What lies within the holder (not across its edge) sets the rows' room.
     QRectF content;
-    for (const LayoutUnit& part : unit.parts) content |= part.box;
+    for (size_t p = 0; p < unit.parts.size(); ++p) {
+      if (std::find(unit.edge_parts.begin(), unit.edge_parts.end(), p) == unit.edge_parts.end()) content |= unit.parts[p].box;
+    }
     const QRectF& u = unit.box;
     if (content.isEmpty()) content = u;
     const double x = at.x() + (content.left() - u.left()) * scale;

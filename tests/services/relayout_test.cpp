@@ -77,6 +77,13 @@ TEST(RelayoutTest, EveryTemplateAtEveryCatalogueSizeKeepsTheHardRules) {
       EXPECT_EQ(page.canvas.height, preset.height);
       const QStringList breaks = relayout_rule_breaks(source.page, page);
       EXPECT_TRUE(breaks.isEmpty()) << (source.name + " -> " + preset.name + ": " + breaks.join("; ")).toStdString();
+      // Texts give up their floor only for a long design on a much smaller canvas (the A4
+      // menu on an A5 flyer or a business card); on one of half the design's area or more,
+      // never.
+      const double area = 1.0 * preset.width * preset.height;
+      if (area >= 0.5 * source.page.canvas.width * source.page.canvas.height) {
+        EXPECT_EQ(relayout_floor_breaks(source.page, page), QStringList()) << (source.name + " -> " + preset.name).toStdString();
+      }
     }
     PageModel same = source.page;
     relayout_page(same, source.page.canvas.width, source.page.canvas.height, picture_subjects_in({source.assets}));

@@ -13,8 +13,9 @@ packages=(
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
-  # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
-  ghostscript libgs-common
+  # print PDFs in CMYK: the colour engine, CMYK JPEG coding, and the output profile
+  # (libgs-common's default_cmyk.icc)
+  liblcms2-dev libjpeg-dev libgs-common
   # fonts the templates and text defaults resolve to
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
   # the font library: sans, serif, display, script and condensed families

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <memory>
 
+#include "document/objects.h"
 #include "editor/canvas_item.h"
 
 namespace maquetra {
@@ -24,6 +25,9 @@ struct PictureFraming {
   int crop_zoom = 100;    // 100 .. 220
   bool operator==(const PictureFraming&) const = default;
 };
+
+// The framing an image object asks for, empty settings taking their defaults.
+PictureFraming picture_framing(const ImageObjectModel& image);
 
 // Fit: the whole picture inside the box, proportions kept. Fill: the box covered (times the
 // zoom), the overflow cropped around the focus, shifted by the offsets.

@@ -6,6 +6,7 @@
 #include <QSizeF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -72,6 +73,19 @@ class PdfFinisher {
   // profile, the version keys in the document information and its XMP metadata, and
   // "Trapped" false. `title` is the document title (also required by PDF/X).
   virtual void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) = 0;
+  // Converts every colour the pages draw into DeviceCMYK for the output profile
+  // `icc_profile`: the operators of page contents, forms and patterns, colour-space
+  // resources, shadings (which stay shadings) and pictures (each once; JPEG pictures as
+  // CMYK JPEG, others losslessly). Text stays text and paths stay paths. `page_done(done,
+  // total)` is called after each page and may throw to stop the work. Throws ValueError
+  // when the profile is no CMYK profile.
+  virtual void convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) = 0;
+  // Every use of RGB colour left in what the pages draw, described ("page 1, Im7:
+  // DeviceRGB"); empty when there is none.
+  virtual QStringList rgb_uses() = 0;
+  // Names every embedded font after the subset it holds ("ABCDEF+Lato-Bold"), as readers
+  // and preflight tools expect of a subset.
+  virtual void name_font_subsets() = 0;
   // Writes the document to `path` as a whole: it streams into a temporary file beside it,
   // which replaces the target only once complete. Throws OSError when it cannot be written.
   virtual void save(const QString& path) = 0;

@@ -163,13 +163,33 @@ QString pdf_info(const QString& pdf, const QString& field) {
   return QString();
 }
 
-QStringList pdf_embedded_fonts(const QString& pdf) {
-  QStringList fonts;
+namespace {
+
+// pdffonts' rows of embedded fonts: name, type words..., encoding, emb, sub, uni, object,
+// id, so "emb" is the 5th word from the end and "sub" the 4th.
+std::vector<QStringList> embedded_font_rows(const QString& pdf) {
+  std::vector<QStringList> rows;
   const QStringList lines = run_tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
   for (qsizetype i = 2; i < lines.size(); ++i) {
     const QStringList words = lines[i].split(' ', Qt::SkipEmptyParts);
-    // name, type words..., encoding, emb, sub, uni, object, id: "emb" is the 5th from the end.
-    if (words.size() >= 6 && words[words.size() - 5] == "yes") fonts << words[0];
+    if (words.size() >= 6 && words[words.size() - 5] == "yes") rows.push_back(words);
+  }
+  return rows;
+}
+
+}  // namespace
+
+QStringList pdf_embedded_fonts(const QString& pdf) {
+  static const QRegularExpression subset_tag("^[A-Z]{6}\\+");
+  QStringList fonts;
+  for (const QStringList& row : embedded_font_rows(pdf)) fonts << QString(row[0]).remove(subset_tag);
+  return fonts;
+}
+
+QStringList pdf_fonts_not_subset(const QString& pdf) {
+  QStringList fonts;
+  for (const QStringList& row : embedded_font_rows(pdf)) {
+    if (row[row.size() - 4] != "yes") fonts << row[0];
   }
   return fonts;
 }

@@ -32,8 +32,10 @@ QStringList pdf_output_intents(const QString& pdf);
 QString pdf_text(const QString& pdf);
 // pdfinfo's fields ("Title", "Pages", ...), trimmed values.
 QString pdf_info(const QString& pdf, const QString& field);
-// The names of the fonts pdffonts lists as embedded.
+// The names of the fonts pdffonts lists as embedded, without the tag of a subset.
 QStringList pdf_embedded_fonts(const QString& pdf);
+// The embedded fonts pdffonts does not list as subsets, by name.
+QStringList pdf_fonts_not_subset(const QString& pdf);
 struct PdfImage {
   QString type;  // "image", "smask", ...
   int width = 0;

@@ -175,58 +175,6 @@ TEST(PrintCancel, StopsBetweenPagesAndLeavesTheEarlierFile) {
   EXPECT_EQ(steps.back(), std::make_pair(3, 3));
 }
 
-TEST(Cmyk, ReportsItselfUnavailableAndItsFailures) {
-  test::TempDir dir;
-  const QString slow = dir.file("slow.sh");
-  write_file_text(slow, "#!/bin/sh\nsleep 5\n");
-  QFile::setPermissions(slow, QFile::permissions(slow) | QFileDevice::ExeOwner);
-  const QString failing = dir.file("failing.sh");
-  write_file_text(failing, "#!/bin/sh\necho 'Error: /undefined in broken' \nexit 1\n");
-  QFile::setPermissions(failing, QFile::permissions(failing) | QFileDevice::ExeOwner);
-  struct Case {
-    CmykConverter converter;
-    bool available;
-    const char* message;
-  };
-  const Case cases[] = {
-      {{QString(), CMYK_PROFILE_PATH, 1000}, false, "CMYK needs Ghostscript, which is not installed"},
-      {{dir.file("no-such-gs"), CMYK_PROFILE_PATH, 1000}, false, "CMYK needs Ghostscript, which is not installed"},
-      {{failing, dir.file("none.icc"), 1000}, false, "CMYK needs the output profile"},
-      {{failing, CMYK_PROFILE_PATH, 5000}, true, "CMYK conversion failed: Error: /undefined in broken"},
-      {{slow, CMYK_PROFILE_PATH, 200}, true, "CMYK conversion took longer than 0.2 s"},
-  };
-  ProjectModel project = test::make_project(96, 96);
-  DesignScene scene(project);
-  const QString rgb = dir.file("rgb.pdf");
-  export_scene_to_print_pdf(scene, 96, 96, rgb);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    const CmykAvailability availability = cmyk_availability(c.converter);
-    EXPECT_EQ(availability.available, c.available);
-    EXPECT_EQ(availability.reason.isEmpty(), c.available);
-    try {
-      convert_pdf_to_cmyk(rgb, dir.file("cmyk.pdf"), c.converter);
-      ADD_FAILURE();
-    } catch (const OSError& error) {
-      EXPECT_TRUE(error.message().startsWith(QLatin1String(c.message))) << error.message().toStdString();
-    }
-  }
-}
-
-TEST(Cmyk, AnExportWithoutGhostscriptFailsWithTheReasonAndWritesNothing) {
-  test::TempDir dir;
-  const QByteArray path_before = qgetenv("PATH");
-  qputenv("PATH", dir.path().toUtf8());
-  ProjectModel project = test::make_project(96, 96);
-  DesignScene scene(project);
-  PrintPdfOptions options;
-  options.cmyk = true;
-  EXPECT_FALSE(cmyk_availability().available);
-  EXPECT_THROW(export_scene_to_print_pdf(scene, 96, 96, dir.file("cmyk.pdf"), options), OSError);
-  qputenv("PATH", path_before);
-  EXPECT_FALSE(QFileInfo::exists(dir.file("cmyk.pdf")));
-}
-
 TEST(Cmyk, APdfX4WithAnOutputIntentNoRgbAndTextStillText) {
   if (!cmyk_availability().available) GTEST_SKIP() << cmyk_availability().reason.toStdString();
   test::TempDir dir;

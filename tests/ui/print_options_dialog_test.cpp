@@ -45,10 +45,10 @@ TEST(PrintOptionsDialogTest, ShowsTheOptionsAndReturnsWhatWasSet) {
   EXPECT_TRUE(set.cmyk);
 }
 
-TEST(PrintOptionsDialogTest, CmykIsOffAndSaysWhyWithoutGhostscript) {
+TEST(PrintOptionsDialogTest, CmykIsOffAndSaysWhyWithoutTheOutputProfile) {
   PrintPdfOptions remembered;
-  remembered.cmyk = true;  // a re-run of a CMYK export on a machine without Ghostscript
-  const CmykAvailability missing = cmyk_availability(CmykConverter{QString()});
+  remembered.cmyk = true;  // a re-run of a CMYK export on a machine without the profile
+  const CmykAvailability missing = cmyk_availability(QStringLiteral("/no/such/profile.icc"));
   PrintOptionsDialog dialog(remembered, missing);
   QCheckBox* cmyk = box(dialog, "Print PDF (CMYK, PDF/X-4)");
   ASSERT_TRUE(cmyk);

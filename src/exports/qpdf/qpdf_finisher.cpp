@@ -14,9 +14,14 @@
 #include <QSaveFile>
 #include <QUuid>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "document/errors.h"
+#include "exports/qpdf/cmyk_colours.h"
+#include "exports/qpdf/cmyk_document.h"
+#include "exports/qpdf/rgb_uses.h"
 
 namespace maquetra {
 
@@ -90,6 +95,9 @@ class QpdfFinisher final : public PdfFinisher {
   void replace_images(QSize size,
                       const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) override;
   void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) override;
+  void convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) override;
+  QStringList rgb_uses() override;
+  void name_font_subsets() override;
   void save(const QString& path) override;
 
  private:
@@ -225,6 +233,75 @@ void QpdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& t
   info.replaceKey("/Trapped", QPDFObjectHandle::newName("/False"));
   info.replaceKey("/GTS_PDFXVersion", QPDFObjectHandle::newString("PDF/X-4"));
   document_->pdfx = true;
+}
+
+// The colours of an output profile, made once per process and profile: an export of many
+// files (or many exports in one session) samples the profile once.
+std::shared_ptr<const CmykColours> colours_for(const QByteArray& icc_profile) {
+  static std::mutex mutex;
+  static QByteArray profile;
+  static std::shared_ptr<const CmykColours> colours;
+  const std::lock_guard lock(mutex);
+  if (!colours || profile != icc_profile) {
+    colours = std::make_shared<const CmykColours>(icc_profile.toStdString());
+    profile = icc_profile;
+  }
+  return colours;
+}
+
+void QpdfFinisher::convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) {
+  const std::shared_ptr<const CmykColours> colours = colours_for(icc_profile);
+  try {
+    convert_pages_to_cmyk(document_->pdf, document_->pages, *colours, page_done);
+  } catch (const Error&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw OSError(QStringLiteral("Could not convert %1 to CMYK: %2").arg(path_, QString::fromUtf8(error.what())));
+  }
+}
+
+QStringList QpdfFinisher::rgb_uses() {
+  QStringList uses;
+  try {
+    for (const std::string& use : maquetra::rgb_uses(document_->pages)) uses << QString::fromStdString(use);
+  } catch (const std::exception& error) {
+    throw OSError(QStringLiteral("Could not read the colours of %1: %2").arg(path_, QString::fromUtf8(error.what())));
+  }
+  return uses;
+}
+
+// "ABCDEF+": the tag a subset's name starts with.
+bool has_subset_tag(const std::string& name) {
+  if (name.size() < 8 || name[0] != '/' || name[7] != '+') return false;
+  for (size_t i = 1; i < 7; ++i) {
+    if (name[i] < 'A' || name[i] > 'Z') return false;
+  }
+  return true;
+}
+
+// The font's own name and the tagged name its embedded subset is described by, if any.
+std::optional<std::string> subset_name(QPDFObjectHandle font) {
+  QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
+  if (!descriptor.isDictionary()) return std::nullopt;
+  const bool embedded = descriptor.hasKey("/FontFile") || descriptor.hasKey("/FontFile2") || descriptor.hasKey("/FontFile3");
+  QPDFObjectHandle name = descriptor.getKey("/FontName");
+  if (!embedded || !name.isName() || !has_subset_tag(name.getName())) return std::nullopt;
+  return name.getName();
+}
+
+void QpdfFinisher::name_font_subsets() {
+  for (QPDFObjectHandle font : document_->pdf.getAllObjects()) {
+    if (!font.isDictionary() || !font.getKey("/Type").isNameAndEquals("/Font")) continue;
+    // A composite font is named after its one descendant, which holds the descriptor.
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    QPDFObjectHandle described =
+        descendants.isArray() && descendants.getArrayNItems() == 1 ? descendants.getArrayItem(0) : font;
+    if (!described.isDictionary()) continue;
+    if (const std::optional<std::string> name = subset_name(described)) {
+      font.replaceKey("/BaseFont", QPDFObjectHandle::newName(*name));
+      described.replaceKey("/BaseFont", QPDFObjectHandle::newName(*name));
+    }
+  }
 }
 
 void QpdfFinisher::save(const QString& path) {

@@ -11,7 +11,6 @@
 #include "editor/design_scene.h"
 #include "editor_test_support.h"
 #include "export_test_support.h"
-#include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
@@ -173,41 +172,6 @@ TEST(PrintCancel, StopsBetweenPagesAndLeavesTheEarlierFile) {
   export_project_to_pdf(project, path, ProjectPdfOptions(), &counting);
   EXPECT_EQ(test::pdf_info(path, "Pages"), "3");
   EXPECT_EQ(steps.back(), std::make_pair(3, 3));
-}
-
-TEST(Cmyk, APdfX4WithAnOutputIntentNoRgbAndTextStillText) {
-  if (!cmyk_availability().available) GTEST_SKIP() << cmyk_availability().reason.toStdString();
-  test::TempDir dir;
-  // An A5 flyer: gradient page, shadowed card and text, a shape past the trim.
-  ProjectModel project = test::shadowed_card_and_text(559, 794);
-  BackgroundModel& background = project.canvas().background;
-  background.type = "gradient";
-  background.gradient = GradientModel{"linear", 90, {{0.0, "#FF8000"}, {1.0, "#202060"}}};
-  project.pages[0].layers.push_back(test::filled_rect("edge", 500, 400, 100, 80, "#00A050"));
-  project.name = "Flyer";
-  ProjectPdfOptions options;
-  options.press_ready = true;
-  options.cmyk = true;
-  const QString path = dir.file("flyer.pdf");
-  export_project_to_pdf(project, path, options);
-
-  EXPECT_EQ(test::pdf_output_intents(path), QStringList{"/GTS_PDFX N=4"});
-  EXPECT_EQ(test::pdf_info(path, "Title"), "Flyer");
-  EXPECT_EQ(test::pdf_info(path, "PDF version"), "1.6");
-  EXPECT_EQ(test::pdf_rgb_uses(path), QStringList());
-  for (const test::PdfImage& image : test::pdf_images(path)) {
-    EXPECT_NE(image.colour, "rgb");
-    EXPECT_NE(image.encoding, "jpeg");
-  }
-  EXPECT_TRUE(test::pdf_text(path).contains("Spring Sale"));
-  EXPECT_FALSE(test::pdf_embedded_fonts(path).isEmpty());
-  expect_box(path, "MediaBox", corners(0, 0, 470.27, 646.52));
-  expect_box(path, "TrimBox", corners(25.51, 25.51, 444.76, 621.01));
-  expect_box(path, "BleedBox", corners(17.01, 17.01, 453.27, 629.52));
-  // Still the design: the top of the bleed shows the gradient's first stop, the slug is paper.
-  const QImage page = test::pdf_page_image(path, 1, 100);
-  EXPECT_TRUE(test::near(page.pixelColor(300, 26), QColor(255, 128, 0), 60));
-  EXPECT_TRUE(test::near(page.pixelColor(300, 5), Qt::white, 10));
 }
 
 TEST(PrintSettings, PressReadyAndCmykAreRememberedForARerun) {

@@ -1,5 +1,6 @@
 #include "editor/image_graphics_item.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -65,9 +66,9 @@ PictureWindow picture_window(QSize source, int target_width, int target_height,
 
 ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y,
                                      qreal w, qreal h)
-    : source_path_(image_path), target_width_(w), target_height_(h) {
+    : target_width_(w), target_height_(h) {
   init_design_item(this, layer_id);
-  source_ = PictureCache::shared().load(source_path_);
+  load_source(image_path);
   _update_pixmap();
   setPos(x, y);
 }
@@ -91,9 +92,17 @@ void ImageGraphicsItem::setRect(qreal, qreal, qreal w, qreal h) {
   _update_pixmap();
 }
 
-void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+void ImageGraphicsItem::load_source(const QString& image_path) {
   source_path_ = image_path;
   source_ = PictureCache::shared().load(source_path_);
+  artwork_.reset();
+  if (source_ && QImageReader::imageFormat(source_path_).startsWith("svg")) {
+    artwork_ = load_svg_artwork(source_path_, QFileInfo(source_path_).lastModified());
+  }
+}
+
+void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+  load_source(image_path);
   _update_pixmap();
 }
 
@@ -129,10 +138,7 @@ void ImageGraphicsItem::setFraming(const PictureFraming& framing) {
 
 void ImageGraphicsItem::setPicture(const QString& image_path, const PictureFraming& framing, qreal w,
                                    qreal h) {
-  if (!image_path.isEmpty()) {
-    source_path_ = image_path;
-    source_ = PictureCache::shared().load(source_path_);
-  }
+  if (!image_path.isEmpty()) load_source(image_path);
   framing_ = clamped(framing);
   target_width_ = w;
   target_height_ = h;
@@ -188,9 +194,18 @@ const QImage& ImageGraphicsItem::dense_picture(double scale) {
   return dense_;
 }
 
+void ImageGraphicsItem::paint_artwork(QPainter* painter) const {
+  painter->setClipRect(pictureRect(), Qt::IntersectClip);
+  artwork_->renderer()->render(painter, QRectF(QPointF(pictureRect().topLeft() - QPointF(shown_.window.topLeft())),
+                                               QSizeF(shown_.scaled)));
+}
+
 void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   const QTransform t = painter->worldTransform();
   painter->save();
+  // A PDF keeps an SVG picture as the vectors it is.
+  const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
+  const bool artwork = pdf && artwork_ && artwork_->isValid() && !pixmap().isNull();
   // Output denser than the shown picture (print at 300 dpi, a large export) draws a copy
   // derived from the decoded file at that density, so photos stay sharp in print. The
   // interactive canvas keeps the shown picture, so that zooming stays instant.
@@ -202,7 +217,9 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
                                            : std::min(static_cast<double>(source.width()) / shown.width(),
                                                       static_cast<double>(source.height()) / shown.height());
   const double scale = std::min(device, std::max(1.0, available));
-  if (!on_screen && source_ && scale > 1.05) {
+  if (artwork) {
+    paint_artwork(painter);
+  } else if (!on_screen && source_ && scale > 1.05) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     // A photo from a JPEG file is stored as high-quality JPEG by a PDF writer, which is far
     // smaller and faster than lossless coding and adds no visible loss to a photo; pictures

@@ -6,6 +6,7 @@
 
 #include "document/objects.h"
 #include "editor/canvas_item.h"
+#include "editor/svg_artwork.h"
 
 namespace maquetra {
 
@@ -73,7 +74,11 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
 
  private:
   static PictureFraming clamped(PictureFraming framing);
+  // Reads the picture at `image_path`: its pixels, and an SVG's artwork as well.
+  void load_source(const QString& image_path);
   void _update_pixmap();
+  // An SVG picture drawn as its artwork (vectors), cropped as its pixels would be.
+  void paint_artwork(QPainter* painter) const;
   // The picture at `scale` times its shown resolution, for output denser than the screen.
   const QImage& dense_picture(double scale);
   // What the painter's output draws in place of the picture file (see PictureFileOutput),
@@ -87,6 +92,7 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   QSize source_size() const;
 
   std::shared_ptr<const DecodedPicture> source_;  // shared with the picture cache
+  std::shared_ptr<const SvgArtwork> artwork_;     // an SVG picture's, for vector output
   PictureWindow shown_;
   std::shared_ptr<const DecodedPicture> shown_source_;
   QImage dense_;

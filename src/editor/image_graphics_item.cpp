@@ -166,12 +166,16 @@ void ImageGraphicsItem::_update_pixmap() {
   shown_source_ = source_;
 }
 
-QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const {
+PictureFileOutput* ImageGraphicsItem::picture_output(const QPainter& painter) const {
   const auto* design = dynamic_cast<const DesignScene*>(scene());
   PictureFileOutput* files = design != nullptr ? design->picture_file_output() : nullptr;
   // Only the output's own pages take stand-ins (not, say, the picture a shadow is made from).
   if (files == nullptr || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf)
-    return {};
+    return nullptr;
+  return files;
+}
+
+QImage ImageGraphicsItem::stand_in(PictureFileOutput& files, double scale) const {
   // The file as it is stands in only for the whole picture at the file's own density: no
   // crop, no resampling (the rounding of the box to whole pixels aside).
   const QSize source = source_size();
@@ -180,7 +184,7 @@ QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const 
   const bool whole = w.window == QRect(QPoint(0, 0), w.scaled);
   const QSize difference = w.scaled - source;
   if (!whole || std::abs(difference.width()) > 1 || std::abs(difference.height()) > 1) return {};
-  return files->stand_in(source_path_, source);
+  return files.stand_in(source_path_, source);
 }
 
 const QImage& ImageGraphicsItem::dense_picture(double scale) {
@@ -224,14 +228,20 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     // A photo from a JPEG file is stored as high-quality JPEG by a PDF writer, which is far
     // smaller and faster than lossless coding and adds no visible loss to a photo; pictures
     // that may hold sharp edges or transparency (PNG and other files) stay lossless.
-    const QImage file_stand_in = stand_in(*painter, scale);
-    if (!file_stand_in.isNull()) {
+    PictureFileOutput* files = picture_output(*painter);
+    const bool photo = QImageReader::imageFormat(source_path_) == "jpeg";
+    QImage replacement = files != nullptr ? stand_in(*files, scale) : QImage();
+    if (replacement.isNull()) {
+      const QImage& pixels = dense_picture(scale);
+      if (photo && files != nullptr) replacement = files->photo_stand_in(pixels);
+      if (replacement.isNull()) {
+        if (photo) painter->setRenderHint(QPainter::LosslessImageRendering, false);
+        painter->drawImage(pictureRect(), pixels);
+      }
+    }
+    if (!replacement.isNull()) {
       painter->setRenderHint(QPainter::LosslessImageRendering);
-      painter->drawImage(pictureRect(), file_stand_in);
-    } else {
-      if (QImageReader::imageFormat(source_path_) == "jpeg")
-        painter->setRenderHint(QPainter::LosslessImageRendering, false);
-      painter->drawImage(pictureRect(), dense_picture(scale));
+      painter->drawImage(pictureRect(), replacement);
     }
   } else {
     // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.

@@ -6,6 +6,7 @@
 
 #include "document/objects.h"
 #include "editor/canvas_item.h"
+#include "editor/picture_file_output.h"
 #include "editor/svg_artwork.h"
 
 namespace maquetra {
@@ -81,9 +82,12 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   void paint_artwork(QPainter* painter) const;
   // The picture at `scale` times its shown resolution, for output denser than the screen.
   const QImage& dense_picture(double scale);
-  // What the painter's output draws in place of the picture file (see PictureFileOutput),
-  // or a null image when the picture is drawn itself.
-  QImage stand_in(const QPainter& painter, double scale) const;
+  // The output of the painter that takes pictures in other forms than pixels (see
+  // PictureFileOutput); none on other devices.
+  PictureFileOutput* picture_output(const QPainter& painter) const;
+  // What `files` draws in place of the picture file, or a null image when the picture is
+  // drawn itself.
+  QImage stand_in(PictureFileOutput& files, double scale) const;
 
   QString source_path_;
   PictureFraming framing_;

@@ -39,7 +39,6 @@ void convert_to_cmyk(PdfFinisher& file, const QString& profile, const JobControl
   } catch (const ValueError& error) {
     throw OSError(QStringLiteral("CMYK cannot use the output profile %1: %2").arg(profile, error.message()));
   }
-  check_cmyk_result(file);
 }
 
 void check_cmyk_result(PdfFinisher& file) {

@@ -25,9 +25,9 @@ struct CmykAvailability {
 CmykAvailability cmyk_availability(const QString& profile = QString::fromLatin1(CMYK_PROFILE_PATH));
 
 // Converts the document open in `file` for the profile at `profile`, checking `control`
-// for a cancel after each page (CancelledError), then checks the result
-// (check_cmyk_result). Throws OSError with the reason of cmyk_availability when the profile
-// cannot be used.
+// for a cancel after each page (CancelledError); check_cmyk_result then tells whether the
+// file may be declared PDF/X-4. Throws OSError with the reason of cmyk_availability when
+// the profile cannot be used.
 void convert_to_cmyk(PdfFinisher& file, const QString& profile = QString::fromLatin1(CMYK_PROFILE_PATH),
                      const JobControl* control = nullptr);
 // Throws OSError "CMYK conversion left RGB colour in the file (...)", naming the first

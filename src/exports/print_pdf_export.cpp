@@ -18,6 +18,7 @@
 #include "editor/design_scene.h"
 #include "editor/paint_effects.h"
 #include "exports/cmyk_conversion.h"
+#include "exports/cmyk_photos.h"
 #include "exports/edge_bleed.h"
 #include "exports/export_limits.h"
 #include "exports/jpeg_passthrough.h"
@@ -79,14 +80,17 @@ CropMarkStrokes _crop_mark_strokes(const PrintPageGeometry& geometry, const PdfO
 }
 
 // The RGB file written by the toolkit (open in `file`) becomes the print file at
-// `out_path`: exact boxes, for CMYK the conversion and its output intent, the crop marks
-// in the ink of the file's colours, and fonts named as the subsets they are.
-void _finish_print_file(PdfFinisher& file, const std::vector<PrintPageGeometry>& geometries,
+// `out_path`: exact boxes, for CMYK the conversion (while photos may still be coded), the
+// stand-ins' data, for CMYK the check and the output intent, the crop marks in the ink of
+// the file's colours, and fonts named as the subsets they are.
+void _finish_print_file(PdfFinisher& file, PictureStandIns* stand_ins, const std::vector<PrintPageGeometry>& geometries,
                         const PdfOptions& options, const QString& out_path, const JobControl* control) {
   std::vector<PdfPageBoxes> boxes;
   for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
   file.set_boxes(boxes, true);
   if (options.cmyk) convert_to_cmyk(file, QString::fromLatin1(CMYK_PROFILE_PATH), control);
+  if (stand_ins != nullptr) stand_ins->embed(file);
+  if (options.cmyk) check_cmyk_result(file);
   if (options.crop_marks) {
     for (size_t i = 0; i < geometries.size(); ++i) {
       if (geometries[i].bleed <= 0 && !options.press_ready) continue;
@@ -154,19 +158,25 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
   const QTemporaryDir work;
   if (!work.isValid()) throw OSError(QStringLiteral("Could not create a temporary folder for %1").arg(out_path));
   const QString rgb_path = work.filePath(QStringLiteral("rgb.pdf"));
-  // JPEG photos drawn whole at their own density are stored as their files are.
-  JpegPassthrough passthrough;
+  // In RGB, JPEG photos drawn whole at their own density are stored as their files are; in
+  // CMYK, photos are coded in CMYK while the pages are painted.
+  const std::unique_ptr<PictureStandIns> stand_ins =
+      options.cmyk ? std::unique_ptr<PictureStandIns>(std::make_unique<CmykPhotos>(open_cmyk_photo_coder(
+                         read_file_bytes(QString::fromLatin1(CMYK_PROFILE_PATH)))))
+                   : std::make_unique<JpegPassthrough>();
   std::vector<PrintPageGeometry> geometries =
-      _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, &passthrough);
+      _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, stand_ins.get());
   std::unique_ptr<PdfFinisher> rgb = open_pdf_finisher(rgb_path);
-  if (!passthrough.embed_files(*rgb)) {
+  PictureStandIns* found = stand_ins.get();
+  if (!stand_ins->find(*rgb)) {
     // A stand-in that cannot be replaced must not reach print: the pictures are drawn instead.
     rgb.reset();
     geometries = _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, nullptr);
     rgb = open_pdf_finisher(rgb_path);
+    found = nullptr;
   }
   job_step(control, total, total);
-  _finish_print_file(*rgb, geometries, options, out_path, control);
+  _finish_print_file(*rgb, found, geometries, options, out_path, control);
   return out_path;
 }
 

@@ -177,8 +177,9 @@ TEST(CmykConversion, AResultStillHoldingRgbIsRefusedWithThePlaces) {
     writer.write();
   }
   std::unique_ptr<PdfFinisher> with_inline = open_pdf_finisher(dir.file("inline.pdf"));
+  convert_to_cmyk(*with_inline);
   try {
-    convert_to_cmyk(*with_inline);
+    check_cmyk_result(*with_inline);
     ADD_FAILURE() << "an inline RGB picture was accepted";
   } catch (const OSError& error) {
     EXPECT_TRUE(error.message().contains("page 1: RGB inline picture")) << error.message().toStdString();

@@ -58,7 +58,8 @@ struct Tetrahedron {
 
 CmykColours::CmykColours(const std::string& icc_profile) {
   const Profile srgb(cmsCreate_sRGBProfile());
-  const Profile output(cmsOpenProfileFromMem(icc_profile.data(), static_cast<cmsUInt32Number>(icc_profile.size())));
+  const Profile output(
+      cmsOpenProfileFromMem(icc_profile.data(), static_cast<cmsUInt32Number>(icc_profile.size())));
   if (!output || cmsGetColorSpace(output.get()) != cmsSigCmykData) {
     throw ValueError("The output profile is not a CMYK profile");
   }
@@ -83,7 +84,8 @@ CmykColours::CmykColours(const std::string& icc_profile) {
 }
 
 std::array<double, 4> CmykColours::inks(double red, double green, double blue) const {
-  const double position[3] = {std::clamp(red, 0.0, 1.0) * (SIDE - 1), std::clamp(green, 0.0, 1.0) * (SIDE - 1),
+  const double position[3] = {std::clamp(red, 0.0, 1.0) * (SIDE - 1),
+                              std::clamp(green, 0.0, 1.0) * (SIDE - 1),
                               std::clamp(blue, 0.0, 1.0) * (SIDE - 1)};
   constexpr int stride[3] = {SIDE * SIDE * CHANNELS, SIDE * CHANNELS, CHANNELS};
   int base = 0;
@@ -102,7 +104,8 @@ std::array<double, 4> CmykColours::inks(double red, double green, double blue) c
     double value = grid_[static_cast<size_t>(corner + k)];
     for (int step = 0; step < 3; ++step) {
       const int next = corner + stride[order[step]];
-      value += (static_cast<double>(grid_[static_cast<size_t>(next + k)]) - grid_[static_cast<size_t>(corner + k)]) *
+      value += (static_cast<double>(grid_[static_cast<size_t>(next + k)]) -
+                grid_[static_cast<size_t>(corner + k)]) *
                rest[order[step]];
       corner = next;
     }
@@ -111,7 +114,41 @@ std::array<double, 4> CmykColours::inks(double red, double green, double blue) c
   return result;
 }
 
+namespace {
+
+// Runs `work(first, last)` over `count` units of `unit_pixels` pixels each: large pictures
+// split between two threads, small ones not worth starting one.
+template <class Work>
+void split(size_t count, size_t unit_pixels, const Work& work) {
+  constexpr size_t SPLIT_FROM = 1u << 18;
+  if (count < 2 || count * unit_pixels < SPLIT_FROM || std::thread::hardware_concurrency() < 2) {
+    work(0, count);
+    return;
+  }
+  const size_t half = count / 2;
+  std::thread other([&] { work(half, count); });
+  work(0, half);
+  other.join();
+}
+
+}  // namespace
+
 void CmykColours::convert(const unsigned char* rgb, unsigned char* cmyk, size_t pixels) const {
+  split(pixels, 1, [&](size_t first, size_t last) {
+    convert_run<3, 0, 1, 2>(rgb + first * 3, cmyk + first * CHANNELS, last - first);
+  });
+}
+
+void CmykColours::convert_bgrx_rows(const unsigned char* bgrx, size_t stride, unsigned char* cmyk,
+                                    size_t width, size_t rows) const {
+  split(rows, width, [&](size_t first, size_t last) {
+    for (size_t row = first; row < last; ++row)
+      convert_run<4, 2, 1, 0>(bgrx + row * stride, cmyk + row * width * CHANNELS, width);
+  });
+}
+
+template <int Bytes, int Red, int Green, int Blue>
+void CmykColours::convert_run(const unsigned char* pixels, unsigned char* cmyk, size_t count) const {
   static const AxisStep red = axis_step(SIDE, SIDE * SIDE * CHANNELS);
   static const AxisStep green = axis_step(SIDE, SIDE * CHANNELS);
   static const AxisStep blue = axis_step(SIDE, CHANNELS);
@@ -130,41 +167,30 @@ void CmykColours::convert(const unsigned char* rgb, unsigned char* cmyk, size_t 
       {{R, R + G, R + G + B}, {0, 1, 2}},  // red ≥ green ≥ blue
   };
   const uint16_t* grid = grid_.data();
-  const auto run = [&](size_t first, size_t last) {
-    const unsigned char* in = rgb + first * 3;
-    unsigned char* out = cmyk + first * CHANNELS;
-    for (size_t i = first; i < last; ++i, in += 3, out += CHANNELS) {
-      // Flat areas (a shadow's colour, a filled picture) repeat the pixel before.
-      if (i > first && in[0] == in[-3] && in[1] == in[-2] && in[2] == in[-1]) {
-        std::memcpy(out, out - CHANNELS, CHANNELS);
-        continue;
-      }
-      const int rest[3] = {red.rest[in[0]], green.rest[in[1]], blue.rest[in[2]]};
-      const uint16_t* c0 = grid + red.offset[in[0]] + green.offset[in[1]] + blue.offset[in[2]];
-      const Tetrahedron& t =
-          tetrahedra[((rest[0] >= rest[1]) << 2) | ((rest[1] >= rest[2]) << 1) | (rest[0] >= rest[2])];
-      const unsigned w1 = static_cast<unsigned>(rest[t.axis[0]]);
-      const unsigned w2 = static_cast<unsigned>(rest[t.axis[1]]);
-      const unsigned w3 = static_cast<unsigned>(rest[t.axis[2]]);
-      const uint16_t* c1 = c0 + t.corner[0];
-      const uint16_t* c2 = c0 + t.corner[1];
-      const uint16_t* c3 = c0 + t.corner[2];
-      for (int k = 0; k < CHANNELS; ++k) {
-        const unsigned value = c0[k] * (255 - w1) + c1[k] * (w1 - w2) + c2[k] * (w2 - w3) + c3[k] * w3;
-        out[k] = static_cast<unsigned char>((value + 32767u) / 65535u);
-      }
+  const unsigned char* in = pixels;
+  unsigned char* out = cmyk;
+  for (size_t i = 0; i < count; ++i, in += Bytes, out += CHANNELS) {
+    // Flat areas (a shadow's colour, a filled picture) repeat the pixel before.
+    if (i > 0 && in[Red] == in[Red - Bytes] && in[Green] == in[Green - Bytes] &&
+        in[Blue] == in[Blue - Bytes]) {
+      std::memcpy(out, out - CHANNELS, CHANNELS);
+      continue;
     }
-  };
-  // Large pictures are split between two threads; small ones are not worth starting one.
-  constexpr size_t SPLIT_FROM = 1u << 18;
-  if (pixels < SPLIT_FROM || std::thread::hardware_concurrency() < 2) {
-    run(0, pixels);
-    return;
+    const int rest[3] = {red.rest[in[Red]], green.rest[in[Green]], blue.rest[in[Blue]]};
+    const uint16_t* c0 = grid + red.offset[in[Red]] + green.offset[in[Green]] + blue.offset[in[Blue]];
+    const Tetrahedron& t =
+        tetrahedra[((rest[0] >= rest[1]) << 2) | ((rest[1] >= rest[2]) << 1) | (rest[0] >= rest[2])];
+    const unsigned w1 = static_cast<unsigned>(rest[t.axis[0]]);
+    const unsigned w2 = static_cast<unsigned>(rest[t.axis[1]]);
+    const unsigned w3 = static_cast<unsigned>(rest[t.axis[2]]);
+    const uint16_t* c1 = c0 + t.corner[0];
+    const uint16_t* c2 = c0 + t.corner[1];
+    const uint16_t* c3 = c0 + t.corner[2];
+    for (int k = 0; k < CHANNELS; ++k) {
+      const unsigned value = c0[k] * (255 - w1) + c1[k] * (w1 - w2) + c2[k] * (w2 - w3) + c3[k] * w3;
+      out[k] = static_cast<unsigned char>((value + 32767u) / 65535u);
+    }
   }
-  const size_t half = pixels / 2;
-  std::thread other(run, half, pixels);
-  run(0, half);
-  other.join();
 }
 
 }  // namespace maquetra

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <zlib.h>
 
 #include "exports/qpdf/cmyk_colours.h"
 #include "exports/qpdf/cmyk_content_filter.h"
@@ -134,6 +135,19 @@ std::vector<Piece> pieces_of(QPDFObjectHandle function) {
   }
   if (pieces.empty()) throw std::invalid_argument("a colour function without a domain");
   return pieces;
+}
+
+// Lossless picture samples coded with Flate at its fastest setting: CMYK pictures are
+// shadows and flat artwork, which compress about as well at any setting.
+std::string flate(const std::string& data) {
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  std::string coded(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(coded.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                static_cast<uLong>(data.size()), Z_BEST_SPEED) != Z_OK) {
+    throw std::runtime_error("a picture could not be compressed");
+  }
+  coded.resize(size);
+  return coded;
 }
 
 class Converter {
@@ -280,8 +294,7 @@ void Converter::convert_image(QPDFObjectHandle image) {
     if (rgb->getSize() != pixels * 3) return;
     std::string cmyk(pixels * 4, '\0');
     colours_.convert(rgb->getBuffer(), reinterpret_cast<unsigned char*>(cmyk.data()), pixels);
-    // Stored losslessly: the writer codes streams without a filter with Flate.
-    image.replaceStreamData(cmyk, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    image.replaceStreamData(flate(cmyk), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
   }
   dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceCMYK"));
   // A soft mask's matte colour is given in the picture's own colour space.

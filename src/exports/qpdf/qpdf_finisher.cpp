@@ -11,6 +11,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <QDateTime>
+#include <QImage>
 #include <QSaveFile>
 #include <QUuid>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "document/errors.h"
 #include "exports/qpdf/cmyk_colours.h"
 #include "exports/qpdf/cmyk_document.h"
+#include "exports/qpdf/jpeg_codec.h"
 #include "exports/qpdf/rgb_uses.h"
 
 namespace maquetra {
@@ -92,8 +94,9 @@ class QpdfFinisher final : public PdfFinisher {
   int page_count() const override { return static_cast<int>(document_->pages.size()); }
   void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge) override;
   void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink) override;
-  void replace_images(QSize size,
-                      const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) override;
+  std::vector<PdfImageFound> find_images(QSize size,
+                                         const std::function<int(const std::string& rgb)>& number) override;
+  void replace_image(const PdfImageRef& image, const DctImage& jpeg) override;
   void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) override;
   void convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) override;
   QStringList rgb_uses() override;
@@ -166,8 +169,9 @@ void QpdfFinisher::draw_crop_marks(int page_index, const CropMarkStrokes& marks,
   page.addPageContents(QPDFObjectHandle::newStream(&pdf, "Q\n" + content), false);
 }
 
-void QpdfFinisher::replace_images(QSize size,
-                                  const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) {
+std::vector<PdfImageFound> QpdfFinisher::find_images(QSize size,
+                                                     const std::function<int(const std::string& rgb)>& number) {
+  std::vector<PdfImageFound> found;
   try {
     for (QPDFObjectHandle object : document_->pdf.getAllObjects()) {
       if (!object.isStream()) continue;
@@ -179,20 +183,28 @@ void QpdfFinisher::replace_images(QSize size,
         continue;
       }
       const std::shared_ptr<Buffer> samples = object.getStreamData(qpdf_dl_generalized);
-      const std::optional<DctImage> jpeg =
-          replacement(std::string(reinterpret_cast<const char*>(samples->getBuffer()), samples->getSize()));
-      if (!jpeg) continue;
-      object.replaceStreamData(jpeg->bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
-      dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg->width));
-      dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg->height));
-      dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(jpeg->components == 1 ? "/DeviceGray" : "/DeviceRGB"));
-      dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-      dict.removeKey("/Decode");
-      dict.removeKey("/DecodeParms");
+      const int n = number(std::string(reinterpret_cast<const char*>(samples->getBuffer()), samples->getSize()));
+      if (n >= 0) found.push_back({n, {object.getObjectID(), object.getGeneration()}});
     }
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not embed pictures in %1: %2").arg(path_, QString::fromUtf8(error.what())));
+    throw OSError(QStringLiteral("Could not read the pictures of %1: %2").arg(path_, QString::fromUtf8(error.what())));
   }
+  return found;
+}
+
+void QpdfFinisher::replace_image(const PdfImageRef& image, const DctImage& jpeg) {
+  QPDFObjectHandle object = document_->pdf.getObjectByID(image.object, image.generation);
+  if (!object.isStream()) throw OSError(QStringLiteral("A picture of %1 went missing").arg(path_));
+  object.replaceStreamData(jpeg.bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+  QPDFObjectHandle dict = object.getDict();
+  dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.width));
+  dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg.height));
+  dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(jpeg.components == 1   ? "/DeviceGray"
+                                                           : jpeg.components == 4 ? "/DeviceCMYK"
+                                                                                  : "/DeviceRGB"));
+  dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+  dict.removeKey("/Decode");
+  dict.removeKey("/DecodeParms");
 }
 
 void QpdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& title) {
@@ -321,10 +333,33 @@ void QpdfFinisher::save(const QString& path) {
   if (!file.commit()) throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
 }
 
+class JpegCmykPhotoCoder final : public CmykPhotoCoder {
+ public:
+  explicit JpegCmykPhotoCoder(std::shared_ptr<const CmykColours> colours) : colours_(std::move(colours)) {}
+
+  DctImage code(const QImage& photo) const override {
+    // Photos come opaque in the toolkit's 32-bit layout; anything else is brought to it.
+    const QImage rgb = photo.format() == QImage::Format_RGB32 ? photo : photo.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) throw OSError("Could not code a CMYK photo: it has no pixels");
+    Samples cmyk{rgb.width(), rgb.height(), 4, std::string()};
+    cmyk.data.resize(static_cast<size_t>(rgb.width()) * 4 * static_cast<size_t>(rgb.height()));
+    colours_->convert_bgrx_rows(rgb.constBits(), static_cast<size_t>(rgb.bytesPerLine()),
+                                reinterpret_cast<unsigned char*>(cmyk.data.data()), static_cast<size_t>(rgb.width()),
+                                static_cast<size_t>(rgb.height()));
+    return DctImage{encode_cmyk_jpeg(cmyk, CMYK_JPEG_QUALITY), rgb.width(), rgb.height(), 4};
+  }
+
+ private:
+  std::shared_ptr<const CmykColours> colours_;
+};
+
 class QpdfFinishingLibrary final : public PdfFinishingLibrary {
  public:
   std::unique_ptr<PdfFinisher> open(const QString& path) const override {
     return std::make_unique<QpdfFinisher>(path);
+  }
+  std::unique_ptr<CmykPhotoCoder> cmyk_photo_coder(const QByteArray& icc_profile) const override {
+    return std::make_unique<JpegCmykPhotoCoder>(colours_for(icc_profile));
   }
 };
 

@@ -12,6 +12,7 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "maquetra_version.h"
 #include "document/font_library.h"
 #include "storage/project_store.h"
 #include "ui/utils/app_theme.h"
@@ -102,6 +103,7 @@ QIcon application_icon() {
 int run_app(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
+  QApplication::setApplicationVersion(QStringLiteral(MAQUETRA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);

@@ -6,6 +6,7 @@
 #include "document/file_io.h"
 #include "document/ids.h"
 #include "document/limits.h"
+#include "document/path_data.h"
 
 namespace maquetra {
 
@@ -16,7 +17,10 @@ constexpr std::initializer_list<const char*> kScaleModes = {"fit", "fill"};
 constexpr std::initializer_list<const char*> kCropFocus = {
     "center", "top", "bottom", "left", "right", "top_left", "top_right", "bottom_left", "bottom_right"};
 constexpr std::initializer_list<const char*> kAlignments = {"left", "center", "right"};
-constexpr std::initializer_list<const char*> kShapeTypes = {"rect", "ellipse"};
+constexpr std::initializer_list<const char*> kShapeTypes = {ShapeType::Rect, ShapeType::Ellipse, ShapeType::Path,
+                                                            ShapeType::Line};
+constexpr std::initializer_list<const char*> kLineDirections = {LineDirection::Down, LineDirection::Up};
+constexpr std::initializer_list<const char*> kLineEnds = {LineEnd::None, LineEnd::Arrow, LineEnd::OpenArrow};
 constexpr std::initializer_list<const char*> kStrokeStyles = {"none", "solid", "dash", "dot", "dashdot"};
 constexpr std::initializer_list<const char*> kObjectTypes = {"text", "image", "shape", "icon"};
 
@@ -29,6 +33,14 @@ Json list_to_json(const std::vector<T>& items) {
 
 Json optional_record_json(const auto& value) { return value ? to_json(*value) : Json(nullptr); }
 
+// Fields added to a record after files were first written go in only when they hold
+// something other than their default, so that a file without them reads and writes back
+// byte for byte.
+template <typename T>
+void write_unless_default(Json& record, const char* key, const T& value, const T& fallback) {
+  if (value != fallback) record[key] = to_json(value);
+}
+
 void read_base(const RecordReader& r, BaseObjectModel& o) {
   o.id = r.required_text("id");
   o.name = r.required_text("name");
@@ -36,7 +48,7 @@ void read_base(const RecordReader& r, BaseObjectModel& o) {
   o.y = r.decimal("y", 0);
   o.width = r.decimal("width", 100);
   o.height = r.decimal("height", 100);
-  o.rotation = r.decimal("rotation", 0);
+  o.rotation = normalised_rotation(r.decimal("rotation", 0, -MAX_ROTATION_DEGREES, MAX_ROTATION_DEGREES));
   o.opacity = r.decimal("opacity", 1.0);
   o.visible = r.boolean("visible", true);
   o.locked = r.boolean("locked", false);
@@ -96,6 +108,7 @@ ImageObjectModel read_image_object(const RecordReader& r) {
   o.crop_offset_x = r.integer("crop_offset_x", o.crop_offset_x);
   o.crop_offset_y = r.integer("crop_offset_y", o.crop_offset_y);
   o.crop_zoom = r.integer("crop_zoom", o.crop_zoom);
+  o.corner_radius = r.integer("corner_radius", o.corner_radius);
   return o;
 }
 
@@ -109,6 +122,17 @@ ShapeObjectModel read_shape_object(const RecordReader& r) {
   o.gradient = r.optional_record<GradientModel>("gradient", read_gradient);
   o.corner_radius = r.integer("corner_radius", o.corner_radius);
   o.stroke_style = r.literal("stroke_style", o.stroke_style, kStrokeStyles);
+  o.path = r.text("path");
+  if (!o.path.isEmpty()) {
+    try {
+      parse_path_data(o.path);
+    } catch (const ValueError& error) {
+      r.issues().add(r.path_of("path"), "is not valid path data: " + std::string(error.what()));
+    }
+  }
+  o.line_direction = r.literal("line_direction", o.line_direction, kLineDirections);
+  o.line_start = r.literal("line_start", o.line_start, kLineEnds);
+  o.line_end = r.literal("line_end", o.line_end, kLineEnds);
   return o;
 }
 
@@ -147,6 +171,7 @@ Json object_json(const ImageObjectModel& o) {
   j["crop_offset_x"] = o.crop_offset_x;
   j["crop_offset_y"] = o.crop_offset_y;
   j["crop_zoom"] = o.crop_zoom;
+  write_unless_default(j, "corner_radius", o.corner_radius, ImageObjectModel{}.corner_radius);
   return j;
 }
 
@@ -159,6 +184,11 @@ Json object_json(const ShapeObjectModel& o) {
   j["gradient"] = optional_record_json(o.gradient);
   j["corner_radius"] = o.corner_radius;
   j["stroke_style"] = to_json(o.stroke_style);
+  const ShapeObjectModel defaults;
+  write_unless_default(j, "path", o.path, defaults.path);
+  write_unless_default(j, "line_direction", o.line_direction, defaults.line_direction);
+  write_unless_default(j, "line_start", o.line_start, defaults.line_start);
+  write_unless_default(j, "line_end", o.line_end, defaults.line_end);
   return j;
 }
 

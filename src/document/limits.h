@@ -20,5 +20,8 @@ inline constexpr double MAX_SHADOW_AREA_PER_PAGE = 20e6;
 // Letter spacing is read into this range (percent added to 100).
 inline constexpr int MIN_LETTER_SPACING = -100;
 inline constexpr int MAX_LETTER_SPACING = 1000;
+// Rotations are read within this many degrees either way (a hundred turns) and then brought
+// within one turn; anything beyond is a damaged value, not a design.
+inline constexpr double MAX_ROTATION_DEGREES = 36000;
 
 }  // namespace maquetra

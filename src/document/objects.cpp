@@ -1,6 +1,8 @@
 #include "document/objects.h"
 
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 namespace maquetra {
 
@@ -14,6 +16,19 @@ std::vector<GradientStopModel> GradientModel::sorted_stops() const {
 bool TextRunModel::has_overrides() const {
   return bold.has_value() || italic.has_value() || underline.has_value() || color.has_value() ||
          font_size.has_value() || font_family.has_value();
+}
+
+double normalised_rotation(double degrees) { return std::fmod(degrees, 360.0); }
+
+QRectF rotated_bounds(const BaseObjectModel& object) {
+  const QRectF box(object.x, object.y, object.width, object.height);
+  if (object.rotation == 0) return box;
+  const QPointF centre = box.center();
+  QTransform turn;
+  turn.translate(centre.x(), centre.y());
+  turn.rotate(object.rotation);
+  turn.translate(-centre.x(), -centre.y());
+  return turn.mapRect(box);
 }
 
 }  // namespace maquetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,28 @@ inline constexpr const char* Dash = "dash";
 inline constexpr const char* Dot = "dot";
 inline constexpr const char* DashDot = "dashdot";
 }  // namespace StrokeStyle
+
+// Outline kinds of shapes.
+namespace ShapeType {
+inline constexpr const char* Rect = "rect";
+inline constexpr const char* Ellipse = "ellipse";
+inline constexpr const char* Path = "path";  // SVG path data in a unit box (`path`)
+inline constexpr const char* Line = "line";  // one corner of the box to the other
+}  // namespace ShapeType
+
+// Which diagonal of its box a line follows: "down" from the top-left to the bottom-right
+// corner, "up" from the bottom-left to the top-right corner.
+namespace LineDirection {
+inline constexpr const char* Down = "down";
+inline constexpr const char* Up = "up";
+}  // namespace LineDirection
+
+// What ends a line: nothing, a filled arrow head or an open one.
+namespace LineEnd {
+inline constexpr const char* None = "none";
+inline constexpr const char* Arrow = "arrow";
+inline constexpr const char* OpenArrow = "open_arrow";
+}  // namespace LineEnd
 
 struct GradientStopModel {
   double position = 0.0;  // 0.0 .. 1.0
@@ -66,7 +89,7 @@ struct BaseObjectModel {
   double y = 0;
   double width = 100;
   double height = 100;
-  double rotation = 0;  // stored and preserved, not drawn
+  double rotation = 0;  // degrees, clockwise about the box's centre; -360 < rotation < 360
   double opacity = 1.0; // stored and preserved, not drawn
   bool visible = true;
   bool locked = false;
@@ -101,18 +124,23 @@ struct ImageObjectModel : BaseObjectModel {
   int crop_offset_x = 0;
   int crop_offset_y = 0;
   int crop_zoom = 100;
+  int corner_radius = 0;  // the picture is clipped to a rounded rectangle
   bool operator==(const ImageObjectModel&) const = default;
 };
 
 struct ShapeObjectModel : BaseObjectModel {
   static constexpr const char* kType = "shape";
-  QString shape_type = "rect";  // "rect" | "ellipse"
+  QString shape_type = ShapeType::Rect;  // a ShapeType
   QString fill = "#DDDDDD";
   QString stroke = "#333333";
   int stroke_width = 1;
   std::optional<GradientModel> gradient;
   int corner_radius = 0;
   QString stroke_style = StrokeStyle::Solid;
+  QString path;  // "path" shapes: SVG path data in the unit box
+  QString line_direction = LineDirection::Down;
+  QString line_start = LineEnd::None;
+  QString line_end = LineEnd::None;
   bool operator==(const ShapeObjectModel&) const = default;
 };
 
@@ -123,6 +151,12 @@ struct IconObjectModel : BaseObjectModel {
   bool preserve_aspect = true;
   bool operator==(const IconObjectModel&) const = default;
 };
+
+// The rotation as stored: the same turn within -360 < degrees < 360.
+double normalised_rotation(double degrees);
+// The page area an object covers: its box turned by its rotation about the box's centre,
+// as the smallest upright rectangle holding it.
+QRectF rotated_bounds(const BaseObjectModel& object);
 
 // The design object of a layer: exactly one of the four kinds, selected by `type`.
 using ObjectModel = std::variant<TextObjectModel, ImageObjectModel, ShapeObjectModel, IconObjectModel>;

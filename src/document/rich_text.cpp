@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include "document/colors.h"
 #include "document/font_library.h"
 
 namespace maquetra {
@@ -65,7 +66,7 @@ QTextCharFormat span_format(const SpanStyle& style) {
     format.setFontOverline(false);
     format.setFontStrikeOut(false);
   }
-  if (const QColor color(style.color); color.isValid()) format.setForeground(color);
+  if (const QColor color = document_color(style.color); color.isValid()) format.setForeground(color);
   if (style.font_size > 0) format.setFontPointSize(style.font_size);
   format.setFontFamilies(font_families_for(style.font_family));
   return format;
@@ -155,7 +156,7 @@ QString _span_html(const TextRunModel& run, const TextStyleDefaults& d) {
                              "font-weight:%1;font-style:%2;text-decoration:%3;color:%4;"
                              "font-size:%5pt;font-family:'%6';")
                              .arg(style.bold ? "700" : "400", style.italic ? "italic" : "normal",
-                                  style.underline ? "underline" : "none", style.color)
+                                  style.underline ? "underline" : "none", css_color(style.color))
                              .arg(style.font_size)
                              .arg(font_families_for(style.font_family).join(QStringLiteral("','")));
   return QStringLiteral("<span style=\"%1\">%2</span>").arg(styles, escape_html(run.text));
@@ -213,7 +214,7 @@ TextRunModel _run_from_fragment(const QTextFragment& fragment, const TextStyleDe
     run.underline = format.fontUnderline();
   }
   if (format.hasProperty(QTextFormat::ForegroundBrush)) {
-    run.color = format.foreground().color().name(QColor::HexRgb);
+    run.color = document_color_text(format.foreground().color()).toLower();
   }
   if (format.hasProperty(QTextFormat::FontPointSize)) {
     const int size = qRound(format.fontPointSize());

@@ -1,6 +1,7 @@
 #include "editor/canvas_item.h"
 
 #include <QPainter>
+#include <QTransform>
 
 #include "editor/design_scene.h"
 #include "editor/image_graphics_item.h"
@@ -19,9 +20,25 @@ QRectF design_rect(const QGraphicsItem* item) {
       return static_cast<const EllipseGraphicsItem*>(item)->rect();
     case ImageItemType:
       return static_cast<const ImageGraphicsItem*>(item)->pictureRect();
+    case PathItemType:
+    case LineItemType:
+      return static_cast<const QGraphicsRectItem*>(item)->rect();
     default:
       return item->boundingRect();
   }
+}
+
+void apply_rotation(QGraphicsItem* item, double degrees) {
+  item->setTransformOriginPoint(design_rect(item).center());
+  item->setRotation(degrees);
+}
+
+QPointF unturned_position(const QGraphicsItem* item, QSizeF box) {
+  if (item->rotation() == 0) return item->pos();
+  // The scene maps a point p of the item to pos + o + R(p - o) for the turning point o. The
+  // same placement about the box's centre c needs pos' = pos + (o - c) - R(o - c).
+  const QPointF shift = item->transformOriginPoint() - QPointF(box.width() / 2, box.height() / 2);
+  return item->pos() + shift - QTransform().rotate(item->rotation()).map(shift);
 }
 
 void init_design_item(QGraphicsItem* item, const QString& layer_id) {

@@ -30,12 +30,20 @@ enum DesignItemType {
   TextItemType,
   IconItemType,
   ImageItemType,
+  PathItemType,
+  LineItemType,
 };
 
 QString layer_id_of(const QGraphicsItem* item);
 // The item's design box in item coordinates: a shape's rectangle without its outline, the
 // shown picture, the laid-out text. Snapping measures items by it.
 QRectF design_rect(const QGraphicsItem* item);
+// Turns the item by `degrees` clockwise about the centre of its design box.
+void apply_rotation(QGraphicsItem* item, double degrees);
+// Where the top-left corner of the item's unturned box lies in the scene when the item is
+// turned about its box's centre: the item's position, moved to make up for a box whose size
+// changed since the turn was applied (a resize or a retyped text keeps its old turning point).
+QPointF unturned_position(const QGraphicsItem* item, QSizeF box);
 // Stores the layer id and sets the flags of every design item: selectable, movable and
 // sending geometry changes (so position changes reach the snapping hook).
 void init_design_item(QGraphicsItem* item, const QString& layer_id);
@@ -71,6 +79,8 @@ class ResizableMixin : public Base {
   // The rectangle the handle is measured on, in item coordinates.
   virtual QRectF handle_frame() const = 0;
   virtual void resize_to(qreal width, qreal height) = 0;
+  // The least width and height a resize leaves.
+  virtual qreal minimum_side() const { return MIN_ITEM_SIZE; }
 
   QPainterPath with_handle(QPainterPath path) const {
     if (this->isSelected()) {
@@ -102,9 +112,10 @@ class ResizableMixin : public Base {
       Base::mouseMoveEvent(event);
       return;
     }
-    const QPointF travel = event->scenePos() - press_scene_pos_;
-    resize_to(std::max(MIN_ITEM_SIZE, start_frame_.width() + travel.x()),
-              std::max(MIN_ITEM_SIZE, start_frame_.height() + travel.y()));
+    // Measured along the item's own axes, so that a turned item grows the way it points.
+    const QPointF travel = this->mapFromScene(event->scenePos()) - this->mapFromScene(press_scene_pos_);
+    resize_to(std::max(minimum_side(), start_frame_.width() + travel.x()),
+              std::max(minimum_side(), start_frame_.height() + travel.y()));
     event->accept();
   }
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override {

@@ -10,9 +10,13 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "document/errors.h"
 #include "document/file_io.h"
+#include "document/colors.h"
 #include "document/font_library.h"
 #include "document/ids.h"
+#include "document/path_data.h"
+#include "document/shape_catalogue.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
 #include "editor/paint_effects.h"
@@ -42,7 +46,7 @@ void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
     item.setParagraphSpacing(obj.paragraph_spacing);
     item.setLetterSpacingPercent(obj.letter_spacing);
     item.setUnderlineEnabled(obj.underline);
-    const QColor color(obj.color);
+    const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });
 }
@@ -52,6 +56,15 @@ void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
   item.setRect(0, 0, obj.width, obj.height);
   item.setBrush(fill_brush(obj, obj.width, obj.height));
   item.setPen(stroke_pen(obj));
+}
+
+// A path shape's outline; data that does not read (set by the program after reading) draws nothing.
+QPainterPath unit_path_of(const ShapeObjectModel& shape) {
+  try {
+    return parse_path_data(shape.path);
+  } catch (const Error&) {
+    return QPainterPath();
+  }
 }
 
 template <class Object>
@@ -194,8 +207,12 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
             [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
     item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
-    if (shape->shape_type == "ellipse") {
+    if (shape->shape_type == ShapeType::Ellipse) {
       item = new EllipseGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
+    } else if (shape->shape_type == ShapeType::Path) {
+      item = new PathGraphicsItem(layer.id, b.x, b.y, b.width, b.height);
+    } else if (shape->shape_type == ShapeType::Line) {
+      item = new LineGraphicsItem(layer.id, b.x, b.y, b.width, b.height);
     } else {
       item = new RectGraphicsItem(layer.id, b.x, b.y, b.width, b.height, shape->fill);
     }
@@ -231,7 +248,6 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   item->setVisible(shown(layer));
   item->setEnabled(!locked(layer));
   item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
-  apply_shadow(item, b.shadow);
 
   if (const auto* text = layer.as<TextObjectModel>()) {
     if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
@@ -241,6 +257,13 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
       r->setCornerRadius(shape->corner_radius);
     } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
       apply_shape(*e, *shape);
+    } else if (auto* p = qgraphicsitem_cast<PathGraphicsItem*>(item)) {
+      apply_shape(*p, *shape);
+      p->setUnitPath(unit_path_of(*shape));
+    } else if (auto* l = qgraphicsitem_cast<LineGraphicsItem*>(item)) {
+      apply_shape(*l, *shape);
+      l->setBrush(Qt::NoBrush);
+      l->setLineStyle(shape->line_direction, shape->line_start, shape->line_end);
     }
   } else if (const auto* icon = layer.as<IconObjectModel>()) {
     if (auto* i = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
@@ -253,8 +276,12 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
     // A missing file keeps the picture shown so far.
     if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
       i->setPicture(asset_path(image->asset_id), picture_framing(*image), b.width, b.height);
+      i->setCornerRadius(image->corner_radius);
     }
   }
+  // Turned about the box as it now stands; the shadow falls the same way whatever the turn.
+  apply_rotation(item, b.rotation);
+  apply_shadow(item, b.shadow);
 }
 
 void DesignScene::sync_back_to_project() {
@@ -270,8 +297,6 @@ void DesignScene::sync_back_to_project() {
     b.z_order = static_cast<int>(i);
     QGraphicsItem* item = by_id.value(layer.id);
     if (item == nullptr) continue;
-    b.x = item->pos().x();
-    b.y = item->pos().y();
     QSizeF size(b.width, b.height);
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
@@ -289,6 +314,8 @@ void DesignScene::sync_back_to_project() {
       size = r->rect().size();
     } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
       size = e->rect().size();
+    } else if (item->type() == PathItemType || item->type() == LineItemType) {
+      size = static_cast<QGraphicsRectItem*>(item)->rect().size();
     } else if (auto* icon = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
       size = icon->rect().size();
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
@@ -296,6 +323,10 @@ void DesignScene::sync_back_to_project() {
     }
     b.width = size.width();
     b.height = size.height();
+    const QPointF position = unturned_position(item, size);
+    b.x = position.x();
+    b.y = position.y();
+    b.rotation = item->rotation();
   }
 }
 
@@ -346,6 +377,30 @@ LayerModel DesignScene::add_rounded_card() {
   shadow.opacity = 30;
   obj.shadow = shadow;
   return append_layer(new_layer(QStringLiteral("Card"), QStringLiteral("Card"), 110, 110, 320, 180, obj));
+}
+
+LayerModel DesignScene::add_path_shape(const QString& name) {
+  const std::optional<QString> data = named_path_data(name);
+  if (!data) throw ValueError("There is no shape named " + name.toStdString());
+  QString label = name;
+  for (const NamedPath& path : named_paths()) {
+    if (name == QLatin1String(path.name)) label = QString::fromUtf8(path.label);
+  }
+  ShapeObjectModel obj;
+  obj.shape_type = ShapeType::Path;
+  obj.path = *data;
+  obj.fill = QStringLiteral("#2D7FF9");
+  obj.stroke_style = StrokeStyle::None;
+  return append_layer(new_layer(label, label, 120, 120, 200, 200, obj));
+}
+
+LayerModel DesignScene::add_line(bool arrow) {
+  ShapeObjectModel obj;
+  obj.shape_type = ShapeType::Line;
+  obj.stroke_width = 4;
+  if (arrow) obj.line_end = LineEnd::Arrow;
+  const QString name = arrow ? QStringLiteral("Arrow") : QStringLiteral("Line");
+  return append_layer(new_layer(name, name, 100, 200, 300, 0, obj));
 }
 
 LayerModel DesignScene::add_icon_asset(const QString& asset_filename) {

@@ -79,6 +79,11 @@ class DesignScene : public QGraphicsScene {
   LayerModel add_rect();
   LayerModel add_ellipse();
   LayerModel add_rounded_card();
+  // A path shape of a built-in outline (document/shape_catalogue.h); ValueError for an
+  // unknown name.
+  LayerModel add_path_shape(const QString& name);
+  // A level line, with an arrow head at its end when `arrow`.
+  LayerModel add_line(bool arrow);
   LayerModel add_icon_asset(const QString& asset_filename);
   LayerModel add_image_asset(const QString& asset_filename);
 

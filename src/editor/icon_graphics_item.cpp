@@ -1,5 +1,6 @@
 #include "editor/icon_graphics_item.h"
 
+#include "document/colors.h"
 #include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
@@ -102,23 +103,26 @@ void IconGraphicsItem::forget_tinted() {
 
 void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
   // Recoloured as vectors when the artwork allows it, so that PDFs keep the icon sharp.
-  if (QSvgRenderer* recoloured = artwork_->tinted(QColor(*tint_))) {
+  // A translucent tint draws the recoloured artwork with the tint's alpha.
+  QColor tint = document_color(*tint_);
+  painter->setOpacity(painter->opacity() * tint.alphaF());
+  tint.setAlpha(255);
+  if (QSvgRenderer* recoloured = artwork_->tinted(tint)) {
     recoloured->render(painter, target);
     return;
   }
   // A PDF gets the artwork's outlines filled with the tint, vectors too; pixel devices the
   // recoloured surface, whose edges blend where the artwork's shapes meet.
   const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
-  if (!pdf || !paint_tinted_outlines(painter, target)) paint_tinted_surface(painter, target);
+  if (!pdf || !paint_tinted_outlines(painter, target, tint)) paint_tinted_surface(painter, target, tint);
 }
 
-bool IconGraphicsItem::paint_tinted_outlines(QPainter* painter, const QRectF& target) {
+bool IconGraphicsItem::paint_tinted_outlines(QPainter* painter, const QRectF& target, const QColor& tint) {
   if (outlines_target_ != target) {
     outlines_ = svg_silhouette(*artwork_->renderer(), target);
     outlines_target_ = target;
   }
   if (!outlines_) return false;
-  const QColor tint(*tint_);
   for (const SilhouettePart& part : *outlines_) {
     QColor colour = tint;
     colour.setAlphaF(tint.alphaF() * part.opacity);
@@ -127,7 +131,7 @@ bool IconGraphicsItem::paint_tinted_outlines(QPainter* painter, const QRectF& ta
   return true;
 }
 
-void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& target) {
+void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& target, const QColor& tint) {
   // The artwork on a surface of its own, recoloured there with "source in" (colour
   // replaced, the artwork's alpha kept): done on the canvas, it would colour the whole box.
   // Twice the target size at least, more when the device is denser (zoom, print).
@@ -142,7 +146,7 @@ void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& tar
     p.setRenderHint(QPainter::Antialiasing);
     artwork_->renderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(tinted_.rect(), QColor(*tint_));
+    p.fillRect(tinted_.rect(), tint);
   }
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawImage(target, tinted_);

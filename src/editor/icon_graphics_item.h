@@ -44,8 +44,8 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
 
  private:
   void paint_tinted(QPainter* painter, const QRectF& target);
-  bool paint_tinted_outlines(QPainter* painter, const QRectF& target);
-  void paint_tinted_surface(QPainter* painter, const QRectF& target);
+  bool paint_tinted_outlines(QPainter* painter, const QRectF& target, const QColor& tint);
+  void paint_tinted_surface(QPainter* painter, const QRectF& target, const QColor& tint);
   void forget_tinted();
   void paint_placeholder(QPainter* painter) const;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
+#include <type_traits>
 
 #include "editor/design_scene.h"
 #include "editor/picture_cache.h"
@@ -199,9 +200,62 @@ const QImage& ImageGraphicsItem::dense_picture(double scale) {
 }
 
 void ImageGraphicsItem::paint_artwork(QPainter* painter) const {
-  painter->setClipRect(pictureRect(), Qt::IntersectClip);
+  painter->setClipPath(outline(), Qt::IntersectClip);
   artwork_->renderer()->render(painter, QRectF(QPointF(pictureRect().topLeft() - QPointF(shown_.window.topLeft())),
                                                QSizeF(shown_.scaled)));
+}
+
+void ImageGraphicsItem::setCornerRadius(int radius) {
+  if (std::max(0, radius) == corner_radius_) return;
+  prepareGeometryChange();
+  corner_radius_ = std::max(0, radius);
+  update();
+}
+
+QPainterPath ImageGraphicsItem::outline() const {
+  QPainterPath path;
+  const QRectF r = pictureRect();
+  const qreal radius = std::min({static_cast<qreal>(corner_radius_), r.width() / 2, r.height() / 2});
+  path.addRoundedRect(r, radius, radius);
+  return path;
+}
+
+QPainterPath ImageGraphicsItem::shape() const {
+  return corner_radius_ > 0 ? with_handle(outline()) : ResizableMixin::shape();
+}
+
+template <class Picture>
+void ImageGraphicsItem::draw_picture(QPainter* painter, const QRectF& target, const Picture& picture) const {
+  if (corner_radius_ <= 0) {
+    if constexpr (std::is_same_v<Picture, QPixmap>) {
+      painter->drawPixmap(target.topLeft(), picture);
+    } else {
+      painter->drawImage(target, picture);
+    }
+    return;
+  }
+  const QPainterPath rounded = outline();
+  if (painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf) {
+    // A PDF clips with the outline as a vector: the picture stays one picture, and the
+    // reader smooths the curve at any zoom.
+    painter->setClipPath(rounded, Qt::IntersectClip);
+    if constexpr (std::is_same_v<Picture, QPixmap>) {
+      painter->drawPixmap(target, picture, QRectF(picture.rect()));
+    } else {
+      painter->drawImage(target, picture);
+    }
+    return;
+  }
+  // Pixels: the picture as the fill of the antialiased outline (a clip would leave jagged
+  // corners).
+  QBrush brush(picture);
+  QTransform place = QTransform::fromTranslate(target.left(), target.top());
+  place.scale(target.width() / picture.width(), target.height() / picture.height());
+  brush.setTransform(place);
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(brush);
+  painter->drawPath(rounded);
 }
 
 void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -236,19 +290,20 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
       if (photo && files != nullptr) replacement = files->photo_stand_in(pixels);
       if (replacement.isNull()) {
         if (photo) painter->setRenderHint(QPainter::LosslessImageRendering, false);
-        painter->drawImage(pictureRect(), pixels);
+        draw_picture(painter, pictureRect(), pixels);
       }
     }
     if (!replacement.isNull()) {
       painter->setRenderHint(QPainter::LosslessImageRendering);
-      painter->drawImage(pictureRect(), replacement);
+      draw_picture(painter, pictureRect(), replacement);
     }
   } else {
     // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, t.type() > QTransform::TxTranslate);
-    painter->drawPixmap(offset(), pixmap());
+    draw_picture(painter, pictureRect(), pixmap());
   }
   if (draws_selection(this)) {
+    painter->setClipping(false);
     painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(pictureRect());

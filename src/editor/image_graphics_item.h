@@ -66,7 +66,12 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   // The picture shown, in item coordinates (without the toolkit's selection margin).
   QRectF pictureRect() const { return QRectF(offset(), pixmap().deviceIndependentSize()); }
 
+  // Corners rounded by `radius` (at most half the shorter side of the picture shown).
+  void setCornerRadius(int radius);
+  int cornerRadius() const { return corner_radius_; }
+
   int type() const override { return Type; }
+  QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
@@ -89,8 +94,15 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   // drawn itself.
   QImage stand_in(PictureFileOutput& files, double scale) const;
 
+  // The picture's outline in item coordinates: its rectangle, rounded.
+  QPainterPath outline() const;
+  // Draws `picture` (a QImage or QPixmap) into `target`, inside the rounded outline if any.
+  template <class Picture>
+  void draw_picture(QPainter* painter, const QRectF& target, const Picture& picture) const;
+
   QString source_path_;
   PictureFraming framing_;
+  int corner_radius_ = 0;
   qreal target_width_ = 300;
   qreal target_height_ = 300;
   QSize source_size() const;

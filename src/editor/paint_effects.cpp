@@ -1,8 +1,10 @@
 #include "editor/paint_effects.h"
 
+#include "document/colors.h"
 #include <QGraphicsItem>
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,7 +27,7 @@ constexpr std::array<std::pair<const char*, Qt::PenStyle>, 5> _PEN_STYLES = {{
 }};
 
 QColor color_or(const QString& text, const QString& fallback) {
-  return QColor(text.isEmpty() ? fallback : text);
+  return document_color(text.isEmpty() ? fallback : text);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ std::optional<QBrush> gradient_brush(const std::optional<GradientModel>& gradien
   }
   // setColorAt replaces a stop of equal position, so the later stop in order wins.
   for (const GradientStopModel& stop : stops) {
-    qt_gradient->setColorAt(std::clamp(stop.position, 0.0, 1.0), QColor(stop.color));
+    qt_gradient->setColorAt(std::clamp(stop.position, 0.0, 1.0), document_color(stop.color));
   }
   return QBrush(*qt_gradient);
 }
@@ -104,7 +106,8 @@ void apply_shadow(QGraphicsItem* item, const std::optional<ShadowModel>& shadow)
   }
   QColor color = color_or(shadow->color, QStringLiteral("#000000"));
   color.setAlpha(shadow_alpha(shadow->opacity));
-  const QPointF offset(shadow->offset_x, shadow->offset_y);
+  // The offset is the page's: a turned item's shadow still falls the same way.
+  const QPointF offset = QTransform().rotate(-item->rotation()).map(QPointF(shadow->offset_x, shadow->offset_y));
   // An effect already in place is updated rather than replaced, so that its rendered
   // shadow survives when nothing about it changed.
   auto* effect = dynamic_cast<DropShadowEffect*>(item->graphicsEffect());

@@ -33,7 +33,7 @@ QBrush background_brush(const BackgroundModel& background, double width, double 
 // 255 × opacity / 100 with the opacity clamped to 0..100, rounded half to even.
 int shadow_alpha(int opacity);
 // Attaches (or updates) the item's drop shadow, or removes its effect when the shadow is
-// none or disabled.
+// none or disabled. The offset is measured on the page, so set the item's rotation first.
 void apply_shadow(QGraphicsItem* item, const std::optional<ShadowModel>& shadow);
 
 }  // namespace maquetra

@@ -45,4 +45,57 @@ class EllipseGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsEllipseItem
   void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
 };
 
+// A path shape: an outline in a unit box (0..1 on both axes) drawn scaled to the item's
+// rectangle, with the brush and pen; its hit shape is the outline itself.
+class PathGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
+ public:
+  enum { Type = PathItemType };
+  PathGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h);
+
+  void setUnitPath(const QPainterPath& unit_path);
+  // The outline at the item's size, in item coordinates.
+  QPainterPath outline() const;
+
+  int type() const override { return Type; }
+  QRectF boundingRect() const override;
+  QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ protected:
+  QRectF handle_frame() const override { return rect(); }
+  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
+
+ private:
+  QPainterPath unit_path_;
+};
+
+// A straight line across its rectangle, from the top-left to the bottom-right corner
+// ("down") or from the bottom-left to the top-right corner ("up"), drawn with the pen and
+// with an arrow head at either end when asked. A side of the rectangle may be 0 (a level or
+// upright line).
+class LineGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
+ public:
+  enum { Type = LineItemType };
+  LineGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h);
+
+  // A LineDirection and two LineEnd values.
+  void setLineStyle(const QString& direction, const QString& start, const QString& end);
+  QLineF line() const;
+
+  int type() const override { return Type; }
+  QRectF boundingRect() const override;
+  QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ protected:
+  QRectF handle_frame() const override { return rect(); }
+  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
+  qreal minimum_side() const override { return 0; }
+
+ private:
+  bool up_ = false;
+  QString start_;
+  QString end_;
+};
+
 }  // namespace maquetra

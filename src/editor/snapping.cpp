@@ -40,7 +40,10 @@ SnapResult snap_position(QGraphicsScene* scene, QGraphicsItem* moving_item, QPoi
                          double threshold) {
   auto* design = dynamic_cast<DesignScene*>(scene);
   if (design == nullptr) throw ValueError("Snapping needs a design scene");
-  const QRectF own = design_rect(moving_item);
+  // Items are measured by the page area they cover, turned items by their turned box: the
+  // moving item's, placed at the proposed position.
+  const QRectF turned = moving_item->mapRectToScene(design_rect(moving_item));
+  const QPointF from_position = turned.topLeft() - moving_item->pos();
   const CanvasModel& canvas = design->project().canvas();
 
   std::vector<double> vertical = {0.0, canvas.width / 2.0, static_cast<double>(canvas.width)};
@@ -55,8 +58,8 @@ SnapResult snap_position(QGraphicsScene* scene, QGraphicsItem* moving_item, QPoi
     for (const double y : _edges(r.top(), r.height())) horizontal.push_back(y);
   }
 
-  const Match mx = closest(vertical, _edges(new_pos.x(), own.width()), threshold);
-  const Match my = closest(horizontal, _edges(new_pos.y(), own.height()), threshold);
+  const Match mx = closest(vertical, _edges(new_pos.x() + from_position.x(), turned.width()), threshold);
+  const Match my = closest(horizontal, _edges(new_pos.y() + from_position.y(), turned.height()), threshold);
   design->show_snap_guides(mx.line, my.line);
   return SnapResult{QPointF(new_pos.x() + mx.distance, new_pos.y() + my.distance), mx.line.has_value(),
                     my.line.has_value(), mx.line, my.line};

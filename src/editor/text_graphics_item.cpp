@@ -1,5 +1,6 @@
 #include "editor/text_graphics_item.h"
 
+#include "document/colors.h"
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QGraphicsScene>
@@ -140,7 +141,7 @@ bool TextGraphicsItem::applyFormatToSelection(std::optional<bool> bold, std::opt
   if (bold) format.setFontWeight(*bold ? QFont::Bold : QFont::Normal);
   if (italic) format.setFontItalic(*italic);
   if (underline) format.setFontUnderline(*underline);
-  if (!color.isEmpty()) format.setForeground(QColor(color));
+  if (!color.isEmpty()) format.setForeground(document_color(color));
   if (font_size > 0) format.setFontPointSize(font_size);
   if (!font_family.isEmpty()) format.setFontFamilies(font_families_for(font_family));
   cursor.mergeCharFormat(format);

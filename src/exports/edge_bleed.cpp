@@ -112,7 +112,7 @@ BleedLayers bleed_extended_layers(const std::vector<LayerModel>& layers, QSizeF 
   for (LayerModel& layer : result.layers) {
     if (!extendable(layer)) continue;
     if (auto* shape = layer.as<ShapeObjectModel>()) {
-      if (shape->shape_type != QLatin1String("rect")) continue;
+      if (shape->shape_type != QLatin1String(ShapeType::Rect)) continue;
       const QRectF box(shape->x, shape->y, shape->width, shape->height);
       const Reach edges = edges_reached(box, canvas, reach);
       if (!edges.any()) continue;

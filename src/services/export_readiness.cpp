@@ -177,4 +177,22 @@ OnboardingProgress record_export_run(const CampaignStateService& campaign_state,
                                       export_settings.is_object() ? export_settings : Json::object());
 }
 
+std::vector<ReadinessItem> readiness_items(const ExportReadiness& readiness, const std::vector<LayerModel>& layers) {
+  std::vector<ReadinessItem> items;
+  const auto add = [&](const QString& text, bool blocker) {
+    ReadinessItem item{text, blocker, {}};
+    qsizetype longest = 0;
+    for (const LayerModel& layer : layers) {
+      if (layer.name.size() > longest && text.contains(QLatin1Char('\'') + layer.name + QLatin1Char('\''))) {
+        item.layer_id = layer.id;
+        longest = layer.name.size();
+      }
+    }
+    items.push_back(item);
+  };
+  for (const QString& text : readiness.blockers) add(text, true);
+  for (const QString& text : readiness.warnings) add(text, false);
+  return items;
+}
+
 }  // namespace maquetra

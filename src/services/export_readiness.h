@@ -47,6 +47,19 @@ struct BrandFacts {
 ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, const BrandFacts& brand,
                                          const ExportReadinessOptions& options);
 
+// One thing to fix before publishing: its text, whether it blocks, and the layer it names
+// (empty when it names none).
+struct ReadinessItem {
+  QString text;
+  bool blocker = false;
+  QString layer_id;
+  bool operator==(const ReadinessItem&) const = default;
+};
+
+// The blockers, then the warnings, each with the layer of the page whose name it quotes
+// ('Headline'); the longest such name wins when several fit.
+std::vector<ReadinessItem> readiness_items(const ExportReadiness& readiness, const std::vector<LayerModel>& layers);
+
 // The format an export run wrote, from the first output's suffix in upper case ("PNG"
 // when there are no outputs or the first has no suffix).
 QString format_of_outputs(const QStringList& outputs);

@@ -1,6 +1,7 @@
 #include "services/layer_commands.h"
 
 #include <QSet>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -33,12 +34,16 @@ void scale_text_sizes(TextObjectModel& text, double factor) {
 namespace {
 
 // One axis of a layer's box: its start and length on x or y.
+// One direction of the page: the position field that moves along it, and how a layer's
+// covered area (its turned box) spans it.
 struct Axis {
-  double BaseObjectModel::*start;
-  double BaseObjectModel::*length;
+  double BaseObjectModel::*position;
+  bool horizontal;
+  double start(const QRectF& r) const { return horizontal ? r.left() : r.top(); }
+  double length(const QRectF& r) const { return horizontal ? r.width() : r.height(); }
 };
-constexpr Axis kHorizontal{&BaseObjectModel::x, &BaseObjectModel::width};
-constexpr Axis kVertical{&BaseObjectModel::y, &BaseObjectModel::height};
+constexpr Axis kHorizontal{&BaseObjectModel::x, true};
+constexpr Axis kVertical{&BaseObjectModel::y, false};
 
 }  // namespace
 
@@ -144,35 +149,37 @@ bool align_layers(const std::vector<LayerModel*>& layers, Alignment alignment) {
   const bool horizontal =
       alignment == Alignment::Left || alignment == Alignment::Center || alignment == Alignment::Right;
   const Axis axis = horizontal ? kHorizontal : kVertical;
-  const auto start = [&](const LayerModel* l) { return l->base().*axis.start; };
-  const auto length = [&](const LayerModel* l) { return l->base().*axis.length; };
+  std::vector<QRectF> covered;
+  for (const LayerModel* layer : layers) covered.push_back(rotated_bounds(layer->base()));
 
-  double lowest = start(layers.front());
-  double highest = start(layers.front()) + length(layers.front());
+  double lowest = axis.start(covered.front());
+  double highest = lowest + axis.length(covered.front());
   double centres = 0;
-  for (const LayerModel* layer : layers) {
-    lowest = std::min(lowest, start(layer));
-    highest = std::max(highest, start(layer) + length(layer));
-    centres += start(layer) + length(layer) / 2;
+  for (const QRectF& r : covered) {
+    lowest = std::min(lowest, axis.start(r));
+    highest = std::max(highest, axis.start(r) + axis.length(r));
+    centres += axis.start(r) + axis.length(r) / 2;
   }
   const double centre = centres / static_cast<double>(layers.size());
 
-  for (LayerModel* layer : layers) {
-    double& position = layer->base().*axis.start;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const QRectF& r = covered[i];
+    double target = lowest;
     switch (alignment) {
       case Alignment::Left:
       case Alignment::Top:
-        position = lowest;
+        target = lowest;
         break;
       case Alignment::Center:
       case Alignment::Middle:
-        position = centre - length(layer) / 2;
+        target = centre - axis.length(r) / 2;
         break;
       case Alignment::Right:
       case Alignment::Bottom:
-        position = highest - length(layer);
+        target = highest - axis.length(r);
         break;
     }
+    layers[i]->base().*axis.position += target - axis.start(r);
   }
   return true;
 }
@@ -180,19 +187,52 @@ bool align_layers(const std::vector<LayerModel*>& layers, Alignment alignment) {
 bool distribute_layers(const std::vector<LayerModel*>& layers, Distribution distribution) {
   if (layers.size() < 3) return false;
   const Axis axis = distribution == Distribution::Horizontal ? kHorizontal : kVertical;
-  std::vector<BaseObjectModel*> boxes;
-  for (LayerModel* layer : layers) boxes.push_back(&layer->base());
-  std::stable_sort(boxes.begin(), boxes.end(), [&](const BaseObjectModel* a, const BaseObjectModel* b) {
-    return a->*axis.start < b->*axis.start;
-  });
+  struct Box {
+    BaseObjectModel* object;
+    QRectF covered;
+  };
+  std::vector<Box> boxes;
+  for (LayerModel* layer : layers) boxes.push_back({&layer->base(), rotated_bounds(layer->base())});
+  std::stable_sort(boxes.begin(), boxes.end(),
+                   [&](const Box& a, const Box& b) { return axis.start(a.covered) < axis.start(b.covered); });
   double lengths = 0;
-  for (const BaseObjectModel* box : boxes) lengths += box->*axis.length;
-  const double span = boxes.back()->*axis.start + boxes.back()->*axis.length - boxes.front()->*axis.start;
+  for (const Box& box : boxes) lengths += axis.length(box.covered);
+  const double span =
+      axis.start(boxes.back().covered) + axis.length(boxes.back().covered) - axis.start(boxes.front().covered);
   const double gap = (span - lengths) / static_cast<double>(boxes.size() - 1);
-  for (size_t i = 1; i < boxes.size(); ++i) {
-    boxes[i]->*axis.start = boxes[i - 1]->*axis.start + boxes[i - 1]->*axis.length + gap;
+  double next = axis.start(boxes.front().covered);
+  for (Box& box : boxes) {
+    box.object->*axis.position += next - axis.start(box.covered);
+    next += axis.length(box.covered) + gap;
   }
   return true;
+}
+
+bool rotate_layers(const std::vector<LayerModel*>& layers, double degrees) {
+  if (layers.empty() || degrees == 0) return false;
+  QRectF covered;
+  for (const LayerModel* layer : layers) covered = covered.united(rotated_bounds(layer->base()));
+  const QPointF pivot = covered.center();
+  QTransform turn;
+  turn.translate(pivot.x(), pivot.y());
+  turn.rotate(degrees);
+  turn.translate(-pivot.x(), -pivot.y());
+  for (LayerModel* layer : layers) {
+    BaseObjectModel& b = layer->base();
+    const QPointF centre = turn.map(QPointF(b.x + b.width / 2, b.y + b.height / 2));
+    b.x = centre.x() - b.width / 2;
+    b.y = centre.y() - b.height / 2;
+    b.rotation = normalised_rotation(b.rotation + degrees);
+  }
+  return true;
+}
+
+double shared_rotation(const std::vector<LayerModel*>& layers) {
+  if (layers.empty()) return 0;
+  const double first = layers.front()->base().rotation;
+  const bool same = std::all_of(layers.begin(), layers.end(),
+                                [&](const LayerModel* layer) { return layer->base().rotation == first; });
+  return same ? first : 0;
 }
 
 QString alignment_message(Alignment alignment, int count) {

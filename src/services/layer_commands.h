@@ -37,10 +37,17 @@ QString canvas_resized_message(int width, int height, bool scale_content);
 enum class Alignment { Left, Center, Right, Top, Middle, Bottom };
 enum class Distribution { Horizontal, Vertical };
 
-// Moves the layers' objects; fewer than two layers (three for distribution) change nothing
+// Moves the layers' objects, each measured by the page area it covers (its turned box);
+// fewer than two layers (three for distribution) change nothing
 // and give false.
 bool align_layers(const std::vector<LayerModel*>& layers, Alignment alignment);
 bool distribute_layers(const std::vector<LayerModel*>& layers, Distribution distribution);
+// Turns the layers together by `degrees` clockwise about the centre of the area they cover
+// (a group turned as a whole): each box's centre goes round that centre and each layer's
+// own rotation grows by the same amount. False, and nothing changes, for no layers or no turn.
+bool rotate_layers(const std::vector<LayerModel*>& layers, double degrees);
+// The rotation the layers share, or 0 when they differ: what a turn of several layers starts from.
+double shared_rotation(const std::vector<LayerModel*>& layers);
 QString alignment_message(Alignment alignment, int count);
 QString distribution_message(Distribution distribution, int count);
 

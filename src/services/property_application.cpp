@@ -3,8 +3,11 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "document/rich_text.h"
+#include "document/shape_catalogue.h"
+#include "services/layer_commands.h"
 
 namespace maquetra {
 
@@ -52,6 +55,27 @@ const QList<Choice>& gradient_type_choices() {
   return choices;
 }
 
+const QList<Choice>& path_kind_choices() {
+  static const QList<Choice> choices = [] {
+    QList<Choice> list;
+    for (const NamedPath& path : named_paths())
+      list.append({QString::fromUtf8(path.label), QString::fromLatin1(path.name)});
+    return list;
+  }();
+  return choices;
+}
+
+const QList<Choice>& line_direction_choices() {
+  static const QList<Choice> choices{{"Falling", LineDirection::Down}, {"Rising", LineDirection::Up}};
+  return choices;
+}
+
+const QList<Choice>& line_end_choices() {
+  static const QList<Choice> choices{
+      {"None", LineEnd::None}, {"Arrow", LineEnd::Arrow}, {"Open Arrow", LineEnd::OpenArrow}};
+  return choices;
+}
+
 TextStylePreset text_style_preset(const QString& style) {
   if (style == "subheading") return {28, true, false};
   if (style == "body") return {18, false, false};
@@ -79,6 +103,7 @@ class Payload {
   bool has(const char* key) const { return map_.contains(QLatin1String(key)); }
   QString text(const char* key) const { return map_.value(QLatin1String(key)).toString(); }
   bool flag(const char* key) const { return map_.value(QLatin1String(key)).toBool(); }
+  double decimal(const char* key) const { return map_.value(QLatin1String(key)).toDouble(); }
   int integer(const char* key, int absent) const {
     return has(key) ? map_.value(QLatin1String(key)).toInt() : absent;
   }
@@ -113,6 +138,13 @@ void apply_shape_effects(ShapeObjectModel& shape, const Payload& p) {
   p.set_choice("stroke_style", shape.stroke_style, stroke_style_choices(), StrokeStyle::Solid);
   if (p.has("stroke_color") && !p.text("stroke_color").isEmpty()) shape.stroke = p.text("stroke_color");
   if (p.has("stroke_width")) shape.stroke_width = std::max(0, p.integer("stroke_width", 0));
+  if (const std::optional<QString> data = named_path_data(p.text("path_kind"));
+      data && shape.shape_type == ShapeType::Path) {
+    shape.path = *data;
+  }
+  p.set_choice("line_direction", shape.line_direction, line_direction_choices(), LineDirection::Down);
+  p.set_choice("line_start", shape.line_start, line_end_choices(), LineEnd::None);
+  p.set_choice("line_end", shape.line_end, line_end_choices(), LineEnd::None);
   if (!p.has("gradient_enabled")) return;
   if (!p.flag("gradient_enabled")) {
     shape.gradient.reset();
@@ -183,6 +215,21 @@ void apply_image_properties(ImageObjectModel& image, const Payload& p) {
   }
 }
 
+void apply_picture_effects(ImageObjectModel& image, const Payload& p) {
+  if (p.has("picture_corner_radius")) image.corner_radius = std::max(0, p.integer("picture_corner_radius", 0));
+}
+
+bool is_line(const LayerModel& layer) {
+  const auto* shape = layer.as<ShapeObjectModel>();
+  return shape != nullptr && shape->shape_type == ShapeType::Line;
+}
+
+// The payload's rotation as the document stores it; values that are no number turn nothing.
+double rotation_of(const Payload& p) {
+  const double degrees = p.decimal("rotation");
+  return std::isfinite(degrees) ? normalised_rotation(degrees) : 0;
+}
+
 QSet<QString> target_ids(const QVariantMap& payload) {
   QSet<QString> ids;
   for (const QString& id : payload.value(QStringLiteral("layer_ids")).toStringList()) {
@@ -200,6 +247,7 @@ QSet<QString> target_ids(const QVariantMap& payload) {
 void apply_effect_properties(ObjectModel& object, const QVariantMap& payload) {
   const Payload p(payload);
   if (auto* shape = std::get_if<ShapeObjectModel>(&object)) apply_shape_effects(*shape, p);
+  if (auto* image = std::get_if<ImageObjectModel>(&object)) apply_picture_effects(*image, p);
   if (auto* icon = std::get_if<IconObjectModel>(&object); icon && p.has("icon_tint")) {
     const QString tint = p.text("icon_tint");
     icon->color = tint.isEmpty() ? std::nullopt : std::optional<QString>(tint);
@@ -212,9 +260,11 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
   const Payload p(payload);
   const bool multi_edit = p.flag("multi_edit");
   AppliedProperties applied;
+  std::vector<LayerModel*> targets;
   for (LayerModel& layer : project.layers()) {
     if (!wanted.contains(layer.id)) continue;
     applied.layer_ids.push_back(layer.id);
+    targets.push_back(&layer);
     const QString section = p.text("section_name");
     if (!section.isEmpty()) layer.section_name = section;
     BaseObjectModel& b = layer.base();
@@ -225,7 +275,9 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
       p.set("width", b.width);
       p.set("height", b.height);
       b.width = std::max(1.0, b.width);
-      b.height = std::max(1.0, b.height);
+      // A line's box may be flat: a level line.
+      b.height = std::max(is_line(layer) ? 0.0 : 1.0, b.height);
+      if (p.has("rotation")) b.rotation = rotation_of(p);
     }
     if (auto* text = layer.as<TextObjectModel>()) {
       apply_text_properties(*text, p, multi_edit);
@@ -237,6 +289,7 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
     apply_effect_properties(layer.object, payload);
   }
   if (applied.layer_ids.empty()) return applied;
+  if (multi_edit && p.has("rotation")) rotate_layers(targets, rotation_of(p) - shared_rotation(targets));
   const QString background = p.text("canvas_bg");
   if (!background.isEmpty()) {
     project.canvas().background.value = background;

@@ -24,6 +24,10 @@ const QList<Choice>& image_fit_choices();
 const QList<Choice>& crop_focus_choices();
 const QList<Choice>& stroke_style_choices();
 const QList<Choice>& gradient_type_choices();
+// The built-in outlines of path shapes, by label and name.
+const QList<Choice>& path_kind_choices();
+const QList<Choice>& line_direction_choices();
+const QList<Choice>& line_end_choices();
 
 struct TextStylePreset {
   int font_size;
@@ -35,8 +39,8 @@ TextStylePreset text_style_preset(const QString& style);
 // Size, bold and italic of the preset; underline off.
 void apply_text_style(TextObjectModel& text, const QString& style);
 
-// Corner radius, border and gradient (shapes), tint (icons) and shadow (every type), each only
-// when its key is present.
+// Corner radius, border, gradient, outline and line ends (shapes), tint (icons), corner
+// radius (pictures) and shadow (every type), each only when its key is present.
 void apply_effect_properties(ObjectModel& object, const QVariantMap& payload);
 
 struct AppliedProperties {
@@ -44,7 +48,9 @@ struct AppliedProperties {
   bool background_changed = false;  // `canvas_bg` recoloured the active page
 };
 // Applies the payload to its target layers of the active page: `layer_ids` (non-empty ones),
-// else `layer_id`. Outside multi-edit also name, position, size and text.
+// else `layer_id`. Outside multi-edit also name, position, size, rotation and text. In
+// multi-edit `rotation` turns the layers together about their common centre, by its
+// difference from the rotation they share (0 when they differ).
 AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& payload);
 
 }  // namespace maquetra

@@ -2,6 +2,8 @@
 
 #include "document/document_json.h"
 
+#include <cmath>
+
 namespace maquetra {
 namespace {
 
@@ -56,6 +58,60 @@ TEST(DocumentJson, RoundTripIsByteIdentical) {
   EXPECT_EQ(project_to_file_text(read), first);
   EXPECT_NE(first.find("Caf\xc3\xa9 Launch"), std::string::npos);  // non-ASCII written raw
   EXPECT_EQ(project_to_compact_text(read).find('\n'), std::string::npos);
+}
+
+// Fields that came later are written only when set, so files without them keep their bytes;
+// set, they read back as written.
+TEST(DocumentJson, LaterFieldsAreWrittenOnlyWhenSet) {
+  const ProjectModel plain = rich_project();
+  const std::string plain_text = project_to_file_text(plain);
+  for (const char* key : {"\"path\"", "\"line_direction\"", "\"line_start\"", "\"line_end\""})
+    EXPECT_EQ(plain_text.find(key), std::string::npos) << key;
+  EXPECT_FALSE(parse_json(plain_text)["pages"][0]["layers"][1]["object"].contains("corner_radius"));
+
+  ProjectModel project = plain;
+  std::vector<LayerModel>& layers = project.pages[0].layers;
+  base_of(layers[0].object).rotation = -37.5;
+  auto& image = std::get<ImageObjectModel>(layers[1].object);
+  image.corner_radius = 24;
+  auto& shape = std::get<ShapeObjectModel>(layers[2].object);
+  shape.shape_type = ShapeType::Line;
+  shape.path = "M0.5 0 L1 1 L0 1 Z";
+  shape.line_direction = LineDirection::Up;
+  shape.line_start = LineEnd::OpenArrow;
+  shape.line_end = LineEnd::Arrow;
+  shape.fill = "#2D7FF980";
+  const std::string text = project_to_file_text(project);
+  const ProjectModel read = project_from_json(parse_json(text));
+  EXPECT_EQ(read, project);
+  EXPECT_EQ(project_to_file_text(read), text);
+  EXPECT_NE(text.find("\"line_end\": \"arrow\""), std::string::npos);
+}
+
+TEST(DocumentJson, RotationsAreReadWithinOneTurn) {
+  const std::vector<std::pair<double, double>> cases = {{450, 90}, {-400, -40}, {720, 0}, {359.5, 359.5}, {-90, -90}};
+  for (const auto& [stored, read] : cases) {
+    Json value = to_json(rich_project());
+    value["pages"][0]["layers"][0]["object"]["rotation"] = stored;
+    EXPECT_DOUBLE_EQ(project_from_json(value).pages[0].layers[0].base().rotation, read) << stored;
+  }
+}
+
+TEST(DocumentJson, RotatedBoundsHoldTheTurnedBox) {
+  BaseObjectModel box;
+  box.x = 100;
+  box.y = 50;
+  box.width = 200;
+  box.height = 40;
+  EXPECT_EQ(rotated_bounds(box), QRectF(100, 50, 200, 40));
+  box.rotation = 90;
+  const QRectF upright = rotated_bounds(box);
+  EXPECT_NEAR(upright.left(), 180, 1e-9);
+  EXPECT_NEAR(upright.top(), -30, 1e-9);
+  EXPECT_NEAR(upright.width(), 40, 1e-9);
+  EXPECT_NEAR(upright.height(), 200, 1e-9);
+  box.rotation = 45;
+  EXPECT_NEAR(rotated_bounds(box).width(), 240 / std::sqrt(2.0), 1e-9);
 }
 
 TEST(DocumentJson, FileFormMirrorsPageOne) {
@@ -128,6 +184,12 @@ struct BadDocumentCase {
   const char* message;
 };
 
+std::string too_long_path() {
+  std::string data = "M0 0";
+  for (int i = 0; i < 10000; ++i) data += " L1 1";
+  return data;
+}
+
 TEST(DocumentJson, ReadingFailsWithFieldPaths) {
   const std::vector<BadDocumentCase> cases = {
       {"/pages/0/layers/0/object/shadow/blur", 201, "pages[0].layers[0].object.shadow.blur: must be between 0 and 200"},
@@ -140,6 +202,13 @@ TEST(DocumentJson, ReadingFailsWithFieldPaths) {
       {"/pages/0/layers/1/visible", "maybe", "pages[0].layers[1].visible: must be true or false"},
       {"/name", 5, "name: must be text"},
       {"/pages/0/layers/3", Json::array(), "pages[0].layers[3]: must be an object"},
+      {"/pages/0/layers/0/object/rotation", "nan", "pages[0].layers[0].object.rotation: must be a number"},
+      {"/pages/0/layers/0/object/rotation", 1e9, "pages[0].layers[0].object.rotation: must be between -36000 and 36000"},
+      {"/pages/0/layers/2/object/shape_type", "star", "pages[0].layers[2].object.shape_type: must be one of 'rect', 'ellipse', 'path', 'line'"},
+      {"/pages/0/layers/2/object/path", "M0 0 L1", "pages[0].layers[2].object.path: is not valid path data: a number was expected at character 8"},
+      {"/pages/0/layers/2/object/path", "L0 0", "pages[0].layers[2].object.path: is not valid path data: a path must start with M at character 1"},
+      {"/pages/0/layers/2/object/path", too_long_path(), "pages[0].layers[2].object.path: is not valid path data: holds more than 10000 commands"},
+      {"/pages/0/layers/2/object/line_end", "feather", "pages[0].layers[2].object.line_end: must be one of 'none', 'arrow', 'open_arrow'"},
   };
   const Json good = to_json(rich_project());
   for (const BadDocumentCase& c : cases) {

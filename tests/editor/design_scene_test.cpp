@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "document/errors.h"
 #include "document/rich_text.h"
 #include "editor/design_scene.h"
 #include "editor/icon_graphics_item.h"
@@ -442,6 +443,62 @@ TEST(DesignScene, ClearingDesignItemsLeavesThePageAndGuides) {
   test::render_for_output(scene, QRectF(0, 0, 100, 100));
   scene._build_page();
   EXPECT_EQ(scene.items().size(), 1);
+}
+
+}  // namespace
+}  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+// The layer's box turns about its centre in every render; a resize on the canvas keeps the
+// corner it grows from in place, and the write-back stores that placement about the new centre.
+TEST(DesignScene, TurnedLayersTurnAboutTheirCentreAndKeepTheirPlaceThroughAResize) {
+  LayerModel card = shape_layer("card", 100, 100, 200, 100);
+  card.base().rotation = 30;
+  ProjectModel project = test::make_project(600, 600, {card});
+  DesignScene scene(project);
+  auto* item = qgraphicsitem_cast<RectGraphicsItem*>(scene.get_item_by_layer_id("card"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->rotation(), 30);
+  const QPointF centre = item->mapToScene(QPointF(100, 50));
+  EXPECT_NEAR(centre.x(), 200, 1e-9);
+  EXPECT_NEAR(centre.y(), 150, 1e-9);
+
+  item->setRect(0, 0, 300, 160);  // the handle's resize
+  const QPointF corner = item->mapToScene(QPointF(0, 0));
+  const QPointF far_corner = item->mapToScene(QPointF(300, 160));
+  scene.sync_back_to_project();
+  const BaseObjectModel& b = project.layers()[0].base();
+  EXPECT_EQ(b.width, 300);
+  EXPECT_EQ(b.rotation, 30);
+  scene.apply_layer_to_item(project.layers()[0]);
+  EXPECT_NEAR(QLineF(item->mapToScene(QPointF(0, 0)), corner).length(), 0, 1e-6);
+  EXPECT_NEAR(QLineF(item->mapToScene(QPointF(300, 160)), far_corner).length(), 0, 1e-6);
+  EXPECT_NEAR(item->mapToScene(QPointF(150, 80)).x(), b.x + 150, 1e-6);
+}
+
+TEST(DesignScene, PathAndLineShapesGetTheirItems) {
+  ProjectModel project = test::make_project(600, 600);
+  DesignScene scene(project);
+  const LayerModel star = scene.add_path_shape("star5");
+  const LayerModel arrow = scene.add_line(true);
+  EXPECT_EQ(star.name, "Star");
+  auto* path = qgraphicsitem_cast<PathGraphicsItem*>(scene.get_item_by_layer_id(star.id));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->outline().boundingRect(), QRectF(0, 0, 200, 200));
+  auto* line = qgraphicsitem_cast<LineGraphicsItem*>(scene.get_item_by_layer_id(arrow.id));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->line(), QLineF(0, 0, 300, 0));
+  EXPECT_EQ(project.layers()[1].as<ShapeObjectModel>()->line_end, LineEnd::Arrow);
+  EXPECT_THROW(scene.add_path_shape("blob"), ValueError);
+
+  // Data set by the program after reading that does not read draws nothing, without failing.
+  project.layers()[0].as<ShapeObjectModel>()->path = "M0 0 L";
+  scene.apply_layer_to_item(project.layers()[0]);
+  EXPECT_TRUE(path->outline().isEmpty());
+  scene.sync_back_to_project();
+  EXPECT_EQ(project.layers()[1].base().height, 0);  // a level line stays level
 }
 
 }  // namespace

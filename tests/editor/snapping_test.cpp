@@ -161,3 +161,21 @@ TEST(SnapHook, ItemsDraggedTogetherSnapEachOnItsOwn) {
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+// A turned item snaps by the page area it covers: a 100 × 20 bar turned upright covers
+// x + 40 .. x + 60, so its left edge meets the canvas edge at x = -40.
+TEST(SnapPosition, ATurnedItemSnapsByItsTurnedBox) {
+  LayerModel bar = shape_layer("m", 300, 300, 100, 20);
+  bar.base().rotation = 90;
+  ProjectModel project = test::make_project(1080, 1080, {bar});
+  DesignScene scene(project);
+  const SnapResult r = snap_position(&scene, scene.get_item_by_layer_id("m"), QPointF(-35, 300));
+  EXPECT_EQ(r.pos.x(), -40);
+  EXPECT_EQ(r.guide_x, 0.0);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -32,7 +32,8 @@ constexpr char STYLED_ICON[] =
 
 // A flyer holding every kind of colour a design draws: a gradient page, a radial gradient
 // shape, a shadowed card and headline, a photo from a JPEG file, a picture with
-// transparency, and an icon with a gradient of its own.
+// transparency, an icon with a gradient of its own, a turned translucent card, a path and a
+// line.
 ProjectModel colourful_flyer(const QString& folder) {
   QDir().mkpath(folder + "/assets");
   test::write_band_jpeg(folder + "/assets/photo.jpg", 400, 300, {QColor("#D03020"), QColor("#20A040"), QColor("#2040C0")});
@@ -53,6 +54,16 @@ ProjectModel colourful_flyer(const QString& folder) {
   layers.push_back(photo);
   layers.push_back(test::image_layer("badge", "badge.png", 300, 300, 60, 60));
   layers.push_back(test::icon_layer("icon", "icon.svg", 300, 400, 80, 80));
+  LayerModel turned = test::filled_rect("turned", 60, 180, 80, 40, "#20A04080");
+  turned.base().rotation = 30;
+  layers.push_back(turned);
+  LayerModel triangle = test::shape_layer("triangle", 160, 180, 40, 40, ShapeType::Path);
+  triangle.as<ShapeObjectModel>()->path = "M0.5 0 L1 1 L0 1 Z";
+  triangle.as<ShapeObjectModel>()->fill = "#C000C0";
+  layers.push_back(triangle);
+  LayerModel rule = test::shape_layer("rule", 20, 470, 360, 10, ShapeType::Line);
+  rule.as<ShapeObjectModel>()->stroke = "#0000FF";
+  layers.push_back(rule);
   project.name = "Flyer";
   return project;
 }

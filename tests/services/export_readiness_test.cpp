@@ -193,3 +193,28 @@ TEST(ExportSuccess, RecordsTheRunUnderTheLastBrandTemplate) {
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+// Each item to fix names the layer it quotes, the longest name winning over a name that
+// is part of it; an item naming no layer names none.
+TEST(ExportReadiness, ItemsNameTheLayerTheyQuote) {
+  const auto layer = [](const QString& id, const QString& name) {
+    LayerModel l;
+    l.id = id;
+    l.name = name;
+    return l;
+  };
+  ExportReadiness readiness;
+  readiness.blockers = {"Replace placeholder brand text in 'Brand Name'."};
+  readiness.warnings = {"Replace the placeholder image in 'Hero'.", "Business name is missing from the Brand Profile."};
+  const std::vector<ReadinessItem> items =
+      readiness_items(readiness, {layer("n", "Name"), layer("bn", "Brand Name"), layer("h", "Hero")});
+  EXPECT_EQ(items, (std::vector<ReadinessItem>{{"Replace placeholder brand text in 'Brand Name'.", true, "bn"},
+                                               {"Replace the placeholder image in 'Hero'.", false, "h"},
+                                               {"Business name is missing from the Brand Profile.", false, ""}}));
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -314,3 +314,41 @@ TEST(ApplyTemplateTest, ReplacesTheActivePageAndTheAssetListOnly) {
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+TEST(AlignLayersTest, TurnedLayersAlignByTheAreaTheyCover) {
+  // A 100 × 20 bar turned upright covers x + 40 .. x + 60.
+  std::vector<LayerModel> layers{box("a", 0, 0, 100, 20), box("b", 300, 0, 100, 20), box("c", 600, 0, 50, 50)};
+  layers[1].base().rotation = 90;
+  ASSERT_TRUE(align_layers({&layers[0], &layers[1]}, Alignment::Left));
+  EXPECT_DOUBLE_EQ(layers[1].base().x, -40);
+  ASSERT_TRUE(distribute_layers(pointers(layers), Distribution::Horizontal));
+  // Covered spans 0..100, 0..20 and 600..650: gaps of (650 - 170) / 2 between them.
+  EXPECT_DOUBLE_EQ(rotated_bounds(layers[0].base()).left(), 0);
+  EXPECT_DOUBLE_EQ(rotated_bounds(layers[1].base()).left(), 340);
+  EXPECT_DOUBLE_EQ(layers[1].base().x, 300);
+  EXPECT_DOUBLE_EQ(layers[2].base().x, 600);
+}
+
+TEST(RotateLayersTest, AGroupTurnsAboutItsCentre) {
+  std::vector<LayerModel> layers{box("left", 0, 90, 60, 20), box("right", 140, 90, 60, 20)};
+  layers[1].base().rotation = 180;  // covers the same area as unturned
+  ASSERT_TRUE(rotate_layers(pointers(layers), 90));
+  // The pair covered 0..200 × 90..110, centre (100, 100).
+  EXPECT_NEAR(layers[0].base().x, 70, 1e-9);
+  EXPECT_NEAR(layers[0].base().y, 20, 1e-9);
+  EXPECT_NEAR(layers[1].base().x, 70, 1e-9);
+  EXPECT_NEAR(layers[1].base().y, 160, 1e-9);
+  EXPECT_EQ(layers[0].base().rotation, 90);
+  EXPECT_EQ(layers[1].base().rotation, 270);
+  ASSERT_TRUE(rotate_layers(pointers(layers), 180));
+  EXPECT_NEAR(layers[0].base().y, 160, 1e-9);
+  EXPECT_EQ(layers[1].base().rotation, 90);  // within one turn
+  EXPECT_FALSE(rotate_layers(pointers(layers), 0));
+  EXPECT_EQ(shared_rotation(pointers(layers)), 0);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "document/shape_catalogue.h"
 #include "layer_fixtures.h"
 
 namespace maquetra {
@@ -251,6 +254,53 @@ TEST(ApplyEffectPropertiesTest, AnEmptyIconColourRemovesTheTint) {
   EXPECT_EQ(std::get<IconObjectModel>(object).color, "#00FF00");
   apply_effect_properties(object, {{"icon_tint", ""}});
   EXPECT_EQ(std::get<IconObjectModel>(object).color, std::nullopt);
+}
+
+}  // namespace
+}  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+TEST(ApplyPropertiesTest, RotationSetsOneLayerAndTurnsSeveralTogether) {
+  ProjectModel project =
+      test::make_project(1080, 1080, {test::box("a", 0, 90, 60, 20), test::box("b", 140, 90, 60, 20)});
+  apply_properties(project, single_payload(project.layers()[0], {{"rotation", 405.0}}));
+  EXPECT_EQ(project.layers()[0].base().rotation, 45);
+  EXPECT_EQ(project.layers()[0].base().x, 0);
+  apply_properties(project, single_payload(project.layers()[0], {{"rotation", std::nan("")}}));
+  EXPECT_EQ(project.layers()[0].base().rotation, 0);
+
+  // Several layers: by the difference from the rotation they share, about their centre.
+  const QVariantMap several{{"layer_ids", QStringList{"a", "b"}}, {"multi_edit", true}, {"rotation", 90.0}};
+  apply_properties(project, several);
+  EXPECT_EQ(project.layers()[0].base().rotation, 90);
+  EXPECT_NEAR(project.layers()[0].base().y, 20, 1e-9);
+  apply_properties(project, several);  // shared 90 already: nothing turns
+  EXPECT_EQ(project.layers()[1].base().rotation, 90);
+  EXPECT_NEAR(project.layers()[1].base().y, 160, 1e-9);
+}
+
+TEST(ApplyEffectPropertiesTest, OutlinesLineEndsAndPictureCorners) {
+  ShapeObjectModel path;
+  path.shape_type = ShapeType::Path;
+  ObjectModel shape = path;
+  apply_effect_properties(shape, {{"path_kind", "heart"}, {"line_end", "arrow"}, {"line_start", "comet"}});
+  EXPECT_EQ(std::get<ShapeObjectModel>(shape).path, named_path_data("heart"));
+  EXPECT_EQ(std::get<ShapeObjectModel>(shape).line_end, LineEnd::Arrow);
+  EXPECT_EQ(std::get<ShapeObjectModel>(shape).line_start, LineEnd::None);  // unknown: the default
+  apply_effect_properties(shape, {{"path_kind", ""}});  // a custom outline stays
+  EXPECT_EQ(std::get<ShapeObjectModel>(shape).path, named_path_data("heart"));
+
+  ObjectModel rect = ShapeObjectModel{};
+  apply_effect_properties(rect, {{"path_kind", "heart"}});
+  EXPECT_TRUE(std::get<ShapeObjectModel>(rect).path.isEmpty());  // only path shapes take outlines
+
+  ObjectModel picture = ImageObjectModel{};
+  apply_effect_properties(picture, {{"picture_corner_radius", -5}});
+  EXPECT_EQ(std::get<ImageObjectModel>(picture).corner_radius, 0);
+  apply_effect_properties(picture, {{"picture_corner_radius", 32}});
+  EXPECT_EQ(std::get<ImageObjectModel>(picture).corner_radius, 32);
 }
 
 }  // namespace

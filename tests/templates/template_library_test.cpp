@@ -427,3 +427,24 @@ TEST(TemplateLibraryTest, SampleProjectTemplatesHaveTheTextLayersTheSamplesFill)
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+// The library's files were written before turned, path, line and rounded objects existed:
+// read and written again with no edit, every one keeps its bytes.
+TEST(TemplateLibrary, ProjectFilesReadAndWriteBackByteForByte) {
+  const QDir library(QStringLiteral(MAQUETRA_TEMPLATES_DIR));
+  int files = 0;
+  for (const QString& folder : library.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QString path = library.filePath(folder + "/project.json");
+    if (!QFileInfo::exists(path)) continue;
+    ++files;
+    const QByteArray stored = read_file_bytes(path, 64 << 20);
+    EXPECT_EQ(QByteArray::fromStdString(project_to_file_text(project_from_json_text(stored))), stored) << folder.toStdString();
+  }
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
+}  // namespace maquetra

@@ -17,6 +17,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::click_control;
 using test::find_button;
 using test::project_with;
 using test::shape;
@@ -79,7 +80,7 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
       swatches << dialog.findChild<QLabel*>(role)->text();
     return int(QDialog::Rejected);
   });
-  find_button(*window, "Apply Brand")->click();
+  click_control(*window, "Apply Brand");
   EXPECT_EQ(swatches, (QStringList{"Background\n#F8FAFC", "Cta\n#0F766E"}));
   // The headline swatch is not written in the headline colour on itself.
   ColorRoles roles = brand_roles_for(h.container->brand_profile_service->load_profile(), BrandRoleService());
@@ -97,7 +98,7 @@ TEST(EditorBrand, ApplyBrandIsOneUndoStep) {
   auto window = h.open(branded_design());
   const ProjectModel before = window->project();
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
-  find_button(*window, "Apply Brand")->click();
+  click_control(*window, "Apply Brand");
   EXPECT_EQ(window->project().canvas().background.value, "#F8FAFC");
   EXPECT_EQ(shape_fill(*window, "bg"), "#F8FAFC");
   EXPECT_EQ(shape_fill(*window, "cta"), "#0F766E");
@@ -151,7 +152,7 @@ TEST(EditorBrand, AssetsWithoutPlaceholdersSaySo) {
   save_kit(h, h.tmp.file("missing-logo.png"));  // a logo that is gone is ignored
   auto window = h.open(project_with({shape("a", "Hero BG")}));
   const ProjectModel before = window->project();
-  find_button(*window, "Apply Brand Assets")->click();
+  click_control(*window, "Apply Brand Assets");
   EXPECT_EQ(window->project(), before);
   EXPECT_TRUE(h.interaction.dialog_titles.isEmpty()) << "no folder needed without a logo";
   EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");

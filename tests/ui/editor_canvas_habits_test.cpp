@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 
 #include "editor_test_support.h"
+#include "ui/widgets/collapsible_section.h"
+#include "ui/widgets/command_bar.h"
 #include "ui/panels/properties_panel.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/windows/editor_canvas_controller.h"
@@ -22,6 +25,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::click_control;
 using test::find_button;
 using test::layer_names;
 using test::project_with;
@@ -49,37 +53,101 @@ bool shown_active(EditorWindow& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-QToolBar* toolbar(EditorWindow& window) { return window.findChild<QToolBar*>(QStringLiteral("editorToolbar")); }
-
-QAction* toolbar_action(EditorWindow& window, const QString& text) {
-  for (QAction* action : toolbar(window)->actions()) {
-    if (action->text() == text) return action;
+// Every action the window offers within two clicks, with the clicks it takes: a shown
+// button's action (one), an entry of a menu that a shown button or the menu bar opens, and
+// a button of a folded panel whose header is shown (two).
+std::map<const QAction*, int> reachable_actions(EditorWindow& window) {
+  std::map<const QAction*, int> clicks;
+  const auto offer = [&](const QAction* action, int count) {
+    if (action == nullptr) return;
+    const auto found = clicks.find(action);
+    if (found == clicks.end() || found->second > count) clicks[action] = count;
+  };
+  const auto button_action = [](const QAbstractButton* button) {
+    return qobject_cast<QAction*>(button->property(kCommandActionProperty).value<QObject*>());
+  };
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (button->isVisibleTo(&window)) {
+      offer(button_action(button), 1);
+      if (auto* tool = qobject_cast<QToolButton*>(button); tool != nullptr && tool->menu() != nullptr) {
+        for (const QAction* action : tool->menu()->actions()) offer(action, 2);
+      }
+    }
   }
-  return nullptr;
+  for (const QAction* menu : window.menuBar()->actions()) {
+    if (menu->menu() == nullptr) continue;
+    for (const QAction* action : menu->menu()->actions()) offer(action, 2);
+  }
+  for (const CollapsibleSection* section : window.findChildren<CollapsibleSection*>()) {
+    if (!section->isVisibleTo(&window) || section->is_expanded()) continue;
+    for (const QAbstractButton* button : section->body()->findChildren<QAbstractButton*>()) offer(button_action(button), 2);
+  }
+  return clicks;
 }
 
-TEST(EditorWindow, ToolbarSharesTheMenuActionsAndRunsInserts) {
+// Every control of the editor's command tables is reachable in two clicks at most, on a
+// laptop screen where groups of the command bar fold, enabled, with its menu shortcut.
+TEST(EditorWindow, EveryCommandIsWithinTwoClicksWithItsShortcut) {
+  EditorHarness h;
+  auto window = h.open_template("food_combo_promo");
+  window->resize(1366, 768);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTest::qWait(20);
+  const std::map<const QAction*, int> clicks = reachable_actions(*window);
+  QList<EditorCommand> commands;
+  for (const MenuEntry& entry : editor_menu_entries()) commands << entry.command;
+  for (const ButtonEntry& entry : editor_button_entries()) commands << entry.command;
+  for (const CommandBarGroup& group : editor_command_bar_groups()) {
+    for (const CommandBarItem& item : group.items) commands += item.commands;
+  }
+  for (const EditorCommand command : commands) {
+    const QAction* action = window->command_action(command);
+    ASSERT_NE(action, nullptr) << command_text(command).toStdString();
+    const auto found = clicks.find(action);
+    ASSERT_NE(found, clicks.end()) << command_text(command).toStdString() << " cannot be reached";
+    EXPECT_LE(found->second, 2) << command_text(command).toStdString();
+    EXPECT_TRUE(action->isEnabled()) << command_text(command).toStdString();
+  }
+  for (const MenuEntry& entry : editor_menu_entries()) {
+    EXPECT_EQ(window->command_action(entry.command)->shortcut(), entry.shortcut) << entry.text.toStdString();
+    EXPECT_EQ(window->command_action(entry.command)->text(), entry.text);
+  }
+  for (const ButtonEntry& entry : editor_button_entries()) {
+    EXPECT_NE(find_button(*window, entry.text), nullptr) << entry.text.toStdString();
+  }
+  auto* bar = window->findChild<CommandBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->is_folded("Brand")) << "a laptop screen folds the last groups";
+  EXPECT_FALSE(bar->is_folded("Insert"));
+  window->resize(1920, 1080);
+  QTest::qWait(20);
+  EXPECT_FALSE(bar->is_folded("Brand")) << "and a wide one shows them again";
+  EXPECT_NE(find_button(*window, "Apply Brand Assets"), nullptr);
+}
+
+// The command bar's buttons share the menu's actions: one state, one shortcut.
+TEST(EditorWindow, CommandBarButtonsRunTheMenuActions) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  ASSERT_NE(toolbar(*window), nullptr);
-  EXPECT_EQ(toolbar_action(*window, "Undo"), window->command_action(EditorCommand::Undo));
-  EXPECT_EQ(toolbar_action(*window, "Group"), window->command_action(EditorCommand::Group));
-  EXPECT_EQ(toolbar_action(*window, "Export Print PDF"), window->command_action(EditorCommand::ExportPrintPdf));
-  EXPECT_EQ(toolbar_action(*window, "Restore Latest Autosave"), nullptr) << "a rare command stays in its menu";
-  QAction* add_text = toolbar_action(*window, "Add Text");
+  QAbstractButton* add_text = find_button(*window, "Add Text");
   ASSERT_NE(add_text, nullptr);
   EXPECT_FALSE(add_text->icon().isNull());
-  EXPECT_FALSE(find_button(*window, "Add Text")->icon().isNull());
   EXPECT_FALSE(window->command_action(EditorCommand::Save)->icon().isNull());
-  add_text->trigger();
+  EXPECT_EQ(find_button(*window, "Undo")->property(kCommandActionProperty).value<QObject*>(),
+            window->command_action(EditorCommand::Undo));
+  EXPECT_EQ(find_button(*window, "Undo")->toolTip(), "Undo (" + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText) + ")");
+  add_text->click();
   EXPECT_EQ(layer_names(window->project()), QStringList{"Text"});
+  window->command_action(EditorCommand::Redo)->setEnabled(false);
+  EXPECT_FALSE(find_button(*window, "Redo")->isEnabled()) << "a button follows its action";
 }
 
 TEST(EditorWindow, CtrlYRedoesLikeCtrlShiftZ) {
   EditorHarness h;
   auto window = h.open(project_with({}));
   ASSERT_TRUE(shown_active(*window));
-  find_button(*window, "Add Rectangle")->click();
+  click_control(*window, "Add Rectangle");
   window->context().canvas_view().setFocus();
   for (const QKeySequence& keys : {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}) {
     window->run_command(EditorCommand::Undo);
@@ -107,7 +175,7 @@ TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   EXPECT_EQ(window->history().undo_depth(), depth + 1);
 
   // Another step in between ends the burst.
-  find_button(*window, "Add Rectangle")->click();
+  click_control(*window, "Add Rectangle");
   select_on_canvas(*window, {"a"});
   QTest::keyClick(view, Qt::Key_Up);
   EXPECT_EQ(window->project().layers()[0].base().y, 18);
@@ -135,7 +203,7 @@ TEST(EditorWindow, EscapeEndsTextEditingAndClearsTheSelection) {
   QTest::keyClick(view, Qt::Key_Escape);
   EXPECT_TRUE(window->scene().selectedItems().isEmpty());
 
-  find_button(*window, "Add Text")->click();
+  click_control(*window, "Add Text");
   QGraphicsItem* text = window->scene().selectedItems().value(0);
   ASSERT_NE(text, nullptr);
   view->setFocus();
@@ -154,7 +222,7 @@ TEST(EditorWindow, ANewSelectionShowsThePropertiesFromTheTop) {
   auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
   window->resize(1200, 500);
   ASSERT_TRUE(shown_active(*window));
-  find_button(*window, "Add Text")->click();
+  click_control(*window, "Add Text");
   QWidget* panel = window->controller<EditorPropertiesController>()->panel();
   auto* scroll = qobject_cast<QScrollArea*>(panel->parentWidget()->parentWidget());
   ASSERT_NE(scroll, nullptr);
@@ -164,7 +232,7 @@ TEST(EditorWindow, ANewSelectionShowsThePropertiesFromTheTop) {
   bar->setValue(bar->maximum());
   window->context().refresh(EditorRefresh::All);  // the same selection keeps its place
   EXPECT_EQ(bar->value(), bar->maximum());
-  find_button(*window, "Add Text")->click();  // another text: the same rows, a new selection
+  click_control(*window, "Add Text");  // another text: the same rows, a new selection
   QTest::qWait(50);
   ASSERT_GT(bar->maximum(), 0);
   EXPECT_EQ(bar->value(), 0);
@@ -203,8 +271,8 @@ TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
   view.centerOn(400, 500);  // the view lies wholly on the page
   QTest::qWait(50);
   const QPointF centre = view.mapToScene(view.viewport()->rect().center());
-  find_button(*window, "Add Rectangle")->click();
-  find_button(*window, "Add Rectangle")->click();
+  click_control(*window, "Add Rectangle");
+  click_control(*window, "Add Rectangle");
   ASSERT_EQ(window->project().layers().size(), 2u);
   const BaseObjectModel& first = window->project().layers()[0].base();
   const BaseObjectModel& second = window->project().layers()[1].base();

@@ -13,6 +13,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::click_control;
 using test::find_button;
 using test::project_with;
 using test::shape;
@@ -61,7 +62,7 @@ TEST(EditorExport, SingleExportsWriteRecordAndReportTheirSettings) {
   };
   for (const Case& c : cases) {
     h.interaction.file_answers = {out + "/" + c.file};
-    find_button(*window, c.button)->click();
+    click_control(*window, c.button);
     EXPECT_EQ(h.interaction.dialog_titles.last(), c.title);
     EXPECT_EQ(h.interaction.dialog_paths.last(), h.tmp.file("Spring Sale.maquetra/exports/") + c.file)
         << "proposed in the project's exports folder";
@@ -132,17 +133,17 @@ TEST(EditorExport, FailuresAreShownAndNothingIsRecorded) {
   auto window = saved_window(h, red_square_project());
   test::write_all(h.tmp.file("blocker"), "a file where a folder should be");
   h.interaction.file_answers = {h.tmp.file("blocker/out.png")};
-  find_button(*window, "Export PNG")->click();
+  click_control(*window, "Export PNG");
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
   EXPECT_EQ(h.interaction.last_message().title, "Export PNG Failed");
   EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().export_history.empty());
 
   const qsizetype shown = h.interaction.messages.size();
   const qsizetype asked = h.interaction.dialog_titles.size();
-  find_button(*window, "Export Print PDF")->click();  // the options are cancelled
+  click_control(*window, "Export Print PDF");  // the options are cancelled
   EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no file is asked for";
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
-  find_button(*window, "Export Print PDF")->click();  // the file choice is cancelled
+  click_control(*window, "Export Print PDF");  // the file choice is cancelled
   EXPECT_EQ(h.interaction.messages.size(), shown);
 }
 
@@ -187,11 +188,11 @@ TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
 TEST(EditorExport, AnUnsavedProjectIsSavedFirst) {
   EditorHarness h;
   auto window = h.open(red_square_project());
-  find_button(*window, "Export JPG")->click();
+  click_control(*window, "Export JPG");
   EXPECT_EQ(h.interaction.dialog_titles, QStringList{"Choose Parent Folder"})
       << "cancelled: no file is asked for";
   h.interaction.file_answers = {h.tmp.file("work"), h.tmp.file("x.jpg")};
-  find_button(*window, "Export JPG")->click();
+  click_control(*window, "Export JPG");
   EXPECT_EQ(window->project_dir(), h.tmp.file("work/Spring Sale.maquetra"));
   EXPECT_TRUE(QFileInfo(h.tmp.file("x.jpg")).isFile());
   EXPECT_EQ(last_export(h).project_path, window->project_dir());

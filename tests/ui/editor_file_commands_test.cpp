@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTime>
 #include <QTimer>
 
 #include "document/document_json.h"
@@ -17,6 +18,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::click_control;
 using test::find_button;
 using test::label_text;
 using test::layer_names;
@@ -37,13 +39,13 @@ TEST(EditorSave, SaveAsUsesAMaquetraFolderItselfOrMakesOneInside) {
                         Case{h.tmp.file("clients"), h.tmp.file("clients/Summer Fair.maquetra")}}) {
     auto window = h.open(project_with({shape("a", "A")}, "Summer Fair"));
     h.interaction.file_answers = {c.chosen};
-    find_button(*window, "Save Project")->click();
+    click_control(*window, "Save Project");
     EXPECT_EQ(window->project_dir(), c.project_dir);
     EXPECT_TRUE(QFileInfo(c.project_dir + "/project.json").isFile()) << c.project_dir.toStdString();
     EXPECT_TRUE(QFileInfo(c.project_dir + "/previews/preview.png").isFile());
     EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Parent Folder");
-    EXPECT_EQ(h.interaction.last_message().title, "Saved");
-    EXPECT_EQ(h.interaction.last_message().text, "Saved to " + c.project_dir);
+    EXPECT_TRUE(h.interaction.messages.isEmpty()) << "a save that worked says so in the status bar";
+    EXPECT_TRUE(label_text(*window, "autosaveStatus").startsWith("Saved "));
     EXPECT_EQ(h.container->recent_store->load().first().path, c.project_dir);
   }
 }
@@ -52,7 +54,7 @@ TEST(EditorSave, CancellingTheFolderChoiceCancelsTheCommand) {
   EditorHarness h;
   auto window = h.open(project_with({}));
   EXPECT_FALSE(save_project_as(window->context()));
-  find_button(*window, "Import Image")->click();
+  click_control(*window, "Import Image");
   EXPECT_TRUE(window->project_dir().isEmpty());
   // A picture import says first why it asks for a folder.
   ASSERT_EQ(h.interaction.messages.size(), 1);
@@ -73,7 +75,7 @@ TEST(EditorSave, SaveWritesIntoTheFolderAndSaveFailuresAreShown) {
   window->command_action(EditorCommand::Save)->trigger();
   const ProjectModel saved = h.container->project_service->load_project(h.tmp.file("p.maquetra"));
   EXPECT_EQ(saved.pages[0].layers[0].base().x, 55);
-  EXPECT_EQ(h.interaction.last_message().text, "Saved to " + h.tmp.file("p.maquetra"));
+  EXPECT_TRUE(label_text(*window, "autosaveStatus").startsWith("Saved "));
 
   // A folder where a file should go: the project store fails and the box says so.
   QFile::remove(h.tmp.file("p.maquetra/project.json"));
@@ -92,7 +94,7 @@ TEST(EditorSave, FirstSaveOfATemplateProjectCopiesItsAssetsAndLaterSavesRecopy) 
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"), available);
 
   h.interaction.file_answers = {h.tmp.file("work")};
-  find_button(*window, "Save Project")->click();
+  click_control(*window, "Save Project");
   const QString folder = window->project_dir();
   EXPECT_EQ(folder, h.tmp.file("work/Flash Sale.maquetra"));
   const QStringList expected = {"909c46d2282450b091d06cb4c5757024.svg", "brand_logo_placeholder.png"};
@@ -106,7 +108,7 @@ TEST(EditorSave, FirstSaveOfATemplateProjectCopiesItsAssetsAndLaterSavesRecopy) 
   window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
             "Asset recovery: 1 file(s) can be recopied from template or source paths on save.");
-  find_button(*window, "Review Asset Recovery")->click();
+  click_control(*window, "Review Asset Recovery");
   EXPECT_EQ(h.interaction.last_message().title, "Asset Recovery");
   EXPECT_TRUE(h.interaction.last_message().text.contains("[recoverable] brand_logo_placeholder.png from " +
                                                          template_assets + "/brand_logo_placeholder.png"));
@@ -121,7 +123,7 @@ TEST(EditorSave, SaveAsCarriesTheProjectsOwnFilesToTheNewFolder) {
   h.interaction.file_answers = {
       h.tmp.file("first"), test::templates_root() + "/flash_sale_square/assets/brand_logo_placeholder.png",
       h.tmp.file("second")};
-  find_button(*window, "Import Image")->click();
+  click_control(*window, "Import Image");
   ASSERT_EQ(window->project().assets.size(), 1u);
   const QString stored = window->project().assets[0].stored_filename;
   ASSERT_TRUE(save_project_as(window->context(), true));
@@ -166,7 +168,7 @@ TEST(EditorInsert, PicturesAreImportedUnderNewNamesAndInserted) {
   picture.fill(Qt::blue);
   picture.save(h.tmp.file("photo.JPG"), "JPEG");
   h.interaction.file_answers = {h.tmp.file("projects"), h.tmp.file("photo.JPG")};
-  find_button(*window, "Import Image")->click();
+  click_control(*window, "Import Image");
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Image");
   ASSERT_EQ(window->project().assets.size(), 1u);
   const AssetModel asset = window->project().assets[0];
@@ -184,7 +186,7 @@ TEST(EditorInsert, PicturesAreImportedUnderNewNamesAndInserted) {
   window->run_command(EditorCommand::Undo);
   EXPECT_TRUE(window->project().assets.empty());
   h.interaction.file_answers = {h.tmp.file("missing.png")};
-  find_button(*window, "Import Image")->click();
+  click_control(*window, "Import Image");
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
   EXPECT_EQ(h.interaction.last_message().title, "Import Image Failed");
   EXPECT_TRUE(window->project().layers().empty());
@@ -197,7 +199,7 @@ TEST(EditorInsert, AnSvgFromTheAssetPanelBecomesAnImageLayer) {
       h.tmp.file("star.svg"),
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)");
   h.interaction.file_answers = {h.tmp.file("projects"), h.tmp.file("star.svg")};
-  find_button(*window, "Import SVG")->click();
+  click_control(*window, "Import SVG");
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose SVG");
   ASSERT_EQ(window->project().layers().size(), 1u);
   EXPECT_NE(window->project().layers()[0].as<IconObjectModel>(), nullptr);
@@ -224,7 +226,7 @@ TEST(EditorRecovery, StatusAndReportFollowTheFiles) {
   // A project that did not come from a template loses a file: it is missing.
   h.interaction.file_answers = {
       h.tmp.file("p"), test::templates_root() + "/flash_sale_square/assets/brand_logo_placeholder.png"};
-  find_button(*window, "Import Image")->click();
+  click_control(*window, "Import Image");
   QFile::remove(window->asset_dir() + "/" + window->project().assets[0].stored_filename);
   window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
@@ -266,12 +268,13 @@ TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   timer->start(1);
   ASSERT_TRUE(ticks.wait(2000));
   const QString file = "Spring_Sale___Final.11111111-2222-4333-8444-555555555555.autosave.json";
-  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosave: " + file);
+  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosaved " + QTime::currentTime().toString("HH:mm"))
+      << "the status names the time, never the file";
   const QString snapshot = h.container->autosave_service->recovery_dir() + "/" + file;
   ASSERT_TRUE(QFileInfo(snapshot).isFile()) << "unsaved projects are autosaved too";
   timer->stop();
 
-  find_button(*window, "Add Rectangle")->click();
+  click_control(*window, "Add Rectangle");
   const size_t snapshots = window->history().undo_depth();
   window->command_action(EditorCommand::RestoreAutosave)->trigger();
   EXPECT_EQ(h.interaction.last_message().text, "Latest autosave restored for 'Spring Sale / Final'.");
@@ -281,7 +284,7 @@ TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"}) << "back to the state before the insert";
 
   // A damaged snapshot fails the restore and leaves the document alone.
-  find_button(*window, "Add Rectangle")->click();
+  click_control(*window, "Add Rectangle");
   test::write_all(snapshot, "{ not json");
   window->command_action(EditorCommand::RestoreAutosave)->trigger();
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
@@ -298,7 +301,7 @@ TEST(EditorAutosave, AFailedTickIsSilentAndTheCommandSaysSo) {
   timer->start(1);
   ASSERT_TRUE(ticks.wait(2000));
   timer->stop();
-  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosave: idle");
+  EXPECT_EQ(label_text(*window, "autosaveStatus"), "");
   EXPECT_TRUE(h.interaction.messages.isEmpty());
   window->command_action(EditorCommand::RunAutosave)->trigger();
   EXPECT_EQ(h.interaction.last_message().title, "Run Autosave Now Failed");

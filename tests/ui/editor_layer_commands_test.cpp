@@ -34,6 +34,7 @@ namespace {
 
 using test::EditorHarness;
 using test::entries;
+using test::click_control;
 using test::find_button;
 using test::layer_names;
 using test::project_with;
@@ -97,8 +98,8 @@ TEST(EditorLayerCommands, EveryCommandHasItsMenuEntriesAndButtons) {
                                       EditorCommand::ToggleSectionLock, EditorCommand::DeleteSelected}) {
     EXPECT_NE(window->command_action(command), nullptr);
   }
-  for (const char* text : {"Duplicate", "Replace Image", "Resize Canvas", "Middle", "Distribute Y", "Move Up",
-                           "Move Down", "Toggle Visible", "Toggle Lock", "Toggle Section Lock"}) {
+  for (const char* text : {"Duplicate", "Replace Image", "Resize Canvas", "Move Up", "Move Down", "Toggle Visible",
+                           "Toggle Lock", "Toggle Section Lock"}) {
     EXPECT_NE(find_button(*window, text), nullptr) << text;
   }
 }
@@ -118,7 +119,7 @@ TEST(EditorLayerCommands, DuplicateAppendsShiftedCopiesOnTop) {
 
   select_on_canvas(*window, {"c"});
   window->scene().get_item_by_layer_id("a")->setSelected(true);  // the group brings "b" along
-  find_button(*window, "Duplicate")->click();
+  click_control(*window, "Duplicate");
   EXPECT_EQ(layer_names(window->project()),
             (QStringList{"Badge", "b", "c", "Badge Copy", "b Copy", "c Copy"}));
   const std::vector<LayerModel>& layers = window->project().layers();
@@ -162,7 +163,7 @@ TEST(EditorLayerCommands, ReplaceImageKeepsTheFrameAndTheOldAsset) {
 
   select_on_canvas(*window, {"s"});
   h.interaction.file_answers = {h.tmp.file("Sale.maquetra")};
-  find_button(*window, "Replace Image")->click();
+  click_control(*window, "Replace Image");
   EXPECT_EQ(window->project_dir(), h.tmp.file("Sale.maquetra")) << "the project got its folder first";
   EXPECT_EQ(h.interaction.last_message().title, "Replace Image");
   EXPECT_EQ(h.interaction.last_message().text, "Select an image layer first.");
@@ -206,7 +207,7 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
     });
   };
 
-  find_button(*window, "Resize Canvas")->click();  // rejected
+  click_control(*window, "Resize Canvas");  // rejected
   EXPECT_EQ(window->history().undo_depth(), 1u);
 
   answer(540, 540, true);
@@ -224,7 +225,7 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
 
   window->run_command(EditorCommand::Undo);
   answer(1080, 1920, false);
-  find_button(*window, "Resize Canvas")->click();
+  click_control(*window, "Resize Canvas");
   EXPECT_EQ(window->project().canvas().height, 1920);
   EXPECT_EQ(window->project().layers(), before.pages[0].layers) << "nothing moved";
   EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: canvas resized to 1080×1920 without scaling layers.");
@@ -248,7 +249,7 @@ TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
   };
 
   answer(true);
-  find_button(*window, "Resize Canvas")->click();
+  click_control(*window, "Resize Canvas");
   // Uniform factor 1, moved down by half of the 840 extra units.
   EXPECT_EQ(layer(*window, "s").base().y, 200 + 420);
   EXPECT_EQ(layer(*window, "s").base().height, 300);
@@ -256,11 +257,11 @@ TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
 
   window->run_command(EditorCommand::Undo);
   answer(false);
-  find_button(*window, "Resize Canvas")->click();
+  click_control(*window, "Resize Canvas");
   EXPECT_DOUBLE_EQ(layer(*window, "s").base().height, 300 * 1920.0 / 1080) << "stretched as before";
 
   answer(true);
-  find_button(*window, "Resize Canvas")->click();
+  click_control(*window, "Resize Canvas");
   EXPECT_EQ(offered, (std::vector<bool>{true, true, false})) << "the last choice is offered again";
 }
 
@@ -282,10 +283,10 @@ TEST(EditorLayerCommands, AlignAndDistributeThroughTheirButtons) {
       {"Align Center", {{{centre - 50, 0}, {centre - 100, 105}, {centre - 150, 200}}}, "aligned center"},
       {"Align Right", {{{600, 0}, {500, 105}, {400, 200}}}, "aligned right"},
       {"Align Top", {{{0, 0}, {100, 0}, {400, 0}}}, "aligned top"},
-      {"Middle", {{{0, 80}, {100, 105}, {400, 120}}}, "aligned middle"},
-      {"Bottom", {{{0, 120}, {100, 170}, {400, 200}}}, "aligned bottom"},
-      {"Distribute X", {{{0, 0}, {150, 105}, {400, 200}}}, "distributed horizontally"},
-      {"Distribute Y", {{{0, 0}, {100, 125}, {400, 200}}}, "distributed vertically"},
+      {"Align Middle", {{{0, 80}, {100, 105}, {400, 120}}}, "aligned middle"},
+      {"Align Bottom", {{{0, 120}, {100, 170}, {400, 200}}}, "aligned bottom"},
+      {"Distribute Horizontally", {{{0, 0}, {150, 105}, {400, 200}}}, "distributed horizontally"},
+      {"Distribute Vertically", {{{0, 0}, {100, 125}, {400, 200}}}, "distributed vertically"},
   };
   EditorHarness h;
   auto window = h.open(arrangement());
@@ -293,7 +294,7 @@ TEST(EditorLayerCommands, AlignAndDistributeThroughTheirButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     select_on_canvas(*window, {"a", "b", "c"});
-    find_button(*window, c.button)->click();
+    click_control(*window, c.button);
     for (int i = 0; i < 3; ++i) {
       const LayerModel& l = window->project().layers()[static_cast<size_t>(i)];
       EXPECT_DOUBLE_EQ(l.base().x, c.positions[static_cast<size_t>(i)].x()) << l.id.toStdString();
@@ -309,7 +310,7 @@ TEST(EditorLayerCommands, AlignAndDistributeThroughTheirButtons) {
 
   const size_t snapshots = window->history().undo_depth();
   select_on_canvas(*window, {"a", "b"});
-  find_button(*window, "Distribute X")->click();
+  click_control(*window, "Distribute Horizontally");
   select_on_canvas(*window, {"a"});
   window->command_action(EditorCommand::AlignRight)->trigger();
   EXPECT_EQ(window->history().undo_depth(), snapshots) << "too few layers: nothing done";
@@ -322,18 +323,18 @@ TEST(EditorLayerCommands, MoveUpAndDownRestackTheCanvasAndStopAtTheEnds) {
       h.open(project_with({box("a", 0, 0, 50, 50), box("b", 100, 0, 50, 50), box("c", 200, 0, 50, 50)}));
   const ProjectModel before = window->project();
   select_on_canvas(*window, {"c"});
-  find_button(*window, "Move Up")->click();
+  click_control(*window, "Move Up");
   select_on_canvas(*window, {"a"});
-  find_button(*window, "Move Down")->click();
+  click_control(*window, "Move Down");
   EXPECT_EQ(window->history().undo_depth(), 1u) << "at the ends: no snapshot";
 
-  find_button(*window, "Move Up")->click();
+  click_control(*window, "Move Up");
   EXPECT_EQ(layer_names(window->project()), (QStringList{"b", "a", "c"}));
   EXPECT_EQ(layer(*window, "a").base().z_order, 1);
   EXPECT_EQ(window->scene().get_item_by_layer_id("a")->zValue(), 1);
   EXPECT_EQ(window->scene().get_item_by_layer_id("b")->zValue(), 0);
   EXPECT_EQ(entries(test::layers_list(*window)), (QStringList{"c", "• a", "b"}));
-  find_button(*window, "Move Up")->click();  // still selected: one more step
+  click_control(*window, "Move Up");  // still selected: one more step
   EXPECT_EQ(layer_names(window->project()), (QStringList{"b", "c", "a"}));
   window->run_command(EditorCommand::Undo);
   expect_undo_redo(*window, before);
@@ -350,13 +351,13 @@ TEST(EditorLayerCommands, ToggleVisibleAndLockFlipTheLayersOwnFlags) {
 
   // A hidden layer is reached through the list while nothing is selected on the canvas.
   test::layers_list(*window)->setCurrentRow(1);
-  find_button(*window, "Toggle Visible")->click();
+  click_control(*window, "Toggle Visible");
   EXPECT_TRUE(layer(*window, "a").visible);
   EXPECT_TRUE(window->scene().get_item_by_layer_id("a")->isVisible());
   expect_undo_redo(*window, before);
 
   select_on_canvas(*window, {"b"});
-  find_button(*window, "Toggle Lock")->click();
+  click_control(*window, "Toggle Lock");
   EXPECT_TRUE(layer(*window, "b").locked);
   EXPECT_FALSE(layer(*window, "b").base().locked) << "the object's own flag stays";
   QGraphicsItem* locked = window->scene().get_item_by_layer_id("b");
@@ -364,13 +365,13 @@ TEST(EditorLayerCommands, ToggleVisibleAndLockFlipTheLayersOwnFlags) {
   EXPECT_FALSE(locked->flags() & QGraphicsItem::ItemIsMovable);
   EXPECT_EQ(entries(test::layers_list(*window)).first(), "b [locked]") << "a locked item cannot stay selected";
   test::layers_list(*window)->setCurrentRow(0);
-  find_button(*window, "Toggle Lock")->click();
+  click_control(*window, "Toggle Lock");
   EXPECT_FALSE(layer(*window, "b").locked);
   EXPECT_TRUE(window->scene().get_item_by_layer_id("b")->isEnabled());
 
   window->scene().clearSelection();
   const size_t snapshots = window->history().undo_depth();
-  find_button(*window, "Toggle Lock")->click();
+  click_control(*window, "Toggle Lock");
   EXPECT_EQ(window->history().undo_depth(), snapshots) << "no layer: nothing done";
 }
 
@@ -387,7 +388,7 @@ TEST(EditorLayerCommands, SectionLockLocksAPartlyLockedSectionThenUnlocksIt) {
   auto window = h.open(std::move(project));
 
   select_on_canvas(*window, {"tagline"});
-  find_button(*window, "Toggle Section Lock")->click();
+  click_control(*window, "Toggle Section Lock");
   for (const char* id : {"tagline", "logo", "title"}) {
     EXPECT_TRUE(layer(*window, id).locked) << id;
     EXPECT_EQ(layer(*window, id).section_name, "Header") << id;

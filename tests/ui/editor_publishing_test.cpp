@@ -39,16 +39,16 @@ TEST(EditorPublishing, HintsAndTheCoachmarkStayDismissedInLaterWindows) {
   EXPECT_TRUE(test::label_text(*window, "brandStatusHint").startsWith("Brand readiness: "));
   EXPECT_TRUE(test::label_text(*window, "coachmarkHint").startsWith("Next best path:"));
   window->show();
-  EXPECT_TRUE(window->findChild<QLabel*>("coachmarkHint")->isVisible());
+  EXPECT_FALSE(window->findChild<QLabel*>("coachmarkHint")->isHidden());
 
-  test::find_button(*window, "Dismiss Coachmarks")->click();
-  EXPECT_FALSE(window->findChild<QLabel*>("coachmarkHint")->isVisible());
+  test::click_control(*window, "Dismiss Coachmarks");
+  EXPECT_TRUE(window->findChild<QLabel*>("coachmarkHint")->isHidden());
   EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().coachmarks_dismissed);
   auto later = h.open(project_with({shape("b", "Box")}));
   later->show();
-  EXPECT_FALSE(later->findChild<QLabel*>("coachmarkHint")->isVisible());
+  EXPECT_TRUE(later->findChild<QLabel*>("coachmarkHint")->isHidden());
 
-  test::find_button(*window, "Show Publish Checklist")->click();
+  test::click_control(*window, "Show Publish Checklist");
   EXPECT_EQ(h.interaction.last_message().title, "Publish Checklist");
   EXPECT_TRUE(h.interaction.last_message().text.startsWith("Publish checklist:\n[todo] Export your first"));
   EXPECT_TRUE(h.interaction.last_message().text.contains("[warning] Single export mode only covers one size."));
@@ -60,7 +60,7 @@ TEST(EditorPublishing, CampaignCloneWithAKnownAndAnUnknownSize) {
   state.save_campaigns(QList<CampaignDefinition>{{"c9", "Autumn", "", "", {"Instagram Story", "No Such Size"}, "", {}}});
   auto window = saved_window(h);
   h.interaction.file_answers = {h.tmp.file("clones")};
-  test::find_button(*window, "Run Campaign Clone")->click();
+  test::click_control(*window, "Run Campaign Clone");
 
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Campaign Folder");
   EXPECT_EQ(h.interaction.dialog_paths.last(), h.tmp.file("Spring Sale.maquetra/campaigns"));
@@ -81,7 +81,7 @@ TEST(EditorPublishing, CampaignCloneWithAKnownAndAnUnknownSize) {
   // Asked to re-lay out, the saved copy is the re-laid-out page.
   h.interaction.file_answers = {h.tmp.file("relaid")};
   h.interaction.ask_answers = {true};
-  test::find_button(*window, "Run Campaign Clone")->click();
+  test::click_control(*window, "Run Campaign Clone");
   PageModel expected = window->project().active_page();
   relayout_page(expected, 1080, 1920);
   const ProjectModel relaid =
@@ -91,7 +91,7 @@ TEST(EditorPublishing, CampaignCloneWithAKnownAndAnUnknownSize) {
   EXPECT_NE(expected.layers[0].base().y, window->project().layers()[0].base().y);
 
   state.save_campaigns(QList<CampaignDefinition>{});
-  test::find_button(*window, "Run Campaign Clone")->click();
+  test::click_control(*window, "Run Campaign Clone");
   EXPECT_EQ(h.interaction.last_message().title, "Run Campaign Clone");
   EXPECT_EQ(h.interaction.last_message().text, "No saved campaign definitions are available yet.");
 }

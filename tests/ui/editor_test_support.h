@@ -9,6 +9,10 @@
 #include <QGraphicsItem>
 #include <QLabel>
 #include <QListWidget>
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <memory>
 
@@ -88,11 +92,35 @@ inline ProjectModel project_with(std::vector<LayerModel> layers, const QString& 
   return project;
 }
 
-inline QPushButton* find_button(QWidget& parent, const QString& text) {
-  for (QPushButton* button : parent.findChildren<QPushButton*>()) {
-    if (button->text() == text && button->isVisibleTo(&parent)) return button;
+// The button of that text that the window shows; failing that, one inside a folded panel
+// (the publish panel, a folded group of the command bar) that is not hidden itself.
+inline QAbstractButton* find_button(QWidget& parent, const QString& text) {
+  QAbstractButton* folded = nullptr;
+  for (QAbstractButton* button : parent.findChildren<QAbstractButton*>()) {
+    if (button->text() != text) continue;
+    if (button->isVisibleTo(&parent)) return button;
+    if (folded == nullptr && !button->isHidden()) folded = button;
   }
-  return nullptr;
+  return folded;
+}
+
+// Runs the control of that text as a user reaches it: a button, else an entry of a menu that
+// a button of the window opens (the command bar's menus, a folded group's menu).
+inline void click_control(QWidget& window, const QString& text) {
+  if (QAbstractButton* button = find_button(window, text)) {
+    button->click();
+    return;
+  }
+  for (QToolButton* button : window.findChildren<QToolButton*>()) {
+    if (button->menu() == nullptr || button->isHidden()) continue;
+    for (QAction* action : button->menu()->actions()) {
+      if (action->text() == text && action->isEnabled()) {
+        action->trigger();
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no control " << text.toStdString();
 }
 
 inline QListWidget* layers_list(EditorWindow& window) {

@@ -67,7 +67,7 @@ TEST(PageStrip, ShowsOnlyForSeveralPagesWithTheButtonsThatApply) {
   EXPECT_EQ(strip.list()->item(0)->toolTip(), "Double-click to rename");
   EXPECT_TRUE(strip.list()->item(0)->flags() & Qt::ItemIsEditable);
   EXPECT_EQ(strip_button(strip, "<")->toolTip(), "Move this page earlier");
-  EXPECT_EQ(strip.list()->height(), 34);
+  EXPECT_GE(strip.list()->height(), PageStrip::kThumbnailHeight) << "room for the pages' pictures";
 }
 
 TEST(PageStrip, RefillingIsSilentAndUserActionsBecomeRequests) {

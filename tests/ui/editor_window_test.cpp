@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QStackedWidget>
 
 #include "ai/job_queue.h"
 #include "editor_test_support.h"
@@ -19,6 +21,7 @@
 #include "ui/panels/asset_panel.h"
 #include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/panels/jobs_panel.h"
+#include "ui/panels/template_panel.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
@@ -28,6 +31,7 @@ namespace {
 
 using test::EditorHarness;
 using test::entries;
+using test::click_control;
 using test::find_button;
 using test::label_text;
 using test::layer_names;
@@ -55,7 +59,7 @@ TEST(EditorWindow, OpensWithItsTitleSizeHistoryAndTimer) {
   EXPECT_EQ(window->windowTitle(), "Maquetra - Spring Sale");
   EXPECT_EQ(window->size(), QSize(1680, 980));
   EXPECT_EQ(window->history().undo_depth(), 1u);
-  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosave: idle");
+  EXPECT_EQ(label_text(*window, "autosaveStatus"), "") << "nothing saved yet";
   EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: drag layers to snap to edges and centers.");
   const QTimer* timer = window->findChild<QTimer*>();
   ASSERT_NE(timer, nullptr);
@@ -236,7 +240,7 @@ TEST(EditorWindow, SwitchingPagesTakesNoSnapshot) {
   project.add_page("Second");
   project.set_active_page(0);
   auto window = h.open(std::move(project));
-  find_button(*window, "Add Text")->click();
+  click_control(*window, "Add Text");
   const size_t snapshots = window->history().undo_depth();
   (&window->context().page_strip())->list()->setCurrentRow(1);
   EXPECT_EQ(window->project().active_page_index, 1);
@@ -273,7 +277,7 @@ TEST(EditorWindow, PageStripRequestsMoveRenameAndDuplicate) {
 TEST(EditorWindow, InsertsAreSelectedAndUndoable) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A")}));
-  find_button(*window, "Add Text")->click();
+  click_control(*window, "Add Text");
   ASSERT_EQ(window->project().layers().size(), 2u);
   const LayerModel text = window->project().layers()[1];
   EXPECT_EQ(text.name, "Text");
@@ -283,7 +287,7 @@ TEST(EditorWindow, InsertsAreSelectedAndUndoable) {
   EXPECT_EQ(entries(test::layers_list(*window))[0], "• Text");
 
   for (const char* button : {"Add Rectangle", "Add Ellipse", "Add Card"})
-    find_button(*window, button)->click();
+    click_control(*window, button);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Text", "Rectangle", "Ellipse", "Card"}));
   for (int i = 0; i < 4; ++i) window->run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
@@ -299,35 +303,84 @@ TEST(EditorWindow, UndoKeepsAMoveMadeOnTheCanvas) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
   window->scene().get_item_by_layer_id("a")->setPos(300, 40);
-  find_button(*window, "Add Rectangle")->click();
+  click_control(*window, "Add Rectangle");
   window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().layers()[0].base().x, 300) << "the move was captured before the insert";
   EXPECT_EQ(window->scene().get_item_by_layer_id("a")->pos(), QPointF(300, 40));
 }
 
-TEST(EditorWindow, ToolsRunTheirInsertAndReturnToSelect) {
+QAbstractButton* tool(EditorWindow& window, const char* name) {
+  return window.findChild<QAbstractButton*>(QStringLiteral("tool_") + name);
+}
+
+// The viewport point that shows a point of the page.
+QPoint on_page(CanvasView& view, QPointF scene_point) { return view.mapFromScene(scene_point); }
+
+TEST(EditorWindow, ToolsPlaceAndDrawOnTheCanvasAndReturnToSelect) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  QListWidget* tools = test::tools_list(*window);
-  EXPECT_EQ(entries(tools), (QStringList{"Select", "Text", "Rectangle", "Ellipse", "Image", "AI"}));
-  const auto click = [&](int row) {
-    QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
-                      tools->visualItemRect(tools->item(row)).center());
-  };
+  window->resize(1366, 768);
   window->show();
-  click(0);
-  EXPECT_TRUE(window->project().layers().empty());
-  click(2);
-  click(3);
-  EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
-  EXPECT_EQ(tools->currentRow(), 0);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  CanvasView& view = window->context().canvas_view();
+  QWidget* viewport = view.viewport();
+  for (const char* name : {"Select", "Text", "Rectangle", "Ellipse", "Image", "AI"}) {
+    ASSERT_NE(tool(*window, name), nullptr) << name;
+    EXPECT_FALSE(tool(*window, name)->icon().isNull()) << name;
+  }
+  EXPECT_TRUE(tool(*window, "Select")->isChecked());
 
+  // Text: a click on the page places a text there, and the tool hands back to Select.
+  tool(*window, "Text")->click();
+  EXPECT_EQ(view.tool(), CanvasTool::Text);
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, on_page(view, {300, 200}));
+  ASSERT_EQ(layer_names(window->project()), QStringList{"Text"});
+  const BaseObjectModel& text = window->project().layers()[0].base();
+  EXPECT_NEAR(text.x, 300, 3);
+  EXPECT_NEAR(text.y, 200, 3);
+  EXPECT_EQ(view.tool(), CanvasTool::Select);
+  EXPECT_TRUE(tool(*window, "Select")->isChecked());
+  EXPECT_TRUE(window->scene().get_item_by_layer_id(window->project().layers()[0].id)->isSelected());
+
+  // Rectangle and ellipse: the dragged box, one undo step each.
+  const size_t before = window->history().undo_depth();
+  for (const char* name : {"Rectangle", "Ellipse"}) {
+    tool(*window, name)->click();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, on_page(view, {100, 500}));
+    QTest::mouseMove(viewport, on_page(view, {250, 600}));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, on_page(view, {500, 800}));
+    const BaseObjectModel& drawn = window->project().layers().back().base();
+    EXPECT_NEAR(drawn.x, 100, 3) << name;
+    EXPECT_NEAR(drawn.width, 400, 5) << name;
+    EXPECT_NEAR(drawn.height, 300, 5) << name;
+  }
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Text", "Rectangle", "Ellipse"}));
+  EXPECT_EQ(window->project().layers()[2].as<ShapeObjectModel>()->shape_type, "ellipse");
+  EXPECT_EQ(window->history().undo_depth(), before + 2);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Text", "Rectangle"}));
+
+  // Escape leaves a placing tool without placing anything.
+  tool(*window, "Rectangle")->click();
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_EQ(view.tool(), CanvasTool::Select);
+  EXPECT_TRUE(tool(*window, "Select")->isChecked());
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, on_page(view, {700, 700}));
+  EXPECT_EQ(window->project().layers().size(), 2u);
+
+  // Image opens the picture chooser (after the folder question of an unsaved design).
+  tool(*window, "Image")->click();
+  EXPECT_TRUE(h.interaction.dialog_titles.contains("Choose Parent Folder"));
+  EXPECT_TRUE(tool(*window, "Select")->isChecked());
+
+  // AI shows the AI panel and focuses it.
   const AIPanel* ai_panel = window->controller<EditorAiToolsController>()->panel();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  click(5);
+  tool(*window, "AI")->click();
+  EXPECT_TRUE(ai_panel->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&ai_panel->objective_box()));
-  EXPECT_EQ(layer_names(window->project()), (QStringList{"Rectangle", "Ellipse"}));
+  EXPECT_TRUE(tool(*window, "Select")->isChecked());
 }
 
 TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {
@@ -343,7 +396,7 @@ TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {
 
   const size_t snapshots = window->history().undo_depth();
   window->scene().clearSelection();
-  find_button(*window, "Delete Selected")->click();
+  click_control(*window, "Delete Selected");
   EXPECT_EQ(window->history().undo_depth(), snapshots);
 }
 
@@ -380,7 +433,7 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
     shown = dialog.windowTitle();
     return int(QDialog::Rejected);
   });
-  find_button(*window, "Open Model Manager")->click();
+  click_control(*window, "Open Model Manager");
   EXPECT_EQ(shown, "Model Manager");
 }
 
@@ -418,8 +471,10 @@ TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
   auto window = h.open(project_with({shape("a", "A")}));
   auto* templates = new QWidget;
   window->context().add_left_panel(LeftPanel::Templates, templates);
-  QLayout* left = window->controller<EditorInsertController>()->panel()->parentWidget()->layout();
-  EXPECT_LT(left->indexOf(templates), left->indexOf(window->controller<EditorInsertController>()->panel())) << "templates come first";
+  auto* stack = window->findChild<QStackedWidget*>("leftPanels");
+  ASSERT_NE(stack, nullptr);
+  EXPECT_LT(stack->indexOf(templates), stack->indexOf(window->controller<EditorInsertController>()->panel()))
+      << "templates come first";
 
   QLabel* brand = window->findChild<QLabel*>("brandStatusHint");
   QString text;
@@ -434,20 +489,54 @@ TEST(EditorWindow, LaterPanelsAndStatusLinesFindTheirPlaces) {
   EXPECT_TRUE(brand->isHidden());
 }
 
-// A branded template fills every left panel; the window must still fit a small screen, the
-// panels scrolling instead of pushing the window taller than the screen.
-TEST(EditorWindow, FitsASmallScreenWithEveryPanelFilled) {
+// The canvas first: on a laptop screen and on a large one the canvas view takes at least
+// 65 % of the window, with the page fitted into it; the window still fits a small screen.
+TEST(EditorWindow, TheCanvasTakesMostOfTheWindowAndFitsThePage) {
   EditorHarness h;
+  for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+    auto window = h.open_template("food_combo_promo");
+    window->resize(size);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(20);
+    const CanvasView& view = window->context().canvas_view();
+    const double share = double(view.width() * view.height()) / (window->width() * window->height());
+    EXPECT_GE(share, 0.65) << size.width() << "x" << size.height();
+    const CanvasModel& canvas = window->project().canvas();
+    const QRect page = view.mapFromScene(QRectF(0, 0, canvas.width, canvas.height)).boundingRect();
+    EXPECT_TRUE(view.viewport()->rect().contains(page)) << "the page fits on opening";
+    EXPECT_GT(page.height(), view.viewport()->height() * 0.85) << "and fills the height";
+  }
   auto window = h.open_template("daily_special_table_tent");
-  window->show();
   EXPECT_LE(window->minimumSizeHint().height(), 700);
   EXPECT_LE(window->minimumSizeHint().width(), 1100);
-  window->resize(1100, 700);
-  QTest::qWait(20);
-  auto* left = window->findChild<QScrollArea*>("leftColumnScroll");
-  ASSERT_NE(left, nullptr);
-  EXPECT_TRUE(left->verticalScrollBar()->isVisible()) << "the panels scroll when they do not fit";
-  EXPECT_GE(left->viewport()->width(), left->widget()->width()) << "no panel is cut at the side";
+}
+
+// The left column is a rail of tabs: one panel open at a time, at the column's full height;
+// its tab again closes it.
+TEST(EditorWindow, TheRailOpensOnePanelAtATime) {
+  EditorHarness h;
+  auto window = h.open_template("daily_special_table_tent");
+  window->resize(1366, 768);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  auto* stack = window->findChild<QStackedWidget*>("leftPanels");
+  auto* templates = window->findChild<QToolButton*>("railTab_Templates");
+  auto* assets = window->findChild<QToolButton*>("railTab_Assets");
+  ASSERT_NE(templates, nullptr);
+  ASSERT_NE(assets, nullptr);
+  EXPECT_FALSE(stack->isVisible()) << "the canvas has the room on opening";
+  templates->click();
+  QTest::qWait(10);
+  EXPECT_TRUE(stack->isVisible());
+  EXPECT_TRUE(window->controller<EditorTemplateController>()->panel()->isVisible());
+  EXPECT_GE(stack->height(), window->centralWidget()->height() - 2) << "the full height";
+  assets->click();
+  EXPECT_TRUE(window->controller<EditorInsertController>()->panel()->isVisible());
+  EXPECT_FALSE(window->controller<EditorTemplateController>()->panel()->isVisible());
+  EXPECT_FALSE(templates->isChecked());
+  assets->click();
+  EXPECT_FALSE(stack->isVisible());
 }
 
 }  // namespace

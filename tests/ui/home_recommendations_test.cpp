@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -298,7 +300,9 @@ TEST_F(HomeRecommendations, FollowsWhatItsEditorsSaveExportAndRecordBeforeClosin
   // A campaign clone shows in the campaign dashboard line.
   state().save_campaigns(QList<CampaignDefinition>{{"c1", "Autumn", "", "", {"Instagram Story"}, "", {}}});
   fixture.interaction.file_answers = {folder + "/campaigns"};
-  find_button(*editor, "Run Campaign Clone")->click();
+  for (QAbstractButton* button : editor->findChildren<QAbstractButton*>()) {
+    if (button->text() == "Run Campaign Clone") button->click();
+  }
   EXPECT_TRUE(window.campaign_quick_runs().status_label()->text().endsWith("| variants 1"));
 
   // What happened elsewhere shows once the editor is closed.

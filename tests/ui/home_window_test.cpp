@@ -88,7 +88,7 @@ TEST_F(HomeWindowTest, FrameAndQuickFormats) {
             (QStringList{"Quick Start Brand Project", "Re-Run Last Campaign", "Open Latest Export Folder",
                          "Continue Guided Project", "New Project", "New from Template", "Browse Templates",
                          "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status",
-                         "Model Manager", "Open Projects Folder", "QA Checklist"}));
+                         "Model Manager", "Open Projects Folder", "QA Checklist", "About Maquetra"}));
 
   const QList<QPushButton*> formats =
       window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();

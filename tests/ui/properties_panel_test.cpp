@@ -111,6 +111,7 @@ TEST_F(PropertiesPanelTest, RowsComeInFormOrderGroupedIntoSections) {
                              "Y",
                              "Width",
                              "Height",
+                             "Rotation",
                              "== Text",
                              "Text",
                              "Text Style",
@@ -143,6 +144,7 @@ TEST_F(PropertiesPanelTest, RowsComeInFormOrderGroupedIntoSections) {
                              "Crop Offset X",
                              "Crop Offset Y",
                              "Crop Zoom",
+                             "Corner Radius",
                              "[Replace Image]"};
   EXPECT_EQ(rows, expected);
 }
@@ -553,8 +555,9 @@ TEST_F(PropertiesPanelTest, ApplySendsThePayloadWithItsExactKeys) {
                            "crop_focus",
                            "crop_offset_x",
                            "crop_offset_y",
-                           "crop_zoom"};
-  const QStringList effects{"corner_radius",    "stroke_style",   "stroke_color",   "stroke_width",
+                           "crop_zoom",
+                           "rotation"};
+  const QStringList effects{"corner_radius",     "picture_corner_radius",    "stroke_style",   "stroke_color",   "stroke_width",
                             "gradient_enabled", "gradient_type",  "gradient_angle", "gradient_start",
                             "gradient_end",     "shadow_enabled", "shadow_blur",    "shadow_offset_y",
                             "shadow_opacity",   "shadow_color",   "icon_tint"};

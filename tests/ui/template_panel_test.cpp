@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -31,25 +32,26 @@ TEST(TemplatePanel, EntriesShowNameCategoryUseAndChips) {
 
   TemplatePanel panel(fixture.container().template_service.get());
   const QListWidget& list = *panel.list();
-  EXPECT_EQ(item_texts(list), (QStringList{"Menu [Food] - Daily special [Brand Ready]\n"
-                                           "[Header] [Menu] [Offer]\n"
-                                           "[Sectioned]",
-                                           "Card [General]\n[Hero]\n[Preview] [Sectioned]"}));
+  // A grid of previews, each over its whole name; the details and chips are in the tool tip.
+  EXPECT_EQ(item_texts(list), (QStringList{"Menu", "Card"}));
+  EXPECT_EQ(list.viewMode(), QListView::IconMode);
+  EXPECT_TRUE(list.wordWrap());
+  EXPECT_EQ(list.textElideMode(), Qt::ElideNone);
   EXPECT_EQ(list.item(0)->toolTip(),
+            "Menu [Food] - Daily special [Brand Ready]\n[Header] [Menu] [Offer] [Sectioned]\n"
             "Category: Food\nSections: Header, Menu, Offer, Footer\nTags: cafe\nSizes: A4 Portrait, Menu A4\n"
             "Brand-friendly\nA menu.");
+  EXPECT_TRUE(list.item(1)->toolTip().startsWith("Card [General]\n[Hero] [Preview] [Sectioned]\n"));
   EXPECT_EQ(list.item(1)->data(Qt::UserRole).toString(), "b_card");
   EXPECT_TRUE(list.item(0)->icon().isNull());
   EXPECT_FALSE(list.item(1)->icon().isNull());
-  EXPECT_EQ(list.iconSize(), QSize(96, 54));
-  EXPECT_GE(list.sizeHintForRow(0), 58);
 }
 
 TEST(TemplatePanel, ABrandReadyEntryShowsItsBadgeOnce) {
   test::UiFixture fixture;
   fixture.add_template("promo", {{"name", "Promo"}, {"brand_friendly", true}}, true, {"Brand Logo"});
   TemplatePanel panel(fixture.container().template_service.get());
-  EXPECT_EQ(item_texts(*panel.list()), QStringList{"Promo [General] [Brand Ready]\n[Preview]"});
+  EXPECT_EQ(panel.list()->item(0)->toolTip().section('\n', 0, 1), "Promo [General] [Brand Ready]\n[Preview]");
 }
 
 TEST(TemplatePanel, StaysEmptyWithoutALibraryAndAppliesOnlyAChosenEntry) {

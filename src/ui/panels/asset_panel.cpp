@@ -1,23 +1,32 @@
 #include "ui/panels/asset_panel.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/widgets/thumbnail.h"
 
 namespace maquetra {
 
 AssetPanel::AssetPanel(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(new QLabel(QStringLiteral("Assets"), this));
+  auto* heading = new QLabel(QStringLiteral("Assets"), this);
+  heading->setObjectName(QStringLiteral("sectionHeading"));
+  column->addWidget(heading);
+  // A grid of pictures, each over the name it was imported as (wrapped, never cut short).
   list_ = new QListWidget(this);
-  list_->setTextElideMode(Qt::ElideMiddle);
+  list_->setViewMode(QListView::IconMode);
+  list_->setMovement(QListView::Static);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setGridSize(QSize(kThumbnailSize + 52, kThumbnailSize + 48));
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setUniformItemSizes(true);
+  list_->setFrameShape(QFrame::NoFrame);
   column->addWidget(list_, 1);
   auto* insert = new QPushButton(QStringLiteral("Insert Selected Asset"), this);
   column->addWidget(insert);
@@ -31,30 +40,6 @@ AssetPanel::AssetPanel(QWidget* parent) : QWidget(parent) {
   list_->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
 }
 
-namespace {
-
-// A small picture of the stored file, read at thumbnail size; none when it cannot be read.
-QIcon thumbnail(const QString& path) {
-  QImageReader reader(path);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.isEmpty()) return {};
-  reader.setScaledSize(size.scaled(AssetPanel::kThumbnailSize, AssetPanel::kThumbnailSize, Qt::KeepAspectRatio));
-  const QImage image = reader.read();
-  return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-}
-
-}  // namespace
-
-// The list is refreshed after every edit: a file is read again only once it changed.
-QIcon AssetPanel::cached_thumbnail(const QString& path) {
-  const QString key = path + QLatin1Char('|') + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch());
-  const auto found = thumbnails_.constFind(key);
-  if (found != thumbnails_.constEnd()) return *found;
-  const QIcon icon = thumbnail(path);
-  thumbnails_.insert(key, icon);
-  return icon;
-}
-
 void AssetPanel::refresh_assets(const std::vector<AssetModel>& assets, const QString& asset_dir) {
   list_->clear();
   for (const AssetModel& asset : assets) {
@@ -62,7 +47,10 @@ void AssetPanel::refresh_assets(const std::vector<AssetModel>& assets, const QSt
     auto* item = new QListWidgetItem(shown, list_);
     item->setData(kStoredNameRole, asset.stored_filename);
     item->setToolTip(asset.stored_filename);
-    if (!asset_dir.isEmpty()) item->setIcon(cached_thumbnail(QDir(asset_dir).filePath(asset.stored_filename)));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (!asset_dir.isEmpty()) {
+      item->setIcon(thumbnail_icon(QDir(asset_dir).filePath(asset.stored_filename), QSize(kThumbnailSize, kThumbnailSize)));
+    }
   }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QHash>
-#include <QIcon>
 #include <QWidget>
 #include <vector>
 
@@ -21,7 +19,7 @@ class AssetPanel : public QWidget {
   explicit AssetPanel(QWidget* parent = nullptr);
 
   static constexpr int kStoredNameRole = Qt::UserRole;
-  static constexpr int kThumbnailSize = 40;
+  static constexpr int kThumbnailSize = 72;
 
   // `asset_dir` holds the stored files the thumbnails are read from (none: no thumbnails).
   void refresh_assets(const std::vector<AssetModel>& assets, const QString& asset_dir = QString());
@@ -31,10 +29,7 @@ class AssetPanel : public QWidget {
   void asset_insert_requested(const QString& stored_filename);
 
  private:
-  QIcon cached_thumbnail(const QString& path);
-
   QListWidget* list_;
-  QHash<QString, QIcon> thumbnails_;  // by path and modification time
 };
 
 }  // namespace maquetra

@@ -52,6 +52,16 @@ QDoubleSpinBox* decimal() {
   return box;
 }
 
+// Degrees clockwise, one turn either way; several layers turn together by the change.
+QDoubleSpinBox* rotation_box() {
+  auto* box = new QDoubleSpinBox;
+  box->setRange(-360, 360);
+  box->setDecimals(1);
+  box->setSuffix(QStringLiteral("°"));
+  box->setToolTip(QStringLiteral("Turn clockwise about the centre. With several layers, they turn together."));
+  return box;
+}
+
 QComboBox* choices(const QList<Choice>& list) {
   auto* box = new QComboBox;
   for (const Choice& choice : list) box->addItem(choice.label, choice.value);
@@ -136,6 +146,8 @@ struct PropertiesPanel::Values {
   QString name;
   QString section;
   double x = 0, y = 0, width = 0, height = 0;
+  double rotation = 0;
+  int picture_corner_radius = 0;
   QString text;
   QString text_style = QStringLiteral("headline");
   QString font_family = DEFAULT_FONT_FAMILY;
@@ -173,6 +185,7 @@ PropertiesPanel::Values PropertiesPanel::Values::of(const LayerModel& layer) {
   v.y = b.y;
   v.width = b.width;
   v.height = b.height;
+  v.rotation = b.rotation;
   if (const auto* text = layer.as<TextObjectModel>()) {
     v.text = text->text;
     v.font_size = text->font_size > 0 ? text->font_size : DEFAULT_FONT_SIZE;
@@ -209,6 +222,7 @@ PropertiesPanel::Values PropertiesPanel::Values::of(const LayerModel& layer) {
     v.crop_offset_x = image->crop_offset_x;
     v.crop_offset_y = image->crop_offset_y;
     v.crop_zoom = image->crop_zoom > 0 ? image->crop_zoom : 100;
+    v.picture_corner_radius = image->corner_radius;
   } else if (const auto* icon = layer.as<IconObjectModel>()) {
     v.fill = icon->color.value_or(QString());
     v.icon_tint = icon->color.value_or(QString());
@@ -254,6 +268,7 @@ struct PropertiesPanel::Form {
   QDoubleSpinBox* y = decimal();
   QDoubleSpinBox* width = decimal();
   QDoubleSpinBox* height = decimal();
+  QDoubleSpinBox* rotation = rotation_box();
   QLineEdit* text = line();
   QComboBox* text_style = choices(text_style_choices());
   FontPicker* font = new FontPicker;
@@ -307,6 +322,7 @@ struct PropertiesPanel::Form {
   QSpinBox* crop_offset_x = whole(-100, 100, "%");
   QSpinBox* crop_offset_y = whole(-100, 100, "%");
   QSpinBox* crop_zoom = whole(100, 220, "%");
+  QSpinBox* picture_corner_radius = whole(0, 400, " px");
   QPushButton* image_button = new QPushButton(kReplaceImage);
   QPushButton* apply = new QPushButton(QStringLiteral("Apply Properties"));
 
@@ -365,6 +381,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
       {f.y, "y"},
       {f.width, "width"},
       {f.height, "height"},
+      {f.rotation, "rotation"},
       {f.text, "text"},
       {f.text_style, "text_style"},
       {f.font, "font_family"},
@@ -406,6 +423,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
       {f.crop_offset_x, "crop_offset_x"},
       {f.crop_offset_y, "crop_offset_y"},
       {f.crop_zoom, "crop_zoom"},
+      {f.picture_corner_radius, "picture_corner_radius"},
       {f.image_button, "image_button"},
       {f.apply, "apply"},
   };
@@ -419,6 +437,8 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   const auto begin_form = [&form](QWidget* holder) {
     form = new QFormLayout(holder);
     form->setContentsMargins(0, 0, 0, 0);
+    // In a narrow column a row too wide for its label's side puts its field under it.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   };
   const auto labelled = [&](const char* label, QWidget* field, std::vector<QWidget*>* group = nullptr) {
     form->addRow(QString::fromUtf8(label), field);
@@ -438,6 +458,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   labelled("Y", f.y);
   labelled("Width", f.width);
   labelled("Height", f.height);
+  labelled("Rotation", f.rotation);
   begin_form(f.text_section->body());
   labelled("Text", f.text, &f.text_rows);
   labelled("Text Style", f.text_style, &f.text_rows);
@@ -470,6 +491,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   labelled("Crop Offset X", f.crop_offset_x, &f.image_rows);
   labelled("Crop Offset Y", f.crop_offset_y, &f.image_rows);
   labelled("Crop Zoom", f.crop_zoom, &f.image_rows);
+  labelled("Corner Radius", f.picture_corner_radius, &f.image_rows);
   spanning(f.image_button, &f.image_rows);
   // One label column for all sections, so that their fields line up.
   int label_width = 0;
@@ -568,6 +590,8 @@ void PropertiesPanel::show_values(const Values& v) {
   f.y->setValue(v.y);
   f.width->setValue(v.width);
   f.height->setValue(v.height);
+  f.rotation->setValue(v.rotation);
+  f.picture_corner_radius->setValue(v.picture_corner_radius);
   f.text->setText(v.text);
   select_value(f.text_style, v.text_style);
   f.font->set_family(v.font_family);
@@ -662,6 +686,7 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
   fallback.y = first.y;
   fallback.width = first.width;
   fallback.height = first.height;
+  fallback.rotation = 0;
   fallback.font_size = first.font_size;
   fallback.fill.clear();
   using V = Values;
@@ -671,7 +696,7 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
       &V::image_fit, &V::crop_focus, &V::crop_offset_x, &V::crop_offset_y, &V::crop_zoom, &V::corner_radius,
       &V::stroke_style, &V::stroke_color, &V::stroke_width, &V::gradient_enabled, &V::gradient_type,
       &V::gradient_angle, &V::gradient_start, &V::gradient_end, &V::shadow_enabled, &V::shadow_blur,
-      &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint);
+      &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint, &V::rotation);
   if (type == "text" || type == "shape") merged.fill = shared(all, &V::fill).value_or(QString());
   merged.image_button = QStringLiteral("Select one image to replace");
   show_values(merged);
@@ -779,6 +804,7 @@ QVariantMap PropertiesPanel::apply_payload() const {
       {"y", f.y->value()},
       {"width", f.width->value()},
       {"height", f.height->value()},
+      {"rotation", f.rotation->value()},
       {"text", f.text->text()},
       {"text_style", stored_value(f.text_style, "headline")},
       {"font_family", font_family},
@@ -815,6 +841,7 @@ QVariantMap PropertiesPanel::apply_payload() const {
       {"shadow_opacity", f.shadow_opacity->value()},
       {"shadow_color", f.shadow_color->text().trimmed()},
       {"icon_tint", f.icon_tint->text().trimmed()},
+      {"picture_corner_radius", f.picture_corner_radius->value()},
   });
   return payload;
 }

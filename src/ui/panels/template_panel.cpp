@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -17,34 +16,18 @@ namespace maquetra {
 
 namespace {
 
-const QSize kIconSize(96, 54);
-constexpr int kMinimumEntryHeight = 58;
-
-// Entries at least 58 px high, so that a one-line entry still shows its whole preview, and
-// no wider than the list: the column is narrow, so a long line ends in "..." (the tool tip
-// has the details) instead of scrolling the list sideways.
-class EntryDelegate final : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    return {0, std::max(size.height(), kMinimumEntryHeight)};
-  }
-};
-
-QString entry_text(const TemplateInfo& info) {
-  QString first = QStringLiteral("%1 [%2]").arg(info.name, info.category);
-  if (!info.target_use.isEmpty()) first += QStringLiteral(" - ") + info.target_use;
-  QStringList lines{title_with_brand_badge(first, info), chip_line(info.sections, 3),
-                    chip_line(quality_flags_below_title(info), 2)};
-  lines.removeAll(QString());
-  return lines.join(QLatin1Char('\n'));
-}
+const QSize kIconSize(128, 72);
+// Room for the picture and three lines of a wrapped name under it.
+const QSize kCellSize(138, 72 + 56);
 
 QString entry_tooltip(const TemplateInfo& info) {
   const QString comma = QStringLiteral(", ");
-  QStringList lines;
+  QString first = QStringLiteral("%1 [%2]").arg(info.name, info.category);
+  if (!info.target_use.isEmpty()) first += QStringLiteral(" - ") + info.target_use;
+  QStringList lines{title_with_brand_badge(first, info)};
+  QStringList chips{chip_line(info.sections, 3), chip_line(quality_flags_below_title(info), 2)};
+  chips.removeAll(QString());
+  if (!chips.isEmpty()) lines << chips.join(QLatin1Char(' '));
   const auto add = [&](const QString& label, const QString& value) {
     if (!value.isEmpty()) lines.append(label + value);
   };
@@ -61,13 +44,18 @@ QString entry_tooltip(const TemplateInfo& info) {
 
 TemplatePanel::TemplatePanel(const TemplateService* template_service, QWidget* parent)
     : QWidget(parent), template_service_(template_service), list_(new QListWidget) {
+  // A grid of previews, each over its template's whole name (wrapped, never cut short).
+  list_->setViewMode(QListView::IconMode);
+  list_->setMovement(QListView::Static);
+  list_->setResizeMode(QListView::Adjust);
   list_->setIconSize(kIconSize);
-  list_->setItemDelegate(new EntryDelegate(list_));
+  list_->setGridSize(kCellSize);
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setUniformItemSizes(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setTextElideMode(Qt::ElideRight);
-  list_->setSpacing(2);
-  // Room for three entries even when the panels around it are busy.
-  list_->setMinimumHeight(3 * (kMinimumEntryHeight + 4) + 2 * list_->frameWidth());
+  list_->setFrameShape(QFrame::NoFrame);
+  connect(list_, &QListWidget::itemDoubleClicked, this, &TemplatePanel::request_apply);
 
   auto* apply = new QPushButton(QStringLiteral("Apply Template"));
   connect(apply, &QPushButton::clicked, this, &TemplatePanel::request_apply);
@@ -76,7 +64,9 @@ TemplatePanel::TemplatePanel(const TemplateService* template_service, QWidget* p
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Templates")));
+  auto* heading = new QLabel(QStringLiteral("Templates"));
+  heading->setObjectName(QStringLiteral("sectionHeading"));
+  layout->addWidget(heading);
   layout->addWidget(list_, 1);
   layout->addWidget(apply);
   layout->addWidget(reload);
@@ -99,7 +89,8 @@ void TemplatePanel::refresh() {
     return;
   }
   for (const TemplateInfo& info : templates) {
-    auto* item = new QListWidgetItem(entry_text(info), list_);
+    auto* item = new QListWidgetItem(info.name, list_);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     item->setData(Qt::UserRole, info.template_id);
     item->setToolTip(entry_tooltip(info));
     if (info.preview_path) item->setIcon(thumbnail_icon(*info.preview_path, kIconSize));

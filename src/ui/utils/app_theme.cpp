@@ -38,6 +38,8 @@ QPushButton, QToolButton {
   background: #FFFFFF; border: 1px solid #CBD5E1; border-radius: 6px; padding: 4px 10px;
 }
 QToolBar QToolButton { border-color: transparent; background: transparent; padding: 4px; }
+QWidget#leftRail QToolButton { border-color: transparent; background: transparent; padding: 4px 0px; }
+QWidget#leftRail QToolButton:checked { background: #CCFBF1; }
 QPushButton:hover, QToolButton:hover { background: #F0FDFA; border-color: #0F766E; }
 QPushButton:pressed, QToolButton:pressed, QToolButton:checked { background: #CCFBF1; }
 QPushButton:default { border: 1px solid #0F766E; }

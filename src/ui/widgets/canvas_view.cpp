@@ -4,6 +4,8 @@
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QMap>
+#include <QMouseEvent>
+#include <QRubberBand>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -77,6 +79,11 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
   QGraphicsItem* focus = scene() != nullptr ? scene()->focusItem() : nullptr;
   // A text item takes the keyboard focus only while its text is being edited.
   const bool editing_text = dynamic_cast<QGraphicsTextItem*>(focus) != nullptr;
+  if (event->key() == Qt::Key_Escape && tool_ != CanvasTool::Select) {
+    set_tool(CanvasTool::Select);
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     if (editing_text) focus->clearFocus();
     if (scene() != nullptr) scene()->clearSelection();
@@ -94,6 +101,60 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QGraphicsView::keyPressEvent(event);
+}
+
+void CanvasView::set_tool(CanvasTool tool) {
+  if (band_ != nullptr) band_->hide();
+  drag_start_.reset();
+  const bool changed = tool != tool_;
+  tool_ = tool;
+  setDragMode(tool == CanvasTool::Select ? QGraphicsView::RubberBandDrag : QGraphicsView::NoDrag);
+  if (tool == CanvasTool::Select) {
+    viewport()->unsetCursor();
+  } else {
+    viewport()->setCursor(tool == CanvasTool::Text ? Qt::IBeamCursor : Qt::CrossCursor);
+  }
+  if (changed) emit tool_changed(tool);
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+  if (tool_ == CanvasTool::Select || event->button() != Qt::LeftButton) {
+    QGraphicsView::mousePressEvent(event);
+    return;
+  }
+  drag_start_ = event->position().toPoint();
+  if (tool_ != CanvasTool::Text) {
+    if (band_ == nullptr) band_ = new QRubberBand(QRubberBand::Rectangle, viewport());
+    band_->setGeometry(QRect(*drag_start_, QSize()));
+    band_->show();
+  }
+  event->accept();
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_start_) {
+    QGraphicsView::mouseMoveEvent(event);
+    return;
+  }
+  if (band_ != nullptr && band_->isVisible()) {
+    band_->setGeometry(QRect(*drag_start_, event->position().toPoint()).normalized());
+  }
+  event->accept();
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!drag_start_ || event->button() != Qt::LeftButton) {
+    QGraphicsView::mouseReleaseEvent(event);
+    return;
+  }
+  const QPoint start = *drag_start_;
+  const CanvasTool tool = tool_;
+  if (band_ != nullptr) band_->hide();
+  drag_start_.reset();
+  const QPointF from = mapToScene(start);
+  const QPointF to = tool == CanvasTool::Text ? from : mapToScene(event->position().toPoint());
+  event->accept();
+  emit place_requested(tool, QRectF(from, to).normalized());
 }
 
 }  // namespace maquetra

@@ -3,16 +3,23 @@
 #include <QGraphicsView>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 class QGraphicsScene;
+class QRubberBand;
 
 namespace maquetra {
+
+// What a press on the canvas does: select and move (the usual), place a text where the page
+// is clicked, or draw a rectangle or an ellipse by dragging.
+enum class CanvasTool { Select, Text, Rectangle, Ellipse };
 
 // The editor's view of the live design scene: antialiased, rubber-band selection on empty
 // canvas, the whole viewport repainted on every change, Ctrl + wheel zoom about the point
 // under the mouse, and a Delete key that asks the window to delete the selection. Arrow
 // keys ask the window to nudge the selection (unless a text is being edited); Escape ends
-// text editing and clears the selection.
+// text editing and clears the selection, or returns a placing tool to Select. While a
+// placing tool is chosen, presses go to the tool and never reach the items.
 class CanvasView : public QGraphicsView {
   Q_OBJECT
 
@@ -36,22 +43,35 @@ class CanvasView : public QGraphicsView {
   // user zooms, the page is fitted again whenever the view changes size.
   void show_page(const QString& page_id, const QSizeF& size);
 
+  void set_tool(CanvasTool tool);
+  CanvasTool tool() const { return tool_; }
+
  signals:
   void delete_pressed();
   // An arrow key with the selection to move by (dx, dy) design units.
   void nudge_requested(double dx, double dy);
   void zoom_changed(double factor);
+  // A placing tool was used: a text's click (an empty box at the point) or the box a shape
+  // was dragged over, in scene units.
+  void place_requested(CanvasTool tool, const QRectF& box);
+  void tool_changed(CanvasTool tool);
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
   // Delete is taken here, before the scene (and a text item being edited) can see it.
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QString page_id_;
   QSizeF page_size_;
   bool zoomed_by_user_ = false;
+  CanvasTool tool_ = CanvasTool::Select;
+  std::optional<QPoint> drag_start_;  // viewport point of a placing press
+  QRubberBand* band_ = nullptr;
 };
 
 }  // namespace maquetra

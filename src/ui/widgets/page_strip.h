@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QWidget>
 #include <vector>
 
@@ -11,9 +13,10 @@ class QPushButton;
 
 namespace maquetra {
 
-// The one-row page selector above the canvas. It lists the pages by name and reports what
-// the user asks for (switch, rename, add, duplicate, delete, move); it changes no document
-// itself. Hidden while the project has a single page.
+// The one-row page selector under the canvas. It shows each page as a picture over its name
+// and reports what the user asks for (switch, rename, add, duplicate, delete, move by a
+// button or by dragging a page to another place); it changes no document itself. Hidden
+// while the project has a single page.
 class PageStrip : public QWidget {
   Q_OBJECT
 
@@ -27,7 +30,12 @@ class PageStrip : public QWidget {
   // The name a page shows: its own, or "Page {n}" (n from 1) when it has none.
   static QString display_name(const PageModel& page, int index);
 
+  // The pages' pictures, in page order, for the pages loaded last.
+  void set_thumbnails(const QList<QIcon>& icons);
+
   QListWidget* list() const { return list_; }
+  static constexpr int kThumbnailWidth = 120;
+  static constexpr int kThumbnailHeight = 72;
 
  signals:
   void page_selected(int index);
@@ -35,12 +43,15 @@ class PageStrip : public QWidget {
   void page_duplicated();
   void page_removed(int index);
   void page_moved(int index, int direction);
+  // A page was dragged from `from` to the place `to` (both page indexes after the move).
+  void page_dragged(int from, int to);
   void page_renamed(int index, const QString& name);
 
  private:
   void on_current_row_changed(int row);
   void on_item_changed(QListWidgetItem* item);
   void request_move(int direction);
+  void on_rows_moved(int from, int destination_row);
 
   bool loading_ = false;
   QListWidget* list_;

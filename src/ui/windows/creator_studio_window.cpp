@@ -1,3 +1,4 @@
+#include "ui/utils/window_geometry.h"
 #include "ui/windows/creator_studio_window.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ CreatorStudioWindow::CreatorStudioWindow(const AppPaths& paths, CreatorStudioSer
   image_to_video_ = services.image_to_video ? services.image_to_video : own_image_to_video_.get();
 
   setWindowTitle(kTitle);
-  resize(1560, 940);
+  resize_within_screen(*this, QSize(1560, 940));
   build_layout();
   project_dir_ = store_->default_project_dir(project_);
   load_into_window();

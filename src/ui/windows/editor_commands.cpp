@@ -48,65 +48,63 @@ const QList<ButtonEntry>& editor_button_entries() {
   using C = EditorCommand;
   using A = ButtonArea;
   static const QList<ButtonEntry> entries = {
-      {A::CanvasRow1, "Add Text", C::AddText, {}},
-      {A::CanvasRow1, "Add Rectangle", C::AddRectangle, {}},
-      {A::CanvasRow1, "Add Ellipse", C::AddEllipse, {}},
-      {A::CanvasRow1, "Add Card", C::AddCard, {}},
-      {A::CanvasRow1, "Import Image", C::ImportImage, {}},
-      {A::CanvasRow1, "Import SVG", C::ImportSvg, {}},
-      {A::CanvasRow1, "Replace Image", C::ReplaceImage, {}},
-      {A::CanvasRow1, "Remove BG", C::RemoveBackground, {}},
-      {A::CanvasRow1, "Upscale 2x", C::SimpleUpscale, {}},
-      {A::CanvasRow1, "Upscale Model", C::ModelUpscale, {}},
-      {A::CanvasRow1, "Align Left", C::AlignLeft, {}},
-      {A::CanvasRow1, "Align Center", C::AlignCenter, {}},
-      {A::CanvasRow1, "Align Right", C::AlignRight, {}},
-      {A::CanvasRow1, "Align Top", C::AlignTop, {}},
-      {A::CanvasRow1, "Middle", C::AlignMiddle, {}},
-      {A::CanvasRow1, "Bottom", C::AlignBottom, {}},
-      {A::CanvasRow1, "Distribute X", C::DistributeHorizontally, {}},
-      {A::CanvasRow1, "Distribute Y", C::DistributeVertically, {}},
-      {A::CanvasRow2, "Undo", C::Undo, {}},
-      {A::CanvasRow2, "Redo", C::Redo, {}},
-      {A::CanvasRow2, "Duplicate", C::Duplicate, {}},
-      {A::CanvasRow2, "Apply Brand", C::ApplyBrand, {}},
-      {A::CanvasRow2, "Apply Brand Assets", C::ApplyBrandAssets, {}},
-      {A::CanvasRow2, "Delete Selected", C::DeleteSelected, {}},
-      {A::CanvasRow2, "Resize Canvas", C::ResizeCanvas, {}},
-      {A::CanvasRow2, "Export PNG", C::ExportPng, {}},
-      {A::CanvasRow2, "Export JPG", C::ExportJpg, {}},
-      {A::CanvasRow2, "Export PDF", C::ExportPdf, {}},
-      {A::CanvasRow2, "Export Print PDF", C::ExportPrintPdf, {}},
-      {A::CanvasRow2, "Export...", C::ExportDialog, {}},
-      {A::LayerOrderRow, "Move Up", C::MoveUp, {}},
-      {A::LayerOrderRow, "Move Down", C::MoveDown, {}},
-      {A::LayerFlagsRow, "Toggle Visible", C::ToggleVisible, {}},
-      {A::LayerFlagsRow, "Toggle Lock", C::ToggleLock, {}},
-      {A::LayerFlagsRow, "Toggle Section Lock", C::ToggleSectionLock, {}},
-      {A::SaveColumn, "Save Project", C::Save, {}},
-      {A::WorkflowColumn, "Review Brand Setup", C::ReviewBrandSetup, "reviewBrandSetupButton"},
-      {A::WorkflowColumn, "Review Asset Recovery", C::ReviewAssetRecovery, "reviewRecoveryButton"},
-      {A::WorkflowColumn, "First Export Pack", C::FirstExportPack, {}},
-      {A::WorkflowColumn, "Run Campaign Clone", C::RunCampaignClone, {}},
-      {A::WorkflowColumn, "Show First-Project Checklist", C::ShowFirstProjectChecklist, {}},
-      {A::WorkflowColumn, "Show Publish Checklist", C::ShowPublishChecklist, {}},
-      {A::WorkflowColumn, "Show Publish History", C::ShowPublishHistory, {}},
-      {A::WorkflowColumn, "Send to Creator Studio", C::SendToCreatorStudio, {}},
-      {A::WorkflowColumn, "Dismiss Coachmarks", C::DismissCoachmarks, {}},
+      {A::LayerRow, "Move Up", C::MoveUp, {}},
+      {A::LayerRow, "Move Down", C::MoveDown, {}},
+      {A::LayerRow, "Toggle Visible", C::ToggleVisible, {}},
+      {A::LayerRow, "Toggle Lock", C::ToggleLock, {}},
+      {A::LayerRow, "Toggle Section Lock", C::ToggleSectionLock, {}},
+      {A::PublishPanel, "Review Brand Setup", C::ReviewBrandSetup, "reviewBrandSetupButton"},
+      {A::PublishPanel, "Review Asset Recovery", C::ReviewAssetRecovery, "reviewRecoveryButton"},
+      {A::PublishPanel, "First Export Pack", C::FirstExportPack, {}},
+      {A::PublishPanel, "Run Campaign Clone", C::RunCampaignClone, {}},
+      {A::PublishPanel, "Show First-Project Checklist", C::ShowFirstProjectChecklist, {}},
+      {A::PublishPanel, "Show Publish Checklist", C::ShowPublishChecklist, {}},
+      {A::PublishPanel, "Show Publish History", C::ShowPublishHistory, {}},
+      {A::PublishPanel, "Send to Creator Studio", C::SendToCreatorStudio, {}},
+      {A::PublishPanel, "Dismiss Coachmarks", C::DismissCoachmarks, {}},
   };
   return entries;
 }
 
-const QList<std::optional<EditorCommand>>& editor_toolbar_entries() {
+const QList<CommandBarGroup>& editor_command_bar_groups() {
   using C = EditorCommand;
-  static const QList<std::optional<EditorCommand>> entries = {
-      C::AddText,     C::AddRectangle,     C::AddEllipse, C::ImportImage, std::nullopt,
-      C::Undo,        C::Redo,             std::nullopt,  C::Group,       C::Ungroup,
-      std::nullopt,   C::AlignLeft,        C::AlignCenter, C::AlignRight, C::AlignTop,
-      C::AlignMiddle, C::AlignBottom,      std::nullopt,  C::ExportPng,   C::ExportJpg,
-      C::ExportPdf,   C::ExportPrintPdf,   C::ExportDialog,
+  using K = CommandBarItemKind;
+  static const QList<CommandBarGroup> groups = {
+      {"Edit", "arrow-back-up", {{K::IconButton, "Undo", {C::Undo}}, {K::IconButton, "Redo", {C::Redo}}}, false},
+      {"Insert",
+       "typography",
+       {{K::Button, "Add Text", {C::AddText}},
+        {K::Button, "Add Rectangle", {C::AddRectangle}},
+        {K::Button, "Add Ellipse", {C::AddEllipse}},
+        {K::Button, "Add Card", {C::AddCard}},
+        {K::Menu, "Shapes", {C::AddRectangle, C::AddEllipse, C::AddCard}, "shape"},
+        {K::Button, "Import Image", {C::ImportImage}},
+        {K::Button, "Import SVG", {C::ImportSvg}}}},
+      {"Picture",
+       "photo",
+       {{K::Button, "Replace Image", {C::ReplaceImage}},
+        {K::Button, "Remove BG", {C::RemoveBackground}},
+        {K::Menu, "Upscale", {C::SimpleUpscale, C::ModelUpscale}, "arrows-maximize"}}},
+      {"Arrange",
+       "layout-align-center",
+       {{K::Menu,
+         "Arrange",
+         {C::AlignLeft, C::AlignCenter, C::AlignRight, C::AlignTop, C::AlignMiddle, C::AlignBottom,
+          C::DistributeHorizontally, C::DistributeVertically},
+         "layout-board"}}},
+      {"Brand",
+       "palette",
+       {{K::Button, "Apply Brand", {C::ApplyBrand}}, {K::Button, "Apply Brand Assets", {C::ApplyBrandAssets}}}},
+      {"Export",
+       "file-export",
+       {{K::Split, "Export...", {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf}}}},
   };
-  return entries;
+  return groups;
+}
+
+const QList<CommandBarItem>& editor_command_bar_trailing() {
+  static const QList<CommandBarItem> items = {{CommandBarItemKind::Button, "Save Project", {EditorCommand::Save}}};
+  return items;
 }
 
 QString command_icon_name(EditorCommand command) {
@@ -174,14 +172,37 @@ QIcon command_icon(EditorCommand command) {
   return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
-QString command_text(EditorCommand command) {
-  for (const MenuEntry& entry : editor_menu_entries()) {
-    if (entry.command == command) return entry.text;
-  }
+namespace {
+
+QString button_text(EditorCommand command) {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (entry.command == command) return entry.text;
   }
+  QList<CommandBarItem> items = editor_command_bar_trailing();
+  for (const CommandBarGroup& group : editor_command_bar_groups()) items += group.items;
+  for (const CommandBarItem& item : items) {
+    if (item.kind != CommandBarItemKind::Menu && item.commands.value(0) == command) return item.label;
+  }
   return {};
+}
+
+QString menu_text(EditorCommand command) {
+  for (const MenuEntry& entry : editor_menu_entries()) {
+    if (entry.command == command) return entry.text;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString command_text(EditorCommand command) {
+  const QString text = menu_text(command);
+  return text.isEmpty() ? button_text(command) : text;
+}
+
+QString command_label(EditorCommand command) {
+  const QString text = button_text(command);
+  return text.isEmpty() ? menu_text(command) : text;
 }
 
 QString command_failure_title(EditorCommand command) {

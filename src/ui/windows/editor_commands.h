@@ -78,12 +78,8 @@ struct MenuEntry {
 
 // The places of the window that hold command buttons.
 enum class ButtonArea {
-  CanvasRow1,      // under the canvas, first row
-  CanvasRow2,      // under the canvas, second row
-  LayerOrderRow,   // under the layers list: stacking order
-  LayerFlagsRow,   // under the layers list: visibility and locks
-  SaveColumn,      // the right column's save button, above the status lines
-  WorkflowColumn,  // the right column's recovery and publishing buttons, one per line
+  LayerRow,      // under the layers list: stacking order, visibility and locks (icons)
+  PublishPanel,  // the "Publish" panel's recovery and publishing buttons
 };
 
 struct ButtonEntry {
@@ -93,19 +89,47 @@ struct ButtonEntry {
   QString object_name;  // empty: none
 };
 
+// How an entry of the command bar shows its commands.
+enum class CommandBarItemKind {
+  Button,      // one command: icon and label
+  IconButton,  // one command: its icon, the label as tool tip
+  Menu,        // a button with its own icon and label opening a menu of the commands
+  Split,       // the first command on a click, every command in the button's menu
+};
+
+struct CommandBarItem {
+  CommandBarItemKind kind;
+  QString label;
+  QList<EditorCommand> commands;
+  QString icon = {};  // a menu button's icon among the bundled icons; others show their command's
+};
+
+// A group of the command bar above the canvas. A narrow window folds groups from the right
+// into one menu button each, except those that are not `foldable`.
+struct CommandBarGroup {
+  QString name;
+  QString icon;
+  QList<CommandBarItem> items;
+  bool foldable = true;
+};
+
 // The menu bar and the buttons in the order the window shows them.
 const QList<MenuEntry>& editor_menu_entries();
 const QList<ButtonEntry>& editor_button_entries();
-// The frequent commands of the toolbar above the canvas, in order; a group of commands
-// is set off from the next by `std::nullopt`.
-const QList<std::optional<EditorCommand>>& editor_toolbar_entries();
+// The command bar's groups left to right, then the entries at its right end. Each command
+// sits in one group (a menu may repeat its group's buttons), so the table says where it is.
+const QList<CommandBarGroup>& editor_command_bar_groups();
+const QList<CommandBarItem>& editor_command_bar_trailing();
 // The file name (without ".svg") of a command's icon among the bundled icons; one per
 // command, so its menu entry, its button and its tool show the same picture.
 QString command_icon_name(EditorCommand command);
 // The command's icon from the bundled resources (":/icons/{name}.svg").
 QIcon command_icon(EditorCommand command);
-// A command's first menu or button text; empty for a command with neither.
+// A command's first menu, button or command bar text; empty for a command with none.
 QString command_text(EditorCommand command);
+// A command's button text (its command bar or button label), else its menu text: the short
+// form a button beside others shows.
+QString command_label(EditorCommand command);
 // The title of a command's failure box: "{its first menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
 

@@ -8,7 +8,9 @@
 #include "ui/windows/editor_commands.h"
 #include "ui/windows/editor_services.h"
 
+class QAction;
 class QCheckBox;
+class QToolButton;
 class QWidget;
 
 namespace maquetra {
@@ -39,7 +41,7 @@ struct EditorFolders {
 
 // The places of the window that take the panels and status lines of the features.
 enum class LeftPanel { Templates, Assets, AI, Models, Jobs };
-enum class StatusLine { Autosave, FirstProjectHint, BrandStatus, RecoveryStatus, Coachmark };
+enum class StatusLine { FirstProjectHint, BrandStatus, RecoveryStatus, Coachmark };
 
 // What a feature controller may reach of its editor window: the document, the scene, the
 // history, the project's folders, the refresh cycle, the selection and the places where
@@ -80,12 +82,25 @@ class EditorContext {
   // Remembers and shows a non-empty message; shows the remembered one otherwise.
   virtual void set_alignment_hint(const QString& message = QString()) = 0;
 
-  // Puts a panel into its place in the left column; the panels share the spare height.
-  // The AI panel also brings the "AI" entry of the tools list, which focuses it.
+  // Puts a panel into its place among the left column's tabs (one panel open at a time,
+  // at the column's full height). The AI panel also brings the "AI" tool, which opens it.
   virtual void add_left_panel(LeftPanel slot, QWidget* panel) = 0;
+  // Shows the left panel of the slot (opening its tab) and focuses its first control.
+  virtual void show_left_panel(LeftPanel slot) = 0;
   // Puts the properties panel at the top of the right column under its label; the loader
   // receives the layers to show (none, one, or several for multi-edit) on every refresh.
   virtual void set_properties_panel(QWidget* panel, PropertiesLoader loader) = 0;
+  // Puts the bar that follows the selection above the canvas.
+  virtual void set_context_bar(QWidget* bar) = 0;
+  // Puts a widget at the top of the "Publish" panel (above its status lines and buttons).
+  virtual void add_publish_widget(QWidget* widget) = 0;
+  // The action every control of a command shares (menu entry, buttons): its text, icon and
+  // shortcut, running the command.
+  virtual QAction* command_action(EditorCommand command) = 0;
+  // A tool button running the command with its label and icon, enabled with its action.
+  QToolButton* command_button(EditorCommand command, QWidget* parent);
+  // The quiet save line of the status bar: "Saved 12:41", "Autosaved 12:43".
+  virtual void set_save_status(const QString& text) = 0;
   // A status line shows what its provider says on every full refresh; empty hides it.
   virtual void set_status_line_provider(StatusLine line, TextProvider provider) = 0;
   virtual void refresh_status_line(StatusLine line) = 0;

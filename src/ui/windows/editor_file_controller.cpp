@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTime>
 #include <algorithm>
 
 #include "editor/design_scene.h"
@@ -16,9 +17,9 @@ namespace maquetra {
 
 namespace {
 
+// A save that worked says so quietly in the status bar; a failure still shows a box.
 void inform_saved(EditorContext& editor) {
-  user_interaction().inform(editor.window(), QStringLiteral("Saved"),
-                            QStringLiteral("Saved to ") + editor.folders().project_dir);
+  editor.set_save_status(QStringLiteral("Saved ") + QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 
 // What follows a written project file: the scene reads from the folder, the preview is

@@ -9,6 +9,7 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
 #include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_layer_controller.h"
 
 namespace maquetra {
 
@@ -44,13 +45,18 @@ void EditorInsertController::refresh() {
   panel_->refresh_assets(editor_.project().assets, editor_.folders().asset_dir);
 }
 
-void EditorInsertController::insert_framed(const std::function<LayerModel()>& insert) {
+void EditorInsertController::insert_framed(const std::function<LayerModel()>& insert,
+                                           const std::function<void(const LayerModel&)>& place) {
   QString layer_id;
   {
     const EditScope scope(editor_);
     const LayerModel layer = insert();
     layer_id = layer.id;
-    place_in_view(layer);
+    if (place) {
+      place(layer);
+    } else {
+      place_in_view(layer);
+    }
   }
   if (QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer_id)) {
     editor_.scene().clearSelection();
@@ -73,6 +79,33 @@ void EditorInsertController::place_in_view(const LayerModel& layer) {
   }
   const BaseObjectModel& object = layer.base();
   move_item_unsnapped(item, centred_placement(visible, QSizeF(object.width, object.height), taken));
+}
+
+void EditorInsertController::insert_drawn(CanvasTool tool, const QRectF& box) {
+  LayerModel (DesignScene::*insert)() = tool == CanvasTool::Text        ? &DesignScene::add_text
+                                        : tool == CanvasTool::Rectangle ? &DesignScene::add_rect
+                                        : tool == CanvasTool::Ellipse   ? &DesignScene::add_ellipse
+                                                                        : nullptr;
+  if (insert == nullptr) return;
+  // A box too small to be meant (a click, a slip of the mouse) keeps the object's usual size.
+  constexpr double kSmallestDrawn = 4;
+  const bool drawn = tool != CanvasTool::Text && box.width() >= kSmallestDrawn && box.height() >= kSmallestDrawn;
+  insert_framed([&] { return (editor_.scene().*insert)(); },
+                [&](const LayerModel& layer) {
+                  LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
+                  if (placed == nullptr) return;
+                  BaseObjectModel& object = placed->base();
+                  object.x = box.left();
+                  object.y = box.top();
+                  if (drawn) {
+                    object.width = box.width();
+                    object.height = box.height();
+                  } else if (tool != CanvasTool::Text) {
+                    object.x -= object.width / 2;
+                    object.y -= object.height / 2;
+                  }
+                  editor_.scene().apply_layer_to_item(*placed);
+                });
 }
 
 void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <functional>
 
@@ -10,6 +11,7 @@ namespace maquetra {
 
 class AssetPanel;
 class DesignScene;
+enum class CanvasTool;
 
 // The commands that bring content onto the page: new objects, pictures and SVG files,
 // and the asset panel's existing assets.
@@ -20,6 +22,9 @@ class EditorInsertController final : public EditorController {
   void refresh() override;
 
   void insert_existing_asset(const QString& stored_filename);
+  // Inserts the tool's object as the user placed it: a text at the clicked point, a shape
+  // over the dragged box (a click places one of the usual size there). One undo step.
+  void insert_drawn(CanvasTool tool, const QRectF& box);
   AssetPanel* panel() const { return panel_; }
 
  private:
@@ -28,9 +33,11 @@ class EditorInsertController final : public EditorController {
   // Asks for one file, imports it and inserts it with the scene's `insert`.
   void import_and_insert(const QString& title, const QString& filter,
                          LayerModel (DesignScene::*insert)(const QString&));
-  // Runs `insert` in an edit scope; the new object is then selected, ready to be moved or
-  // edited.
-  void insert_framed(const std::function<LayerModel()>& insert);
+  // Runs `insert` in an edit scope and places the new object with `place` (by default in
+  // the middle of the page's part in view); the object is then selected, ready to be moved
+  // or edited.
+  void insert_framed(const std::function<LayerModel()>& insert,
+                     const std::function<void(const LayerModel&)>& place = nullptr);
   void place_in_view(const LayerModel& layer);
 
   AssetPanel* panel_ = nullptr;

@@ -24,6 +24,9 @@ EditorPageController::EditorPageController(EditorContext& editor) : EditorContro
   QObject::connect(strip, &PageStrip::page_moved, window, [=, this](int index, int direction) {
     guarded("Move Page Failed", [=, this] { move_page(index, direction); });
   });
+  QObject::connect(strip, &PageStrip::page_dragged, window, [=, this](int from, int to) {
+    guarded("Move Page Failed", [=, this] { move_page_to(from, to); });
+  });
   QObject::connect(strip, &PageStrip::page_renamed, window, [=, this](int index, const QString& name) {
     guarded("Rename Page Failed", [=, this] { rename_page(index, name); });
   });
@@ -71,6 +74,19 @@ void EditorPageController::delete_page(int index) {
 void EditorPageController::move_page(int index, int direction) {
   EditScope scope(editor_, EditorRefresh::ReloadPage);
   if (!editor_.project().move_page(index, direction)) scope.set_refresh(EditorRefresh::None);
+}
+
+// Step by step, in one edit: the whole move is one undo step.
+void EditorPageController::move_page_to(int from, int to) {
+  ProjectModel& project = editor_.project();
+  const int count = project.page_count();
+  if (from == to || from < 0 || to < 0 || from >= count || to >= count) {
+    editor_.refresh(EditorRefresh::PageStrip);
+    return;
+  }
+  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  const int step = to > from ? 1 : -1;
+  for (int index = from; index != to; index += step) project.move_page(index, step);
 }
 
 void EditorPageController::rename_page(int index, const QString& name) {

@@ -19,6 +19,8 @@ class EditorPageController final : public EditorController {
   // Asks first; the last page of a project is never deleted.
   void delete_page(int index);
   void move_page(int index, int direction);
+  // A page dragged to another place of the strip.
+  void move_page_to(int from, int to);
   void rename_page(int index, const QString& name);
 };
 

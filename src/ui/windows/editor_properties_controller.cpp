@@ -6,6 +6,7 @@
 #include "editor/selection_format.h"
 #include "services/brand_profile_service.h"
 #include "services/property_application.h"
+#include "ui/panels/context_bar.h"
 #include "ui/panels/properties_panel.h"
 #include "ui/windows/editor_edit_scope.h"
 #include "ui/windows/editor_layer_controller.h"
@@ -33,8 +34,31 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
                      });
                    });
   QObject::connect(&editor_.scene(), &DesignScene::text_edited, panel_, &PropertiesPanel::follow_canvas_text);
+
+  bar_ = new ContextBar([this](EditorCommand command, QWidget* parent) { return editor_.command_button(command, parent); });
+  bar_->set_custom_colours([&brand] { return brand_colours(brand.load_profile()); });
+  QObject::connect(bar_, &ContextBar::property_changed, editor_.window(), [this](const QString& key, const QVariant& value) {
+    editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] { apply_bar_change(key, value); });
+  });
+  editor_.set_context_bar(bar_);
+
   PropertiesPanel* panel = panel_;
-  editor_.set_properties_panel(panel, [panel](const std::vector<LayerModel>& layers) { panel->load_layers(layers); });
+  ContextBar* bar = bar_;
+  editor_.set_properties_panel(panel, [this, panel, bar](const std::vector<LayerModel>& layers) {
+    panel->load_layers(layers);
+    bool grouped = false;
+    for (const LayerModel& layer : layers) grouped = grouped || layer.group_id.has_value();
+    bar->load(layers, grouped, editor_.project().canvas());
+  });
+}
+
+void EditorPropertiesController::apply_bar_change(const QString& key, const QVariant& value) {
+  const QStringList ids = panel_->current_layer_ids();
+  if (ids.isEmpty()) return;
+  const QVariantMap payload{{QStringLiteral("layer_ids"), ids},
+                            {QStringLiteral("multi_edit"), ids.size() > 1},
+                            {key, value}};
+  live_edits_.run(editor_, QStringLiteral("bar:") + key, [&] { apply_properties(payload); });
 }
 
 void EditorPropertiesController::apply_properties(const QVariantMap& payload) {

@@ -7,21 +7,28 @@
 
 namespace maquetra {
 
+class ContextBar;
 class PropertiesPanel;
 
-// The properties panel and its requests: applying its values ("Apply Properties", or one
-// committed control at once, a run of edits of one control being one undo step) and
-// formatting the highlighted words of a text.
+// The properties panel, the bar above the canvas that follows the selection, and their
+// requests: applying their values ("Apply Properties", or one committed control at once, a
+// run of edits of one control being one undo step) and formatting the highlighted words of
+// a text.
 class EditorPropertiesController final : public EditorController {
  public:
   explicit EditorPropertiesController(EditorContext& editor);
 
   void apply_properties(const QVariantMap& payload);
   void apply_selection_format(const QVariantMap& payload);
+  // One value of the bar that follows the selection, applied to the loaded layers as the
+  // panel applies its own; a run of changes of one control is one undo step.
+  void apply_bar_change(const QString& key, const QVariant& value);
   PropertiesPanel* panel() const { return panel_; }
+  ContextBar* context_bar() const { return bar_; }
 
  private:
   PropertiesPanel* panel_ = nullptr;
+  ContextBar* bar_ = nullptr;
   MergedEdits live_edits_;
 };
 

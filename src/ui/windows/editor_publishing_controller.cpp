@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QListWidget>
 
 #include "document/file_io.h"
 #include "editor/design_scene.h"
@@ -10,6 +12,7 @@
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/project_service.h"
+#include "services/export_readiness.h"
 #include "services/publishing_workflow.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_export_controller.h"
@@ -45,6 +48,47 @@ EditorPublishingController::EditorPublishingController(EditorContext& editor) : 
   editor_.set_status_line_provider(StatusLine::FirstProjectHint, guarded([this] { return _first_project_checklist_text(); }));
   editor_.set_status_line_provider(StatusLine::BrandStatus, guarded([this] { return _brand_status_text(); }));
   editor_.set_status_line_provider(StatusLine::Coachmark, guarded([this] { return _coachmark_text(); }));
+  readiness_list_ = new QListWidget;
+  readiness_list_->setObjectName(QStringLiteral("readinessList"));
+  readiness_list_->setWordWrap(true);
+  readiness_list_->setFrameShape(QFrame::NoFrame);
+  readiness_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  readiness_list_->setIconSize(QSize(16, 16));
+  QObject::connect(readiness_list_, &QListWidget::itemClicked, editor_.window(), [this](const QListWidgetItem* item) {
+    select_named_layer(item->data(Qt::UserRole).toString());
+  });
+  editor_.add_publish_widget(readiness_list_);
+}
+
+// The list holds what to fix: blockers first, each naming its layer where it can. A check
+// that cannot be worked out leaves the list empty rather than stopping the refresh.
+void EditorPublishingController::refresh() {
+  readiness_list_->clear();
+  std::vector<ReadinessItem> items;
+  try {
+    items = readiness_items(_export_readiness_summary(editor_), editor_.project().layers());
+  } catch (const std::exception&) {
+    items.clear();
+  }
+  for (const ReadinessItem& entry : items) {
+    auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/icons/%1.svg").arg(entry.blocker ? "alert-triangle" : "info-circle")),
+                                     entry.text, readiness_list_);
+    item->setData(Qt::UserRole, entry.layer_id);
+    item->setToolTip(entry.layer_id.isEmpty() ? entry.text : entry.text + QStringLiteral("\nClick to select the layer."));
+  }
+  if (items.empty()) new QListWidgetItem(QIcon(QStringLiteral(":/icons/circle-check.svg")), QStringLiteral("Ready to publish."), readiness_list_);
+  // As tall as its entries, so that the panel scrolls as a whole.
+  int height = 2 * readiness_list_->frameWidth();
+  for (int row = 0; row < readiness_list_->count(); ++row) height += readiness_list_->sizeHintForRow(row);
+  readiness_list_->setFixedHeight(std::min(height + 4, 180));
+}
+
+void EditorPublishingController::select_named_layer(const QString& layer_id) {
+  if (layer_id.isEmpty()) return;
+  QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer_id);
+  if (item == nullptr || !item->isVisible() || !item->isEnabled()) return;
+  editor_.scene().clearSelection();
+  item->setSelected(true);
 }
 
 void EditorPublishingController::register_commands(EditorCommandTable& commands) {

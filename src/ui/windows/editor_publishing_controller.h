@@ -8,6 +8,7 @@
 #include "document/project_model.h"
 #include "ui/windows/editor_controller.h"
 
+class QListWidget;
 class QWidget;
 
 namespace maquetra {
@@ -23,6 +24,11 @@ class EditorPublishingController final : public EditorController {
  public:
   explicit EditorPublishingController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;
+  // Brings the list of things to fix up to date with the page.
+  void refresh() override;
+  // What to fix before publishing, one entry per item; choosing one that names a layer
+  // selects that layer.
+  QListWidget* readiness_list() const { return readiness_list_; }
 
   QStringList _publish_checklist_lines();
   QString _first_project_checklist_text();
@@ -58,6 +64,9 @@ class EditorPublishingController final : public EditorController {
 
  private:
   EditorWindow* open_recorded_project(const QString& path, const QString& missing_title);
+  void select_named_layer(const QString& layer_id);
+
+  QListWidget* readiness_list_ = nullptr;
 };
 
 // The project of a recorded folder, for a reopen or re-export from the export history: a

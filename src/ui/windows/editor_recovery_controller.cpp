@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTime>
 #include <QTimer>
 
 #include "document/document_json.h"
@@ -18,7 +19,6 @@ namespace maquetra {
 EditorRecoveryController::EditorRecoveryController(EditorContext& editor) : EditorController(editor) {
   editor_.set_status_line_provider(StatusLine::RecoveryStatus,
                                    [this] { return recovery_status_text(recovery_state()); });
-  editor_.set_status_line_provider(StatusLine::Autosave, [this] { return autosave_text_; });
   timer_ = new QTimer(editor_.window());
   timer_->setInterval(EditorWindow::kAutosaveIntervalMs);
   QObject::connect(timer_, &QTimer::timeout, editor_.window(), [this] { autosave_tick(); });
@@ -57,9 +57,8 @@ void copy_missing_template_assets(EditorContext& editor) {
 
 void EditorRecoveryController::run_autosave() {
   editor_.scene().sync_back_to_project();
-  const QString path = editor_.services().autosave_service.autosave(editor_.project());
-  autosave_text_ = QStringLiteral("Autosave: ") + QFileInfo(path).fileName();
-  editor_.refresh_status_line(StatusLine::Autosave);
+  editor_.services().autosave_service.autosave(editor_.project());
+  editor_.set_save_status(QStringLiteral("Autosaved ") + QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 
 // A tick that cannot write fails quietly: the line keeps its text and the next tick tries

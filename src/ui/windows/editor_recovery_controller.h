@@ -27,7 +27,6 @@ class EditorRecoveryController final : public EditorController {
   void autosave_tick();
 
   QTimer* timer_ = nullptr;
-  QString autosave_text_ = QStringLiteral("Autosave: idle");
   bool shut_down_ = false;
 };
 

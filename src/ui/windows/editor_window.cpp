@@ -1,6 +1,8 @@
+#include "ui/utils/window_geometry.h"
 #include "ui/windows/editor_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -15,7 +17,13 @@
 #include <QSplitter>
 #include <QScrollBar>
 #include <QSet>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -25,8 +33,12 @@
 #include "editor/history_manager.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
-#include "ui/widgets/flow_layout.h"
+#include "ui/widgets/collapsible_section.h"
+#include "ui/widgets/command_bar.h"
+#include "ui/widgets/layer_row_delegate.h"
+#include "ui/widgets/layer_thumbnail.h"
 #include "ui/widgets/page_strip.h"
+#include "ui/widgets/page_thumbnails.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
@@ -52,14 +64,15 @@ namespace maquetra {
 
 namespace {
 
-constexpr int kToolsWidth = 150;
-constexpr int kLeftColumnWidth = 290;
-constexpr int kRightColumnWidth = 380;
-constexpr int kLayerIdRole = Qt::UserRole;
+constexpr int kRailWidth = 60;
+constexpr int kLeftPanelWidth = 300;
+constexpr int kRightColumnMinimum = 248;
+constexpr int kRightColumnMaximum = 340;
 const QString kInitialAlignmentHint = QStringLiteral("Alignment: drag layers to snap to edges and centers.");
 
 // The layers-list text of a layer: the canvas-selection mark, the group prefix, the name
-// and the flags ("[section | hidden | locked]").
+// and the flags ("[section | hidden | locked]"). The row shows it as a picture, name and
+// caption; the text stays its plain form.
 QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool selected_on_canvas) {
   QStringList flags;
   if (!layer.section_name.isEmpty()) flags << layer.section_name;
@@ -70,6 +83,55 @@ QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool 
       group != nullptr ? QStringLiteral("    ↳ ") + group->name + QStringLiteral(" · ") : QString();
   return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + layer.name + flag_text;
 }
+
+// What a row shows under the layer's name: its section and group.
+QString layer_caption(const LayerModel& layer, const GroupModel* group) {
+  QStringList parts;
+  if (!layer.section_name.isEmpty()) parts << layer.section_name;
+  if (group != nullptr) parts << group->name;
+  return parts.join(QStringLiteral(" · "));
+}
+
+// The tools of the canvas, in the order of their buttons.
+struct ToolEntry {
+  QString name;
+  QString icon;
+  QString tip;
+};
+const QList<ToolEntry>& tool_entries() {
+  static const QList<ToolEntry> entries = {
+      {"Select", "pointer", "Select: click to select, drag to move"},
+      {"Text", "typography", "Text: click on the page to place a text"},
+      {"Rectangle", "square", "Rectangle: drag on the page to draw"},
+      {"Ellipse", "circle", "Ellipse: drag on the page to draw"},
+      {"Image", "photo-plus", "Image: choose a picture to place"},
+      {"AI", "sparkles", "AI: show the AI tools"},
+  };
+  return entries;
+}
+
+QString rail_icon(LeftPanel slot) {
+  switch (slot) {
+    case LeftPanel::Templates:
+      return QStringLiteral("template");
+    case LeftPanel::Assets:
+      return QStringLiteral("photo");
+    case LeftPanel::AI:
+      return QStringLiteral("wand");
+    case LeftPanel::Models:
+      return QStringLiteral("cpu");
+    case LeftPanel::Jobs:
+      return QStringLiteral("list-details");
+  }
+  return {};
+}
+
+QString rail_label(LeftPanel slot) {
+  static const QStringList labels{"Templates", "Assets", "AI", "Models", "Jobs"};
+  return labels.value(static_cast<int>(slot));
+}
+
+QIcon bundled_icon(const QString& name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)); }
 
 // The heading of a panel, styled by the application theme.
 QLabel* section_heading(const QString& text, QWidget* parent) {
@@ -109,7 +171,12 @@ class EditorWindow::Impl final : public EditorContext {
   std::vector<LayerModel*> selected_layers() override;
   void set_alignment_hint(const QString& message = QString()) override;
   void add_left_panel(LeftPanel slot, QWidget* panel) override;
+  void show_left_panel(LeftPanel slot) override;
   void set_properties_panel(QWidget* panel, PropertiesLoader loader) override;
+  void set_context_bar(QWidget* bar) override;
+  void add_publish_widget(QWidget* widget) override;
+  QAction* command_action(EditorCommand command) override;
+  void set_save_status(const QString& text) override;
   void set_status_line_provider(StatusLine line, TextProvider provider) override;
   void refresh_status_line(StatusLine line) override;
   PageStrip& page_strip() override { return *page_strip_; }
@@ -132,23 +199,31 @@ class EditorWindow::Impl final : public EditorContext {
     controllers_.back()->register_commands(commands_);
   }
   void build_layout();
-  QWidget* build_left_column();
-  void set_left_column_width(int width);
+  QWidget* build_rail();
   QWidget* build_middle_column();
+  QWidget* build_tools_bar(QWidget* parent);
   QWidget* build_right_column();
+  QWidget* build_layers_pane(QWidget* parent);
+  void build_status_bar();
   void build_menus();
   void build_buttons();
-  void build_toolbar();
-  // A left-aligned row of command buttons that wraps when the column is too narrow.
-  void add_button_row(QBoxLayout* layout, ButtonArea area);
+  void build_command_bar();
+  QToolButton* command_bar_button(const CommandBarItem& item, QWidget* parent);
   QLabel* add_status_label(QBoxLayout* layout, StatusLine line, const QString& style,
                            const QString& object_name = QString());
-  void run_tool(const QString& tool);
+  void choose_tool(const QString& tool);
+  void place_with_tool(CanvasTool tool, const QRectF& box);
+  void show_tool(CanvasTool tool);
+  void toggle_left_panel(LeftPanel slot);
   void focus_panel(QWidget* panel);
+  void fit_columns_to_width();
+  void toggle_layer_flag(const QString& layer_id, LayerRowDelegate::Toggle toggle);
+  void select_layer_row(const QString& layer_id);
 
   void refresh_all();
   void refresh_layers_list();
   void refresh_properties_panel();
+  void refresh_page_strip();
   void on_scene_selection_changed();
   void on_layers_list_selection_changed();
 
@@ -171,24 +246,33 @@ class EditorWindow::Impl final : public EditorContext {
   EditorCommandTable commands_;
   std::vector<std::unique_ptr<EditorController>> controllers_;
   std::map<EditorCommand, QAction*> actions_;
-  std::map<ButtonArea, QLayout*> button_areas_;
+  std::map<ButtonArea, QBoxLayout*> button_areas_;
   PropertiesLoader properties_loader_;
   QScrollArea* properties_scroll_ = nullptr;
   QStringList properties_ids_;  // the layers the properties panel shows
   std::map<StatusLine, TextProvider> status_providers_;
   std::map<StatusLine, QLabel*> status_labels_;
   std::array<QWidget*, 5> left_panels_{};
+  std::array<QToolButton*, 5> rail_tabs_{};
   QPointer<ProgressDialog> progress_dialog_;
+  PageThumbnails page_thumbnails_{QSize(120, 72)};
 
-  QScrollArea* left_scroll_ = nullptr;
-  QVBoxLayout* left_layout_ = nullptr;
-  QVBoxLayout* right_layout_ = nullptr;
+  CommandBar* command_bar_ = nullptr;
+  QVBoxLayout* rail_layout_ = nullptr;
+  QStackedWidget* left_stack_ = nullptr;
+  QWidget* right_column_ = nullptr;
   QSplitter* panels_splitter_ = nullptr;
-  QListWidget* tools_list_ = nullptr;
+  QHBoxLayout* top_row_ = nullptr;
+  QWidget* tools_bar_ = nullptr;
+  QButtonGroup* tools_ = nullptr;
+  CollapsibleSection* publish_section_ = nullptr;
+  QVBoxLayout* publish_layout_ = nullptr;
   PageStrip* page_strip_ = nullptr;
   CanvasView* canvas_view_ = nullptr;
   QLabel* alignment_label_ = nullptr;
+  QLabel* save_status_label_ = nullptr;
   QListWidget* layers_list_ = nullptr;
+  LayerRowDelegate* layer_rows_ = nullptr;
   QCheckBox* transparent_png_box_ = nullptr;
 };
 
@@ -234,13 +318,18 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
     : QMainWindow(parent),
       d_(std::make_unique<Impl>(*this, services, std::move(project), project_dir, asset_dir)) {
   setWindowTitle(QStringLiteral("Maquetra - ") + d_->project_.name);
-  resize(1680, 980);
+  resize_within_screen(*this, QSize(1680, 980));
   d_->build_layout();
   d_->register_controllers();
   d_->build_menus();
   d_->build_buttons();
-  d_->build_toolbar();
+  d_->build_command_bar();
   d_->refresh_all();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  d_->fit_columns_to_width();
 }
 
 // Every notification of the scene and of the window's own widgets is cut first: the
@@ -264,8 +353,8 @@ bool EditorWindow::has_unsaved_changes() { return d_->has_unsaved_changes(); }
 bool EditorWindow::is_closed() const { return d_->closed_; }
 
 QAction* EditorWindow::command_action(EditorCommand command) const {
-  const auto found = d_->actions_.find(command);
-  return found != d_->actions_.end() ? found->second : nullptr;
+  if (!d_->commands_.contains(command)) return nullptr;
+  return d_->command_action(command);
 }
 
 std::vector<EditorController*> EditorWindow::controllers() const {
@@ -291,75 +380,160 @@ void EditorWindow::Impl::attempt(const QString& failure_title, const std::functi
   }
 }
 
-void EditorWindow::Impl::build_menus() {
-  QMap<QString, QMenu*> menus;
+// One action per command, made when a control first asks for it: the menu entry, the
+// command bar's button and the bar that follows the selection all show its state.
+QAction* EditorWindow::Impl::command_action(EditorCommand command) {
+  QAction*& action = actions_[command];
+  if (action != nullptr) return action;
+  action = new QAction(command_icon(command), command_text(command), &q_);
   for (const MenuEntry& entry : editor_menu_entries()) {
-    if (!commands_.contains(entry.command)) continue;
-    QMenu*& menu = menus[entry.menu];
-    if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
-    QAction* action = menu->addAction(command_icon(entry.command), entry.text);
+    if (entry.command != command) continue;
     // A key listed twice would make the shortcut ambiguous and do nothing.
     QList<QKeySequence> keys{entry.shortcut};
     for (const QKeySequence& key : entry.alternate_shortcuts) {
       if (!keys.contains(key)) keys << key;
     }
     action->setShortcuts(keys);
-    const EditorCommand command = entry.command;
-    connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
-    actions_[command] = action;
+    break;
+  }
+  connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
+  return action;
+}
+
+QToolButton* EditorContext::command_button(EditorCommand command, QWidget* parent) {
+  return make_command_button(command_action(command), command_label(command), parent);
+}
+
+void EditorWindow::Impl::build_menus() {
+  QMap<QString, QMenu*> menus;
+  for (const MenuEntry& entry : editor_menu_entries()) {
+    if (!commands_.contains(entry.command)) continue;
+    QMenu*& menu = menus[entry.menu];
+    if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
+    menu->addAction(command_action(entry.command));
   }
 }
 
+// The layer row's and the publish panel's buttons. The layer row shows icons only: its
+// commands name themselves in their tool tips.
 void EditorWindow::Impl::build_buttons() {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (!commands_.contains(entry.command)) continue;
-    auto* button = new QPushButton(command_icon(entry.command), entry.text, &q_);
+    QWidget* parent = button_areas_.at(entry.area)->parentWidget();
+    QToolButton* button = make_command_button(command_action(entry.command), entry.text, parent);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
-    const EditorCommand command = entry.command;
-    connect(button, &QPushButton::clicked, &q_, [this, command] { run_command(command); });
+    if (entry.area == ButtonArea::LayerRow) {
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    } else {
+      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     button_areas_.at(entry.area)->addWidget(button);
   }
 }
 
-// The toolbar above the canvas shares the menu entry's action where there is one, so
-// both show the same enabled state and shortcut.
-void EditorWindow::Impl::build_toolbar() {
-  auto* toolbar = new QToolBar(QStringLiteral("Tools"), &q_);
+QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, QWidget* parent) {
+  QList<EditorCommand> bound;
+  for (const EditorCommand command : item.commands) {
+    if (commands_.contains(command)) bound << command;
+  }
+  if (bound.isEmpty()) return nullptr;
+  if (item.kind == CommandBarItemKind::Button || item.kind == CommandBarItemKind::IconButton) {
+    QToolButton* button = make_command_button(command_action(bound.front()), item.label, parent);
+    if (item.kind == CommandBarItemKind::IconButton) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return button;
+  }
+  auto* menu = new QMenu(parent);
+  for (const EditorCommand command : bound) menu->addAction(command_action(command));
+  const bool split = item.kind == CommandBarItemKind::Split;
+  return make_command_button(split ? command_action(bound.front()) : nullptr, item.label, parent, menu,
+                             split ? QIcon() : bundled_icon(item.icon));
+}
+
+// The bar above the canvas, built from the command bar table: the groups that have a bound
+// command, folding from the right when the window is narrow; "Save Project" at the end.
+// The export menu also holds "Transparent PNG", which the PNG export reads.
+void EditorWindow::Impl::build_command_bar() {
+  auto* toolbar = new QToolBar(QStringLiteral("Commands"), &q_);
   toolbar->setObjectName(QStringLiteral("editorToolbar"));
   toolbar->setMovable(false);
-  toolbar->setIconSize(QSize(20, 20));
-  toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  toolbar->setFloatable(false);
+  toolbar->setIconSize(QSize(18, 18));
   q_.addToolBar(Qt::TopToolBarArea, toolbar);
-  for (const std::optional<EditorCommand>& entry : editor_toolbar_entries()) {
-    if (!entry) {
-      toolbar->addSeparator();
+  command_bar_ = new CommandBar(toolbar);
+  for (const CommandBarGroup& group : editor_command_bar_groups()) {
+    QList<QToolButton*> buttons;
+    QList<QAction*> folded;
+    for (const CommandBarItem& item : group.items) {
+      QToolButton* button = command_bar_button(item, command_bar_);
+      if (button == nullptr) continue;
+      buttons << button;
+      if (QMenu* menu = button->menu()) {
+        if (!folded.isEmpty()) folded << nullptr;
+        folded += menu->actions();
+      } else {
+        folded << command_action(item.commands.front());
+      }
+    }
+    if (buttons.isEmpty()) continue;
+    if (group.name == QLatin1String("Export") && buttons.front()->menu() != nullptr) {
+      QMenu* menu = buttons.front()->menu();
+      menu->addSeparator();
+      auto* holder = new QWidgetAction(menu);
+      transparent_png_box_->setParent(menu);
+      transparent_png_box_->setContentsMargins(8, 2, 8, 2);
+      holder->setDefaultWidget(transparent_png_box_);
+      menu->addAction(holder);
+    }
+    if (!group.foldable) {
+      for (QToolButton* button : buttons) command_bar_->add_fixed(button);
       continue;
     }
-    const EditorCommand command = *entry;
-    if (!commands_.contains(command)) continue;
-    QAction* action = q_.command_action(command);
-    if (action == nullptr) {
-      action = new QAction(command_icon(command), command_text(command), toolbar);
-      connect(action, &QAction::triggered, &q_, [this, command] { run_command(command); });
+    command_bar_->add_group(group.name, bundled_icon(group.icon), buttons, folded);
+  }
+  for (const CommandBarItem& item : editor_command_bar_trailing()) {
+    if (QToolButton* button = command_bar_button(item, command_bar_)) {
+      button->setObjectName(QStringLiteral("saveButton"));
+      command_bar_->add_trailing(button);
     }
-    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
-    action->setToolTip(keys.isEmpty() ? action->text() : QStringLiteral("%1 (%2)").arg(action->text(), keys));
-    toolbar->addAction(action);
+  }
+  toolbar->addWidget(command_bar_);
+}
+
+// --- Tools ---
+
+void EditorWindow::Impl::choose_tool(const QString& tool) {
+  static const QMap<QString, CanvasTool> placing = {
+      {"Text", CanvasTool::Text}, {"Rectangle", CanvasTool::Rectangle}, {"Ellipse", CanvasTool::Ellipse}};
+  if (placing.contains(tool)) {
+    canvas_view_->set_tool(placing.value(tool));
+    canvas_view_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // Select, and the tools that act at once and hand back to it.
+  canvas_view_->set_tool(CanvasTool::Select);
+  show_tool(CanvasTool::Select);
+  if (tool == QLatin1String("Image")) {
+    run_command(EditorCommand::ImportImage);
+  } else if (tool == QLatin1String("AI")) {
+    show_left_panel(LeftPanel::AI);
   }
 }
 
-void EditorWindow::Impl::run_tool(const QString& tool) {
-  static const QMap<QString, EditorCommand> tools = {{"Text", EditorCommand::AddText},
-                                                     {"Rectangle", EditorCommand::AddRectangle},
-                                                     {"Ellipse", EditorCommand::AddEllipse},
-                                                     {"Image", EditorCommand::ImportImage}};
-  if (tool == QLatin1String("AI")) {
-    focus_panel(left_panels_[static_cast<size_t>(LeftPanel::AI)]);
-  } else if (tools.contains(tool)) {
-    run_command(tools.value(tool));
+void EditorWindow::Impl::place_with_tool(CanvasTool tool, const QRectF& box) {
+  auto* insert = q_.controller<EditorInsertController>();
+  if (insert == nullptr) return;
+  canvas_view_->set_tool(CanvasTool::Select);
+  attempt(QStringLiteral("Insert Failed"), [&] { insert->insert_drawn(tool, box); });
+}
+
+void EditorWindow::Impl::show_tool(CanvasTool tool) {
+  static const QMap<CanvasTool, QString> names = {{CanvasTool::Select, "Select"},
+                                                  {CanvasTool::Text, "Text"},
+                                                  {CanvasTool::Rectangle, "Rectangle"},
+                                                  {CanvasTool::Ellipse, "Ellipse"}};
+  for (QAbstractButton* button : tools_->buttons()) {
+    if (button->objectName() == QStringLiteral("tool_") + names.value(tool)) button->setChecked(true);
   }
-  // The tools are one-shot: the list returns to "Select".
-  tools_list_->setCurrentRow(0);
 }
 
 // A panel takes the focus in its first control that takes it from the keyboard.
@@ -378,129 +552,249 @@ void EditorWindow::Impl::focus_panel(QWidget* panel) {
 // --- Layout ---
 
 void EditorWindow::Impl::build_layout() {
+  transparent_png_box_ = new QCheckBox(QStringLiteral("Transparent PNG"), &q_);
   auto* central = new QWidget(&q_);
+  central->setObjectName(QStringLiteral("editorCentral"));
   auto* columns = new QHBoxLayout(central);
-  columns->setContentsMargins(8, 8, 8, 8);
-  columns->setSpacing(10);
-  columns->addWidget(build_left_column());
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  columns->addWidget(build_rail());
+  left_stack_ = new QStackedWidget(central);
+  left_stack_->setObjectName(QStringLiteral("leftPanels"));
+  left_stack_->setFixedWidth(kLeftPanelWidth);
+  left_stack_->hide();
+  columns->addWidget(left_stack_);
   columns->addWidget(build_middle_column(), 1);
   columns->addWidget(build_right_column());
   q_.setCentralWidget(central);
+  build_status_bar();
 }
 
-// The panels scroll as one column when the window is shorter than they need together, so
-// the window still fits a small screen.
-QWidget* EditorWindow::Impl::build_left_column() {
-  left_scroll_ = new QScrollArea(&q_);
-  left_scroll_->setObjectName(QStringLiteral("leftColumnScroll"));
-  left_scroll_->setWidgetResizable(true);
-  left_scroll_->setFrameShape(QFrame::NoFrame);
-  left_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* column = new QWidget(left_scroll_);
-  left_scroll_->setWidget(column);
-  set_left_column_width(kLeftColumnWidth);
-  left_layout_ = column_layout(column);
-  left_layout_->addWidget(section_heading(QStringLiteral("Tools"), column));
-  tools_list_ = new QListWidget(column);
-  tools_list_->setObjectName(QStringLiteral("toolsList"));
-  tools_list_->addItems({"Select", "Text", "Rectangle", "Ellipse", "Image"});
-  tools_list_->setMaximumWidth(kToolsWidth);
-  tools_list_->setFixedHeight(tools_list_->sizeHintForRow(0) * 6 + 2 * tools_list_->frameWidth() + 4);
-  tools_list_->setCurrentRow(0);
-  connect(tools_list_, &QListWidget::itemClicked, &q_,
-          [this](QListWidgetItem* item) { run_tool(item->text()); });
-  left_layout_->addWidget(tools_list_);
-  return left_scroll_;
-}
-
-void EditorWindow::Impl::set_left_column_width(int width) {
-  left_scroll_->widget()->setFixedWidth(width);
-  left_scroll_->setFixedWidth(width + left_scroll_->verticalScrollBar()->sizeHint().width());
+// The rail of the left column: one tab per panel; the open panel takes the column's full
+// height, and clicking its tab again closes it so that the canvas takes the room.
+QWidget* EditorWindow::Impl::build_rail() {
+  auto* rail = new QWidget(&q_);
+  rail->setObjectName(QStringLiteral("leftRail"));
+  rail->setFixedWidth(kRailWidth);
+  rail_layout_ = new QVBoxLayout(rail);
+  rail_layout_->setContentsMargins(2, 8, 2, 8);
+  rail_layout_->setSpacing(4);
+  rail_layout_->addStretch(1);
+  return rail;
 }
 
 void EditorWindow::Impl::add_left_panel(LeftPanel slot, QWidget* panel) {
   const auto index = static_cast<size_t>(slot);
-  int position = 2;  // after the tools label and list
+  int position = 0;
   for (size_t i = 0; i < index; ++i) position += left_panels_[i] != nullptr ? 1 : 0;
   left_panels_[index] = panel;
-  panel->setParent(left_layout_->parentWidget());
-  left_layout_->insertWidget(position, panel, 1);
-  // The column grows to what its widest panel needs (a row of buttons, say), never less.
-  QWidget* column = left_layout_->parentWidget();
-  set_left_column_width(std::max({kLeftColumnWidth, column->width(), panel->minimumSizeHint().width()}));
-  if (slot == LeftPanel::AI) tools_list_->addItem(QStringLiteral("AI"));
+  left_stack_->insertWidget(position, panel);
+  auto* tab = new QToolButton(rail_layout_->parentWidget());
+  tab->setObjectName(QStringLiteral("railTab_") + rail_label(slot));
+  tab->setText(rail_label(slot));
+  tab->setIcon(bundled_icon(rail_icon(slot)));
+  tab->setIconSize(QSize(22, 22));
+  tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  tab->setCheckable(true);
+  tab->setAutoRaise(true);
+  tab->setFixedWidth(kRailWidth - 4);
+  QFont small = tab->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  tab->setFont(small);
+  tab->setToolTip(rail_label(slot));
+  connect(tab, &QToolButton::clicked, &q_, [this, slot] { toggle_left_panel(slot); });
+  rail_layout_->insertWidget(position, tab);
+  rail_tabs_[index] = tab;
+  if (slot == LeftPanel::AI && tools_ != nullptr) {
+    for (QAbstractButton* button : tools_->buttons()) {
+      if (button->objectName() == QLatin1String("tool_AI")) button->show();
+    }
+  }
+}
+
+void EditorWindow::Impl::toggle_left_panel(LeftPanel slot) {
+  QWidget* panel = left_panels_[static_cast<size_t>(slot)];
+  const bool closing = left_stack_->isVisibleTo(&q_) && left_stack_->currentWidget() == panel;
+  if (closing) {
+    left_stack_->hide();
+  } else {
+    left_stack_->setCurrentWidget(panel);
+    left_stack_->show();
+  }
+  for (size_t i = 0; i < rail_tabs_.size(); ++i) {
+    if (rail_tabs_[i] != nullptr) rail_tabs_[i]->setChecked(!closing && left_panels_[i] == panel);
+  }
+}
+
+void EditorWindow::Impl::show_left_panel(LeftPanel slot) {
+  QWidget* panel = left_panels_[static_cast<size_t>(slot)];
+  if (panel == nullptr) return;
+  if (!(left_stack_->isVisibleTo(&q_) && left_stack_->currentWidget() == panel)) toggle_left_panel(slot);
+  focus_panel(panel);
 }
 
 QWidget* EditorWindow::Impl::build_middle_column() {
   auto* column = new QWidget(&q_);
+  column->setObjectName(QStringLiteral("canvasColumn"));
   QVBoxLayout* layout = column_layout(column);
+  layout->setSpacing(0);
 
-  page_strip_ = new PageStrip(column);
-  layout->addWidget(page_strip_);
+  top_row_ = new QHBoxLayout();
+  top_row_->setContentsMargins(4, 0, 0, 0);
+  top_row_->setSpacing(4);
+  top_row_->addWidget(build_tools_bar(column));
+  layout->addLayout(top_row_);
 
   canvas_view_ = new CanvasView(scene_.get(), column);
   layout->addWidget(canvas_view_, 1);
   connect(canvas_view_, &CanvasView::delete_pressed, &q_,
           [this] { run_command(EditorCommand::DeleteSelected); });
+  connect(canvas_view_, &CanvasView::place_requested, &q_,
+          [this](CanvasTool tool, const QRectF& box) { place_with_tool(tool, box); });
+  connect(canvas_view_, &CanvasView::tool_changed, &q_, [this](CanvasTool tool) { show_tool(tool); });
   connect(scene_.get(), &QGraphicsScene::selectionChanged, &q_, [this] { on_scene_selection_changed(); });
 
-  add_button_row(layout, ButtonArea::CanvasRow1);
-  add_button_row(layout, ButtonArea::CanvasRow2);
-  add_status_label(layout, StatusLine::Autosave, QString(), QStringLiteral("autosaveStatus"));
-  add_status_label(layout, StatusLine::Coachmark, QStringLiteral("color: #7c3aed; font-size: 12px;"),
-                   QStringLiteral("coachmarkHint"));
-  alignment_label_ = new QLabel(column);
-  alignment_label_->setWordWrap(true);
-  alignment_label_->setStyleSheet(QStringLiteral("color: #64748B; font-size: 11px;"));
-  alignment_label_->setObjectName(QStringLiteral("alignmentHint"));
-  layout->addWidget(alignment_label_);
+  page_strip_ = new PageStrip(column);
+  layout->addWidget(page_strip_);
   return column;
+}
+
+// The tools as one row of icons: Select, Text, Rectangle, Ellipse, Image and (with the AI
+// panel) AI. Escape on the canvas returns to Select.
+QWidget* EditorWindow::Impl::build_tools_bar(QWidget* parent) {
+  tools_bar_ = new QWidget(parent);
+  tools_bar_->setObjectName(QStringLiteral("toolsBar"));
+  auto* row = new QHBoxLayout(tools_bar_);
+  row->setContentsMargins(0, 4, 0, 4);
+  row->setSpacing(1);
+  tools_ = new QButtonGroup(tools_bar_);
+  tools_->setExclusive(true);
+  for (const ToolEntry& entry : tool_entries()) {
+    auto* button = new QToolButton(tools_bar_);
+    button->setObjectName(QStringLiteral("tool_") + entry.name);
+    button->setText(entry.name);
+    button->setIcon(bundled_icon(entry.icon));
+    button->setIconSize(QSize(18, 18));
+    button->setToolTip(entry.tip);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    tools_->addButton(button);
+    row->addWidget(button);
+    const QString name = entry.name;
+    connect(button, &QToolButton::clicked, &q_, [this, name] { choose_tool(name); });
+    if (name == QLatin1String("AI")) button->hide();  // until the AI panel is there
+  }
+  tools_->buttons().front()->setChecked(true);
+  auto* line = new QFrame(tools_bar_);
+  line->setFrameShape(QFrame::VLine);
+  line->setObjectName(QStringLiteral("commandBarSeparator"));
+  row->addSpacing(4);
+  row->addWidget(line);
+  return tools_bar_;
+}
+
+void EditorWindow::Impl::set_context_bar(QWidget* bar) {
+  bar->setParent(tools_bar_->parentWidget());
+  top_row_->addWidget(bar, 1);
 }
 
 QWidget* EditorWindow::Impl::build_right_column() {
-  auto* column = new QWidget(&q_);
-  column->setFixedWidth(kRightColumnWidth);
-  right_layout_ = column_layout(column);
+  right_column_ = new QWidget(&q_);
+  right_column_->setObjectName(QStringLiteral("rightColumn"));
+  right_column_->setFixedWidth(kRightColumnMinimum);
+  QVBoxLayout* layout = column_layout(right_column_);
+  layout->setContentsMargins(6, 6, 6, 6);
 
   // Properties above layers, the user dragging the line between them; the properties get
   // the larger share, as a text layer's rows are many.
-  panels_splitter_ = new QSplitter(Qt::Vertical, column);
+  panels_splitter_ = new QSplitter(Qt::Vertical, right_column_);
   panels_splitter_->setObjectName(QStringLiteral("rightPanelsSplitter"));
   panels_splitter_->setChildrenCollapsible(false);
-  auto* layers_pane = new QWidget(panels_splitter_);
-  QVBoxLayout* layers_layout = column_layout(layers_pane);
-  layers_layout->addWidget(section_heading(QStringLiteral("Layers"), layers_pane));
-  layers_list_ = new QListWidget(layers_pane);
-  layers_list_->setObjectName(QStringLiteral("layersList"));
-  layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  layers_list_->setMinimumHeight(90);
-  connect(layers_list_, &QListWidget::itemSelectionChanged, &q_,
-          [this] { on_layers_list_selection_changed(); });
-  layers_layout->addWidget(layers_list_, 1);
-  right_layout_->addWidget(panels_splitter_, 1);
+  build_layers_pane(panels_splitter_);
+  layout->addWidget(panels_splitter_, 1);
 
-  add_button_row(right_layout_, ButtonArea::LayerOrderRow);
-  add_button_row(right_layout_, ButtonArea::LayerFlagsRow);
-  transparent_png_box_ = new QCheckBox(QStringLiteral("Transparent PNG"), column);
-  right_layout_->addWidget(transparent_png_box_);
-  auto* save_column = new QVBoxLayout();
-  right_layout_->addLayout(save_column);
-  button_areas_[ButtonArea::SaveColumn] = save_column;
-
-  add_status_label(right_layout_, StatusLine::FirstProjectHint, QStringLiteral("color: #475569; font-size: 12px;"));
-  add_status_label(right_layout_, StatusLine::BrandStatus,
+  // The publishing workflow folds away under the layers: readiness, hints and its buttons.
+  publish_section_ = new CollapsibleSection(QStringLiteral("Publish"), right_column_);
+  publish_section_->setObjectName(QStringLiteral("publishPanel"));
+  publish_layout_ = column_layout(publish_section_->body());
+  publish_layout_->setSpacing(4);
+  add_status_label(publish_layout_, StatusLine::FirstProjectHint, QStringLiteral("color: #475569; font-size: 12px;"));
+  add_status_label(publish_layout_, StatusLine::BrandStatus,
                    QStringLiteral("color: #0F172A; font-size: 12px; font-weight: 600;"), "brandStatusHint");
-  add_status_label(right_layout_, StatusLine::RecoveryStatus, QStringLiteral("color: #7C2D12; font-size: 12px;"),
+  add_status_label(publish_layout_, StatusLine::RecoveryStatus, QStringLiteral("color: #7C2D12; font-size: 12px;"),
                    QStringLiteral("recoveryStatusHint"));
-  // The workflow buttons wrap two to a line where they fit, so the panels above keep room.
-  add_button_row(right_layout_, ButtonArea::WorkflowColumn);
-  return column;
+  add_status_label(publish_layout_, StatusLine::Coachmark, QStringLiteral("color: #7c3aed; font-size: 12px;"),
+                   QStringLiteral("coachmarkHint"));
+  auto* buttons = new QWidget(publish_section_->body());
+  auto* button_column = new QVBoxLayout(buttons);
+  button_column->setContentsMargins(0, 0, 0, 0);
+  button_column->setSpacing(0);
+  button_areas_[ButtonArea::PublishPanel] = button_column;
+  publish_layout_->addWidget(buttons);
+  publish_section_->set_expanded(false);
+  layout->addWidget(publish_section_);
+  return right_column_;
 }
 
-void EditorWindow::Impl::add_button_row(QBoxLayout* layout, ButtonArea area) {
-  auto* row = new FlowLayout();
-  layout->addLayout(row);
-  button_areas_[area] = row;
+QWidget* EditorWindow::Impl::build_layers_pane(QWidget* parent) {
+  auto* pane = new QWidget(parent);
+  QVBoxLayout* layout = column_layout(pane);
+  auto* heading_row = new QHBoxLayout();
+  heading_row->setSpacing(0);
+  heading_row->addWidget(section_heading(QStringLiteral("Layers"), pane));
+  heading_row->addStretch(1);
+  auto* order = new QWidget(pane);
+  auto* order_row = new QHBoxLayout(order);
+  order_row->setContentsMargins(0, 0, 0, 0);
+  order_row->setSpacing(0);
+  button_areas_[ButtonArea::LayerRow] = order_row;
+  heading_row->addWidget(order);
+  layout->addLayout(heading_row);
+
+  layers_list_ = new QListWidget(pane);
+  layers_list_->setObjectName(QStringLiteral("layersList"));
+  layers_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  layers_list_->setMinimumHeight(120);
+  layers_list_->setMouseTracking(true);
+  layers_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  layer_rows_ = new LayerRowDelegate(layers_list_);
+  layers_list_->setItemDelegate(layer_rows_);
+  connect(layers_list_, &QListWidget::itemSelectionChanged, &q_,
+          [this] { on_layers_list_selection_changed(); });
+  // The toggle runs once the list has finished with the click: the command rebuilds the rows.
+  connect(layer_rows_, &LayerRowDelegate::toggle_requested, &q_,
+          [this](const QString& layer_id, LayerRowDelegate::Toggle toggle) {
+            QTimer::singleShot(0, &q_, [this, layer_id, toggle] { toggle_layer_flag(layer_id, toggle); });
+          });
+  layout->addWidget(layers_list_, 1);
+  return pane;
+}
+
+void EditorWindow::Impl::build_status_bar() {
+  QStatusBar* bar = q_.statusBar();
+  bar->setSizeGripEnabled(false);
+  save_status_label_ = new QLabel(bar);
+  save_status_label_->setObjectName(QStringLiteral("autosaveStatus"));
+  save_status_label_->setStyleSheet(QStringLiteral("color: #64748B;"));
+  alignment_label_ = new QLabel(bar);
+  alignment_label_->setStyleSheet(QStringLiteral("color: #64748B; font-size: 11px;"));
+  alignment_label_->setObjectName(QStringLiteral("alignmentHint"));
+  bar->addWidget(alignment_label_, 1);
+  bar->addPermanentWidget(save_status_label_);
+}
+
+void EditorWindow::Impl::set_save_status(const QString& text) { save_status_label_->setText(text); }
+
+void EditorWindow::Impl::add_publish_widget(QWidget* widget) {
+  widget->setParent(publish_section_->body());
+  publish_layout_->insertWidget(0, widget);
+}
+
+// The side columns give the canvas the room: the right column takes about a fifth of a
+// narrow window and at most 340 px of a wide one.
+void EditorWindow::Impl::fit_columns_to_width() {
+  const int width = std::clamp(q_.width() * 19 / 100, kRightColumnMinimum, kRightColumnMaximum);
+  if (right_column_->width() != width) right_column_->setFixedWidth(width);
 }
 
 QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line, const QString& style,
@@ -528,7 +822,7 @@ void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader l
   layout->addWidget(properties_scroll_, 1);
   panels_splitter_->insertWidget(0, pane);
   panels_splitter_->setStretchFactor(0, 3);
-  panels_splitter_->setStretchFactor(1, 1);
+  panels_splitter_->setStretchFactor(1, 2);
   properties_loader_ = std::move(loader);
   refresh_properties_panel();
 }
@@ -553,7 +847,7 @@ void EditorWindow::Impl::refresh(EditorRefresh what) {
     case EditorRefresh::None:
       return;
     case EditorRefresh::PageStrip:
-      page_strip_->load_pages(project_.pages, project_.active_page_index);
+      refresh_page_strip();
       return;
     case EditorRefresh::ReloadPage:
       rebuild_scene();
@@ -566,11 +860,11 @@ void EditorWindow::Impl::refresh(EditorRefresh what) {
 }
 
 void EditorWindow::Impl::refresh_all() {
-  page_strip_->load_pages(project_.pages, project_.active_page_index);
   const CanvasModel& canvas = project_.canvas();
   canvas_view_->show_page(project_.active_page().page_id, QSizeF(canvas.width, canvas.height));
   refresh_layers_list();
   refresh_properties_panel();
+  refresh_page_strip();
   set_alignment_hint();
   for (const StatusLine line : {StatusLine::BrandStatus, StatusLine::RecoveryStatus,
                                 StatusLine::FirstProjectHint, StatusLine::Coachmark}) {
@@ -623,7 +917,21 @@ void EditorWindow::Impl::sync_scene_paths() {
   scene_->asset_dir = folders_.asset_dir;
 }
 
+// The pages' pictures are drawn after the document is up to date with the canvas (the
+// properties refresh writes it back); only pages that changed are drawn again.
+void EditorWindow::Impl::refresh_page_strip() {
+  page_strip_->load_pages(project_.pages, project_.active_page_index);
+  page_thumbnails_.keep_only(project_);
+  if (page_strip_->isHidden()) return;
+  QList<QIcon> icons;
+  for (int i = 0; i < project_.page_count(); ++i) {
+    icons << page_thumbnails_.thumbnail(project_, i, folders_.project_dir, folders_.asset_dir);
+  }
+  page_strip_->set_thumbnails(icons);
+}
+
 void EditorWindow::Impl::refresh_layers_list() {
+  using Row = LayerRowDelegate;
   const std::vector<QString> ids = scene_->selected_layer_ids();
   const QSet<QString> selected(ids.begin(), ids.end());
   const QSignalBlocker blocker(layers_list_);
@@ -631,10 +939,46 @@ void EditorWindow::Impl::refresh_layers_list() {
   const std::vector<LayerModel>& layers = project_.layers();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
     const GroupModel* group = project_.group_for_layer(layer->id);
-    auto* item = new QListWidgetItem(layer_entry_text(*layer, group, selected.contains(layer->id)));
-    item->setData(kLayerIdRole, layer->id);
+    const bool marked = selected.contains(layer->id);
+    auto* item = new QListWidgetItem(layer_entry_text(*layer, group, marked));
+    item->setData(Row::LayerIdRole, layer->id);
+    item->setData(Row::NameRole, layer->name);
+    item->setData(Row::CaptionRole, layer_caption(*layer, group));
+    item->setData(Row::VisibleRole, layer->visible);
+    item->setData(Row::LockedRole, layer->locked);
+    item->setData(Row::MarkedRole, marked);
+    const ImageObjectModel* image = layer->as<ImageObjectModel>();
+    const IconObjectModel* icon = layer->as<IconObjectModel>();
+    const std::optional<QString> asset = image != nullptr ? image->asset_id : icon != nullptr ? icon->asset_id : std::nullopt;
+    item->setData(Row::ThumbnailRole,
+                  layer_thumbnail(*layer, scene_->asset_path(asset), Row::kThumbnailSide));
+    item->setToolTip(layer->name);
     layers_list_->addItem(item);
   }
+}
+
+void EditorWindow::Impl::select_layer_row(const QString& layer_id) {
+  for (int row = 0; row < layers_list_->count(); ++row) {
+    QListWidgetItem* item = layers_list_->item(row);
+    if (item->data(LayerRowDelegate::LayerIdRole).toString() == layer_id) {
+      // Selecting the row may rebuild the list (the canvas takes the selection): the item
+      // is not touched afterwards.
+      layers_list_->setCurrentItem(item);
+      return;
+    }
+  }
+}
+
+// A row's eye or lock runs "Toggle Visible" or "Toggle Lock" on that row's layer: a layer
+// the canvas cannot select (hidden, locked) is chosen through the list, with the canvas
+// selection cleared so that the command finds it.
+void EditorWindow::Impl::toggle_layer_flag(const QString& layer_id, LayerRowDelegate::Toggle toggle) {
+  const std::vector<QString> ids = scene_->selected_layer_ids();
+  if (ids.size() != 1 || ids.front() != layer_id) {
+    scene_->clearSelection();
+    select_layer_row(layer_id);
+  }
+  run_command(toggle == LayerRowDelegate::Toggle::Visible ? EditorCommand::ToggleVisible : EditorCommand::ToggleLock);
 }
 
 void EditorWindow::Impl::refresh_properties_panel() {
@@ -672,7 +1016,7 @@ void EditorWindow::Impl::on_scene_selection_changed() {
 void EditorWindow::Impl::on_layers_list_selection_changed() {
   const QList<QListWidgetItem*> chosen = layers_list_->selectedItems();
   if (chosen.isEmpty()) return;
-  const QString layer_id = chosen.first()->data(kLayerIdRole).toString();
+  const QString layer_id = chosen.first()->data(LayerRowDelegate::LayerIdRole).toString();
   // Only an item that can be selected on the canvas takes over the canvas selection; a
   // hidden or locked layer is shown by the panel without disturbing it.
   QGraphicsItem* item = scene_->get_item_by_layer_id(layer_id);
@@ -695,7 +1039,7 @@ LayerModel* EditorWindow::Impl::selected_layer() {
     if (LayerModel* layer = find(layer_id_of(item))) return layer;
   }
   const QList<QListWidgetItem*> chosen = layers_list_->selectedItems();
-  if (!chosen.isEmpty()) return find(chosen.first()->data(kLayerIdRole).toString());
+  if (!chosen.isEmpty()) return find(chosen.first()->data(LayerRowDelegate::LayerIdRole).toString());
   return nullptr;
 }
 

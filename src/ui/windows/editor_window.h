@@ -18,8 +18,9 @@ class EditorController;
 class HistoryManager;
 struct ProjectModel;
 
-// The main window in which one project is edited: the live scene of the active page in
-// the middle, tools and panels on the left, the layers and project controls on the right.
+// The main window in which one project is edited: the command bar on top, the live scene of
+// the active page in the middle under the tools and the bar that follows the selection, a
+// rail of panels on the left, properties, layers and the publishing panel on the right.
 // The window keeps the layout, the command table, the refresh cycle and the selection
 // link; each feature is a controller (editor_controller.h) that binds its commands and
 // reaches the window through its EditorContext.
@@ -47,7 +48,8 @@ class EditorWindow : public QMainWindow {
 
   // Runs a bound command as its menu entry or button would; false when none is bound.
   bool run_command(EditorCommand command);
-  // The menu entry of a bound command; nullptr for a command without one.
+  // The action of a bound command, shared by its menu entry and buttons; nullptr for a
+  // command without a handler.
   QAction* command_action(EditorCommand command) const;
   // The feature controller of type T; nullptr when the window has none.
   template <class T>
@@ -71,6 +73,8 @@ class EditorWindow : public QMainWindow {
   // With unsaved changes asks "Save changes to {name} before closing?" (Save, Discard,
   // Cancel); a window that closes stops its autosave and drops its history.
   void closeEvent(QCloseEvent* event) override;
+  // The side columns follow the window's width, so that the canvas keeps most of it.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class Impl;

@@ -1,3 +1,4 @@
+#include "ui/utils/window_geometry.h"
 #include "ui/windows/home_window.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/tile_button.h"
+#include "ui/windows/about_box.h"
 #include "ui/windows/brand_profile_dialog.h"
 #include "ui/windows/campaign_manager_dialog.h"
 #include "ui/windows/creator_studio_window.h"
@@ -72,7 +74,7 @@ FlowLayout* add_button_row(QVBoxLayout& column) {
 
 HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent), container_(container) {
   setWindowTitle(QStringLiteral("Maquetra"));
-  resize(1100, 700);
+  resize_within_screen(*this, QSize(1100, 700));
 
   // The column is far taller than the window: it scrolls as a whole.
   auto* content = new QWidget;
@@ -294,6 +296,7 @@ void HomeWindow::build_action_bar(QVBoxLayout& column) {
       {"Model Manager", &HomeWindow::_open_model_manager},
       {"Open Projects Folder", &HomeWindow::_open_projects_folder},
       {"QA Checklist", &HomeWindow::_open_qa},
+      {"About Maquetra", &HomeWindow::_show_about},
   };
   column.addSpacing(8);
   FlowLayout* bar = add_button_row(column);
@@ -566,6 +569,8 @@ void HomeWindow::_open_model_manager() {
   ModelManagerDialog dialog(*container_.model_manager, this);
   user_interaction().exec(dialog);
 }
+
+void HomeWindow::_show_about() { show_about_box(this); }
 
 void HomeWindow::_open_qa() {
   QAChecklistDialog dialog(this);

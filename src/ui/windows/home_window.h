@@ -100,6 +100,8 @@ class HomeWindow : public QWidget {
   void _show_ai_status();
   void _open_model_manager();
   void _open_qa();
+  // "About Maquetra": the version and the licences.
+  void _show_about();
   // "Brand Profile": edits the brand kit and, when confirmed, saves it and refreshes what
   // reads it.
   void _open_brand_profile();

@@ -20,6 +20,7 @@
 #include "document/json.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
+#include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
 #include "services/brand_application.h"
@@ -47,7 +48,9 @@ icons come from the assets folder beside project.json.
   --press-ready     print-pdf on a sheet grown by a 6 mm slug beyond the bleed, with
                     the crop marks in the slug (from the bleed edge outwards)
   --cmyk            print-pdf in CMYK as PDF/X-4 (for the output profile of libgs-common)
-  --json            print a JSON result (outputs, sizes, timings) instead of the path
+  --json            print a JSON result (outputs, sizes, timings; for print-pdf the print
+                    readiness: pictures short of pixels for print) instead of the path;
+                    without it, print-pdf names such pictures on standard error
 )";
 
 constexpr char PACK_HELP[] = R"(
@@ -338,6 +341,7 @@ int run_render_command(const QStringList& arguments) {
   // PDFs hold every page unless one is asked for; pictures show one page.
   std::optional<std::vector<int>> pages;
   if (page) pages = std::vector<int>{page_index(project, *page)};
+  std::optional<PrintReadiness> readiness;
   if (format == QLatin1String("print-pdf")) {
     ProjectPdfOptions options;
     options.project_dir = design.project_dir;
@@ -348,6 +352,7 @@ int run_render_command(const QStringList& arguments) {
     options.cmyk = line.flag("cmyk");
     options.page_indexes = pages;
     export_project_to_pdf(project, out_path, options);
+    readiness = print_readiness(project, options);
   } else if (format == QLatin1String("pdf")) {
     export_project_to_screen_pdf(project, out_path, design.project_dir, design.asset_dir, pages);
   } else {
@@ -366,11 +371,20 @@ int run_render_command(const QStringList& arguments) {
     for (int i = 0; i < project.page_count(); ++i) pages->push_back(i);
   }
   for (const int index : *pages) add_size(index);
-  print_result(line.flag("json"), Json{{"command", "render"},
-                                       {"format", to_json(format)},
-                                       {"outputs", Json::array({to_json(out_path)})},
-                                       {"sizes", sizes},
-                                       {"timings_ms", timings(clock, loaded_at)}});
+  Json result{{"command", "render"},
+              {"format", to_json(format)},
+              {"outputs", Json::array({to_json(out_path)})},
+              {"sizes", sizes}};
+  if (readiness) {
+    result["print_readiness"] = readiness->to_json();
+    // Without --json a person reads the result: what may print badly goes to standard error.
+    if (!line.flag("json")) {
+      for (const QString& text : readiness->blockers()) std::fprintf(stderr, "Blocker: %s\n", text.toUtf8().constData());
+      for (const QString& text : readiness->warnings()) std::fprintf(stderr, "Warning: %s\n", text.toUtf8().constData());
+    }
+  }
+  result["timings_ms"] = timings(clock, loaded_at);
+  print_result(line.flag("json"), result);
   return 0;
 }
 

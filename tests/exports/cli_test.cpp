@@ -76,6 +76,12 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   EXPECT_EQ(result["outputs"], Json::array({dir.file("print.bin").toStdString()}));
   EXPECT_EQ(result["sizes"].size(), 2u);
   EXPECT_TRUE(result["timings_ms"].contains("total"));
+  // The picture in the corner, 100 pixels over 100 units, is carried into the bleed: enlarged
+  // by (50 + 12) / 50 about its middle it prints at 77 ppi.
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["text"],
+            "'photo' prints at 77 ppi; 300 ppi needs 388 × 388 pixels");
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["page"], 1);
+  EXPECT_EQ(result["print_readiness"]["warnings"].size(), 1u);
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Pages"), "2");
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Title"), "Cli Design");
 

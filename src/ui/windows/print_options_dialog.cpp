@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace maquetra {
@@ -36,6 +37,8 @@ PrintOptionsDialog::PrintOptionsDialog(const PrintPdfOptions& options, const Cmy
       readiness_summary_(new QLabel),
       readiness_items_(new QWidget) {
   setWindowTitle(QStringLiteral("Print PDF Options"));
+  // Wide enough for a line of the print check to read as one.
+  setMinimumWidth(520);
   bleed_->setRange(0, 50);
   bleed_->setDecimals(1);
   bleed_->setSingleStep(0.5);
@@ -67,6 +70,7 @@ PrintOptionsDialog::PrintOptionsDialog(const PrintPdfOptions& options, const Cmy
   form->addRow(press_ready_);
   form->addRow(cmyk_);
   form->addRow(cmyk_note_);
+  form->addItem(new QSpacerItem(0, 8));
   form->addRow(readiness_summary_);
   form->addRow(readiness_items_);
   form->addRow(buttons);

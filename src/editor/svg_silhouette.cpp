@@ -39,7 +39,8 @@ class SilhouetteEngine final : public QPaintEngine {
     if (flags & DirtyBrush) brush_ = state.brush();
     if (flags & DirtyTransform) transform_ = state.transform();
     if (flags & DirtyOpacity) opacity_ = state.opacity();
-    if ((flags & (DirtyClipPath | DirtyClipRegion)) && state.clipOperation() != Qt::NoClip) traceable_ = false;
+    if ((flags & (DirtyClipPath | DirtyClipRegion)) && state.clipOperation() != Qt::NoClip)
+      traceable_ = false;
     if ((flags & DirtyClipEnabled) && state.isClipEnabled()) traceable_ = false;
     if ((flags & DirtyCompositionMode) && state.compositionMode() != QPainter::CompositionMode_SourceOver)
       traceable_ = false;

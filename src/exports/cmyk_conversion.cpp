@@ -19,8 +19,9 @@ constexpr qsizetype NAMED_PLACES = 3;
 
 CmykAvailability cmyk_availability(const QString& profile) {
   if (!QFileInfo(profile).isReadable()) {
-    return {false, QStringLiteral("CMYK needs the output profile %1, which is missing (Debian package libgs-common)")
-                       .arg(profile)};
+    return {false,
+            QStringLiteral("CMYK needs the output profile %1, which is missing (Debian package libgs-common)")
+                .arg(profile)};
   }
   return {true, QString()};
 }

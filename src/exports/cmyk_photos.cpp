@@ -16,8 +16,10 @@ QImage CmykPhotos::photo_stand_in(const QImage& photo) {
   for (const Photo& known : photos_) {
     if (known.key == photo.cacheKey()) return known.stand_in;
   }
-  auto task = std::make_shared<std::packaged_task<DctImage()>>([coder = coder_.get(), photo] { return coder->code(photo); });
-  photos_.push_back({photo.cacheKey(), stand_in_image(static_cast<int>(photos_.size())), task->get_future().share()});
+  auto task = std::make_shared<std::packaged_task<DctImage()>>(
+      [coder = coder_.get(), photo] { return coder->code(photo); });
+  photos_.push_back(
+      {photo.cacheKey(), stand_in_image(static_cast<int>(photos_.size())), task->get_future().share()});
   pool_.start([task] { (*task)(); });
   return photos_.back().stand_in;
 }
@@ -30,7 +32,8 @@ bool CmykPhotos::find(PdfFinisher& pdf) {
 }
 
 void CmykPhotos::embed(PdfFinisher& pdf) {
-  for (const PdfImageFound& image : found_) pdf.replace_image(image.image, photos_[static_cast<size_t>(image.number)].coded.get());
+  for (const PdfImageFound& image : found_)
+    pdf.replace_image(image.image, photos_[static_cast<size_t>(image.number)].coded.get());
 }
 
 }  // namespace maquetra

@@ -22,7 +22,8 @@ struct Reach {
 
 Reach edges_reached(const QRectF& box, QSizeF canvas, double bleed) {
   if (!box.intersects(QRectF(QPointF(0, 0), canvas))) return {};
-  return {box.left() <= EDGE_TOLERANCE && box.left() > -bleed, box.top() <= EDGE_TOLERANCE && box.top() > -bleed,
+  return {box.left() <= EDGE_TOLERANCE && box.left() > -bleed,
+          box.top() <= EDGE_TOLERANCE && box.top() > -bleed,
           box.right() >= canvas.width() - EDGE_TOLERANCE && box.right() < canvas.width() + bleed,
           box.bottom() >= canvas.height() - EDGE_TOLERANCE && box.bottom() < canvas.height() + bleed};
 }
@@ -72,7 +73,8 @@ void frame_picture(ImageObjectModel& image, QSize source, const QRectF& frame, c
   image.scale_mode = QStringLiteral("fill");
   image.crop_focus = QStringLiteral("center");
   const double cover = std::max(image.width / source.width(), image.height / source.height());
-  image.crop_zoom = std::clamp(static_cast<int>(std::lround(100 * whole.width() / source.width() / cover)), 100, 220);
+  image.crop_zoom =
+      std::clamp(static_cast<int>(std::lround(100 * whole.width() / source.width() / cover)), 100, 220);
   image.crop_offset_x = 0;
   image.crop_offset_y = 0;
   const int width = static_cast<int>(image.width);
@@ -88,8 +90,8 @@ void frame_picture(ImageObjectModel& image, QSize source, const QRectF& frame, c
 }  // namespace
 
 PicturePlacement picture_placement(const ImageObjectModel& image, QSize source) {
-  const PictureWindow window = picture_window(source, static_cast<int>(image.width), static_cast<int>(image.height),
-                                              picture_framing(image));
+  const PictureWindow window = picture_window(source, static_cast<int>(image.width),
+                                              static_cast<int>(image.height), picture_framing(image));
   const QPointF origin(image.x, image.y);
   return {QRectF(origin - QPointF(window.window.topLeft()), QSizeF(window.scaled)),
           QRectF(origin, QSizeF(window.window.size()))};
@@ -130,7 +132,8 @@ BleedLayers bleed_extended_layers(const std::vector<LayerModel>& layers, QSizeF 
       const QRectF frame = grown(placement.shown, edges, canvas, reach);
       const QPointF centre = placement.shown.center();
       const double factor = enlargement_to_cover(placement.whole, frame, centre);
-      const QRectF whole(centre + (placement.whole.topLeft() - centre) * factor, placement.whole.size() * factor);
+      const QRectF whole(centre + (placement.whole.topLeft() - centre) * factor,
+                         placement.whole.size() * factor);
       frame_picture(*image, source, frame, whole);
       result.pictures.push_back({layer.id, factor});
     }

@@ -39,7 +39,8 @@ PageScene PageScenes::at(int i) {
     changed_.emplace(index, std::exchange(page.layers, std::move(changed)));
   }
   scene_ = std::make_unique<DesignScene>(copy_, project_dir_, asset_dir_);
-  return PageScene{scene_.get(), static_cast<double>(page.canvas.width), static_cast<double>(page.canvas.height)};
+  return PageScene{scene_.get(), static_cast<double>(page.canvas.width),
+                   static_cast<double>(page.canvas.height)};
 }
 
 }  // namespace maquetra

@@ -25,8 +25,8 @@ class PageScenes {
 
   // The listed pages (none: every page, in order). Throws ValueError "No pages selected for
   // export" for an empty list and ValueError for an index outside the project's pages.
-  PageScenes(const ProjectModel& project, const std::optional<std::vector<int>>& indexes, const QString& project_dir,
-             const QString& asset_dir, LayerChange change = {});
+  PageScenes(const ProjectModel& project, const std::optional<std::vector<int>>& indexes,
+             const QString& project_dir, const QString& asset_dir, LayerChange change = {});
   ~PageScenes();
   PageScenes(const PageScenes&) = delete;
   PageScenes& operator=(const PageScenes&) = delete;

@@ -20,7 +20,8 @@ Json items_json(const std::vector<PrintReadinessItem>& items, bool blockers) {
   Json list = Json::array();
   for (const PrintReadinessItem& item : items) {
     if (item.blocker != blockers) continue;
-    list.push_back(Json{{"page", item.page + 1}, {"layer", to_json(item.layer_name)}, {"text", to_json(item.text)}});
+    list.push_back(
+        Json{{"page", item.page + 1}, {"layer", to_json(item.layer_name)}, {"text", to_json(item.text)}});
   }
   return list;
 }
@@ -34,8 +35,8 @@ QStringList texts_of(const std::vector<PrintReadinessItem>& items, bool blockers
 }
 
 // The resolution item of a raster picture, when it has too few pixels.
-std::optional<PrintReadinessItem> resolution_item(int page, const LayerModel& layer, const ImageObjectModel& image,
-                                                  QSize source) {
+std::optional<PrintReadinessItem> resolution_item(int page, const LayerModel& layer,
+                                                  const ImageObjectModel& image, QSize source) {
   const double ppi = effective_ppi(image, source);
   if (!(ppi < SOFT_PPI)) return std::nullopt;
   const QSizeF whole = picture_placement(image, source).whole.size();
@@ -102,7 +103,8 @@ PrintReadiness print_readiness(const ProjectModel& project, const ProjectPdfOpti
       const QString name = layer != page.layers.end() ? name_of(*layer) : QStringLiteral("Picture");
       readiness.items.push_back(
           {index, picture.layer_id, name, false, false,
-           QStringLiteral("'%1' has too few pixels beyond the trim for the %2 mm bleed; print enlarges it by %3%")
+           QStringLiteral(
+               "'%1' has too few pixels beyond the trim for the %2 mm bleed; print enlarges it by %3%")
                .arg(name)
                .arg(QString::number(options.bleed_mm, 'g', 3))
                .arg(percent)});

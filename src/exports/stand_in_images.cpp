@@ -12,7 +12,8 @@ QRgb pattern(int x, int y) {
   seed = seed * 1664525u + 1013904223u;
   seed ^= seed >> 13;
   seed = seed * 1664525u + 1013904223u;
-  return qRgb(static_cast<int>(seed >> 24), static_cast<int>((seed >> 8) & 0xFF), static_cast<int>(seed & 0xFF));
+  return qRgb(static_cast<int>(seed >> 24), static_cast<int>((seed >> 8) & 0xFF),
+              static_cast<int>(seed & 0xFF));
 }
 
 }  // namespace

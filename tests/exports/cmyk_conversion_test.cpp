@@ -36,7 +36,8 @@ constexpr char STYLED_ICON[] =
 // line.
 ProjectModel colourful_flyer(const QString& folder) {
   QDir().mkpath(folder + "/assets");
-  test::write_band_jpeg(folder + "/assets/photo.jpg", 400, 300, {QColor("#D03020"), QColor("#20A040"), QColor("#2040C0")});
+  test::write_band_jpeg(folder + "/assets/photo.jpg", 400, 300,
+                        {QColor("#D03020"), QColor("#20A040"), QColor("#2040C0")});
   QImage badge(60, 60, QImage::Format_ARGB32);
   badge.fill(QColor(255, 160, 0, 160));
   badge.save(folder + "/assets/badge.png");
@@ -46,7 +47,8 @@ ProjectModel colourful_flyer(const QString& folder) {
   background.type = "gradient";
   background.gradient = GradientModel{"linear", 90, {{0.0, "#FF8000"}, {1.0, "#202060"}}};
   LayerModel glow = test::filled_rect("glow", 250, 20, 120, 120, "#FFFFFF");
-  glow.as<ShapeObjectModel>()->gradient = GradientModel{"radial", 0, {{0.0, "#FFFF00"}, {0.5, "#FF0000"}, {1.0, "#0000FF"}}};
+  glow.as<ShapeObjectModel>()->gradient =
+      GradientModel{"radial", 0, {{0.0, "#FFFF00"}, {0.5, "#FF0000"}, {1.0, "#0000FF"}}};
   LayerModel photo = test::image_layer("photo", "photo.jpg", 20, 300, 200, 150);
   photo.as<ImageObjectModel>()->scale_mode = "fill";
   std::vector<LayerModel>& layers = project.pages[0].layers;
@@ -110,7 +112,10 @@ TEST(CmykPrint, EveryColourIsCmykWithVectorsVectorsAndThePhotoAJpeg) {
   const QImage page = test::pdf_page_image(path, 1, 100);
   EXPECT_TRUE(test::near(page.pixelColor(200, 26), QColor(255, 128, 0), 60));
   EXPECT_TRUE(test::near(page.pixelColor(200, 5), Qt::white, 10));
-  const auto hue_of = [&](double x, double y) { return page.pixelColor(static_cast<int>((x + 17.0) * 100 / 96), static_cast<int>((y + 17.0) * 100 / 96)).hue(); };
+  const auto hue_of = [&](double x, double y) {
+    return page.pixelColor(static_cast<int>((x + 17.0) * 100 / 96), static_cast<int>((y + 17.0) * 100 / 96))
+        .hue();
+  };
   EXPECT_NEAR(hue_of(40, 370), QColor("#D03020").hue(), 20);
   EXPECT_NEAR(hue_of(120, 370), QColor("#20A040").hue(), 20);
   EXPECT_NEAR(hue_of(200, 370), QColor("#2040C0").hue(), 20);
@@ -174,7 +179,8 @@ TEST(CmykConversion, AResultStillHoldingRgbIsRefusedWithThePlaces) {
     check_cmyk_result(*passed_through);
     ADD_FAILURE() << "an RGB file was accepted";
   } catch (const OSError& error) {
-    EXPECT_TRUE(error.message().startsWith("CMYK conversion left RGB colour in the file (page 1")) << error.message().toStdString();
+    EXPECT_TRUE(error.message().startsWith("CMYK conversion left RGB colour in the file (page 1"))
+        << error.message().toStdString();
     EXPECT_TRUE(error.message().contains("cannot be a PDF/X-4 print file"));
   }
 
@@ -183,7 +189,9 @@ TEST(CmykConversion, AResultStillHoldingRgbIsRefusedWithThePlaces) {
     QPDF pdf;
     pdf.processFile(dir.file("rgb.pdf").toStdString().c_str());
     QPDFPageObjectHelper page = QPDFPageDocumentHelper(pdf).getAllPages().front();
-    page.addPageContents(QPDFObjectHandle::newStream(&pdf, "q 10 0 0 10 0 0 cm BI /W 1 /H 1 /CS /RGB /BPC 8 ID \xff\x00\x00 EI Q\n"), false);
+    page.addPageContents(QPDFObjectHandle::newStream(
+                             &pdf, "q 10 0 0 10 0 0 cm BI /W 1 /H 1 /CS /RGB /BPC 8 ID \xff\x00\x00 EI Q\n"),
+                         false);
     QPDFWriter writer(pdf, dir.file("inline.pdf").toStdString().c_str());
     writer.write();
   }
@@ -206,7 +214,8 @@ TEST(CmykConversion, NeedsItsOutputProfile) {
   const QString missing = dir.file("none.icc");
   const CmykAvailability availability = cmyk_availability(missing);
   EXPECT_FALSE(availability.available);
-  EXPECT_TRUE(availability.reason.startsWith("CMYK needs the output profile " + missing)) << availability.reason.toStdString();
+  EXPECT_TRUE(availability.reason.startsWith("CMYK needs the output profile " + missing))
+      << availability.reason.toStdString();
   EXPECT_TRUE(cmyk_availability().available) << cmyk_availability().reason.toStdString();
   std::unique_ptr<PdfFinisher> file = rgb_print_file(dir);
   EXPECT_THROW(convert_to_cmyk(*file, missing), OSError);
@@ -216,7 +225,8 @@ TEST(CmykConversion, NeedsItsOutputProfile) {
     convert_to_cmyk(*file, dir.file("text.icc"));
     ADD_FAILURE();
   } catch (const OSError& error) {
-    EXPECT_TRUE(error.message().startsWith("CMYK cannot use the output profile")) << error.message().toStdString();
+    EXPECT_TRUE(error.message().startsWith("CMYK cannot use the output profile"))
+        << error.message().toStdString();
   }
 }
 

@@ -39,7 +39,8 @@ TEST(EdgeBleed, ShapesReachingATrimEdgeGrowOverTheBleedOnThatSide) {
       {"within half a unit", test::filled_rect("r", 0.4, 100, 50, 50, "#FF0000"), QRectF(-12, 100, 62.4, 50)},
       {"crossing, short of the bleed edge", test::filled_rect("r", 380, 100, 25, 50, "#FF0000"),
        QRectF(380, 100, 32, 50)},
-      {"past the bleed already", test::filled_rect("r", -20, 100, 50, 50, "#FF0000"), QRectF(-20, 100, 50, 50)},
+      {"past the bleed already", test::filled_rect("r", -20, 100, 50, 50, "#FF0000"),
+       QRectF(-20, 100, 50, 50)},
       {"just off the edge", test::filled_rect("r", 0.6, 100, 50, 50, "#FF0000"), QRectF(0.6, 100, 50, 50)},
       {"centred", test::filled_rect("r", 150, 100, 100, 100, "#FF0000"), QRectF(150, 100, 100, 100)},
       {"outside the page", test::filled_rect("r", -50, -50, 50, 50, "#FF0000"), QRectF(-50, -50, 50, 50)},
@@ -120,7 +121,8 @@ TEST(EdgeBleed, PicturesCoverTheBleedAtTheirPlaceWhenTheirCropAllowsElseEnlarged
 TEST(EdgeBleed, ThePrintShowsEdgeObjectsInTheBleedAndLeavesTheRestInPlace) {
   test::TempDir dir;
   QDir().mkpath(dir.file("assets"));
-  test::write_band_jpeg(dir.file("assets/photo.jpg"), 300, 100, {QColor("#E02020"), QColor("#20C020"), QColor("#2020E0")});
+  test::write_band_jpeg(dir.file("assets/photo.jpg"), 300, 100,
+                        {QColor("#E02020"), QColor("#20C020"), QColor("#2020E0")});
   LayerModel photo = picture(0, 0, 192, 64, "fill");
   LayerModel footer = test::filled_rect("footer", 0, 160, 192, 32, "#1040C0");
   LayerModel card = test::filled_rect("card", 64, 96, 64, 32, "#202020");

@@ -78,7 +78,8 @@ TEST(PrintReadiness, SaysWhatPrintNeedsAndWhereAndAnEdgePictureShortOfBleed) {
   options.project_dir = dir.path();
   PrintReadiness readiness = print_readiness(project, options);
   ASSERT_EQ(readiness.items.size(), 1u);
-  EXPECT_EQ(readiness.blockers(), QStringList{"'Hero Photo' prints at 124 ppi; 300 ppi needs 750 × 375 pixels"});
+  EXPECT_EQ(readiness.blockers(),
+            QStringList{"'Hero Photo' prints at 124 ppi; 300 ppi needs 750 × 375 pixels"});
   EXPECT_EQ(readiness.items[0].layer_id, "hero");
   EXPECT_EQ(readiness.to_json()["blockers"][0],
             Json({{"page", 1}, {"layer", "Hero Photo"}, {"text", readiness.blockers()[0].toStdString()}}));
@@ -91,10 +92,13 @@ TEST(PrintReadiness, SaysWhatPrintNeedsAndWhereAndAnEdgePictureShortOfBleed) {
   project.pages[0].layers[0].base().width = 400;
   project.pages[0].layers[0].base().height = 200;
   readiness = print_readiness(project, options);
-  EXPECT_EQ(readiness.warnings(),
-            QStringList{"'Hero Photo' has too few pixels beyond the trim for the 3 mm bleed; print enlarges it by 12%"});
+  EXPECT_EQ(
+      readiness.warnings(),
+      QStringList{
+          "'Hero Photo' has too few pixels beyond the trim for the 3 mm bleed; print enlarges it by 12%"});
   EXPECT_EQ(readiness.blockers().size(), 1);
-  EXPECT_TRUE(readiness.blockers()[0].startsWith("'Hero Photo' prints at 66 ppi")) << readiness.blockers()[0].toStdString();
+  EXPECT_TRUE(readiness.blockers()[0].startsWith("'Hero Photo' prints at 66 ppi"))
+      << readiness.blockers()[0].toStdString();
   // Without bleed nothing needs filling.
   options.bleed_mm = 0;
   EXPECT_TRUE(print_readiness(project, options).warnings().isEmpty());

@@ -85,7 +85,8 @@ void CmykContentFilter::operate(const Token& op) {
   std::string replacement;
   if (colour && (rgb_operator || colour_operator) && colour->numbers.size() == 3 &&
       !(rgb_operator && colour->name)) {
-    const std::array<double, 4> inks = colours_.inks(colour->numbers[0], colour->numbers[1], colour->numbers[2]);
+    const std::array<double, 4> inks =
+        colours_.inks(colour->numbers[0], colour->numbers[1], colour->numbers[2]);
     for (const double ink : inks) replacement += number(ink) + " ";
     if (colour->name) replacement += *colour->name + " ";
     replacement += rgb_operator ? (name == "rg" ? "k" : "K") : name;

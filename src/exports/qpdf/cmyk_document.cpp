@@ -3,12 +3,12 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_String.hh>
 
+#include <zlib.h>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <zlib.h>
 
 #include "exports/qpdf/cmyk_colours.h"
 #include "exports/qpdf/cmyk_content_filter.h"
@@ -75,8 +75,8 @@ std::vector<StitchedPart> stitched_parts(QPDFObjectHandle function) {
     throw std::invalid_argument("a broken stitching function");
   std::vector<StitchedPart> parts;
   for (size_t k = 0; k < count; ++k) {
-    parts.push_back({k == 0 ? low : bounds[k - 1], k + 1 == count ? high : bounds[k], encode[2 * k], encode[2 * k + 1],
-                     functions.getArrayItem(static_cast<int>(k))});
+    parts.push_back({k == 0 ? low : bounds[k - 1], k + 1 == count ? high : bounds[k], encode[2 * k],
+                     encode[2 * k + 1], functions.getArrayItem(static_cast<int>(k))});
   }
   return parts;
 }
@@ -130,7 +130,8 @@ std::vector<Piece> pieces_of(QPDFObjectHandle function) {
     for (int p = 0; p < PIECES_PER_RAMP; ++p) {
       const double a = at(p);
       const double b = p + 1 == PIECES_PER_RAMP ? part.to : at(p + 1);
-      pieces.push_back({a, b, evaluate(part.function, part.input(a)), evaluate(part.function, part.input(b))});
+      pieces.push_back(
+          {a, b, evaluate(part.function, part.input(a)), evaluate(part.function, part.input(b))});
     }
   }
   if (pieces.empty()) throw std::invalid_argument("a colour function without a domain");
@@ -207,8 +208,9 @@ void Converter::visit(QPDFObjectHandle object, const std::string& key) {
     convert_resource_spaces(object);
     return;
   }
-  if (object.isStream() && (dict.getKey("/Subtype").isNameAndEquals("/Form") ||
-                            (dict.getKey("/PatternType").isInteger() && dict.getKey("/PatternType").getIntValue() == 1))) {
+  if (object.isStream() &&
+      (dict.getKey("/Subtype").isNameAndEquals("/Form") ||
+       (dict.getKey("/PatternType").isInteger() && dict.getKey("/PatternType").getIntValue() == 1))) {
     filter_stream(object);
   }
   convert_group(dict);
@@ -225,7 +227,8 @@ std::optional<QPDFObjectHandle> Converter::cmyk_space(QPDFObjectHandle space) {
   if (family.isNameAndEquals("/Pattern") && is_rgb_space(space.getArrayItem(1))) {
     return QPDFObjectHandle::parse("[ /Pattern /DeviceCMYK ]");
   }
-  if (family.isNameAndEquals("/Indexed") && space.getArrayNItems() == 4 && is_rgb_space(space.getArrayItem(1))) {
+  if (family.isNameAndEquals("/Indexed") && space.getArrayNItems() == 4 &&
+      is_rgb_space(space.getArrayItem(1))) {
     QPDFObjectHandle table = space.getArrayItem(3);
     std::string rgb;
     if (table.isString()) {
@@ -238,8 +241,8 @@ std::optional<QPDFObjectHandle> Converter::cmyk_space(QPDFObjectHandle space) {
     }
     const size_t entries = rgb.size() / 3;
     std::string cmyk(entries * 4, '\0');
-    colours_.convert(reinterpret_cast<const unsigned char*>(rgb.data()), reinterpret_cast<unsigned char*>(cmyk.data()),
-                     entries);
+    colours_.convert(reinterpret_cast<const unsigned char*>(rgb.data()),
+                     reinterpret_cast<unsigned char*>(cmyk.data()), entries);
     QPDFObjectHandle indexed = QPDFObjectHandle::newArray();
     indexed.appendItem(family);
     indexed.appendItem(QPDFObjectHandle::newName("/DeviceCMYK"));
@@ -252,7 +255,8 @@ std::optional<QPDFObjectHandle> Converter::cmyk_space(QPDFObjectHandle space) {
 
 void Converter::convert_resource_spaces(QPDFObjectHandle spaces) {
   for (const std::string& name : spaces.getKeys()) {
-    if (std::optional<QPDFObjectHandle> cmyk = cmyk_space(spaces.getKey(name))) spaces.replaceKey(name, *cmyk);
+    if (std::optional<QPDFObjectHandle> cmyk = cmyk_space(spaces.getKey(name)))
+      spaces.replaceKey(name, *cmyk);
   }
 }
 
@@ -272,8 +276,8 @@ void Converter::convert_image(QPDFObjectHandle image) {
     return;
   }
   QPDFObjectHandle bits = dict.getKey("/BitsPerComponent");
-  if (!bits.isInteger() || bits.getIntValue() != 8 || dict.hasKey("/Decode") || !dict.getKey("/Width").isInteger() ||
-      !dict.getKey("/Height").isInteger()) {
+  if (!bits.isInteger() || bits.getIntValue() != 8 || dict.hasKey("/Decode") ||
+      !dict.getKey("/Width").isInteger() || !dict.getKey("/Height").isInteger()) {
     return;
   }
   const int width = dict.getKey("/Width").getIntValueAsInt();
@@ -287,14 +291,15 @@ void Converter::convert_image(QPDFObjectHandle image) {
     Samples cmyk{width, height, 4, std::string(pixels * 4, '\0')};
     colours_.convert(reinterpret_cast<const unsigned char*>(rgb->data.data()),
                      reinterpret_cast<unsigned char*>(cmyk.data.data()), pixels);
-    image.replaceStreamData(encode_cmyk_jpeg(cmyk, CMYK_JPEG_QUALITY), QPDFObjectHandle::newName("/DCTDecode"),
-                            QPDFObjectHandle::newNull());
+    image.replaceStreamData(encode_cmyk_jpeg(cmyk, CMYK_JPEG_QUALITY),
+                            QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
   } else {
     const std::shared_ptr<Buffer> rgb = image.getStreamData(qpdf_dl_generalized);
     if (rgb->getSize() != pixels * 3) return;
     std::string cmyk(pixels * 4, '\0');
     colours_.convert(rgb->getBuffer(), reinterpret_cast<unsigned char*>(cmyk.data()), pixels);
-    image.replaceStreamData(flate(cmyk), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    image.replaceStreamData(flate(cmyk), QPDFObjectHandle::newName("/FlateDecode"),
+                            QPDFObjectHandle::newNull());
   }
   dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceCMYK"));
   // A soft mask's matte colour is given in the picture's own colour space.

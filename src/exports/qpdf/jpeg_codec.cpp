@@ -43,7 +43,8 @@ std::optional<Samples> decode_jpeg(const std::string& jpeg) {
     return std::nullopt;
   }
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()),
+               static_cast<unsigned long>(jpeg.size()));
   jpeg_read_header(&info, TRUE);
   jpeg_start_decompress(&info);
   samples.width = static_cast<int>(info.output_width);
@@ -85,7 +86,8 @@ std::string encode_cmyk_jpeg(const Samples& cmyk, int quality) {
   jpeg_start_compress(&info, TRUE);
   const size_t row = static_cast<size_t>(cmyk.width) * 4;
   while (info.next_scanline < info.image_height) {
-    JSAMPROW line = reinterpret_cast<JSAMPROW>(const_cast<char*>(cmyk.data.data()) + row * info.next_scanline);
+    JSAMPROW line =
+        reinterpret_cast<JSAMPROW>(const_cast<char*>(cmyk.data.data()) + row * info.next_scanline);
     jpeg_write_scanlines(&info, &line, 1);
   }
   jpeg_finish_compress(&info);

@@ -90,8 +90,9 @@ class Walk {
     }
     if (!object.isDictionary() && !object.isStream()) return;
     QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
-    if (object.isStream() && (dict.getKey("/Subtype").isNameAndEquals("/Form") ||
-                              (dict.getKey("/PatternType").isInteger() && dict.getKey("/PatternType").getIntValue() == 1))) {
+    if (object.isStream() &&
+        (dict.getKey("/Subtype").isNameAndEquals("/Form") ||
+         (dict.getKey("/PatternType").isInteger() && dict.getKey("/PatternType").getIntValue() == 1))) {
       RgbWatcher watcher(where, uses_);
       Pl_Discard discard;
       object.filterAsContents(&watcher, &discard);

@@ -84,7 +84,8 @@ PrintOptionsDialog::PrintOptionsDialog(const PrintPdfOptions& options, const Cmy
 void PrintOptionsDialog::show_readiness() {
   const PrintReadiness readiness = check_(values());
   readiness_summary_->setText(readiness_summary(readiness));
-  export_->setText(readiness.blockers().isEmpty() ? QStringLiteral("Export") : QStringLiteral("Export Anyway"));
+  export_->setText(readiness.blockers().isEmpty() ? QStringLiteral("Export")
+                                                  : QStringLiteral("Export Anyway"));
   QLayout* rows = readiness_items_->layout();
   while (QLayoutItem* row = rows->takeAt(0)) {
     delete row->widget();
@@ -94,13 +95,15 @@ void PrintOptionsDialog::show_readiness() {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QLabel((item.blocker ? QStringLiteral("Blocker: ") : QStringLiteral("Warning: ")) + item.text);
+    auto* text =
+        new QLabel((item.blocker ? QStringLiteral("Blocker: ") : QStringLiteral("Warning: ")) + item.text);
     text->setWordWrap(true);
     text->setStyleSheet(item.blocker ? QStringLiteral("color: #B91C1C;") : QStringLiteral("color: #475569;"));
     line->addWidget(text, 1);
     if (item.low_resolution) {
       auto* upscale = new QPushButton(QStringLiteral("Upscale 2x"));
-      upscale->setToolTip(QStringLiteral("Doubles the pixels of '%1' (undoable); export again afterwards.").arg(item.layer_name));
+      upscale->setToolTip(QStringLiteral("Doubles the pixels of '%1' (undoable); export again afterwards.")
+                              .arg(item.layer_name));
       connect(upscale, &QPushButton::clicked, this, [this, item] {
         upscale_request_ = item;
         reject();

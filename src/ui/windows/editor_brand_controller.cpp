@@ -1,5 +1,7 @@
 #include "ui/windows/editor_brand_controller.h"
 
+#include "editor/design_scene.h"
+#include "editor/text_backdrops.h"
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "ui/utils/user_interaction.h"
@@ -8,6 +10,12 @@
 #include "ui/windows/editor_file_controller.h"
 
 namespace maquetra {
+
+BackdropSampler editor_backdrop_sampler(EditorContext& editor) {
+  return [&editor](const PageModel& page) {
+    return sample_text_backdrops(page, editor.scene().project_dir, editor.scene().asset_dir);
+  };
+}
 
 void EditorBrandController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ApplyBrand, [this] { _apply_brand_profile(); });
@@ -22,7 +30,7 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
     if (user_interaction().exec(preview) != QDialog::Accepted) return false;
   }
   const EditScope scope(editor_, EditorRefresh::ReloadPage);
-  apply_brand_to_page(editor_.project().active_page(), roles);
+  apply_brand_to_page(editor_.project().active_page(), roles, editor_backdrop_sampler(editor_));
   return true;
 }
 
@@ -48,8 +56,8 @@ int EditorBrandController::_apply_brand_assets(bool report_none) {
 void EditorBrandController::start_branded(const QString& project_dir) {
   editor_.folders().project_dir = project_dir;
   editor_.sync_scene_paths();
-  _apply_brand_profile(false);
   _apply_brand_assets(false);
+  _apply_brand_profile(false);
 }
 
 }  // namespace maquetra

@@ -7,7 +7,11 @@ CmykPhotos::CmykPhotos(std::unique_ptr<CmykPhotoCoder> coder) : coder_(std::move
   pool_.setMaxThreadCount(1);
 }
 
-CmykPhotos::~CmykPhotos() { pool_.waitForDone(); }
+CmykPhotos::~CmykPhotos() {
+  // An export that stopped codes no more photos.
+  pool_.clear();
+  pool_.waitForDone();
+}
 
 QImage CmykPhotos::stand_in(const QString&, QSize) { return {}; }
 

@@ -19,7 +19,7 @@ namespace maquetra {
 class CmykPhotos final : public PictureStandIns {
  public:
   explicit CmykPhotos(std::unique_ptr<CmykPhotoCoder> coder);
-  ~CmykPhotos() override;  // waits for the coding still going on
+  ~CmykPhotos() override;  // drops the photos not yet coded and waits for the one being coded
   CmykPhotos(const CmykPhotos&) = delete;
   CmykPhotos& operator=(const CmykPhotos&) = delete;
 

@@ -119,6 +119,16 @@ TEST(CmykPrint, EveryColourIsCmykWithVectorsVectorsAndThePhotoAJpeg) {
   EXPECT_NEAR(hue_of(40, 370), QColor("#D03020").hue(), 20);
   EXPECT_NEAR(hue_of(120, 370), QColor("#20A040").hue(), 20);
   EXPECT_NEAR(hue_of(200, 370), QColor("#2040C0").hue(), 20);
+
+  // Without the slug the artwork reaches every edge of the sheet: no strip of paper along the
+  // top or the bottom of the bleed (a fifth of a millimetre is two rows at 300 dpi).
+  options.press_ready = false;
+  export_project_to_pdf(project, path, options);
+  const QImage sheet = test::pdf_page_image(path, 1, 300);
+  for (const int x : {5, sheet.width() / 2, sheet.width() - 5}) {
+    EXPECT_TRUE(test::near(sheet.pixelColor(x, 0), QColor(255, 128, 0), 60)) << "top, x " << x;
+    EXPECT_FALSE(test::near(sheet.pixelColor(x, sheet.height() - 2), Qt::white, 60)) << "bottom, x " << x;
+  }
 }
 
 // What the colour engine makes of an sRGB colour for the output profile, from 0 to 1.

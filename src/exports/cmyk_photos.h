@@ -38,6 +38,7 @@ class CmykPhotos final : public PictureStandIns {
   std::unique_ptr<CmykPhotoCoder> coder_;
   QThreadPool pool_;
   std::vector<Photo> photos_;
+  size_t coded_ = 0;  // photos before this one are coded
   std::vector<PdfImageFound> found_;
 };
 

@@ -288,10 +288,12 @@ void Converter::convert_image(QPDFObjectHandle image) {
     const std::optional<Samples> rgb =
         decode_jpeg(std::string(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize()));
     if (!rgb || rgb->components != 3 || rgb->width != width || rgb->height != height) return;
-    Samples cmyk{width, height, 4, std::string(pixels * 4, '\0')};
-    colours_.convert(reinterpret_cast<const unsigned char*>(rgb->data.data()),
-                     reinterpret_cast<unsigned char*>(cmyk.data.data()), pixels);
-    image.replaceStreamData(encode_cmyk_jpeg(cmyk, CMYK_JPEG_QUALITY),
+    const auto* samples = reinterpret_cast<const unsigned char*>(rgb->data.data());
+    const size_t stride = static_cast<size_t>(width) * 3;
+    const auto row = [&](int y, unsigned char* cmyk) {
+      colours_.convert(samples + stride * static_cast<size_t>(y), cmyk, static_cast<size_t>(width));
+    };
+    image.replaceStreamData(encode_cmyk_jpeg(width, height, CMYK_JPEG_QUALITY, row),
                             QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
   } else {
     const std::shared_ptr<Buffer> rgb = image.getStreamData(qpdf_dl_generalized);

@@ -2,7 +2,9 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 // clang-format off: jpeglib.h needs <cstdio> first.
 #include <jpeglib.h>
 // clang-format on
@@ -61,7 +63,8 @@ std::optional<Samples> decode_jpeg(const std::string& jpeg) {
   return samples;
 }
 
-std::string encode_cmyk_jpeg(const Samples& cmyk, int quality) {
+std::string encode_cmyk_jpeg(int width, int height, int quality,
+                             const std::function<void(int y, unsigned char* cmyk)>& row) {
   jpeg_compress_struct info{};
   ErrorManager errors{};
   info.err = jpeg_std_error(&errors.base);
@@ -69,6 +72,8 @@ std::string encode_cmyk_jpeg(const Samples& cmyk, int quality) {
   errors.base.emit_message = keep_quiet;
   unsigned char* buffer = nullptr;
   unsigned long length = 0;
+  // Made before the jump point: a jump back must not skip its release.
+  std::vector<unsigned char> samples(static_cast<size_t>(std::max(width, 0)) * 4);
   if (setjmp(errors.back) != 0) {
     jpeg_destroy_compress(&info);
     std::free(buffer);
@@ -76,18 +81,17 @@ std::string encode_cmyk_jpeg(const Samples& cmyk, int quality) {
   }
   jpeg_create_compress(&info);
   jpeg_mem_dest(&info, &buffer, &length);
-  info.image_width = static_cast<JDIMENSION>(cmyk.width);
-  info.image_height = static_cast<JDIMENSION>(cmyk.height);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
   info.input_components = 4;
   info.in_color_space = JCS_CMYK;
   jpeg_set_defaults(&info);
   jpeg_set_colorspace(&info, JCS_YCCK);
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
-  const size_t row = static_cast<size_t>(cmyk.width) * 4;
   while (info.next_scanline < info.image_height) {
-    JSAMPROW line =
-        reinterpret_cast<JSAMPROW>(const_cast<char*>(cmyk.data.data()) + row * info.next_scanline);
+    row(static_cast<int>(info.next_scanline), samples.data());
+    JSAMPROW line = samples.data();
     jpeg_write_scanlines(&info, &line, 1);
   }
   jpeg_finish_compress(&info);

@@ -341,12 +341,13 @@ class JpegCmykPhotoCoder final : public CmykPhotoCoder {
     // Photos come opaque in the toolkit's 32-bit layout; anything else is brought to it.
     const QImage rgb = photo.format() == QImage::Format_RGB32 ? photo : photo.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull()) throw OSError("Could not code a CMYK photo: it has no pixels");
-    Samples cmyk{rgb.width(), rgb.height(), 4, std::string()};
-    cmyk.data.resize(static_cast<size_t>(rgb.width()) * 4 * static_cast<size_t>(rgb.height()));
-    colours_->convert_bgrx_rows(rgb.constBits(), static_cast<size_t>(rgb.bytesPerLine()),
-                                reinterpret_cast<unsigned char*>(cmyk.data.data()), static_cast<size_t>(rgb.width()),
-                                static_cast<size_t>(rgb.height()));
-    return DctImage{encode_cmyk_jpeg(cmyk, CMYK_JPEG_QUALITY), rgb.width(), rgb.height(), 4};
+    // Row by row on this thread, as the coder asks for them: painting goes on beside it, and
+    // no buffer of the photo's size is made for each photo.
+    const auto row = [&](int y, unsigned char* cmyk) {
+      colours_->convert_bgrx_rows(rgb.constScanLine(y), 0, cmyk, static_cast<size_t>(rgb.width()), 1);
+    };
+    return DctImage{encode_cmyk_jpeg(rgb.width(), rgb.height(), CMYK_JPEG_QUALITY, row), rgb.width(), rgb.height(),
+                    4};
   }
 
  private:

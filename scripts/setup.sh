@@ -22,8 +22,8 @@ packages=(
   xdg-utils
   # the Debian package: CPack's library dependency scan (dpkg-shlibdeps, file) and its check
   dpkg-dev file lintian desktop-file-utils
-  # output checks, screenshots, model fixtures
-  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
+  # output checks, screenshots and clicking through windows, model fixtures
+  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick xdotool python3-onnx
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )

@@ -312,11 +312,6 @@ TEST(ApplyTemplateTest, ReplacesTheActivePageAndTheAssetListOnly) {
   EXPECT_NE(page.groups[0].group_id, stale.group_id);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 TEST(AlignLayersTest, TurnedLayersAlignByTheAreaTheyCover) {
   // A 100 × 20 bar turned upright covers x + 40 .. x + 60.

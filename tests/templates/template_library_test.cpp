@@ -523,11 +523,6 @@ TEST(TemplateLibraryTest, SampleProjectTemplatesHaveTheTextLayersTheSamplesFill)
   }
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 // The library's files were written before turned, path, line and rounded objects existed:
 // read and written again with no edit, every one keeps its bytes.

@@ -13,8 +13,9 @@ packages=(
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
-  # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
-  ghostscript libgs-common
+  # print PDFs in CMYK: the colour engine, CMYK JPEG coding, and the output profile
+  # (libgs-common's default_cmyk.icc)
+  liblcms2-dev libjpeg-dev libgs-common
   # fonts: the font library's families and the text defaults come from packaging/font-packages.txt
   fontconfig
   # the desktop's folder opener

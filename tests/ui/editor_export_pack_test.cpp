@@ -266,7 +266,7 @@ TEST(EditorExportPack, CustomBatchCasesAndFormats) {
   }
   // A pack PDF is a screen PDF at 96 dpi: 600 px are 450 pt.
   const QString pdf = QString::fromLatin1(test::read_all(h.tmp.file("screen PDFs/Spring Sale_email_header.pdf")));
-  EXPECT_TRUE(pdf.contains(QRegularExpression("/MediaBox \\[0 0 450"))) << "page box of 600 px at 96 dpi";
+  EXPECT_TRUE(pdf.contains(QRegularExpression("/MediaBox \\[\\s*0 0 450"))) << "page box of 600 px at 96 dpi";
   EXPECT_FALSE(pdf.contains("/TrimBox")) << "no print PDF";
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsItem>
 
 #include "document/file_io.h"
 #include "document/job_control.h"
@@ -11,6 +12,7 @@
 #include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
+#include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
@@ -19,6 +21,7 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_page_controller.h"
 #include "ui/windows/editor_pumped_progress.h"
 #include "ui/windows/print_options_dialog.h"
 
@@ -114,13 +117,31 @@ QString print_ready_text(int pages, const PrintPdfOptions& options) {
   return first + QStringLiteral(".\n\n") + colours;
 }
 
+// The print options of the open project: its pages with the chosen options.
+ProjectPdfOptions project_print_options(EditorContext& editor, const PrintPdfOptions& chosen) {
+  ProjectPdfOptions options{chosen};
+  options.project_dir = editor.folders().project_dir;
+  options.asset_dir = editor.folders().asset_dir;
+  return options;
+}
+
 }  // namespace
 
 void EditorExportController::export_print_pdf() {
   const SettingsStore& settings = editor_.services().settings_store;
-  PrintOptionsDialog dialog(print_pdf_options_from_settings(settings.load_preference(kPrintOptionsKey)),
-                            cmyk_availability(), editor_.window());
-  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  editor_.scene().sync_back_to_project();
+  PrintOptionsDialog dialog(
+      print_pdf_options_from_settings(settings.load_preference(kPrintOptionsKey)), cmyk_availability(),
+      [this](const PrintPdfOptions& chosen) {
+        return print_readiness(editor_.project(), project_print_options(editor_, chosen));
+      },
+      editor_.window());
+  const int answer = user_interaction().exec(dialog);
+  if (dialog.upscale_request()) {
+    upscale_picture(*dialog.upscale_request());
+    return;
+  }
+  if (answer != QDialog::Accepted) return;
   const PrintPdfOptions chosen = dialog.values();
   settings.store_preference(kPrintOptionsKey, Json{{"dpi", chosen.dpi},
                                                     {"bleed_mm", chosen.bleed_mm},
@@ -129,9 +150,7 @@ void EditorExportController::export_print_pdf() {
                                                     {"cmyk", chosen.cmyk}});
   const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
                                            kPdfFilter, [this, &chosen](const QString& path) {
-                                             ProjectPdfOptions options{chosen};
-                                             options.project_dir = editor_.folders().project_dir;
-                                             options.asset_dir = editor_.folders().asset_dir;
+                                             const ProjectPdfOptions options = project_print_options(editor_, chosen);
                                              // Page by page on the GUI thread: every page is a scene
                                              // of its own, built from the open document.
                                              const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
@@ -150,6 +169,15 @@ void EditorExportController::export_print_pdf() {
   if (!completed) return;
   user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
                             print_ready_text(editor_.project().page_count(), chosen));
+}
+
+void EditorExportController::upscale_picture(const PrintReadinessItem& picture) {
+  show_page(editor_, picture.page);
+  QGraphicsItem* item = editor_.scene().get_item_by_layer_id(picture.layer_id);
+  if (item == nullptr) return;
+  editor_.scene().clearSelection();
+  item->setSelected(true);
+  editor_.run_command(EditorCommand::SimpleUpscale);
 }
 
 ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "document/json.h"
+#include "exports/print_readiness.h"
 #include "services/export_readiness.h"
 #include "ui/windows/editor_controller.h"
 
@@ -28,6 +29,8 @@ class EditorExportController final : public EditorController {
   // True when the file was written and recorded.
   bool run_single_export(const QString& title, const QString& suffix, const QString& filter,
                          const std::function<Json(const QString& path)>& write);
+  // Shows the picture's page, selects it and runs "Upscale 2x" on it.
+  void upscale_picture(const PrintReadinessItem& picture);
 };
 
 // The readiness of the active page for an export; `options` as an export dialog result

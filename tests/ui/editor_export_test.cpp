@@ -220,7 +220,10 @@ TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
   ASSERT_EQ(progress.export_history.size(), 1u);
   EXPECT_EQ(progress.export_history[0].outputs, outputs);
   EXPECT_EQ(progress.export_history[0].project_path, h.tmp.file("p.maquetra"));
-  EXPECT_EQ(progress.export_history[0].export_settings, settings);
+  Json recorded = settings;
+  recorded["open_items"] = Json::array(
+      {"Finish more of your Brand Profile so logo, brand text, and colors are not under-specified."});
+  EXPECT_EQ(progress.export_history[0].export_settings, recorded) << "exported with an item still open";
 }
 
 TEST(EditorExport, ReadinessReadsTheBrandKit) {

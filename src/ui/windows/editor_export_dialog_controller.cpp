@@ -6,6 +6,7 @@
 #include "document/job_control.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
+#include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -21,7 +22,12 @@ void EditorExportDialogController::register_commands(EditorCommandTable& command
 void EditorExportDialogController::export_dialog() {
   if (!ensure_project_folder(editor_)) return;
   ExportDialog dialog(editor_.window(), [this](const Json& values) { return _export_readiness_summary(editor_, values); });
+  dialog.set_fix_handler(
+      [this](ReadinessFix fix, const QString& item) { return run_readiness_fix(editor_, fix, item); });
+  const SettingsStore& settings = editor_.services().settings_store;
+  dialog.set_choice(settings.load_export_dialog_choice());
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  settings.store_export_dialog_choice(dialog.choice());
   const Json values = dialog.values();
   if (!from_json_text(values.at("export_pack")).isEmpty()) {
     _export_pack(editor_, values);

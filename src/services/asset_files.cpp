@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -47,6 +48,25 @@ QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, cons
     }
   }
   return copied;
+}
+
+QStringList remove_unused_asset_files(const ProjectModel& project, const QString& assets_dir,
+                                      const QStringList& candidates) {
+  QSet<QString> used;
+  for (const AssetModel& asset : project.assets) used << asset.asset_id << asset.stored_filename;
+  for (const auto& [page, layer] : project.all_layers()) {
+    std::optional<QString> id;
+    if (const auto* image = layer->as<ImageObjectModel>()) id = image->asset_id;
+    if (const auto* icon = layer->as<IconObjectModel>()) id = icon->asset_id;
+    if (id) used << *id;
+  }
+  QStringList removed;
+  for (const QString& name : candidates) {
+    if (used.contains(name) || !is_plain_file_name(name) || removed.contains(name)) continue;
+    const QString path = QDir(assets_dir).filePath(name);
+    if (QFileInfo(path).isFile() && QFile::remove(path)) removed << name;
+  }
+  return removed;
 }
 
 void register_unlisted_picture_assets(ProjectModel& project) {

@@ -26,6 +26,12 @@ AssetModel import_asset_file(const QString& source_path, const QString& assets_d
 QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, const QStringList& source_dirs,
                                      const QString& assets_dir);
 
+// Removes the files of `candidates` (plain file names in `assets_dir`) that nothing of the
+// project uses: no picture or icon of any page points at them and no asset record names
+// them. Returns the names removed; a file that cannot be removed stays, unreported.
+QStringList remove_unused_asset_files(const ProjectModel& project, const QString& assets_dir,
+                                      const QStringList& candidates);
+
 // Appends an asset record for every picture layer whose file the asset list does not name
 // yet (a document built by an importer places files without records): asset id, stored and
 // original name the layer's `asset_id`, MIME type "image/" + its extension in lower case.

@@ -106,5 +106,29 @@ TEST(AssetFiles, UnlistedPicturesOfEveryPageGetOneRecordEach) {
   EXPECT_EQ(project.assets[2].mime_type, "image/png");
 }
 
+TEST(AssetFiles, OnlyCandidatesNothingUsesAreRemoved) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  for (const char* name : {"on-page-two.png", "icon.svg", "listed.png", "unused.png", "other.png"}) {
+    test::write_all(assets + "/" + name, "bytes");
+  }
+  test::write_all(dir.file("outside.png"), "bytes");
+  ProjectModel project = ProjectModel::make("p", "Sale");
+  project.assets.push_back(asset("listed.png"));
+  project.set_layers({picture("a", std::nullopt)});
+  project.add_page();
+  IconObjectModel icon;
+  icon.asset_id = "icon.svg";
+  project.set_layers({picture("b", "on-page-two.png"), LayerModel{"i", "Icon", {}, true, false, {}, icon}});
+
+  const QStringList removed = remove_unused_asset_files(
+      project, assets,
+      {"on-page-two.png", "icon.svg", "listed.png", "unused.png", "unused.png", "gone.png", "../outside.png"});
+  EXPECT_EQ(removed, QStringList{"unused.png"});
+  EXPECT_EQ(QDir(assets).entryList(QDir::Files),
+            (QStringList{"icon.svg", "listed.png", "on-page-two.png", "other.png"}));
+  EXPECT_TRUE(QFileInfo::exists(dir.file("outside.png"))) << "a name that leaves the folder is never removed";
+}
+
 }  // namespace
 }  // namespace maquetra

@@ -1,5 +1,6 @@
 #include "services/asset_files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,34 @@ QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, cons
     }
   }
   return copied;
+}
+
+namespace {
+
+// The SHA-256 of a file's bytes, read in pieces; empty when it cannot be read.
+QByteArray content_hash(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!hash.addData(&file)) return {};
+  return hash.result();
+}
+
+}  // namespace
+
+std::optional<AssetModel> find_asset_with_content(const std::vector<AssetModel>& assets, const QString& assets_dir,
+                                                  const QString& source_path) {
+  const QFileInfo source(source_path);
+  if (!source.isFile()) return std::nullopt;
+  QByteArray source_hash;
+  for (const AssetModel& asset : assets) {
+    if (!is_plain_file_name(asset.stored_filename)) continue;
+    const QFileInfo stored(QDir(assets_dir).filePath(asset.stored_filename));
+    if (!stored.isFile() || stored.size() != source.size()) continue;
+    if (source_hash.isEmpty()) source_hash = content_hash(source_path);
+    if (!source_hash.isEmpty() && content_hash(stored.filePath()) == source_hash) return asset;
+  }
+  return std::nullopt;
 }
 
 QStringList remove_unused_asset_files(const ProjectModel& project, const QString& assets_dir,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "document/project_model.h"
@@ -25,6 +26,11 @@ AssetModel import_asset_file(const QString& source_path, const QString& assets_d
 // order. Throws OSError when a copy fails.
 QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, const QStringList& source_dirs,
                                      const QString& assets_dir);
+
+// The asset of the list whose stored file in `assets_dir` holds the same bytes as
+// `source_path` (same size, same SHA-256), if any: a picture imported from that file before.
+std::optional<AssetModel> find_asset_with_content(const std::vector<AssetModel>& assets, const QString& assets_dir,
+                                                  const QString& source_path);
 
 // Removes the files of `candidates` (plain file names in `assets_dir`) that nothing of the
 // project uses: no picture or icon of any page points at them and no asset record names

@@ -106,6 +106,26 @@ TEST(AssetFiles, UnlistedPicturesOfEveryPageGetOneRecordEach) {
   EXPECT_EQ(project.assets[2].mime_type, "image/png");
 }
 
+// A file imported before is found by its bytes, whatever its name; a file of the same size
+// with other bytes is not.
+TEST(AssetFiles, AnAssetIsFoundByItsContent) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  test::write_all(assets + "/first.png", "logo bytes");
+  test::write_all(assets + "/second.png", "LOGO BYTES");
+  test::write_all(dir.file("logo.png"), "LOGO BYTES");
+  test::write_all(dir.file("other.png"), "other bytes, longer");
+  const std::vector<AssetModel> listed = {asset("missing.png"), asset("first.png"), asset("second.png"),
+                                          asset("../logo.png")};
+  const std::optional<AssetModel> found = find_asset_with_content(listed, assets, dir.file("logo.png"));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->stored_filename, "second.png");
+  EXPECT_FALSE(find_asset_with_content(listed, assets, dir.file("other.png")));
+  EXPECT_FALSE(find_asset_with_content(listed, assets, dir.file("no-such.png")));
+  EXPECT_FALSE(find_asset_with_content({asset("../logo.png")}, assets, dir.file("logo.png")))
+      << "a stored name that leaves the folder is never read";
+}
+
 TEST(AssetFiles, OnlyCandidatesNothingUsesAreRemoved) {
   test::TempDir dir;
   const QString assets = dir.file("assets");

@@ -141,7 +141,12 @@ std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandPr
   return fills;
 }
 
-QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused) {
+QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, bool kit_is_empty) {
+  if (fills.empty()) {
+    return kit_is_empty ? QStringLiteral("Your Brand Profile has no business name, tagline or logo to fill in yet. "
+                                         "Add them with Review Brand Setup, then apply the brand assets again.")
+                        : QStringLiteral("No matching brand name, tagline, or logo placeholder layers were found.");
+  }
   QStringList lines{QStringLiteral("Filled %1 placeholder(s) from your Brand Profile:").arg(fills.size())};
   for (const BrandFill& fill : fills) {
     const QString what = fill.kind == BrandFill::Kind::BusinessName ? QStringLiteral("the business name")

@@ -73,8 +73,10 @@ std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandPr
 
 // What Apply Brand Assets says it did: "Filled {n} placeholder(s) from your Brand Profile:"
 // and a line per fill ("- the business name in 'Brand Name'"), then, when the logo was one
-// the project already held, that it was used again rather than imported once more.
-QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused);
+// the project already held, that it was used again rather than imported once more. With
+// nothing filled: that the kit has nothing to fill in yet when `kit_is_empty` (no business
+// name, tagline or usable logo), else that no placeholder layer was found.
+QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, bool kit_is_empty = false);
 
 // Apply Brand (without a preview) and then Apply Brand Assets on every page of the project,
 // as a batch rebrand does. Returns the placeholders filled over all pages.

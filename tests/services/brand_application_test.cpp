@@ -181,6 +181,8 @@ TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
             (std::vector<BrandFill>{{Kind::Tagline, "Tagline"}}));
   EXPECT_EQ(brand_fills_text({{Kind::Tagline, "Tagline"}}, false),
             "Filled 1 placeholder(s) from your Brand Profile:\n- the tagline in 'Tagline'");
+  EXPECT_EQ(brand_fills_text({}, false), "No matching brand name, tagline, or logo placeholder layers were found.");
+  EXPECT_TRUE(brand_fills_text({}, false, true).startsWith("Your Brand Profile has no business name, tagline or logo"));
   EXPECT_EQ(again.layers[0].as<TextObjectModel>()->text, "Your Business Name");
   EXPECT_EQ(again.layers[2].as<ImageObjectModel>()->asset_id, QString("brand_logo_placeholder.png"));
 }

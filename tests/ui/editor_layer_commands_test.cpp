@@ -231,7 +231,7 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
   EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: canvas resized to 1080×1920 without scaling layers.");
 }
 
-TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
+TEST(EditorLayerCommands, ResizeCanvasScalesUniformlyAndRemembersTheChoice) {
   EditorHarness h;
   auto window = h.open(project_with({box("s", 100, 200, 400, 300)}));
   const ProjectModel before = window->project();
@@ -239,11 +239,11 @@ TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
   const auto answer = [&](bool keep) {
     h.interaction.dialog_answers.push_back([&, keep](QDialog& dialog) {
       auto& resize = static_cast<ResizeCanvasDialog&>(dialog);
-      offered.push_back(resize.keep_proportions());
+      offered.push_back(resize.scale_uniformly());
       const QList<QSpinBox*> sides = dialog.findChildren<QSpinBox*>();
       sides[0]->setValue(1080);
       sides[1]->setValue(1920);
-      resize.set_keep_proportions(keep);
+      resize.set_scale_uniformly(keep);
       return int(QDialog::Accepted);
     });
   };

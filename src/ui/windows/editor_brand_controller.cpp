@@ -53,10 +53,9 @@ int EditorBrandController::_apply_brand_assets(bool report) {
   if (report) {
     const bool logo_filled = std::any_of(fills.begin(), fills.end(),
                                          [](const BrandFill& fill) { return fill.kind == BrandFill::Kind::Logo; });
+    const bool kit_is_empty = profile.business_name.isEmpty() && profile.tagline.isEmpty() && logo_path.isEmpty();
     user_interaction().inform(editor_.window(), QStringLiteral("Apply Brand Assets"),
-                              fills.empty() ? QStringLiteral(
-                                                  "No matching brand name, tagline, or logo placeholder layers were found.")
-                                            : brand_fills_text(fills, logo_reused && logo_filled));
+                              brand_fills_text(fills, logo_reused && logo_filled, kit_is_empty));
   }
   return static_cast<int>(fills.size());
 }

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QDir>
 
+#include "document/errors.h"
+#include "document/file_io.h"
 #include "document/job_control.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
@@ -52,8 +54,15 @@ bool _export_pack(EditorContext& editor, const Json& options, const QString& pre
     const ExportPackOptions pack = read_export_pack_options(options);
     QString root = preferred_folder;
     if (root.isEmpty()) {
-      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"),
-                                              QDir(editor.folders().project_dir).filePath(QStringLiteral("exports")));
+      // The folder dialog accepts only a folder that exists: the proposed one is made first
+      // (a project folder copied without its exports has none), so that it can be confirmed.
+      // Where it cannot be made, the user still picks another.
+      const QString proposed = QDir(editor.folders().project_dir).filePath(QStringLiteral("exports"));
+      try {
+        make_folder(proposed);
+      } catch (const Error&) {
+      }
+      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"), proposed);
       if (root.isEmpty()) return;
     }
     ExportPackResult result;

@@ -142,15 +142,16 @@ QStringList ExportDialog::pack_sizes() const {
 }
 
 Json ExportDialog::values() const {
-  return Json{{"format", to_json(format_->currentText())},
-              {"transparent", transparent_->isChecked()},
-              {"quality", quality_->value()},
-              {"export_pack", to_json(pack_->currentData().toString())},
+  const ExportDialogChoice chosen = choice();
+  return Json{{"format", to_json(chosen.format)},
+              {"transparent", chosen.transparent},
+              {"quality", chosen.quality},
+              {"export_pack", to_json(chosen.export_pack)},
               {"pack_sizes", to_json(pack_sizes())},
-              {"filename_prefix", to_json(prefix_->text().trimmed())},
-              {"include_original_size", include_original_->isChecked()},
-              {"separate_folders", separate_folders_->isChecked()},
-              {"relayout", relayout_->isChecked()}};
+              {"filename_prefix", to_json(chosen.filename_prefix)},
+              {"include_original_size", chosen.include_original_size},
+              {"separate_folders", chosen.separate_folders},
+              {"relayout", chosen.relayout}};
 }
 
 ExportDialogChoice ExportDialog::choice() const {

@@ -7,4 +7,4 @@ set(MAQUETRA_BG_MODEL_DIR "${CMAKE_SOURCE_DIR}/third_party/bg_remove")
 install(FILES
   "${MAQUETRA_BG_MODEL_DIR}/model.onnx" "${MAQUETRA_BG_MODEL_DIR}/model.json"
   "${MAQUETRA_BG_MODEL_DIR}/LICENSE.md" "${MAQUETRA_BG_MODEL_DIR}/NOTICE.txt"
-  DESTINATION third_party/bg_remove OPTIONAL)
+  DESTINATION "${MAQUETRA_INSTALL_APPDIR}/third_party/bg_remove" OPTIONAL)

@@ -15,20 +15,24 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
   # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
   ghostscript libgs-common
-  # fonts the templates and text defaults resolve to
-  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-liberation2
-  # the font library: sans, serif, display, script and condensed families
-  fonts-inter fonts-open-sans fonts-lato fonts-roboto-unhinted fonts-league-spartan fonts-bebas-neue
-  fonts-dancingscript fonts-ebgaramond fonts-comfortaa fonts-quicksand fonts-roboto-slab fonts-linuxlibertine
+  # fonts: the font library's families and the text defaults come from packaging/font-packages.txt
+  fontconfig
   # the desktop's folder opener
   xdg-utils
-  # output checks, screenshots, model fixtures
-  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
+  # the Debian package: CPack's library dependency scan (dpkg-shlibdeps, file) and its check
+  dpkg-dev file lintian desktop-file-utils
+  # output checks, screenshots and clicking through windows, model fixtures
+  poppler-utils ffmpeg xvfb xauth x11-apps imagemagick xdotool python3-onnx
   # a small window manager: windows are also tested under one, as a desktop runs them
   openbox
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )
+
+# The font packages are listed once, for this step and for the Debian package's dependencies.
+while read -r font_package; do
+  case "$font_package" in ''|'#'*) ;; *) packages+=("$font_package") ;; esac
+done < packaging/font-packages.txt
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,7 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "maquetra_version.h"
 #include "document/font_library.h"
 #include "ui/utils/app_theme.h"
 #include "ui/utils/user_interaction.h"
@@ -95,6 +96,7 @@ QIcon application_icon() {
 
 void set_up_application(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
+  QApplication::setApplicationVersion(QStringLiteral(MAQUETRA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);

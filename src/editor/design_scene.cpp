@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -71,6 +73,17 @@ PictureFraming framing_of(const ImageObjectModel& obj) {
   return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
                         obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
                         obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
+}
+
+// The framing a picture item shows (a crop made on the canvas), unless it is the one the
+// object already draws with: stored values beyond the drawn ranges stay as they were.
+void write_framing(ImageObjectModel& obj, const PictureFraming& shown) {
+  if (shown == clamped_framing(framing_of(obj))) return;
+  obj.scale_mode = shown.scale_mode;
+  obj.crop_focus = shown.crop_focus;
+  obj.crop_offset_x = shown.crop_offset_x;
+  obj.crop_offset_y = shown.crop_offset_y;
+  obj.crop_zoom = shown.crop_zoom;
 }
 
 template <class Object>
@@ -151,6 +164,10 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   _build_page();
   _rebuild_from_project();
+  connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+    const QGraphicsItem* cropped = crop_layer_id_.isEmpty() ? nullptr : get_item_by_layer_id(crop_layer_id_);
+    if (cropped != nullptr && !cropped->isSelected()) end_crop();
+  });
 }
 
 // Items go while the scene's own fields still exist: the furniture reports to them.
@@ -192,12 +209,16 @@ void DesignScene::refresh_page_background() {
 }
 
 void DesignScene::clear_design_items() {
+  // The items go with their crop mode: a rebuild follows a write-back, which kept the crop.
+  const QString cropped = crop_layer_id_;
+  crop_layer_id_.clear();
   for (QGraphicsItem* item : items()) {
     if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
       removeItem(item);
       delete item;
     }
   }
+  if (!cropped.isEmpty()) emit crop_finished(cropped);
 }
 
 void DesignScene::_rebuild_from_project() {
@@ -328,6 +349,7 @@ void DesignScene::sync_back_to_project() {
       size = icon->rect().size();
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
       size = image->displayedSize();
+      write_framing(*layer.as<ImageObjectModel>(), image->framing());
     }
     b.width = size.width();
     b.height = size.height();
@@ -388,18 +410,18 @@ LayerModel DesignScene::add_rounded_card() {
 }
 
 LayerModel DesignScene::add_path_shape(const QString& name) {
-  const std::optional<QString> data = named_path_data(name);
-  if (!data) throw ValueError("There is no shape named " + name.toStdString());
-  QString label = name;
-  for (const NamedPath& path : named_paths()) {
-    if (name == QLatin1String(path.name)) label = QString::fromUtf8(path.label);
-  }
+  const NamedPath* outline = find_named_path(name);
+  if (outline == nullptr) throw ValueError("There is no shape named " + name.toStdString());
+  const QString label = QString::fromUtf8(outline->label);
   ShapeObjectModel obj;
   obj.shape_type = ShapeType::Path;
-  obj.path = *data;
+  obj.path = QString::fromLatin1(outline->data);
   obj.fill = QStringLiteral("#2D7FF9");
   obj.stroke_style = StrokeStyle::None;
-  return append_layer(new_layer(label, label, 120, 120, 200, 200, obj));
+  // 200 units along the longer side, in the proportions the outline is drawn for.
+  const double w = outline->aspect >= 1 ? 200 : 200 * outline->aspect;
+  const double h = outline->aspect >= 1 ? 200 / outline->aspect : 200;
+  return append_layer(new_layer(label, label, 120, 120, std::round(w), std::round(h), obj));
 }
 
 LayerModel DesignScene::add_line(bool arrow) {
@@ -459,6 +481,50 @@ bool DesignScene::extend_selection_to_groups() {
   }
   blockSignals(blocked);
   return true;
+}
+
+bool DesignScene::begin_crop(const QString& layer_id) {
+  auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id));
+  if (item == nullptr || !item->isVisible() || !item->isEnabled() || item->sourcePath().isEmpty() ||
+      item->pixmap().isNull()) {
+    return false;
+  }
+  if (crop_layer_id_ == layer_id) return true;
+  end_crop();
+  clearSelection();
+  item->setSelected(true);
+  crop_layer_id_ = layer_id;
+  crop_item_z_ = item->zValue();
+  qreal top = crop_item_z_;
+  for (const QGraphicsItem* other : items()) {
+    if (!layer_id_of(other).isEmpty()) top = std::max(top, other->zValue());
+  }
+  item->setZValue(top + 1);
+  item->setCropping(true);
+  emit crop_started(layer_id);
+  return true;
+}
+
+void DesignScene::end_crop() {
+  if (crop_layer_id_.isEmpty()) return;
+  const QString layer_id = crop_layer_id_;
+  crop_layer_id_.clear();
+  if (auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id))) {
+    item->setCropping(false);
+    item->setZValue(crop_item_z_);
+  }
+  emit crop_finished(layer_id);
+}
+
+void DesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (!crop_layer_id_.isEmpty()) {
+    const QList<QGraphicsItem*> under = items(event->scenePos());
+    const bool on_picture = std::any_of(under.begin(), under.end(), [this](const QGraphicsItem* item) {
+      return layer_id_of(item) == crop_layer_id_;
+    });
+    if (!on_picture) end_crop();
+  }
+  QGraphicsScene::mousePressEvent(event);
 }
 
 void DesignScene::clear_snap_guides() {

@@ -86,6 +86,16 @@ class DesignScene : public QGraphicsScene {
   std::vector<QString> selected_layer_ids() const;
   bool extend_selection_to_groups();
 
+  // Crop mode: the picture of an image layer is dragged and zoomed inside its frame on the
+  // canvas (ImageGraphicsItem::setCropping), above the other items and selected alone. False,
+  // and nothing changes, for a layer without a picture shown that can be edited.
+  bool begin_crop(const QString& layer_id);
+  // Leaves crop mode and announces `crop_finished`; nothing when no picture is being cropped.
+  // A press beside the picture, or its deselection, leaves crop mode too.
+  void end_crop();
+  // The layer whose picture is being cropped; empty when none is.
+  const QString& cropping_layer_id() const { return crop_layer_id_; }
+
   void clear_snap_guides();
   void show_snap_guides(std::optional<double> x, std::optional<double> y);
   const std::vector<QGraphicsLineItem*>& snap_guides() const { return guides_; }
@@ -106,6 +116,13 @@ class DesignScene : public QGraphicsScene {
  signals:
   // The words of a text item changed on the canvas (typed, pasted, or set by the program).
   void text_edited(const QString& layer_id, const QString& text);
+  // Crop mode began on this layer's picture.
+  void crop_started(const QString& layer_id);
+  // Crop mode ended on this layer's picture; its new framing is written back like a drag.
+  void crop_finished(const QString& layer_id);
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
   class OutputScope;
@@ -123,6 +140,8 @@ class DesignScene : public QGraphicsScene {
   std::vector<QGraphicsLineItem*> guides_;
   bool painting_for_output_ = false;
   PictureFileOutput* picture_files_ = nullptr;
+  QString crop_layer_id_;
+  double crop_item_z_ = 0;  // the cropped item's stacking value before crop mode raised it
 };
 
 }  // namespace maquetra

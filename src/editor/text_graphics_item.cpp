@@ -153,14 +153,27 @@ bool TextGraphicsItem::clearSelectionFormatting(const TextObjectModel& obj) {
   return applyFormatToSelection(d.bold, d.italic, d.underline, d.color, d.font_size, d.font_family);
 }
 
+namespace {
+
+// The area the text is clipped to: the laid-out box, which holds every line. A turned
+// painter gets none (an invalid rectangle): a clip turned with it is no rectangle, and the
+// raster engine builds a whole device's clip lines for each, which would make a page of
+// turned texts several times slower to draw; only a glyph's overhang past the box shows.
+QRectF text_clip(const QPainter* painter, const QRectF& exposed) {
+  return painter->worldTransform().type() <= QTransform::TxScale ? exposed : QRectF();
+}
+
+}  // namespace
+
 void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+  const QRectF clip = text_clip(painter, option->exposedRect);
   if (!editor_furniture_shown(this)) {
     // Output shows the text only: no cursor, no highlighted selection, no frame.
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, defaultTextColor());
-    context.clip = option->exposedRect;
+    context.clip = clip;
     painter->save();
-    painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+    if (clip.isValid()) painter->setClipRect(clip, Qt::IntersectClip);
     document()->documentLayout()->draw(painter, context);
     painter->restore();
     return;
@@ -168,14 +181,9 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
   // The toolkit's own selection outline gives way to the editor's frame.
   QStyleOptionGraphicsItem toolkit(*option);
   toolkit.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  toolkit.exposedRect = clip;
   QGraphicsTextItem::paint(painter, &toolkit, widget);
-  if (isSelected()) {
-    painter->save();
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(boundingRect());
-    painter->restore();
-  }
+  paint_selection_frame(this, painter, boundingRect());
 }
 
 void TextGraphicsItem::focusInEvent(QFocusEvent* event) {

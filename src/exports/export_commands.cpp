@@ -19,6 +19,7 @@
 #include "document/job_control.h"
 #include "document/json.h"
 #include "editor/design_scene.h"
+#include "editor/text_backdrops.h"
 #include "exports/export_pack.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
@@ -77,7 +78,8 @@ Rebranding:
   --brand FILE   a brand kit (a JSON object in the settings file's brand_profile form):
                  every page is recoloured by brand role and its brand name, tagline and
                  logo placeholders are filled before it is written; the design on disk
-                 stays as it is
+                 stays as it is. Every text then reads over what is behind it (WCAG 4.5:1,
+                 3:1 when large); one that no colour can make read is named on stderr
   --save-to DIR  with --brand: also write the branded copy as a project folder, the
                  logo among its assets
 )";
@@ -223,9 +225,19 @@ void brand_design(DesignSource& design, const CommandLine& line) {
     design.project.assets.push_back(asset);
     logo = asset.stored_filename;
   }
-  brand_every_page(design.project, profile, BrandRoleService(), logo);
   design.project_dir = copy_dir;
   design.asset_dir = assets_dir;
+  const BackdropSampler sample = [&design](const PageModel& page) {
+    return sample_text_backdrops(page, design.project_dir, design.asset_dir);
+  };
+  brand_every_page(design.project, profile, BrandRoleService(), logo, sample);
+  // A text over a ground both light and dark where no colour reads is the layout's fault:
+  // it is said, not hidden.
+  for (int page = 0; page < design.project.page_count(); ++page) {
+    for (const QString& blocker : contrast_blockers(design.project.pages[static_cast<size_t>(page)], page + 1, sample)) {
+      std::fprintf(stderr, "Warning: %s (no colour reads over all of what is behind it)\n", blocker.toUtf8().constData());
+    }
+  }
   if (save_to) ProjectStore().save_project(design.project, copy_dir);
 }
 

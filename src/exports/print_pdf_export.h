@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "document/design_units.h"
+
 namespace maquetra {
 
 class DesignScene;
 class JobControl;
 struct ProjectModel;
 
-inline constexpr double MM_PER_INCH = 25.4;
-inline constexpr double SOURCE_DPI = 96.0;  // design units per inch
 inline constexpr int DEFAULT_PRINT_DPI = 300;
 inline constexpr double DEFAULT_BLEED_MM = 3.0;
 inline constexpr double CROP_MARK_LENGTH_MM = 4.0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/colors.h"
+#include "document/colour_science.h"
 #include "document/rich_text.h"
 #include "services/brand_profile_service.h"
 
@@ -18,16 +20,16 @@ constexpr double kRunVisibleFrom = 0.25;
 constexpr double kReadableContrast = 3.0;
 const QString kWhite = QStringLiteral("#FFFFFF");
 
-double relative_luminance(const QString& color) {
-  QColor parsed = QColor::fromString(color);
-  if (!parsed.isValid()) parsed = QColor(Qt::black);
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(parsed.redF()) + 0.7152 * linear(parsed.greenF()) + 0.0722 * linear(parsed.blueF());
+// Invalid colours count as black.
+double contrast_of(const QString& first, const QString& second) {
+  return contrast_ratio(document_color_or(first, Qt::black), document_color_or(second, Qt::black));
 }
 
-double lightness(const QString& color) { return BrandRoleService::_lightness(color); }
+// The HSL lightness of a document colour (run colours may be translucent); 0 for none.
+double lightness(const QString& color) {
+  const QColor parsed = document_color(color);
+  return parsed.isValid() ? parsed.lightnessF() : 0.0;
+}
 
 }  // namespace
 
@@ -54,15 +56,9 @@ ColorRoles brand_roles_for(const BrandProfile& profile, const BrandRoleService& 
   return role_service.derive_roles(normalized);
 }
 
-double contrast_ratio(const QString& first, const QString& second) {
-  const double a = relative_luminance(first);
-  const double b = relative_luminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 QString readable_text_color(const QString& background, const QString& preferred, const QString& alternative) {
-  const double preferred_ratio = contrast_ratio(preferred, background);
-  if (preferred_ratio < kReadableContrast && contrast_ratio(alternative, background) > preferred_ratio) {
+  const double preferred_ratio = contrast_of(preferred, background);
+  if (preferred_ratio < kReadableContrast && contrast_of(alternative, background) > preferred_ratio) {
     return alternative;
   }
   return preferred;
@@ -98,7 +94,7 @@ void clean_runs_against(TextObjectModel& text, const QString& background) {
   }
 }
 
-void apply_brand_to_page(PageModel& page, const ColorRoles& roles) {
+void apply_brand_to_page(PageModel& page, const ColorRoles& roles, const BackdropSampler& sample) {
   const BrandTextColors text_colors = brand_text_colors(roles);
   page.canvas.background.value = roles.background;
   for (LayerModel& layer : page.layers) {
@@ -110,6 +106,7 @@ void apply_brand_to_page(PageModel& page, const ColorRoles& roles) {
       clean_runs_against(*text, roles.background);
     }
   }
+  keep_text_readable(page, sample, role_palette(roles));
 }
 
 QString usable_logo_path(const BrandProfile& profile) {
@@ -159,12 +156,12 @@ QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, 
 }
 
 int brand_every_page(ProjectModel& project, const BrandProfile& profile, const BrandRoleService& role_service,
-                     const std::optional<QString>& logo_asset_id) {
+                     const std::optional<QString>& logo_asset_id, const BackdropSampler& sample) {
   const ColorRoles roles = brand_roles_for(profile, role_service);
   int replaced = 0;
   for (PageModel& page : project.pages) {
-    apply_brand_to_page(page, roles);
     replaced += static_cast<int>(apply_brand_assets_to_page(page, profile, logo_asset_id).size());
+    apply_brand_to_page(page, roles, sample);
   }
   return replaced;
 }

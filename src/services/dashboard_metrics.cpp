@@ -250,6 +250,11 @@ int objective_matches(const TemplateInfo& info, const QStringList& preferred) {
                                         [&](const QString& objective) { return preferred.contains(objective); }));
 }
 
+bool has_usage_history(const OnboardingProgress& progress) {
+  return !progress.template_usage.isEmpty() || !progress.template_export_counts.isEmpty() ||
+         !progress.export_history.empty() || progress.campaign_clone_count > 0 || progress.guided_export_count > 0;
+}
+
 QString brand_score_text(int score) { return QString("Brand completeness: %1%").arg(score); }
 
 QString performance_summary_text(const DashboardInputs& inputs) {

@@ -77,6 +77,9 @@ int portfolio_conversion_percent(const OnboardingProgress& progress);
 QStringList preferred_objectives(const QString& business_type);
 int objective_matches(const TemplateInfo& info, const QStringList& preferred);
 
+// Whether anything was started, exported or cloned yet: without it the figures say nothing.
+bool has_usage_history(const OnboardingProgress& progress);
+
 // The labels above the dashboard.
 QString brand_score_text(int score);
 QString performance_summary_text(const DashboardInputs& inputs);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -297,6 +298,66 @@ TEST_F(ImageItemTest, FitModeShrinksToThePictureAndItsHandleFollows) {
   EXPECT_EQ(image->rect(), QRectF(0, 0, 400, 200));
   EXPECT_EQ(image->pixmap().size(), QSize(400, 200));
   EXPECT_EQ(image->pos(), QPointF(100, 100));
+}
+
+TEST_F(ImageItemTest, CropModeDragsAndZoomsThePictureInsideItsFrame) {
+  // Bands of 50 units each once the picture fills the 100 × 100 frame: red, green, blue, yellow.
+  LayerModel photo = test::image_layer("i", "bands.png", 100, 100, 100, 100);
+  photo.as<ImageObjectModel>()->scale_mode = "fill";
+  LayerModel locked = test::image_layer("locked", "bands.png", 400, 100, 100, 100);
+  locked.locked = true;
+  locked.as<ImageObjectModel>()->crop_zoom = 500;  // beyond what is drawn, kept as stored
+  ItemScene s({photo, locked, test::shape_layer("above", 120, 120, 40, 40)}, dir.path());
+  auto* image = s.item<ImageGraphicsItem>("i");
+  QSignalSpy started(s.scene.get(), &DesignScene::crop_started);
+  QSignalSpy finished(s.scene.get(), &DesignScene::crop_finished);
+  test::ViewHarness view(*s.scene);
+
+  view.double_click({180, 180});
+  ASSERT_EQ(s.scene->cropping_layer_id(), "i");
+  EXPECT_TRUE(image->cropping());
+  EXPECT_TRUE(image->isSelected());
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_GT(image->zValue(), s.scene->get_item_by_layer_id("above")->zValue()) << "cropped above the rest";
+  EXPECT_EQ(image->wholePictureRect(), QRectF(-50, 0, 200, 100));
+
+  view.drag({180, 180}, {230, 180});  // the picture right by 50: its left end in the frame
+  EXPECT_EQ(shown(image), std::make_pair(RED, GREEN));
+  EXPECT_EQ(image->pos(), QPointF(100, 100)) << "the frame stays";
+  EXPECT_EQ(image->framing().crop_offset_x, -100);
+
+  view.drag({300, 100}, {400, 50});  // the top-right corner of the whole picture, pulled outward
+  EXPECT_GT(image->framing().crop_zoom, 150);
+  EXPECT_EQ(image->rect(), QRectF(0, 0, 100, 100));
+
+  view.click({700, 700});  // beside the picture
+  EXPECT_TRUE(s.scene->cropping_layer_id().isEmpty());
+  EXPECT_FALSE(image->cropping());
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished.front().front().toString(), "i");
+  EXPECT_LT(image->zValue(), s.scene->get_item_by_layer_id("above")->zValue());
+
+  s.scene->sync_back_to_project();
+  const auto* written = s.project.layers()[0].as<ImageObjectModel>();
+  EXPECT_EQ(written->crop_zoom, image->framing().crop_zoom);
+  EXPECT_EQ(written->crop_offset_x, image->framing().crop_offset_x);
+  EXPECT_EQ(written->crop_focus, "center");
+  EXPECT_EQ(s.project.layers()[1].as<ImageObjectModel>()->crop_zoom, 500);
+  EXPECT_FALSE(s.scene->begin_crop("locked"));
+  EXPECT_FALSE(s.scene->begin_crop("above")) << "only pictures crop";
+}
+
+TEST_F(ImageItemTest, ZoomingAFittedPictureFillsTheBoxItShowed) {
+  ItemScene s({test::image_layer("i", "bands.png", 100, 100, 300, 300)}, dir.path());
+  auto* image = s.item<ImageGraphicsItem>("i");
+  ASSERT_TRUE(s.scene->begin_crop("i"));
+  EXPECT_EQ(image->wholePictureRect(), QRectF(0, 0, 300, 150)) << "nothing to spare while it fits";
+  test::ViewHarness view(*s.scene);
+  view.drag({400, 250}, {475, 288});  // the bottom-right corner, half as far again from the centre
+  EXPECT_EQ(image->framing().scale_mode, "fill");
+  EXPECT_EQ(image->rect(), QRectF(0, 0, 300, 150));
+  EXPECT_NEAR(image->framing().crop_zoom, 150, 3);
+  EXPECT_EQ(image->pixmap().size(), QSize(300, 150));
 }
 
 TEST_F(ImageItemTest, AnUnreadableFileShowsNothingAndKeepsItsBox) {

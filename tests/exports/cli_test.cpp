@@ -11,6 +11,8 @@
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "document/json.h"
+#include "editor/text_backdrops.h"
+#include "services/text_contrast.h"
 #include "editor_test_support.h"
 #include "export_test_support.h"
 #include "test_support.h"
@@ -200,6 +202,52 @@ TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
   EXPECT_EQ(saved.pages[0].layers[1].as<ImageObjectModel>()->asset_id, logo);
   EXPECT_EQ(saved.pages[0].canvas.background.value, "#F8FAFC") << "an invalid accent falls back";
   EXPECT_EQ(saved.pages[1].layers[0].as<TextObjectModel>()->text, "Harbor Realty") << "every page";
+}
+
+// A kit whose primary is a logo's white background would set the headline in light grey on
+// the cream page and leave the caption over the photo unreadable: the branded copy, whether
+// rendered or packed, reads over what is really behind each text. A note half on the cream,
+// half on the slate photo, which no colour can make read, is named on stderr.
+TEST_F(CliTest, BatchRebrandingNeverWritesUnreadableText) {
+  test::write_band_picture(folder + "/assets/dark.png", 100, 100, {QColor("#1E293B"), QColor("#334155")});
+  LayerModel headline = test::text_layer("headline", "Summer Sale", 40, 40);
+  headline.as<TextObjectModel>()->font_size = 40;
+  headline.as<TextObjectModel>()->bold = true;
+  headline.base().width = 520;
+  LayerModel body = test::text_layer("body copy", "Fresh picks every morning", 40, 130);
+  body.as<TextObjectModel>()->font_size = 14;
+  LayerModel photo = test::image_layer("photo", "dark.png", 300, 200, 300, 100);
+  photo.as<ImageObjectModel>()->scale_mode = "fill";
+  LayerModel caption = test::text_layer("caption", "Open late", 330, 220);
+  caption.as<TextObjectModel>()->color = "#0F172A";
+  LayerModel note = test::text_layer("straddling note", "Half here, half there", 200, 260);
+  note.as<TextObjectModel>()->font_size = 12;
+  ProjectModel project = test::make_project(600, 300, {headline, body, photo, caption, note});
+  project.assets.push_back(AssetModel{"dark", "dark.png", "dark.png", "image/png", 100, 100});
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  const Json kit = {{"primary_color", "#FEFEFE"}, {"secondary_color", "#1F3A93"}, {"accent_color", "#FFE19A"}};
+  test::write_all(dir.file("brand.json"), QByteArray::fromStdString(kit.dump()));
+
+  for (const QString& command : {QStringLiteral("render"), QStringLiteral("pack")}) {
+    SCOPED_TRACE(command.toStdString());
+    const QString copy = dir.file(command + ".maquetra");
+    QStringList arguments{command, folder, "--out", dir.file(command + "-out"), "--brand", dir.file("brand.json"),
+                          "--save-to", copy};
+    if (command == "render") arguments[3] += ".png";
+    if (command == "pack") arguments << "--sizes" << "Instagram Post";
+    const test::ProcessRun run = cli(arguments);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const ProjectModel saved = project_from_json_text(test::read_all(copy + "/project.json"));
+    const PageModel& page = saved.pages[0];
+    EXPECT_EQ(page.canvas.background.value, "#FFE19A");
+    EXPECT_NE(page.layers[0].as<TextObjectModel>()->color, "#BCBCBC") << "the headline role reads at 1.4:1 there";
+    const std::vector<ContrastShortfall> shortfalls =
+        contrast_shortfalls(page, sample_text_backdrops(page, copy, QString()));
+    ASSERT_EQ(shortfalls.size(), 1u);
+    EXPECT_EQ(shortfalls[0].layer_name, "straddling note");
+    EXPECT_TRUE(run.err.contains("Warning: 'straddling note' on page 1 reads at ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("Warning:"), 1);
+  }
 }
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {

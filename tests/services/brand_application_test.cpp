@@ -14,6 +14,9 @@ using test::layer_of;
 // headline #0F172A, body #10192E.
 ColorRoles default_roles() { return brand_roles_for(BrandProfile{}, BrandRoleService()); }
 
+// A sampler that sees nothing behind any text: the role rules alone.
+std::vector<TextBackdrop> nothing_behind(const PageModel&) { return {}; }
+
 LayerModel named_shape(const QString& name, const QString& fill) {
   ShapeObjectModel shape;
   shape.fill = fill;
@@ -69,7 +72,7 @@ TEST(BrandApplication, ApplyBrandGivesEachLayerItsRole) {
   page.layers.push_back(layer_of("Hero BG photo", picture, 0, 0, 10, 10));
   const LayerModel picture_before = page.layers.back();
 
-  apply_brand_to_page(page, roles);
+  apply_brand_to_page(page, roles, nothing_behind);
 
   EXPECT_EQ(page.canvas.background.value, roles.background);
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -101,8 +104,30 @@ TEST(BrandApplication, TextColoursStayReadableOnTheirRoles) {
     EXPECT_EQ(colors.plain, c.plain) << c.background.toStdString();
     EXPECT_EQ(colors.action, c.action) << c.cta.toStdString();
   }
-  EXPECT_NEAR(contrast_ratio("#FFFFFF", "#000000"), 21.0, 1e-9);
-  EXPECT_NEAR(contrast_ratio("#FFFFFF", "#F97316"), 2.80, 0.01);
+}
+
+// The headline's role colour sits on a dark photo after the rebrand: it takes the nearest
+// role colour that reads there (the orange of the call to action is nearer to its navy than
+// the near-white background is); the body text over the plain page keeps its role colour.
+TEST(BrandApplication, TextThatDoesNotReadOverItsBackdropTakesAReadableRoleColour) {
+  const ColorRoles roles = default_roles();
+  PageModel page;
+  page.layers = {named_text("Headline", "Big Sale"), named_text("Body copy", "Details")};
+  const QString headline_id = page.layers[0].id;
+  const QString body_id = page.layers[1].id;
+  std::vector<QString> sampled;
+  const BackdropSampler sampler = [&](const PageModel& sampled_page) {
+    // The roles are in place when the page is sampled.
+    sampled.push_back(sampled_page.layers[0].as<TextObjectModel>()->color);
+    return std::vector<TextBackdrop>{{headline_id, Backdrop({qRgb(0x1E, 0x29, 0x3B), qRgb(0x0B, 0x11, 0x20)})},
+                                     {body_id, Backdrop({qRgb(0xF8, 0xFA, 0xFC)})}};
+  };
+
+  apply_brand_to_page(page, roles, sampler);
+
+  EXPECT_EQ(sampled, std::vector<QString>{roles.headline});
+  EXPECT_EQ(page.layers[0].as<TextObjectModel>()->color, roles.cta);
+  EXPECT_EQ(page.layers[1].as<TextObjectModel>()->color, roles.body);
 }
 
 TEST(BrandApplication, RunsNearlyInvisibleOnTheNewBackgroundLoseTheirColour) {
@@ -116,7 +141,7 @@ TEST(BrandApplication, RunsNearlyInvisibleOnTheNewBackgroundLoseTheirColour) {
   ColorRoles roles = default_roles();
   roles.background = "#FAFAFA";  // lightness 0.98
 
-  apply_brand_to_page(page, roles);
+  apply_brand_to_page(page, roles, nothing_behind);
 
   const auto& runs = page.layers[0].as<TextObjectModel>()->runs;
   ASSERT_EQ(runs.size(), 3u);

@@ -347,11 +347,6 @@ TEST(ApplyTemplateTest, AsANewPageAfterTheActiveOneWithIdentifiersOfItsOwn) {
   EXPECT_EQ(replace_with_template_question(3), "Replace the 3 layers on this page with the template?");
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 TEST(AlignLayersTest, TurnedLayersAlignByTheAreaTheyCover) {
   // A 100 × 20 bar turned upright covers x + 40 .. x + 60.

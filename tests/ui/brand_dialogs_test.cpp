@@ -89,6 +89,18 @@ TEST(BrandProfileDialog, ColourSwatchesOfferTheColoursAsTypedAndFillTheirField) 
   EXPECT_NE(child<QLabel>(dialog, "rolePreview_cta").text(), cta) << "the preview follows";
 }
 
+TEST(BrandProfileDialog, ShowsTheLowestTemplateContrastOfTheColoursAsTyped) {
+  test::UiFixture ui;
+  BrandProfileDialog dialog(*ui.container().brand_profile_service);
+  const QLabel& contrast = child<QLabel>(dialog, "brandContrastSummary");
+  EXPECT_TRUE(contrast.text().startsWith("Lowest template contrast: ")) << contrast.text().toStdString();
+  EXPECT_TRUE(contrast.text().contains("(needs ")) << "the default kit reads";
+  child<QLineEdit>(dialog, "primaryColorEdit").setText("#FEFEFE");
+  child<QLineEdit>(dialog, "accentColorEdit").setText("#FFE19A");
+  EXPECT_TRUE(contrast.text().startsWith("Lowest template contrast: Body on Background reads at 2:1; needs 4.5:1."))
+      << contrast.text().toStdString();
+}
+
 TEST(BrandProfileDialog, ShowsAnExtractionFailureAsItsMessage) {
   test::UiFixture ui;
   BrandProfileDialog dialog(*ui.container().brand_profile_service);

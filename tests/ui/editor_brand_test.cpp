@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "editor_test_support.h"
+#include "editor/text_backdrops.h"
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "ui/windows/brand_apply_preview_dialog.h"
@@ -90,6 +91,45 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
   EXPECT_EQ(swatch_text_color(roles, "cta", roles.cta), "#0F172A");
   EXPECT_EQ(window->project(), before);
   EXPECT_FALSE(window->history().can_undo()) << "no snapshot";
+}
+
+// The preview of a kit whose primary is a logo's white background: each text role on its
+// ground with its ratio and mark; applying it still leaves every text readable.
+TEST(EditorBrand, PreviewShowsHowEachTextRoleReadsAndApplyBrandMendsWhatFails) {
+  EditorHarness h;
+  BrandProfile profile;
+  profile.primary_color = "#FEFEFE";
+  profile.secondary_color = "#1F3A93";
+  profile.accent_color = "#FFE19A";
+  h.container->brand_profile_service->save_profile(profile);
+  LayerModel headline = text_layer("h", "Headline", "Summer Sale");
+  headline.base().width = 600;
+  LayerModel body = text_layer("b", "Body copy", "Fresh picks every morning");
+  body.base().y = 200;
+  body.base().width = 600;
+  body.as<TextObjectModel>()->font_size = 14;
+  auto window = h.open(project_with({shape("bg", "Hero BG"), headline, body}));
+  QStringList samples, ratios, marks;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    for (int i = 0; i < 4; ++i) {
+      const QString n = QString::number(i);
+      samples << dialog.findChild<QLabel*>("contrastSample_" + n)->text();
+      ratios << dialog.findChild<QLabel*>("contrastRatio_" + n)->text();
+      marks << dialog.findChild<QLabel*>("contrastMark_" + n)->text();
+    }
+    return int(QDialog::Accepted);
+  });
+  find_button(*window, "Apply Brand")->click();
+
+  EXPECT_EQ(samples, (QStringList{"Headline on Background", "Body on Background", "Text on Background",
+                                  "CTA text on CTA"}));
+  EXPECT_EQ(ratios[0], "1.4:1");
+  EXPECT_TRUE(marks[0].startsWith(QString::fromUtf8("\u2717 Fail (needs 3:1): Apply Brand uses #"))) << marks[0].toStdString();
+  EXPECT_EQ(marks[3], QString::fromUtf8("\u2713 Pass (needs 3:1)"));
+  EXPECT_TRUE(contrast_shortfalls(window->project().active_page(),
+                                  sample_text_backdrops(window->project().active_page(), QString(), QString()))
+                  .empty());
+  EXPECT_NE(window->project().layers()[1].as<TextObjectModel>()->color, "#BCBCBC") << "the headline was mended";
 }
 
 TEST(EditorBrand, ApplyBrandIsOneUndoStep) {

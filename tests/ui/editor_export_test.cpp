@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "editor_test_support.h"
+#include "services/export_review.h"
 #include "ui/windows/print_options_dialog.h"
 
 namespace maquetra {
@@ -248,6 +249,34 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   readiness = _export_readiness_summary(window->context(), options);
   EXPECT_EQ(readiness.blockers, QStringList{"Replace placeholder brand text in 'Brand Name'."});
   EXPECT_FALSE(readiness.warnings.contains("Business name is missing from the Brand Profile."));
+}
+
+TEST(EditorExport, TextThatDoesNotReadOverItsBackdropBlocksTheExport) {
+  EditorHarness h;
+  TextObjectModel headline;
+  headline.text = "Summer Sale";
+  headline.color = "#BCBCBC";
+  headline.font_size = 40;
+  headline.bold = true;
+  headline.x = 100;
+  headline.y = 100;
+  headline.width = 700;
+  headline.height = 90;
+  ProjectModel project = project_with({LayerModel{"h", "Headline", {}, true, false, {}, headline}});
+  project.canvas().background.value = "#FFE19A";
+  project.add_page("Back");
+  auto window = h.open(project);
+  window->project().set_active_page(0);
+  const ExportReadiness readiness = _export_readiness_summary(window->context());
+  EXPECT_TRUE(readiness.blockers.contains("'Headline' on page 1 reads at 1.4:1; needs 3:1"))
+      << readiness.blockers.join(" | ").toStdString();
+  EXPECT_TRUE(export_review_lines(readiness).blocked);
+
+  // Readable text on the same page, and a page without text, block nothing of the kind.
+  window->project().layers()[0].as<TextObjectModel>()->color = "#1F3A93";
+  EXPECT_FALSE(_export_readiness_summary(window->context()).blockers.join(" ").contains("reads at"));
+  window->project().set_active_page(1);
+  EXPECT_FALSE(_export_readiness_summary(window->context()).blockers.join(" ").contains("reads at"));
 }
 
 }  // namespace

@@ -17,7 +17,13 @@
 #include "ui/panels/template_panel.h"
 #include "ui/windows/editor_template_controller.h"
 #include "ui/windows/editor_window.h"
+#include "services/design_sizes.h"
+#include "ui/widgets/card_grid.h"
+#include "ui/widgets/design_card.h"
+#include "ui/windows/home_create_section.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/home_get_started_card.h"
+#include "ui/windows/home_sidebar.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
 #include "ui_test_support.h"
@@ -75,30 +81,33 @@ TEST(HomeWindowFirstRun, ShowsTheWelcomeNoteOnceDuringConstruction) {
   EXPECT_EQ(fixture.interaction.messages.size(), 1);
 }
 
-TEST_F(HomeWindowTest, FrameAndQuickFormats) {
+TEST_F(HomeWindowTest, FrameCommandsAndSizeCards) {
   HomeWindow window(fixture.container());
   EXPECT_EQ(window.windowTitle(), "Maquetra");
   EXPECT_EQ(window.size(), QSize(1100, 700));
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
 
-  const QList<QPushButton*> actions = window.findChild<QWidget*>("actionBar")->findChildren<QPushButton*>();
-  QStringList captions;
-  for (const QPushButton* button : actions) captions << button->text();
-  EXPECT_EQ(captions,
-            (QStringList{"Quick Start Brand Project", "Re-Run Last Campaign", "Open Latest Export Folder",
-                         "Continue Guided Project", "New Project", "New from Template", "Browse Templates",
-                         "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status",
-                         "Model Manager", "Open Projects Folder", "QA Checklist"}));
-
-  const QList<QPushButton*> formats =
-      window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();
-  ASSERT_EQ(formats.size(), DEFAULT_CANVAS_PRESETS.size());
-  EXPECT_EQ(formats.first()->text(), QString::fromUtf8("Instagram Post\n1080\u00D71080"));
-  for (int i = 0; i < formats.size(); ++i) {
-    const CanvasSize& preset = DEFAULT_CANVAS_PRESETS[i];
-    EXPECT_EQ(formats[i]->text(),
-              QStringLiteral("%1\n%2\u00D7%3").arg(preset.name).arg(preset.width).arg(preset.height));
+  // Every command of the old action bar is still one click away: the guided starts on
+  // the "Get started" card, the others in the sidebar.
+  for (const char* caption : {"Quick Start Brand Project", "Re-Run Last Campaign", "Continue Guided Project"}) {
+    EXPECT_NE(find_button(*window.get_started_card(), caption), nullptr) << caption;
   }
+  for (const char* caption :
+       {"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates", "Brand Profile",
+        "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager", "Open Projects Folder",
+        "QA Checklist", "About Maquetra"}) {
+    EXPECT_NE(window.sidebar()->entry(caption), nullptr) << caption;
+  }
+
+  // One size card per named size, the most asked-for first, captioned as the quick formats.
+  QStringList captions;
+  for (QWidget* card : window.create_section()->sizes()->cards()) captions << static_cast<QPushButton*>(card)->text();
+  QStringList expected;
+  for (const CanvasSize& size : start_page_sizes()) expected << size_caption(size.name, size.width, size.height);
+  EXPECT_EQ(captions, expected);
+  EXPECT_EQ(captions.size(), DEFAULT_CANVAS_PRESETS.size());
+  EXPECT_EQ(captions.first(), QString::fromUtf8("Instagram Post\n1080\u00D71080"));
+  EXPECT_EQ(window.create_section()->custom_size_card()->text(), "Custom size");
 }
 
 TEST_F(HomeWindowTest, EmptyHistoryShowsTheEmptyStates) {
@@ -202,7 +211,7 @@ TEST_F(HomeWindowTest, RecentProjectsListExistingFoldersAndReportADamagedOne) {
 
   const auto before = recent.load();
   QListWidget& list = *window.recent_list();
-  emit list.itemDoubleClicked(list.item(0));
+  emit list.itemActivated(list.item(0));
   ASSERT_EQ(fixture.interaction.messages.size(), 1);
   EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
   EXPECT_EQ(fixture.interaction.last_message().title, "Open Failed");
@@ -302,7 +311,7 @@ TEST_F(HomeWindowTest, ARecentProjectOpensOnItsFolder) {
   HomeWindow window(fixture.container());
   QListWidget& list = *window.recent_list();
   ASSERT_EQ(list.count(), 1);
-  emit list.itemDoubleClicked(list.item(0));
+  emit list.itemActivated(list.item(0));
   ASSERT_EQ(window.editor_windows().size(), 1);
   EditorWindow& editor = *window.editor_windows().first();
   EXPECT_EQ(editor.project().project_id, project.project_id);

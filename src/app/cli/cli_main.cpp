@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/cli/cli_command_list.h"
+#include "maquetra_version.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void print_usage(std::FILE* stream) {
   std::fputs("usage: maquetra-cli COMMAND [ARGUMENTS]\n\nCommands:\n", stream);
   for (const CommandName& command : COMMANDS) std::fprintf(stream, "  maquetra-cli %s\n", command.synopsis);
   std::fputs(
-      "\n'maquetra-cli COMMAND --help' describes a command.\n"
+      "\n'maquetra-cli COMMAND --help' describes a command; 'maquetra-cli --version' shows the version.\n"
       "Exit status: 0 done, 1 an error in the input (reported on standard error), 2 a usage error.\n",
       stream);
 }
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
       std::strcmp(argv[1], "help") == 0) {
     print_usage(stdout);
+    return 0;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::fputs("maquetra-cli (Maquetra) " MAQUETRA_VERSION "\n", stdout);
     return 0;
   }
   if (!is_command(argv[1])) {

@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "editor/design_scene.h"
+
 namespace maquetra {
 
 CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
@@ -78,6 +80,14 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
 void CanvasView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Delete) {
     emit delete_pressed();
+    event->accept();
+    return;
+  }
+  // Escape or Enter ends crop mode and keeps the picture selected.
+  auto* design = dynamic_cast<DesignScene*>(scene());
+  const bool finishing = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (design != nullptr && !design->cropping_layer_id().isEmpty() && finishing) {
+    design->end_crop();
     event->accept();
     return;
   }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <algorithm>
 
+#include "editor/design_scene.h"
+#include "editor/text_backdrops.h"
 #include "services/asset_files.h"
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
@@ -12,6 +14,12 @@
 #include "ui/windows/editor_file_controller.h"
 
 namespace maquetra {
+
+BackdropSampler editor_backdrop_sampler(EditorContext& editor) {
+  return [&editor](const PageModel& page) {
+    return sample_text_backdrops(page, editor.scene().project_dir, editor.scene().asset_dir);
+  };
+}
 
 void EditorBrandController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ApplyBrand, [this] { _apply_brand_profile(); });
@@ -26,7 +34,7 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
     if (user_interaction().exec(preview) != QDialog::Accepted) return false;
   }
   const EditScope scope(editor_, EditorRefresh::ReloadPage);
-  apply_brand_to_page(editor_.project().active_page(), roles);
+  apply_brand_to_page(editor_.project().active_page(), roles, editor_backdrop_sampler(editor_));
   return true;
 }
 
@@ -63,8 +71,8 @@ int EditorBrandController::_apply_brand_assets(bool report) {
 void EditorBrandController::start_branded(const QString& project_dir) {
   editor_.folders().project_dir = project_dir;
   editor_.sync_scene_paths();
-  _apply_brand_profile(false);
   _apply_brand_assets(false);
+  _apply_brand_profile(false);
 }
 
 }  // namespace maquetra

@@ -14,8 +14,10 @@
 #include "exports/scene_export.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
+#include "services/text_contrast.h"
 #include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_pumped_progress.h"
@@ -157,7 +159,11 @@ ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& opt
   ExportReadinessOptions readiness_options = ExportReadinessOptions::from_json(options);
   // Campaign packs are made in the export dialog.
   readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
-  return export_readiness_summary(editor.project().layers(), facts, readiness_options);
+  ExportReadiness readiness = export_readiness_summary(editor.project().layers(), facts, readiness_options);
+  // Text that cannot be read blocks the export as a placeholder does.
+  readiness.blockers << contrast_blockers(editor.project().active_page(), editor.project().active_page_index + 1,
+                                          editor_backdrop_sampler(editor));
+  return readiness;
 }
 
 bool run_readiness_fix(EditorContext& editor, ReadinessFix fix, const QString& item_text) {

@@ -41,6 +41,7 @@ const QTemporaryDir& folder() {
     bench::write_bench_design(dir.filePath("a5x50varied"), 559, 794, 50, true);
     bench::write_print_photo_design(dir.filePath("a5photo"), 559, 794);
     bench::write_many_layers_design(dir.filePath("layers1000"), 1000);
+    bench::write_many_layers_design(dir.filePath("layers1000rotated"), 1000, true);
     return true;
   }();
   (void)written;
@@ -54,7 +55,7 @@ ProjectModel load(const QString& design) {
 }
 
 // One 1080 × 1080 PNG of a design: the benchmark design, or its page of 1000 small layers
-// (450 of them texts).
+// (450 of them texts), upright or each turned.
 void BM_RenderPng(benchmark::State& state, const char* design_name) {
   const QString design = folder().filePath(design_name);
   for (auto _ : state) {
@@ -65,6 +66,9 @@ void BM_RenderPng(benchmark::State& state, const char* design_name) {
 }
 BENCHMARK_CAPTURE(BM_RenderPng, design, "square")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RenderPng, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPng, layers1000rotated, "layers1000rotated")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Reading the 1000-layer project file into a project.
 void BM_ReadProject(benchmark::State& state) {
@@ -73,10 +77,10 @@ void BM_ReadProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The 1000-layer PNG step by step, each step's mean time in milliseconds as a counter:
+// The 1000-layer PNG (upright or turned) step by step, each step's mean time in milliseconds as a counter:
 // reading the project, building the scene, painting the page, writing the PNG, and
 // releasing the scene and the project.
-void BM_RenderPngSteps(benchmark::State& state) {
+void BM_RenderPngSteps(benchmark::State& state, const char* design_name) {
   enum Step { Load, Scene, Paint, Write, Release, STEPS };
   std::array<double, STEPS> ms{};
   QElapsedTimer clock;
@@ -87,9 +91,9 @@ void BM_RenderPngSteps(benchmark::State& state) {
   folder();  // the designs are written before the first run
   for (auto _ : state) {
     clock.start();
-    auto project = std::make_unique<ProjectModel>(load("layers1000"));
+    auto project = std::make_unique<ProjectModel>(load(design_name));
     lap(Load);
-    auto scene = std::make_unique<DesignScene>(*project, folder().filePath("layers1000"));
+    auto scene = std::make_unique<DesignScene>(*project, folder().filePath(design_name));
     lap(Scene);
     QImage page(1080, 1080, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::white);
@@ -111,7 +115,25 @@ void BM_RenderPngSteps(benchmark::State& state) {
   state.counters["write"] = ms[Write] / runs;
   state.counters["release"] = ms[Release] / runs;
 }
-BENCHMARK(BM_RenderPngSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPngSteps, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RenderPngSteps, layers1000rotated, "layers1000rotated")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Painting the 1000-layer page alone (upright or turned) on a scene built once, as the
+// canvas and a repeated export paint it.
+void BM_PaintPage(benchmark::State& state, const char* design_name) {
+  ProjectModel project = load(design_name);
+  DesignScene scene(project, folder().filePath(design_name));
+  QImage page(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    scene.render_for_export(&painter, QRectF(0, 0, 1080, 1080), QRectF(0, 0, 1080, 1080), ExportLook());
+  }
+}
+BENCHMARK_CAPTURE(BM_PaintPage, layers1000, "layers1000")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PaintPage, layers1000rotated, "layers1000rotated")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PNG writer alone, on the rendered page of a design.
 void BM_WritePng(benchmark::State& state, const char* design_name) {

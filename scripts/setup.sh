@@ -24,6 +24,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils
   # output checks, screenshots and clicking through windows, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick xdotool python3-onnx
+  # a small window manager: windows are also tested under one, as a desktop runs them
+  openbox
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )

@@ -13,6 +13,8 @@ packages=(
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
+  # bulk creation: the spreadsheet import library (.xlsx tables)
+  liborcus-dev
   # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
   ghostscript libgs-common
   # fonts: the font library's families and the text defaults come from packaging/font-packages.txt
@@ -23,6 +25,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils
   # output checks, screenshots, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick python3-onnx
+  # bulk creation spread over processes or machines (the README's example, and its test)
+  parallel
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )

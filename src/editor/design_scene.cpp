@@ -142,8 +142,8 @@ class DesignScene::OutputScope {
 };
 
 DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, const QString& asset_dir_,
-                         QObject* parent)
-    : QGraphicsScene(parent), project_(&project) {
+                         QHash<QString, QString> linked_pictures_, QObject* parent)
+    : QGraphicsScene(parent), linked_pictures(std::move(linked_pictures_)), project_(&project) {
   project_dir = project_dir_;
   asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
               : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
@@ -490,8 +490,11 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
-  if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
-  if (!is_plain_file_name(*asset_id)) return QString();
+  if (!asset_id || asset_id->isEmpty()) return QString();
+  if (const auto linked = linked_pictures.constFind(*asset_id); linked != linked_pictures.constEnd()) {
+    return QFileInfo(*linked).isFile() ? *linked : QString();
+  }
+  if (asset_dir.isEmpty() || !is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);
   // A link that leads out of the project (or out of a template's asset folder), or an
   // asset folder that is such a link, counts as a missing file.

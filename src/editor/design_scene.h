@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QHash>
 #include <QGraphicsScene>
 #include <optional>
 #include <vector>
@@ -39,9 +40,10 @@ class DesignScene : public QGraphicsScene {
 
  public:
   // Keeps a reference to `project` (not a copy). The asset folder is the given one, else
-  // project_dir/assets when a project folder is given.
+  // project_dir/assets when a project folder is given. `linked_pictures`: see below.
   explicit DesignScene(ProjectModel& project, const QString& project_dir = QString(),
-                       const QString& asset_dir = QString(), QObject* parent = nullptr);
+                       const QString& asset_dir = QString(), QHash<QString, QString> linked_pictures = {},
+                       QObject* parent = nullptr);
   ~DesignScene() override;
 
   ProjectModel& project() const { return *project_; }
@@ -51,6 +53,9 @@ class DesignScene : public QGraphicsScene {
   // Reassigned by the editor when the project is saved to a new folder. Empty: none.
   QString project_dir;
   QString asset_dir;
+  // Asset ids that stand for picture files outside the asset folder, given by the program,
+  // never by a document: the pictures a bulk merge takes from the folder of its table.
+  QHash<QString, QString> linked_pictures;
 
   QGraphicsRectItem* page_item() const { return page_item_; }
   // The canvas of the page the scene was last built for (the active page unless the active
@@ -90,8 +95,9 @@ class DesignScene : public QGraphicsScene {
   void show_snap_guides(std::optional<double> x, std::optional<double> y);
   const std::vector<QGraphicsLineItem*>& snap_guides() const { return guides_; }
 
-  // The asset file of an image or icon object: a plain file name inside the asset folder
-  // that exists. Ids holding a path separator, "." or ".." count as missing. Empty: missing.
+  // The asset file of an image or icon object: a linked picture, else a plain file name
+  // inside the asset folder; a file that exists either way. Ids holding a path separator,
+  // "." or ".." count as missing. Empty: missing.
   QString asset_path(const std::optional<QString>& asset_id) const;
 
   // Renders `source` (scene units) into `target` of the painter the way output looks, then

@@ -286,7 +286,7 @@ QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
   const PageSource page_at = [&](int i) {
     scene.reset();
     project.set_active_page(indexes[static_cast<size_t>(i)]);
-    scene = std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir);
+    scene = std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir, options.linked_pictures);
     const CanvasModel& canvas = project.canvas();
     return PageScene{scene.get(), static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
   };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "document/project_model.h"
+
+namespace maquetra {
+
+// A design the command-line tools read from disk, with the folders its pictures come from.
+struct DesignSource {
+  ProjectModel project;
+  QString project_dir;
+  QString asset_dir;
+  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
+};
+
+// `source` is a project folder, its project.json file, or a template folder; the pictures
+// come from the assets folder beside project.json. Throws FileNotFoundError when there is
+// no project.json, ValueError naming the file when it does not read.
+DesignSource load_design(const QString& source);
+
+}  // namespace maquetra

@@ -209,10 +209,10 @@ MergePlan::MergePlan(const ProjectModel& design, const QStringList& header, cons
     MergeField field{kind, column, page, layer ? layer->id : QString(), layer ? layer->name : QString(), false};
     try {
       field.matched = columns_.index_of(column) >= 0 || column_key(column) == ROW_PLACEHOLDER;
+      if (!field.matched && !unmatched.contains(column)) unmatched << column;
     } catch (const ValueError& error) {
       if (!blockers_.contains(error.message())) blockers_ << error.message();
     }
-    if (!field.matched && !unmatched.contains(column)) unmatched << column;
     fields_.push_back(std::move(field));
   };
   ProjectModel scratch = design_;

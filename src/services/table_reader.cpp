@@ -63,7 +63,7 @@ DetectedEncoding detect_encoding(QFile& file) {
   while (!file.atEnd()) {
     const QByteArray chunk = file.read(CHUNK_BYTES);
     if (chunk.isEmpty()) break;
-    (void)utf8.decode(chunk);
+    const QString decoded = utf8.decode(chunk);  // the decoder works when its result is taken
     if (utf8.hasError()) break;
   }
   const bool valid = !utf8.hasError();

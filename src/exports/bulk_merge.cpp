@@ -31,6 +31,7 @@ int raster_page(const ProjectModel& project, int page) {
 QString write_project(MergedRow& merged, const MergeDesign& design, const QString& folder) {
   ProjectModel& project = merged.project;
   const QString assets = QDir(folder).filePath(QStringLiteral("assets"));
+  register_unlisted_picture_assets(project);
   copy_missing_asset_files(project.assets, {design.asset_dir}, assets);
   QHash<QString, QString> stored;  // linked id → the imported file's name
   for (auto it = merged.pictures.constBegin(); it != merged.pictures.constEnd(); ++it) {

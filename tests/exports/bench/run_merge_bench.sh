@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Whole-process timings of a bulk merge pinned to two cores: ROWS rows (default 1000) of a
+# 1080 x 1080 design with one photo (a 1600 x 1200 JPEG of twenty, taken in turn) and two
+# texts, to PNG, with --jobs 1 and --jobs 2; prints wall time, processor time and peak
+# memory of each (the peak of the largest process).
+# usage: tests/exports/bench/run_merge_bench.sh [BUILD_DIR] [ROWS]   (cores: MAQUETRA_BENCH_CORES=0,1)
+set -euo pipefail
+build="${1:-build}"
+rows="${2:-1000}"
+cores="${MAQUETRA_BENCH_CORES:-0,1}"
+ninja -C "$build" maquetra-cli >/dev/null
+cli="$(realpath "$build/src/app/cli/maquetra-cli")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/design.maquetra/assets" "$work/photos"
+for i in $(seq 1 20); do
+  convert -size 1600x1200 -seed "$i" plasma:fractal -quality 90 "$work/photos/photo-$i.jpg"
+done
+cat >"$work/design.maquetra/project.json" <<'JSON'
+{"project_id": "bench", "name": "Menu Card",
+ "pages": [{"page_id": "p1", "name": "Page 1",
+   "canvas": {"width": 1080, "height": 1080, "background": {"type": "color", "value": "#FFF8F0"}},
+   "layers": [
+     {"id": "photo", "name": "{{Photo}}", "object": {"id": "o1", "name": "Photo", "type": "image",
+       "x": 0, "y": 0, "width": 1080, "height": 720, "scale_mode": "fill"}},
+     {"id": "name", "name": "Name", "object": {"id": "o2", "name": "Name", "type": "text", "x": 60, "y": 760,
+       "width": 960, "height": 120, "text": "{{Name}}", "font_family": "DejaVu Sans", "font_size": 60, "bold": true}},
+     {"id": "price", "name": "Price", "object": {"id": "o3", "name": "Price", "type": "text", "x": 60, "y": 900,
+       "width": 960, "height": 100, "text": "Only {{Price}} at {{Branch}}", "font_family": "DejaVu Sans", "font_size": 40}}]}]}
+JSON
+{
+  echo "Name,Price,Branch,Photo"
+  for i in $(seq 1 "$rows"); do echo "Dish $i,$((i % 20 + 3)).50 €,Branch $((i % 40 + 1)),photos/photo-$((i % 20 + 1)).jpg"; done
+} >"$work/table.csv"
+
+for jobs in 1 2; do
+  rm -rf "$work/out"
+  /usr/bin/time -f "%e %U %S %M" -o "$work/time" \
+    taskset -c "$cores" "$cli" merge "$work/design.maquetra" "$work/table.csv" --out "$work/out" --jobs "$jobs" >/dev/null
+  read -r wall user system peak <"$work/time"
+  written="$(find "$work/out" -name '*.png' | wc -l)"
+  echo "merge $rows rows to PNG, --jobs $jobs: ${wall} s wall, $(echo "$user + $system" | bc) s processor, peak ${peak} KB, $written files"
+done

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -32,20 +34,14 @@ bool shown(const LayerModel& layer) { return layer.visible && layer.base().visib
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
 void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  item.changeThenLayOut(frame, [&] {
     item.setRichContent(obj);
-    QFont font;
-    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-    font.setBold(obj.bold);
-    font.setItalic(obj.italic);
-    item.setFont(font);
+    item.setFont(text_object_font(obj));
     item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setLineHeightPercent(frame.line_height_percent);
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
-    item.setLetterSpacingPercent(obj.letter_spacing);
-    item.setUnderlineEnabled(obj.underline);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });
@@ -67,10 +63,15 @@ QPainterPath unit_path_of(const ShapeObjectModel& shape) {
   }
 }
 
-PictureFraming framing_of(const ImageObjectModel& obj) {
-  return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
-                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
-                        obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
+// The framing a picture item shows (a crop made on the canvas), unless it is the one the
+// object already draws with: stored values beyond the drawn ranges stay as they were.
+void write_framing(ImageObjectModel& obj, const PictureFraming& shown) {
+  if (shown == clamped_framing(picture_framing(obj))) return;
+  obj.scale_mode = shown.scale_mode;
+  obj.crop_focus = shown.crop_focus;
+  obj.crop_offset_x = shown.crop_offset_x;
+  obj.crop_offset_y = shown.crop_offset_y;
+  obj.crop_zoom = shown.crop_zoom;
 }
 
 template <class Object>
@@ -145,12 +146,14 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
                          QHash<QString, QString> linked_pictures_, QObject* parent)
     : QGraphicsScene(parent), linked_pictures(std::move(linked_pictures_)), project_(&project) {
   project_dir = project_dir_;
-  asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
-              : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
-                                        : QString();
+  asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   _build_page();
   _rebuild_from_project();
+  connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+    const QGraphicsItem* cropped = crop_layer_id_.isEmpty() ? nullptr : get_item_by_layer_id(crop_layer_id_);
+    if (cropped != nullptr && !cropped->isSelected()) end_crop();
+  });
 }
 
 // Items go while the scene's own fields still exist: the furniture reports to them.
@@ -192,12 +195,16 @@ void DesignScene::refresh_page_background() {
 }
 
 void DesignScene::clear_design_items() {
+  // The items go with their crop mode: a rebuild follows a write-back, which kept the crop.
+  const QString cropped = crop_layer_id_;
+  crop_layer_id_.clear();
   for (QGraphicsItem* item : items()) {
     if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
       removeItem(item);
       delete item;
     }
   }
+  if (!cropped.isEmpty()) emit crop_finished(cropped);
 }
 
 void DesignScene::_rebuild_from_project() {
@@ -211,8 +218,10 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
   if (const auto* text = layer.as<TextObjectModel>()) {
     auto* text_item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
     const QString layer_id = layer.id;
-    connect(text_item->document(), &QTextDocument::contentsChanged, this,
-            [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
+    // The beginning of a text too long to lay out is not an edit of it.
+    connect(text_item->document(), &QTextDocument::contentsChanged, this, [this, text_item, layer_id] {
+      if (!text_item->layoutClipped()) emit text_edited(layer_id, text_item->toPlainText());
+    });
     item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (shape->shape_type == ShapeType::Ellipse) {
@@ -283,7 +292,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   } else if (const auto* image = layer.as<ImageObjectModel>()) {
     // A missing file keeps the picture shown so far.
     if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
-      i->setPicture(asset_path(image->asset_id), framing_of(*image), b.width, b.height);
+      i->setPicture(asset_path(image->asset_id), picture_framing(*image), b.width, b.height);
       i->setCornerRadius(image->corner_radius);
     }
   }
@@ -308,11 +317,13 @@ void DesignScene::sync_back_to_project() {
     QSizeF size(b.width, b.height);
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
-        text->text = t->toPlainText();
-        try {
-          text->runs = t->richTextRuns(*text);
-        } catch (...) {
-          text->runs.clear();
+        if (!t->layoutClipped()) {
+          text->text = t->toPlainText();
+          try {
+            text->runs = t->richTextRuns(*text);
+          } catch (...) {
+            text->runs.clear();
+          }
         }
         // The box keeps its width when a long word runs past its edge.
         const QSizeF drawn = t->boundingRect().size();
@@ -328,6 +339,7 @@ void DesignScene::sync_back_to_project() {
       size = icon->rect().size();
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
       size = image->displayedSize();
+      write_framing(*layer.as<ImageObjectModel>(), image->framing());
     }
     b.width = size.width();
     b.height = size.height();
@@ -388,18 +400,18 @@ LayerModel DesignScene::add_rounded_card() {
 }
 
 LayerModel DesignScene::add_path_shape(const QString& name) {
-  const std::optional<QString> data = named_path_data(name);
-  if (!data) throw ValueError("There is no shape named " + name.toStdString());
-  QString label = name;
-  for (const NamedPath& path : named_paths()) {
-    if (name == QLatin1String(path.name)) label = QString::fromUtf8(path.label);
-  }
+  const NamedPath* outline = find_named_path(name);
+  if (outline == nullptr) throw ValueError("There is no shape named " + name.toStdString());
+  const QString label = QString::fromUtf8(outline->label);
   ShapeObjectModel obj;
   obj.shape_type = ShapeType::Path;
-  obj.path = *data;
+  obj.path = QString::fromLatin1(outline->data);
   obj.fill = QStringLiteral("#2D7FF9");
   obj.stroke_style = StrokeStyle::None;
-  return append_layer(new_layer(label, label, 120, 120, 200, 200, obj));
+  // 200 units along the longer side, in the proportions the outline is drawn for.
+  const double w = outline->aspect >= 1 ? 200 : 200 * outline->aspect;
+  const double h = outline->aspect >= 1 ? 200 / outline->aspect : 200;
+  return append_layer(new_layer(label, label, 120, 120, std::round(w), std::round(h), obj));
 }
 
 LayerModel DesignScene::add_line(bool arrow) {
@@ -461,6 +473,50 @@ bool DesignScene::extend_selection_to_groups() {
   return true;
 }
 
+bool DesignScene::begin_crop(const QString& layer_id) {
+  auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id));
+  if (item == nullptr || !item->isVisible() || !item->isEnabled() || item->sourcePath().isEmpty() ||
+      item->pixmap().isNull()) {
+    return false;
+  }
+  if (crop_layer_id_ == layer_id) return true;
+  end_crop();
+  clearSelection();
+  item->setSelected(true);
+  crop_layer_id_ = layer_id;
+  crop_item_z_ = item->zValue();
+  qreal top = crop_item_z_;
+  for (const QGraphicsItem* other : items()) {
+    if (!layer_id_of(other).isEmpty()) top = std::max(top, other->zValue());
+  }
+  item->setZValue(top + 1);
+  item->setCropping(true);
+  emit crop_started(layer_id);
+  return true;
+}
+
+void DesignScene::end_crop() {
+  if (crop_layer_id_.isEmpty()) return;
+  const QString layer_id = crop_layer_id_;
+  crop_layer_id_.clear();
+  if (auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id))) {
+    item->setCropping(false);
+    item->setZValue(crop_item_z_);
+  }
+  emit crop_finished(layer_id);
+}
+
+void DesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (!crop_layer_id_.isEmpty()) {
+    const QList<QGraphicsItem*> under = items(event->scenePos());
+    const bool on_picture = std::any_of(under.begin(), under.end(), [this](const QGraphicsItem* item) {
+      return layer_id_of(item) == crop_layer_id_;
+    });
+    if (!on_picture) end_crop();
+  }
+  QGraphicsScene::mousePressEvent(event);
+}
+
 void DesignScene::clear_snap_guides() {
   const std::vector<QGraphicsLineItem*> guides = guides_;
   for (QGraphicsLineItem* guide : guides) delete guide;  // each forgets itself
@@ -490,11 +546,23 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
-  if (!asset_id || asset_id->isEmpty()) return QString();
-  if (const auto linked = linked_pictures.constFind(*asset_id); linked != linked_pictures.constEnd()) {
-    return QFileInfo(*linked).isFile() ? *linked : QString();
+  return asset_file_path(project_dir, asset_dir, asset_id, linked_pictures);
+}
+
+QString asset_folder(const QString& project_dir, const QString& asset_dir) {
+  if (!asset_dir.isEmpty()) return asset_dir;
+  return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
+}
+
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id,
+                        const QHash<QString, QString>& linked_pictures) {
+  if (asset_id) {
+    if (const auto linked = linked_pictures.constFind(*asset_id); linked != linked_pictures.constEnd()) {
+      return QFileInfo(*linked).isFile() ? *linked : QString();
+    }
   }
-  if (asset_dir.isEmpty() || !is_plain_file_name(*asset_id)) return QString();
+  if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
+  if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);
   // A link that leads out of the project (or out of a template's asset folder), or an
   // asset folder that is such a link, counts as a missing file.

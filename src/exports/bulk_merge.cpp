@@ -68,14 +68,14 @@ QString write_row(MergedRow& merged, const QString& name, const MergeDesign& des
       }
       return path;
     }
-    case MergeFormat::Pdf:
+    case MergeFormat::Pdf: {
+      const QString path = out.filePath(name + ".pdf");
+      export_project_to_screen_pdf(project, path, design.project_dir, design.asset_dir, std::nullopt, nullptr,
+                                   merged.pictures);
+      return path;
+    }
     case MergeFormat::PrintPdf: {
       ProjectPdfOptions options;
-      if (settings.format == MergeFormat::Pdf) {
-        options.dpi = static_cast<int>(SOURCE_DPI);
-        options.bleed_mm = 0;
-        options.crop_marks = false;
-      }
       options.project_dir = design.project_dir;
       options.asset_dir = design.asset_dir;
       options.linked_pictures = merged.pictures;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "document/project_model.h"
+#include "document/scratch_folder.h"
 
 namespace maquetra {
 
@@ -13,7 +13,7 @@ struct DesignSource {
   ProjectModel project;
   QString project_dir;
   QString asset_dir;
-  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
+  std::unique_ptr<ScratchFolder> scratch;  // the branded copy's assets when it is not saved
 };
 
 // `source` is a project folder, its project.json file, or a template folder; the pictures

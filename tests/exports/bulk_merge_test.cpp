@@ -61,12 +61,12 @@ TEST_F(BulkMergeTest, PdfsHoldEveryPageAndProjectsAreFoldersOfTheirOwn) {
   EXPECT_NEAR(pages[0].width(), 400 / 96.0 * 25.4, 0.2);
   const QString words = test::pdf_text(pdf);
   EXPECT_TRUE(words.contains("Lisbon") && words.contains("Augusta")) << words.toStdString();
-  EXPECT_EQ(test::pdf_info(pdf, "Title"), "Shop-1");
   EXPECT_TRUE(test::near(test::pdf_page_image(pdf, 1, 96).pixelColor(50, 150), QColor(255, 0, 0), 12));
 
   settings.format = MergeFormat::PrintPdf;
   run(settings);
   EXPECT_NEAR(test::pdf_page_sizes_mm(fixture.dir.file("out/Shop-2.pdf"))[1].width(), 200 / 96.0 * 25.4 + 6, 0.2);
+  EXPECT_EQ(test::pdf_info(fixture.dir.file("out/Shop-2.pdf"), "Title"), "Shop-2");  // the variant's name
 
   settings.format = MergeFormat::Project;
   const std::vector<BatchItem> items = run(settings);

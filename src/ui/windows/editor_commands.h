@@ -36,6 +36,7 @@ enum class EditorCommand {
   RunAutosave,
   RemoveBackground,
   ReplaceImage,
+  CropImage,
   AlignLeft,
   AlignCenter,
   AlignRight,
@@ -49,6 +50,9 @@ enum class EditorCommand {
   AddRectangle,
   AddEllipse,
   AddCard,
+  AddShape,  // opens the menu of built-in outlines (EditorCommandTable::bind_menu)
+  AddLine,
+  AddArrow,
   ImportImage,
   ImportSvg,
   SimpleUpscale,

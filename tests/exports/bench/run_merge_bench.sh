@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Whole-process timings of a bulk merge pinned to two cores: ROWS rows (default 1000) of a
 # 1080 x 1080 design with one photo (a 1600 x 1200 JPEG of twenty, taken in turn) and two
-# texts, to PNG, with --jobs 1 and --jobs 2; prints wall time, processor time and peak
-# memory of each (the peak of the largest process).
+# texts, to PNG, with --jobs 1 and --jobs 2 (processes), and on two threads of one process
+# (merge_threads_bench); prints wall time, processor time and peak memory of each (the peak
+# of the largest process). Then the memory of a merge of 1,000 and of 100,000 rows that are
+# all skipped (read, merged, reported, not drawn): flat in the number of rows.
 # usage: tests/exports/bench/run_merge_bench.sh [BUILD_DIR] [ROWS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 set -euo pipefail
 build="${1:-build}"
 rows="${2:-1000}"
 cores="${MAQUETRA_BENCH_CORES:-0,1}"
-ninja -C "$build" maquetra-cli >/dev/null
+ninja -C "$build" maquetra-cli merge_threads_bench >/dev/null
 cli="$(realpath "$build/src/app/cli/maquetra-cli")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -40,4 +42,16 @@ for jobs in 1 2; do
   read -r wall user system peak <"$work/time"
   written="$(find "$work/out" -name '*.png' | wc -l)"
   echo "merge $rows rows to PNG, --jobs $jobs: ${wall} s wall, $(echo "$user + $system" | bc) s processor, peak ${peak} KB, $written files"
+done
+
+rm -rf "$work/out"
+echo "merge $rows rows to PNG on 2 threads of one process: $(taskset -c "$cores" "$build/tests/exports/merge_threads_bench" \
+  "$work/design.maquetra" "$work/table.csv" "$work/out" 2 2>/dev/null) s wall"
+
+for skipped in 1000 100000; do
+  { echo "Name,Price,Branch,Photo"; for i in $(seq 1 "$skipped"); do echo "Dish $i,,Branch,photos/photo-1.jpg"; done; } >"$work/skipped.csv"
+  /usr/bin/time -f "%e %M" -o "$work/time" "$cli" merge "$work/design.maquetra" "$work/skipped.csv" --out "$work/none" \
+    --skip-incomplete --report "$work/skipped.json" >/dev/null 2>&1 || true
+  read -r wall peak <"$work/time"
+  echo "merge of $skipped skipped rows with a report: ${wall} s, peak ${peak} KB"
 done

@@ -4,8 +4,9 @@
 // runs N processes.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <cstdio>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "exports/bulk_merge.h"
@@ -22,17 +23,18 @@ int main(int argc, char** argv) {
   const int threads = std::atoi(argv[4]);
   QElapsedTimer clock;
   clock.start();
-  std::vector<std::thread> workers;
+  std::vector<std::unique_ptr<QThread>> workers;
   for (int k = 1; k <= threads; ++k) {
-    workers.emplace_back([&, k] {
+    workers.emplace_back(QThread::create([&, k] {
       maquetra::BulkMergeSettings settings;
       settings.table_path = QString::fromLocal8Bit(argv[2]);
       settings.out_dir = QString::fromLocal8Bit(argv[3]);
       settings.shard = {k, threads};
       maquetra::run_bulk_merge({&source.project, source.project_dir, source.asset_dir}, settings, {});
-    });
+    }));
+    workers.back()->start();
   }
-  for (std::thread& worker : workers) worker.join();
+  for (const auto& worker : workers) worker->wait();
   std::printf("%.2f\n", clock.elapsed() / 1000.0);
   return 0;
 }

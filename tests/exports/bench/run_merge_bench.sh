@@ -5,10 +5,11 @@
 # (merge_threads_bench); prints wall time, processor time and peak memory of each (the peak
 # of the largest process). Then the memory of a merge of 1,000 and of 100,000 rows that are
 # all skipped (read, merged, reported, not drawn): flat in the number of rows.
-# usage: tests/exports/bench/run_merge_bench.sh [BUILD_DIR] [ROWS]   (cores: MAQUETRA_BENCH_CORES=0,1)
+# usage: tests/exports/bench/run_merge_bench.sh [BUILD_DIR] [ROWS] [RUNS]   (cores: MAQUETRA_BENCH_CORES=0,1)
 set -euo pipefail
 build="${1:-build}"
 rows="${2:-1000}"
+runs="${3:-3}"
 cores="${MAQUETRA_BENCH_CORES:-0,1}"
 ninja -C "$build" maquetra-cli merge_threads_bench >/dev/null
 cli="$(realpath "$build/src/app/cli/maquetra-cli")"
@@ -35,23 +36,29 @@ JSON
   for i in $(seq 1 "$rows"); do echo "Dish $i,$((i % 20 + 3)).50 €,Branch $((i % 40 + 1)),photos/photo-$((i % 20 + 1)).jpg"; done
 } >"$work/table.csv"
 
-for jobs in 1 2; do
-  rm -rf "$work/out"
-  /usr/bin/time -f "%e %U %S %M" -o "$work/time" \
-    taskset -c "$cores" "$cli" merge "$work/design.maquetra" "$work/table.csv" --out "$work/out" --jobs "$jobs" >/dev/null
-  read -r wall user system peak <"$work/time"
-  written="$(find "$work/out" -name '*.png' | wc -l)"
-  echo "merge $rows rows to PNG, --jobs $jobs: ${wall} s wall, $(echo "$user + $system" | bc) s processor, peak ${peak} KB, $written files"
-done
+# median NAME COMMAND...: the median of RUNS runs' wall times, processor times and peaks.
+median() {
+  local name="$1"
+  shift
+  local results=()
+  for _ in $(seq 1 "$runs"); do
+    rm -rf "$work/out"
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time" taskset -c "$cores" "$@" >/dev/null 2>&1 || true
+    results+=("$(tail -1 "$work/time")")
+  done
+  printf '%s\n' "${results[@]}" | sort -n | awk -v name="$name" -v n="$runs" -v files="$(find "$work/out" -name '*.png' | wc -l)" \
+    'NR == int((n + 1) / 2) { printf "%s: %s s wall, %.2f s processor, peak %s KB, %d files (median of %d)\n", name, $1, $2 + $3, $4, files, n }'
+}
 
-rm -rf "$work/out"
-echo "merge $rows rows to PNG on 2 threads of one process: $(taskset -c "$cores" "$build/tests/exports/merge_threads_bench" \
-  "$work/design.maquetra" "$work/table.csv" "$work/out" 2 2>/dev/null) s wall"
+median "merge $rows rows to PNG, --jobs 1" "$cli" merge "$work/design.maquetra" "$work/table.csv" --out "$work/out"
+median "merge $rows rows to PNG, --jobs 2" "$cli" merge "$work/design.maquetra" "$work/table.csv" --out "$work/out" --jobs 2
+median "merge $rows rows to PNG, 2 threads of one process" "$build/tests/exports/merge_threads_bench" \
+  "$work/design.maquetra" "$work/table.csv" "$work/out" 2
 
 for skipped in 1000 100000; do
   { echo "Name,Price,Branch,Photo"; for i in $(seq 1 "$skipped"); do echo "Dish $i,,Branch,photos/photo-1.jpg"; done; } >"$work/skipped.csv"
   /usr/bin/time -f "%e %M" -o "$work/time" "$cli" merge "$work/design.maquetra" "$work/skipped.csv" --out "$work/none" \
     --skip-incomplete --report "$work/skipped.json" >/dev/null 2>&1 || true
-  read -r wall peak <"$work/time"
+  read -r wall peak < <(tail -1 "$work/time")
   echo "merge of $skipped skipped rows with a report: ${wall} s, peak ${peak} KB"
 done

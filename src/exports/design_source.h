@@ -16,9 +16,7 @@ struct DesignSource {
   std::unique_ptr<ScratchFolder> scratch;  // the branded copy's assets when it is not saved
 };
 
-// `source` is a project folder, its project.json file, or a template folder; the pictures
-// come from the assets folder beside project.json. Throws FileNotFoundError when there is
-// no project.json, ValueError naming the file when it does not read.
+// The design `source` names, as read_design (services/project_files.h) reads it.
 DesignSource load_design(const QString& source);
 
 }  // namespace maquetra

@@ -143,8 +143,8 @@ class DesignScene::OutputScope {
 };
 
 DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, const QString& asset_dir_,
-                         QObject* parent)
-    : QGraphicsScene(parent), project_(&project) {
+                         QHash<QString, QString> linked_pictures_, QObject* parent)
+    : QGraphicsScene(parent), linked_pictures(std::move(linked_pictures_)), project_(&project) {
   project_dir = project_dir_;
   asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
@@ -546,7 +546,7 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
-  return asset_file_path(project_dir, asset_dir, asset_id);
+  return asset_file_path(project_dir, asset_dir, asset_id, linked_pictures);
 }
 
 QString asset_folder(const QString& project_dir, const QString& asset_dir) {
@@ -554,7 +554,13 @@ QString asset_folder(const QString& project_dir, const QString& asset_dir) {
   return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
 }
 
-QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id) {
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id,
+                        const QHash<QString, QString>& linked_pictures) {
+  if (asset_id) {
+    if (const auto linked = linked_pictures.constFind(*asset_id); linked != linked_pictures.constEnd()) {
+      return QFileInfo(*linked).isFile() ? *linked : QString();
+    }
+  }
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ai/ai_errors.h"
+#include "ai/cutout_refinement.h"
 #include "ai/image_ops.h"
 #include "ai/image_tensor.h"
 #include "ai/onnx_runtime.h"
@@ -121,8 +122,8 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   return output_image;
 }
 
-QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
-                       const JobControl* control) {
+QImage subject_mask(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
+                    const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
     throw ModelError(QStringLiteral("The background-removal model does not take a 1 x 3 x H x W picture."));
@@ -137,25 +138,18 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture, const Segmen
                 [&](const TensorView& output) { mask = mask_from_output(output, rule.output); }, control);
   }
   // Bilinear, not Lanczos: a mask resized with ringing would show halos around the subject.
-  mask = mask.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return mask.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
-  // Straight alpha: the picture's colours stay as they are and only the alpha is multiplied,
-  // so a premultiplied source is divided out once here and nowhere darkened twice.
-  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-  if (result.isNull()) {
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
+                       const JobControl* control) {
+  QImage cut = refine_cutout(picture, subject_mask(session, picture, rule, control));
+  if (cut.isNull()) {
     throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.")
                       .arg(picture.width())
                       .arg(picture.height()));
   }
-  for (int y = 0; y < result.height(); ++y) {
-    QRgb* pixel = reinterpret_cast<QRgb*>(result.scanLine(y));
-    const uchar* level = mask.constScanLine(y);
-    for (int x = 0; x < result.width(); ++x) {
-      const int alpha = (qAlpha(pixel[x]) * level[x] + 127) / 255;
-      pixel[x] = qRgba(qRed(pixel[x]), qGreen(pixel[x]), qBlue(pixel[x]), alpha);
-    }
-  }
-  return result;
+  return cut;
 }
 
 }  // namespace maquetra

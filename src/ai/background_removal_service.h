@@ -48,12 +48,17 @@ class BackgroundRemovalService {
   QString installed_dir_;
 };
 
-// The picture as 8-bit RGBA (straight alpha) with the model's subject mask applied to its
-// alpha at the picture's own resolution: the model's first input gets a copy resized to the
-// model's input size (`rule.input_side` when the model leaves it free) and normalised by
-// `rule`; the first output's first channel, read as `rule.output` says, is resized back
-// smoothly and multiplies the alpha. The colours are the picture's own, never the copy's.
-// With a control, a cancel stops the model run between two of its operations.
+// The model's subject mask of the picture at the picture's own resolution (Grayscale8, 255 =
+// subject): the model's first input gets a copy resized to the model's input size
+// (`rule.input_side` when the model leaves it free) and normalised by `rule`; the first
+// output's first channel, read as `rule.output` says, is resized back smoothly. With a
+// control, a cancel stops the model run between two of its operations.
+QImage subject_mask(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule = {},
+                    const JobControl* control = nullptr);
+
+// The picture as 8-bit RGBA (straight alpha) cut out by its subject mask, refined against a
+// plain backdrop (cutout_refinement.h). The colours are the picture's own, never the model's
+// copy's, apart from the decontaminated edge.
 QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule = {},
                        const JobControl* control = nullptr);
 

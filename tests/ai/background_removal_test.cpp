@@ -243,8 +243,8 @@ TEST(SegmentationPreprocessing, AFaultyFileIsAnErrorNamingItAndTheKey) {
   }
 }
 
-// The echo model hands back the normalised red channel as its mask, so the cut-out's alpha
-// shows exactly what the preprocessing made of each value.
+// The echo model hands back the normalised red channel as its mask, so the mask shows
+// exactly what the preprocessing made of each value.
 TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
   REQUIRE_ONNX_RUNTIME();
   test::TempDir dir;
@@ -279,9 +279,9 @@ TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
     picture.fill(QColor(64, 0, 0));
     QPainter(&picture).fillRect(0, 0, c.side / 2, c.side, QColor(192, 0, 0));
     OnnxSession session(model);
-    const QImage cut = cut_out_subject(session, picture, read_segmentation_preprocessing(model));
-    EXPECT_NEAR(qAlpha(cut.pixel(c.side / 4, c.side / 2)), c.left_alpha, 1);
-    EXPECT_NEAR(qAlpha(cut.pixel(c.side * 3 / 4, c.side / 2)), c.right_alpha, 1);
+    const QImage mask = subject_mask(session, picture, read_segmentation_preprocessing(model));
+    EXPECT_NEAR(mask.pixelColor(c.side / 4, c.side / 2).red(), c.left_alpha, 1);
+    EXPECT_NEAR(mask.pixelColor(c.side * 3 / 4, c.side / 2).red(), c.right_alpha, 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ai/background_removal_service.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -78,6 +79,28 @@ BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString c
   make_dirs(cache_dir_);
 }
 
+struct BackgroundRemovalService::LoadedModel {
+  QString path;
+  qint64 size = 0;
+  QDateTime modified;
+  std::unique_ptr<OnnxSession> session;
+};
+
+BackgroundRemovalService::~BackgroundRemovalService() = default;
+
+OnnxSession& BackgroundRemovalService::session_for(const QString& model, const JobControl* control) {
+  const QFileInfo file(model);
+  if (loaded_ && loaded_->path == model && loaded_->size == file.size() && loaded_->modified == file.lastModified()) {
+    job_step(control, 1, kStages, QStringLiteral("Using the loaded segmentation model..."));
+    return *loaded_->session;
+  }
+  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
+  loaded_.reset();  // the old session's memory goes before the new one is built
+  auto session = std::make_unique<OnnxSession>(model);
+  loaded_ = std::make_unique<LoadedModel>(LoadedModel{model, file.size(), file.lastModified(), std::move(session)});
+  return *loaded_->session;
+}
+
 QString BackgroundRemovalService::model_path() const { return background_removal_model_path(models_dir_); }
 
 QString BackgroundRemovalService::active_model_path() const {
@@ -100,7 +123,7 @@ QString BackgroundRemovalService::install_instructions(const QString& models_dir
 }
 
 QString BackgroundRemovalService::remove_background(const QString& source_image, const QString& output_image,
-                                                    const JobControl* control) const {
+                                                    const JobControl* control) {
   make_parent_dirs(output_image);
   const QString model = active_model_path();
   if (!onnx_runtime_available() || model.isEmpty()) {
@@ -110,8 +133,8 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   job_step(control, 0, kStages, QStringLiteral("Reading the picture..."));
   const QImage picture = open_image(source_image, ImageOrientation::Upright);
   const SegmentationPreprocessing rule = read_segmentation_preprocessing(model);
-  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
-  OnnxSession session(model);
+  const std::lock_guard lock(mutex_);
+  OnnxSession& session = session_for(model, control);
   job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
   const QImage cut_out = cut_out_subject(session, picture, rule, control);
   job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
+#include <mutex>
 
 #include "ai/segmentation_preprocessing.h"
 
@@ -15,8 +17,10 @@ class OnnxSession;
 // "{models}/bg_remove/model.onnx" when one is placed there, else the one the set-up step
 // installs with the program (IS-Net, in the installed-model folder). Each model's
 // preprocessing comes from the descriptor file beside it (segmentation_preprocessing.h); a
-// model without one is fed as U2-Net expects. Keeps no state: the model is loaded for each
-// picture, so a model placed or replaced meanwhile is used at once. Nothing is downloaded.
+// model without one is fed as U2-Net expects. The model's session is built on the first run
+// and kept for the next ones (it costs seconds and, while it runs, most of a gigabyte), built
+// again only when another model file is in use or the file changed; runs take turns, one at
+// a time. Nothing is downloaded.
 class BackgroundRemovalService {
  public:
   // Creates the cache folder (which it does not otherwise use). `installed_dir` is the folder
@@ -40,12 +44,20 @@ class BackgroundRemovalService {
   // and always before anything is written. Throws BackendUnavailableError when the facility is
   // not installed. Blocking: seconds for a large photo.
   QString remove_background(const QString& source_image, const QString& output_image,
-                            const JobControl* control = nullptr) const;
+                            const JobControl* control = nullptr);
+
+  ~BackgroundRemovalService();
 
  private:
+  struct LoadedModel;
+  // The session of `model`, built when the one kept is of another file or of an older one.
+  OnnxSession& session_for(const QString& model, const JobControl* control);
+
   QString models_dir_;
   QString cache_dir_;
   QString installed_dir_;
+  std::mutex mutex_;  // one run at a time, and the kept session
+  std::unique_ptr<LoadedModel> loaded_;
 };
 
 // The model's subject mask of the picture at the picture's own resolution (Grayscale8, 255 =

@@ -31,6 +31,32 @@ double distance(const Rgb& a, const Rgb& b) {
   return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
 
+// An 8-bit plane of the picture's size, row after row without padding.
+struct Plane {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> values;
+
+  Plane(int w, int h, uint8_t fill = 0) : width(w), height(h), values(static_cast<size_t>(w) * h, fill) {}
+  explicit Plane(const QImage& grey) : Plane(grey.width(), grey.height()) {
+    const QImage levels = grey.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) std::copy_n(levels.constScanLine(y), width, values.data() + static_cast<size_t>(y) * width);
+  }
+  uint8_t& operator[](size_t index) { return values[index]; }
+  uint8_t operator[](size_t index) const { return values[index]; }
+  const uint8_t* row(int y) const { return values.data() + static_cast<size_t>(y) * width; }
+  uint8_t* row(int y) { return values.data() + static_cast<size_t>(y) * width; }
+
+  QImage image() const {
+    QImage grey(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) std::copy_n(row(y), width, grey.scanLine(y));
+    return grey;
+  }
+};
+
+// The pixels of an ARGB32 picture in one run (its rows are never padded).
+const QRgb* pixels_of(const QImage& picture) { return reinterpret_cast<const QRgb*>(picture.constBits()); }
+
 std::array<double, 6> terms(double u, double v) { return {1.0, u, v, u * u, v * v, u * v}; }
 
 double along(int position, int length) { return length > 1 ? 2.0 * position / (length - 1) - 1.0 : 0.0; }
@@ -66,26 +92,28 @@ struct BorderSample {
 
 // The border band's pixels the model calls background, sampled evenly; `total` counts
 // every pixel looked at.
-std::vector<BorderSample> border_samples(const QImage& picture, const QImage& mask, int& total) {
+std::vector<BorderSample> border_samples(const QImage& picture, const Plane& mask, int& total) {
   const int width = picture.width();
   const int height = picture.height();
   const int band = std::max(2, std::min(width, height) / 50);
+  const int across = std::max(1, band / 8);
   const int step = std::max(1, 2 * (width + height) / 4000);
+  const QRgb* colours = pixels_of(picture);
   std::vector<BorderSample> samples;
   total = 0;
   const auto take = [&](int x, int y) {
     ++total;
-    const QRgb pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x];
-    if (qAlpha(pixel) < 255 || mask.constScanLine(y)[x] >= 128) return;
-    samples.push_back({terms(along(x, width), along(y, height)), rgb_of(pixel)});
+    const size_t index = static_cast<size_t>(y) * width + x;
+    if (qAlpha(colours[index]) < 255 || mask[index] >= 128) return;
+    samples.push_back({terms(along(x, width), along(y, height)), rgb_of(colours[index])});
   };
-  for (int y = 0; y < band; ++y) {
+  for (int y = 0; y < band; y += across) {
     for (int x = 0; x < width; x += step) {
       take(x, y);
       take(x, height - 1 - y);
     }
   }
-  for (int x = 0; x < band; ++x) {
+  for (int x = 0; x < band; x += across) {
     for (int y = band; y < height - band; y += step) {
       take(x, y);
       take(width - 1 - x, y);
@@ -147,7 +175,13 @@ Tolerance tolerance_of(const PlainBackdrop& backdrop) {
 // How much a colour looks like the backdrop behind it (1) or not (0). The backdrop in shade
 // (the same colour, darker) counts as far as `shade_trust` says.
 double likeness(const Rgb& colour, const Rgb& behind, const Tolerance& tolerance, double shade_trust) {
-  const double plain = 1.0 - smoothstep(tolerance.low, tolerance.high, distance(colour, behind));
+  const double dr = colour.r - behind.r;
+  const double dg = colour.g - behind.g;
+  const double db = colour.b - behind.b;
+  const double squared = dr * dr + dg * dg + db * db;
+  if (squared <= tolerance.low * tolerance.low) return 1.0;
+  const double plain =
+      squared >= tolerance.high * tolerance.high ? 0.0 : 1.0 - smoothstep(tolerance.low, tolerance.high, std::sqrt(squared));
   if (shade_trust <= 0) return plain;
   const double norm = behind.r * behind.r + behind.g * behind.g + behind.b * behind.b;
   if (norm <= 0) return plain;
@@ -193,21 +227,20 @@ void for_each_region(int width, int height, bool diagonal, Member&& member, Visi
   }
 }
 
-QRgb pixel_at(const QImage& picture, int index) {
-  return reinterpret_cast<const QRgb*>(picture.constScanLine(index / picture.width()))[index % picture.width()];
+// The backdrop's colour along row `y`, one entry a column.
+void backdrop_row(const PlainBackdrop& backdrop, int y, std::vector<Rgb>& colours) {
+  colours.resize(backdrop.width);
+  for (int x = 0; x < backdrop.width; ++x) colours[x] = backdrop_rgb(backdrop, x, y);
 }
-
-uchar& value_at(QImage& grey, int index) { return grey.scanLine(index / grey.width())[index % grey.width()]; }
-
-uchar value_at(const QImage& grey, int index) { return grey.constScanLine(index / grey.width())[index % grey.width()]; }
 
 // The share of `pixels` whose colour is the backdrop's.
 double backdrop_share(const std::vector<int>& pixels, const QImage& picture, const PlainBackdrop& backdrop) {
   const Tolerance tolerance = tolerance_of(backdrop);
+  const QRgb* colours = pixels_of(picture);
   int matching = 0;
   for (const int index : pixels) {
     const Rgb behind = backdrop_rgb(backdrop, index % picture.width(), index / picture.width());
-    matching += likeness(rgb_of(pixel_at(picture, index)), behind, tolerance, 1.0) > 0.5;
+    matching += likeness(rgb_of(colours[index]), behind, tolerance, 1.0) > 0.5;
   }
   return pixels.empty() ? 0.0 : static_cast<double>(matching) / pixels.size();
 }
@@ -218,7 +251,7 @@ double backdrop_share(const std::vector<int>& pixels, const QImage& picture, con
 class NearbyColours {
  public:
   // `reach`: how many cells around a cell count as near it.
-  NearbyColours(const QImage& cut, const QImage& alpha, int reach)
+  NearbyColours(const QImage& cut, const Plane& alpha, int reach)
       : width_(cut.width()), height_(cut.height()) {
     cell_ = std::max(4, std::min(width_, height_) / 128);
     columns_ = (width_ + cell_ - 1) / cell_;
@@ -226,7 +259,7 @@ class NearbyColours {
     std::vector<Sum> sums(static_cast<size_t>(columns_) * rows_ * 2);
     for (int y = 0; y < height_; ++y) {
       const QRgb* row = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
-      const uchar* level = alpha.constScanLine(y);
+      const uint8_t* level = alpha.row(y);
       for (int x = 0; x < width_; ++x) {
         const int kind = level[x] >= kOpaque ? 0 : level[x] <= 5 ? 1 : -1;
         if (kind < 0 || qAlpha(row[x]) == 0) continue;
@@ -289,40 +322,37 @@ class NearbyColours {
 
 // The mask with what the model is nearly sure of made sure: levels below 5 % become 0 and
 // above 95 % become 255, the rest stretched between (half stays half).
-QImage firm_mask(const QImage& mask) {
-  QImage firm = mask.convertToFormat(QImage::Format_Grayscale8);
-  uchar levels[256];
+Plane firm_mask(const QImage& mask) {
+  Plane firm(mask);
+  uint8_t levels[256];
   for (int level = 0; level < 256; ++level) {
-    levels[level] = static_cast<uchar>(std::clamp((level - 13) * 255 / (kSure - 13), 0, 255));
+    levels[level] = static_cast<uint8_t>(std::clamp((level - 13) * 255 / (kSure - 13), 0, 255));
   }
-  for (int y = 0; y < firm.height(); ++y) {
-    uchar* row = firm.scanLine(y);
-    for (int x = 0; x < firm.width(); ++x) row[x] = levels[row[x]];
-  }
+  for (uint8_t& value : firm.values) value = levels[value];
   return firm;
 }
 
 // Pixels within `radius` of one that `member` accepts (a square around each).
-std::vector<uint8_t> near_to(const QImage& grey, int radius, bool (*member)(uchar)) {
-  const int width = grey.width();
-  const int height = grey.height();
-  std::vector<uint8_t> rows(static_cast<size_t>(width) * height, 0);
+Plane near_to(const Plane& plane, int radius, bool (*member)(uint8_t)) {
+  const int width = plane.width;
+  const int height = plane.height;
+  Plane rows(width, height);
   for (int y = 0; y < height; ++y) {
-    const uchar* row = grey.constScanLine(y);
+    const uint8_t* row = plane.row(y);
     int last = -radius - 1;  // the nearest member to the left so far
     for (int x = 0; x < width + radius; ++x) {
       if (x < width && member(row[x])) last = x;
       const int target = x - radius;
-      if (target >= 0 && x - last <= 2 * radius) rows[y * width + target] = 1;
+      if (target >= 0 && x - last <= 2 * radius) rows[static_cast<size_t>(y) * width + target] = 1;
     }
   }
-  std::vector<uint8_t> near(rows.size(), 0);
+  Plane near(width, height);
   for (int x = 0; x < width; ++x) {
     int last = -radius - 1;
     for (int y = 0; y < height + radius; ++y) {
-      if (y < height && rows[y * width + x]) last = y;
+      if (y < height && rows[static_cast<size_t>(y) * width + x]) last = y;
       const int target = y - radius;
-      if (target >= 0 && y - last <= 2 * radius) near[target * width + x] = 1;
+      if (target >= 0 && y - last <= 2 * radius) near[static_cast<size_t>(target) * width + x] = 1;
     }
   }
   return near;
@@ -332,15 +362,16 @@ std::vector<uint8_t> near_to(const QImage& grey, int radius, bool (*member)(ucha
 // are half backdrop count as wholly subject: near the transparent backdrop, each pixel's
 // opacity is at most the share of the subject's nearby colour in its own (its colour seen
 // as a mix of that colour and the backdrop's).
-void tighten_outline(QImage& alpha, const QImage& picture, const PlainBackdrop& backdrop,
+void tighten_outline(Plane& alpha, const QImage& picture, const PlainBackdrop& backdrop,
                      const NearbyColours& nearby) {
   const Tolerance tolerance = tolerance_of(backdrop);
-  const std::vector<uint8_t> outline = near_to(alpha, 3, [](uchar level) { return level <= 5; });
-  for (int y = 0; y < alpha.height(); ++y) {
+  const Plane outline = near_to(alpha, 3, [](uint8_t level) { return level <= 5; });
+  for (int y = 0; y < alpha.height; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    uchar* level = alpha.scanLine(y);
-    for (int x = 0; x < alpha.width(); ++x) {
-      if (level[x] <= 5 || !outline[static_cast<size_t>(y) * alpha.width() + x]) continue;
+    uint8_t* level = alpha.row(y);
+    const uint8_t* near = outline.row(y);
+    for (int x = 0; x < alpha.width; ++x) {
+      if (level[x] <= 5 || !near[x]) continue;
       const std::optional<Rgb> subject = nearby.subject(x, y);
       if (!subject) continue;
       const Rgb behind = backdrop_rgb(backdrop, x, y);
@@ -350,21 +381,13 @@ void tighten_outline(QImage& alpha, const QImage& picture, const PlainBackdrop& 
       const Rgb seen = rgb_of(row[x]);
       const double share =
           ((seen.r - behind.r) * span.r + (seen.g - behind.g) * span.g + (seen.b - behind.b) * span.b) / length;
-      level[x] = static_cast<uchar>(std::min<double>(level[x], 255.0 * std::clamp(share, 0.0, 1.0) + 0.5));
+      level[x] = static_cast<uint8_t>(std::min<double>(level[x], 255.0 * std::clamp(share, 0.0, 1.0) + 0.5));
     }
   }
 }
 
-}  // namespace
-
-QRgb PlainBackdrop::colour_at(int x, int y) const {
-  const Rgb c = backdrop_rgb(*this, x, y);
-  return qRgb(int(c.r + 0.5), int(c.g + 0.5), int(c.b + 0.5));
-}
-
-std::optional<PlainBackdrop> find_plain_backdrop(const QImage& source, const QImage& mask) {
-  if (source.width() < 16 || source.height() < 16 || mask.size() != source.size()) return std::nullopt;
-  const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+std::optional<PlainBackdrop> plain_backdrop(const QImage& picture, const Plane& mask) {
+  if (picture.width() < 16 || picture.height() < 16) return std::nullopt;
   int total = 0;
   const std::vector<BorderSample> samples = border_samples(picture, mask, total);
   // Most of the border must be background by the model's own reckoning.
@@ -398,100 +421,96 @@ std::optional<PlainBackdrop> find_plain_backdrop(const QImage& source, const QIm
   return backdrop;
 }
 
-QImage matte_against_backdrop(const QImage& source, const QImage& mask, const PlainBackdrop& backdrop) {
-  const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
+Plane matte(const QImage& picture, const Plane& mask, const PlainBackdrop& backdrop) {
   const int width = picture.width();
   const int height = picture.height();
   const Tolerance tolerance = tolerance_of(backdrop);
   // How much each pixel looks like the backdrop behind it. The backdrop in shade (a soft
   // shadow) counts only where the model too calls it background: a grey product is the
   // backdrop's colour in shade as well.
-  QImage like(width, height, QImage::Format_Grayscale8);
+  Plane like(width, height);
+  std::vector<Rgb> behind;
   for (int y = 0; y < height; ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    const uchar* level = mask.constScanLine(y);
-    uchar* out = like.scanLine(y);
+    const uint8_t* level = mask.row(y);
+    uint8_t* out = like.row(y);
+    backdrop_row(backdrop, y, behind);
     for (int x = 0; x < width; ++x) {
       const double shade_trust = std::clamp((235.0 - level[x]) / 60.0, 0.0, 1.0);
-      out[x] = static_cast<uchar>(
-          255.0 * likeness(rgb_of(row[x]), backdrop_rgb(backdrop, x, y), tolerance, shade_trust) + 0.5);
+      out[x] = static_cast<uint8_t>(255.0 * likeness(rgb_of(row[x]), behind[x], tolerance, shade_trust) + 0.5);
     }
   }
   // What the model is sure of stops the reach of the backdrop, unless it is a speck: a
   // quantised model is sure of odd specks of a plain backdrop too.
-  QImage barrier(width, height, QImage::Format_Grayscale8);
-  barrier.fill(0);
+  Plane barrier(width, height);
   const size_t least_solid = static_cast<size_t>(width) * height / 200;
   for_each_region(
-      width, height, true, [&](int index) { return value_at(mask, index) >= kSure; },
+      width, height, true, [&](int index) { return mask[index] >= kSure; },
       [&](const std::vector<int>& pixels, bool) {
         if (pixels.size() < least_solid) return;
-        for (const int index : pixels) value_at(barrier, index) = 1;
+        for (const int index : pixels) barrier[index] = 1;
       });
   // Right at the outline of a subject of the backdrop's colour (a white label) the model's own
-  // soft edge stays: colour cannot tell where such a subject ends.
-  // The subject's colour right beside each pixel (a label's, not the bottle's around it).
+  // soft edge stays: colour cannot tell where such a subject ends. The subject's colour is
+  // taken right beside each pixel (a label's, not the bottle's around it).
   const NearbyColours nearby(picture, mask, 1);
-  const std::vector<uint8_t> at_outline = near_to(barrier, 2, [](uchar level) { return level != 0; });
+  const Plane at_outline = near_to(barrier, 2, [](uint8_t level) { return level != 0; });
   const auto pale_subject_near = [&](int index) {
     const int x = index % width;
     const int y = index / width;
     const std::optional<Rgb> subject = nearby.subject(x, y);
     return subject && distance(*subject, backdrop_rgb(backdrop, x, y)) < tolerance.high;
   };
-  QImage alpha = mask.convertToFormat(QImage::Format_Grayscale8);
+  Plane alpha = mask;
   for_each_region(
-      width, height, false,
-      [&](int index) { return value_at(like, index) > 0 && value_at(barrier, index) == 0; },
+      width, height, false, [&](int index) { return like[index] > 0 && barrier[index] == 0; },
       [&](const std::vector<int>& pixels, bool touches_border) {
         if (!touches_border) return;  // enclosed by the subject: the model knows best there
         for (const int index : pixels) {
           if (at_outline[index] && pale_subject_near(index)) continue;
-          uchar& level = value_at(alpha, index);
-          level = static_cast<uchar>((level * (255 - value_at(like, index)) + 127) / 255);
+          alpha[index] = static_cast<uint8_t>((alpha[index] * (255 - like[index]) + 127) / 255);
         }
       });
   tighten_outline(alpha, picture, backdrop, nearby);
   return alpha;
 }
 
-void clean_islands(QImage& alpha, const QImage& source, const std::optional<PlainBackdrop>& backdrop) {
-  const QImage picture = source.convertToFormat(QImage::Format_ARGB32);
-  const int width = alpha.width();
-  const int height = alpha.height();
+void clean(Plane& alpha, const QImage& picture, const std::optional<PlainBackdrop>& backdrop) {
+  const int width = alpha.width;
+  const int height = alpha.height;
   const size_t area = static_cast<size_t>(width) * height;
   // Islands: what shows, apart from the rest.
   for_each_region(
-      width, height, true, [&](int index) { return value_at(alpha, index) > kVisible; },
+      width, height, true, [&](int index) { return alpha[index] > kVisible; },
       [&](const std::vector<int>& pixels, bool) {
         int peak = 0;
-        for (const int index : pixels) peak = std::max<int>(peak, value_at(alpha, index));
+        for (const int index : pixels) peak = std::max<int>(peak, alpha[index]);
         const bool small = pixels.size() <= area / 100;
         const bool faint = peak < 128 && small;
         const bool backdrop_coloured =
             backdrop && (small || peak < kSure) && backdrop_share(pixels, picture, *backdrop) >= 0.9;
         if (!faint && !backdrop_coloured) return;
-        for (const int index : pixels) value_at(alpha, index) = 0;
+        for (const int index : pixels) alpha[index] = 0;
       });
   // Pinholes: small dips of opacity enclosed by the opaque subject, which do not see through
   // to the backdrop.
   for_each_region(
-      width, height, false, [&](int index) { return value_at(alpha, index) < kOpaque; },
+      width, height, false, [&](int index) { return alpha[index] < kOpaque; },
       [&](const std::vector<int>& pixels, bool touches_border) {
         if (touches_border || pixels.size() > std::max<size_t>(16, area / 1000)) return;
         int lowest = 255;
-        for (const int index : pixels) lowest = std::min<int>(lowest, value_at(alpha, index));
+        for (const int index : pixels) lowest = std::min<int>(lowest, alpha[index]);
         // A see-through hole showing the backdrop, or perhaps a real one in a busy picture.
         if (lowest < 128 && (!backdrop || backdrop_share(pixels, picture, *backdrop) >= 0.5)) return;
-        for (const int index : pixels) value_at(alpha, index) = 255;
+        for (const int index : pixels) alpha[index] = 255;
       });
 }
 
-void decontaminate_edges(QImage& cut, const QImage& alpha, const std::optional<PlainBackdrop>& backdrop) {
+void decontaminate(QImage& cut, const Plane& alpha, const std::optional<PlainBackdrop>& backdrop) {
   const NearbyColours nearby(cut, alpha, 2);
   for (int y = 0; y < cut.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(cut.scanLine(y));
-    const uchar* level = alpha.constScanLine(y);
+    const uint8_t* level = alpha.row(y);
     for (int x = 0; x < cut.width(); ++x) {
       if (level[x] <= 5 || level[x] >= kOpaque || qAlpha(row[x]) == 0) continue;
       const std::optional<Rgb> behind = backdrop ? backdrop_rgb(*backdrop, x, y) : nearby.background(x, y);
@@ -514,21 +533,47 @@ void decontaminate_edges(QImage& cut, const QImage& alpha, const std::optional<P
   }
 }
 
+}  // namespace
+
+QRgb PlainBackdrop::colour_at(int x, int y) const {
+  const Rgb c = backdrop_rgb(*this, x, y);
+  return qRgb(int(c.r + 0.5), int(c.g + 0.5), int(c.b + 0.5));
+}
+
+std::optional<PlainBackdrop> find_plain_backdrop(const QImage& picture, const QImage& mask) {
+  if (mask.size() != picture.size()) return std::nullopt;
+  return plain_backdrop(picture.convertToFormat(QImage::Format_ARGB32), Plane(mask));
+}
+
+QImage matte_against_backdrop(const QImage& picture, const QImage& mask, const PlainBackdrop& backdrop) {
+  return matte(picture.convertToFormat(QImage::Format_ARGB32), Plane(mask), backdrop).image();
+}
+
+void clean_islands(QImage& alpha, const QImage& picture, const std::optional<PlainBackdrop>& backdrop) {
+  Plane levels(alpha);
+  clean(levels, picture.convertToFormat(QImage::Format_ARGB32), backdrop);
+  alpha = levels.image();
+}
+
+void decontaminate_edges(QImage& cut, const QImage& alpha, const std::optional<PlainBackdrop>& backdrop) {
+  decontaminate(cut, Plane(alpha), backdrop);
+}
+
 QImage refine_cutout(const QImage& picture, const QImage& mask) {
   QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
-  if (cut.isNull()) return cut;
-  const QImage firm = firm_mask(mask);
-  const std::optional<PlainBackdrop> backdrop = find_plain_backdrop(cut, firm);
-  QImage alpha = backdrop ? matte_against_backdrop(cut, firm, *backdrop) : firm;
-  clean_islands(alpha, cut, backdrop);
+  if (cut.isNull() || mask.size() != cut.size()) return cut;
+  const Plane firm = firm_mask(mask);
+  const std::optional<PlainBackdrop> backdrop = plain_backdrop(cut, firm);
+  Plane alpha = backdrop ? matte(cut, firm, *backdrop) : firm;
+  clean(alpha, cut, backdrop);
   for (int y = 0; y < cut.height(); ++y) {
     QRgb* pixel = reinterpret_cast<QRgb*>(cut.scanLine(y));
-    const uchar* level = alpha.constScanLine(y);
+    const uint8_t* level = alpha.row(y);
     for (int x = 0; x < cut.width(); ++x) {
       pixel[x] = qRgba(qRed(pixel[x]), qGreen(pixel[x]), qBlue(pixel[x]), (qAlpha(pixel[x]) * level[x] + 127) / 255);
     }
   }
-  decontaminate_edges(cut, alpha, backdrop);
+  decontaminate(cut, alpha, backdrop);
   return cut;
 }
 

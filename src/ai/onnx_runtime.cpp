@@ -135,6 +135,15 @@ OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Imp
     // cores instead, and its spinning workers crowd each other out on a process limited to
     // fewer (a container's share, taskset).
     options.SetIntraOpNumThreads(std::max(1, QThread::idealThreadCount()));
+    // Sessions live long and see inputs of many sizes. With its defaults ONNX Runtime keeps an
+    // arena of everything a run ever needed (the segmentation model's 1024 x 1024 run holds
+    // 900 MB after it ends), plans a second block for a memory pattern on the next run
+    // (1.8 GB), and the full graph optimisation keeps reordered copies of float weights
+    // (340 MB more for the medium segmentation weights, for no measurable speed): without
+    // them a run's memory is given back when it ends.
+    options.DisableMemPattern();
+    options.DisableCpuMemArena();
+    options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_EXTENDED);
     try {
       // The GPU when this ONNX Runtime has a usable CUDA provider; otherwise the session
       // falls back to the processor with the same options.

@@ -29,9 +29,9 @@ int run_remove_background_command(const QStringList& arguments) {
   const SourceDestinationArguments args =
       parse_source_destination(arguments, {}, {QStringLiteral("--models-dir")});
   const AppPaths paths = AppPaths::ensure_default();
-  const BackgroundRemovalService service(args.values.value(QStringLiteral("--models-dir"), paths.models_dir),
-                                         paths.cache_dir + QStringLiteral("/bg_remove"),
-                                         installed_background_model_dir(paths.root_dir));
+  BackgroundRemovalService service(args.values.value(QStringLiteral("--models-dir"), paths.models_dir),
+                                   paths.cache_dir + QStringLiteral("/bg_remove"),
+                                   installed_background_model_dir(paths.root_dir));
   std::printf("%s\n", qPrintable(service.remove_background(args.source, args.destination)));
   return 0;
 }

@@ -135,6 +135,25 @@ TEST_F(BackgroundRemovalTest, ReportsItsStagesAndStopsWhenCancelled) {
   EXPECT_FALSE(QFileInfo::exists(dir.file("cancelled.png")));
 }
 
+TEST_F(BackgroundRemovalTest, KeepsTheSessionUntilAnotherModelFileIsInUse) {
+  REQUIRE_ONNX_RUNTIME();
+  place_model("segment_echo_red.onnx", dir.file("installed/model.onnx"), kIsNetRule);
+  QStringList loads;
+  JobControl control([&](int done, int, const QString& text) {
+    if (done == 1) loads << text;
+  });
+  service.remove_background(save_photo(), dir.file("first.png"), &control);
+  service.remove_background(save_photo(), dir.file("second.png"), &control);
+  // A model placed in the models folder is used at once.
+  install_model();
+  service.remove_background(save_photo(), dir.file("third.png"), &control);
+  EXPECT_EQ(loads, (QStringList{"Loading the segmentation model...", "Using the loaded segmentation model...",
+                                "Loading the segmentation model..."}));
+  // The echo model with the IS-Net rule keeps nothing of the blue background; the redness
+  // model that replaced it cuts the red subject out.
+  EXPECT_EQ(qAlpha(QImage(dir.file("third.png")).pixel(10, 20)), 255);
+}
+
 TEST_F(BackgroundRemovalTest, AModelInTheModelsFolderWinsOverTheInstalledOne) {
   EXPECT_EQ(service.active_model_path(), QString());
   place_model("segment_echo_red.onnx", dir.file("installed/model.onnx"), kIsNetRule);
@@ -310,7 +329,7 @@ TEST(InstalledSegmentationModel, CutsADiscOut) {
   }
   ASSERT_TRUE(picture.save(dir.file("disc.jpg"), nullptr, 92));
 
-  const BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
+  BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
   service.remove_background(dir.file("disc.jpg"), dir.file("disc.png"));
   const QImage cut = QImage(dir.file("disc.png")).convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(cut.size(), size);

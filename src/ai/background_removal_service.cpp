@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ai/ai_errors.h"
+#include "ai/background_weights.h"
 #include "ai/cutout_refinement.h"
 #include "ai/image_ops.h"
 #include "ai/image_tensor.h"
@@ -103,12 +104,14 @@ OnnxSession& BackgroundRemovalService::session_for(const QString& model, const J
 
 QString BackgroundRemovalService::model_path() const { return background_removal_model_path(models_dir_); }
 
-QString BackgroundRemovalService::active_model_path() const {
-  return background_removal_model_in_use(models_dir_, installed_dir_);
+QString BackgroundRemovalService::active_model_path() const { return model_in_use(models_dir_, installed_dir_); }
+
+QString BackgroundRemovalService::model_in_use(const QString& models_dir, const QString& installed_dir) {
+  return background_removal_model_in_use(models_dir, installed_background_model(models_dir, installed_dir));
 }
 
 bool BackgroundRemovalService::facility_installed(const QString& models_dir, const QString& installed_dir) {
-  return onnx_runtime_available() && !background_removal_model_in_use(models_dir, installed_dir).isEmpty();
+  return onnx_runtime_available() && !model_in_use(models_dir, installed_dir).isEmpty();
 }
 
 QString BackgroundRemovalService::install_instructions(const QString& models_dir) {

@@ -15,12 +15,12 @@ class OnnxSession;
 // Cuts the subject of a picture out onto a transparent background with a salient-object
 // segmentation model run locally on ONNX Runtime. The model is the user's
 // "{models}/bg_remove/model.onnx" when one is placed there, else the one the set-up step
-// installs with the program (IS-Net, in the installed-model folder). Each model's
-// preprocessing comes from the descriptor file beside it (segmentation_preprocessing.h); a
-// model without one is fed as U2-Net expects. The model's session is built on the first run
-// and kept for the next ones (it costs seconds and, while it runs, most of a gigabyte), built
-// again only when another model file is in use or the file changed; runs take turns, one at
-// a time. Nothing is downloaded.
+// installs with the program (IS-Net, in the installed-model folder, in the weights chosen in
+// the model manager). Each model's preprocessing comes from the descriptor file beside it
+// (segmentation_preprocessing.h); a model without one is fed as U2-Net expects. The model's
+// session is built on the first run and kept for the next ones (it costs seconds and, while
+// it runs, most of a gigabyte), built again only when another model file is in use or the
+// file changed; runs take turns, one at a time. Nothing is downloaded.
 class BackgroundRemovalService {
  public:
   // Creates the cache folder (which it does not otherwise use). `installed_dir` is the folder
@@ -29,8 +29,10 @@ class BackgroundRemovalService {
 
   // Where the user places a model of their own.
   QString model_path() const;
-  // The model that runs: the user's when present, else the installed one, else "".
+  // The model that runs: the user's when present, else the installed weights chosen in the
+  // model manager (background_weights.h), else "".
   QString active_model_path() const;
+  static QString model_in_use(const QString& models_dir, const QString& installed_dir);
   // ONNX Runtime can be loaded and a model is in place.
   static bool facility_installed(const QString& models_dir, const QString& installed_dir = {});
   bool is_available() const { return facility_installed(models_dir_, installed_dir_); }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr char REMOVE_BACKGROUND_HELP[] = R"(
 Cuts the subject of a picture out onto a transparent background with the local segmentation
-model and writes the result as an RGBA PNG (whatever DEST's extension).
+model (in the weights chosen in the Model Manager) and writes the result as an RGBA PNG
+(whatever DEST's extension). On a plain backdrop the backdrop goes fully transparent.
 
   --models-dir DIR   the models folder to use instead of the user's (its bg_remove/model.onnx
                      wins over the model installed with the program)

@@ -9,6 +9,7 @@
 
 #include "ai/ai_errors.h"
 #include "ai/background_removal_service.h"
+#include "ai/background_weights.h"
 #include "ai/onnx_runtime.h"
 #include "ai/segmentation_preprocessing.h"
 #include "config/model_paths.h"
@@ -37,6 +38,10 @@ class BackgroundRemovalTest : public ::testing::Test {
     if (!rule.isEmpty()) test::write_all(segmentation_preprocessing_path(model_file), rule);
   }
   void install_model() { place_model("segment_redness.onnx", service.model_path()); }
+  // The summary's probes as the container makes them.
+  AIProbes probes() const {
+    return {onnx_runtime_available, [this] { return installed_background_model(dir.file("models"), dir.file("installed")); }};
+  }
 
   // A red subject on the left two thirds of a blue background, as a JPEG (no alpha).
   QString save_photo() {
@@ -159,11 +164,8 @@ TEST_F(BackgroundRemovalTest, AModelInTheModelsFolderWinsOverTheInstalledOne) {
   place_model("segment_echo_red.onnx", dir.file("installed/model.onnx"), kIsNetRule);
   EXPECT_EQ(service.active_model_path(), dir.file("installed/model.onnx"));
   EXPECT_EQ(service.is_available(), onnx_runtime_available());
-  EXPECT_EQ(
-      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available, dir.file("installed"))
-          .status()
-          .background_remove,
-      onnx_runtime_available() ? "loaded" : "not_loaded");
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), probes()).status().background_remove,
+            onnx_runtime_available() ? "loaded" : "not_loaded");
   install_model();
   EXPECT_EQ(service.active_model_path(), service.model_path());
   if (!onnx_runtime_available()) return;
@@ -189,9 +191,7 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
   EXPECT_TRUE(QFileInfo(dir.file("out")).isDir());
   EXPECT_FALSE(QFileInfo::exists(dir.file("out/photo_nobg.png")));
 
-  const AIFeatureRow row =
-      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available, dir.file("installed"))
-          .feature_rows()[1];
+  const AIFeatureRow row = AIService(dir.file("models"), dir.file("cache"), probes()).feature_rows()[1];
   EXPECT_FALSE(row.available);
   EXPECT_TRUE(row.detail.contains("not installed")) << row.detail.toStdString();
 }
@@ -199,8 +199,7 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
 TEST_F(BackgroundRemovalTest, TheStatusSummaryAgreesWithTheFacility) {
   // The summary is given the AI tools' answer on ONNX Runtime, as the container does.
   test::write_all(service.model_path(), "any model file");
-  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available).status().background_remove ==
-                "loaded",
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), probes()).status().background_remove == "loaded",
             service.is_available());
 }
 

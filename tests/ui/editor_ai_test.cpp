@@ -194,6 +194,20 @@ TEST_F(EditorAiTest, APromptOfSpacesFailsBeforeAnyJob) {
   EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
 }
 
+// This installation has no generation backend: the tool is shown, disabled, with the reason,
+// and a request that still comes says the reason instead of starting a job.
+TEST_F(EditorAiTest, GenerateImageIsNotOfferedWithoutABackend) {
+  auto window = open_with_photo();
+  AIPanel& panel = *window->controller<EditorAiToolsController>()->panel();
+  const QListWidgetItem* item = panel.tool_list().item(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
+  EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
+  EXPECT_EQ(item->toolTip(), GENERATION_BACKEND_MISSING);
+  window->controller<EditorAiToolsController>()->run_tool({{"tool", "Generate Image"}, {"prompt", "a cake"}});
+  EXPECT_EQ(h.interaction.last_message().title, "Generate Image");
+  EXPECT_EQ(h.interaction.last_message().text, GENERATION_BACKEND_MISSING);
+  EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
+}
+
 TEST_F(EditorAiTest, GenerateImageWithoutAPromptUsesTheCampaignPromptAndAddsALayer) {
   test::FakeDiffusionBackend backend;
   const AppPaths& paths = h.container->paths;

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "config/catalogues.h"
+#include "services/ai_service.h"
 #include "ui/panels/template_panel.h"
 #include "ui/windows/editor_template_controller.h"
 #include "ui/windows/editor_window.h"
@@ -68,7 +69,10 @@ TEST(HomeWindowFirstRun, ShowsTheWelcomeNoteOnceDuringConstruction) {
     EXPECT_EQ(lines.mid(0, 7),
               (QStringList{"Projects are saved in:", fixture.paths().projects_dir, "",
                            "AI models are stored in:", fixture.paths().models_dir, "", "Best first step:"}));
-    EXPECT_EQ(lines.last(), "- Upscale Model: install an ONNX model in Model Manager");
+    // The AI tools' part follows what is installed.
+    const QStringList tools = first_run_tool_lines(fixture.container().ai_service->feature_rows());
+    EXPECT_EQ(lines.mid(lines.size() - tools.size()), tools);
+    EXPECT_EQ(lines[lines.size() - tools.size() - 1], "");
   }
   EXPECT_EQ(fixture.container().settings_store->load().value("first_run_note_seen", false), true);
   HomeWindow second(fixture.container());

@@ -27,9 +27,18 @@ AIPanel::AIPanel(QWidget* parent)
   layout->addWidget(run);
 }
 
+void AIPanel::set_tool_available(const QString& tool, bool available, const QString& reason) {
+  for (QListWidgetItem* item : tools_->findItems(tool, Qt::MatchExactly)) {
+    constexpr Qt::ItemFlags kOffered = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    item->setFlags(available ? item->flags() | kOffered : item->flags() & ~kOffered);
+    item->setToolTip(available ? QString() : reason);
+    if (!available && tools_->currentItem() == item) tools_->setCurrentItem(nullptr);
+  }
+}
+
 void AIPanel::request_run() {
   const QListWidgetItem* tool = tools_->currentItem();
-  if (tool == nullptr) return;
+  if (tool == nullptr || !tool->flags().testFlag(Qt::ItemIsEnabled)) return;
   emit run_ai_requested(QVariantMap{{"tool", tool->text()},
                                     {"prompt", prompt_->text().trimmed()},
                                     {"objective", objective_->currentText()}});

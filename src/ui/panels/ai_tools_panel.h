@@ -18,6 +18,8 @@ class AIPanel : public QWidget {
   explicit AIPanel(QWidget* parent = nullptr);
 
   QComboBox& objective_box() const { return *objective_; }
+  // Offers a tool or shows it disabled, with the reason as its tooltip.
+  void set_tool_available(const QString& tool, bool available, const QString& reason);
   QLineEdit& prompt_field() const { return *prompt_; }
   QListWidget& tool_list() const { return *tools_; }
 

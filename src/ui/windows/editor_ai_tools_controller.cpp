@@ -1,5 +1,6 @@
 #include "ui/windows/editor_ai_tools_controller.h"
 
+#include "ai/text_to_image_service.h"
 #include "services/brand_profile_service.h"
 #include "ui/panels/ai_tools_panel.h"
 #include "ui/utils/user_interaction.h"
@@ -14,6 +15,12 @@ EditorAiToolsController::EditorAiToolsController(EditorContext& editor) : Editor
     editor_.attempt(request.value("tool").toString() + QStringLiteral(" Failed"), [&] { run_tool(request); });
   });
   editor_.add_left_panel(LeftPanel::AI, panel_);
+  refresh();
+}
+
+void EditorAiToolsController::refresh() {
+  const AIFeatureRow generation = editor_.services().text_to_image_service.feature_row();
+  panel_->set_tool_available(QStringLiteral("Generate Image"), generation.available, generation.detail);
 }
 
 CopyContext EditorAiToolsController::copy_context(const QString& objective) const {
@@ -39,6 +46,10 @@ void EditorAiToolsController::run_tool(const QVariantMap& request) {
   }
   const CopyContext context = copy_context(request.value("objective").toString());
   if (tool == "Generate Image") {
+    if (const AIFeatureRow generation = editor_.services().text_to_image_service.feature_row(); !generation.available) {
+      message(tool, generation.detail);  // never offered then, but a request may still come
+      return;
+    }
     generate_image(editor_, prompt.isEmpty() ? campaign_prompt(context) : prompt);
   } else if (tool == "Suggest Palette") {
     message("Palette Direction", palette_direction(context));

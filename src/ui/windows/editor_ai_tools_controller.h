@@ -18,6 +18,8 @@ class EditorAiToolsController final : public EditorController {
 
   // Runs the tool named by "tool" of the request with its "prompt" and "objective".
   void run_tool(const QVariantMap& request);
+  // Offers "Generate Image" only when it can run, else shows why.
+  void refresh() override;
   AIPanel* panel() const { return panel_; }
 
  private:

@@ -646,7 +646,7 @@ void HomeWindow::_maybe_show_first_run_note() {
   Json data = settings.load();
   const auto seen = data.find("first_run_note_seen");
   if (seen != data.end() && seen->is_boolean() && seen->get<bool>()) return;
-  const QStringList lines{
+  const QStringList lines = QStringList{
       QStringLiteral("Projects are saved in:"),
       container_.paths.projects_dir,
       QString(),
@@ -659,13 +659,7 @@ void HomeWindow::_maybe_show_first_run_note() {
       QStringLiteral("- Use Quick Start Brand Project to auto-apply your branding"),
       QStringLiteral("- Export once to finish your first-project checklist"),
       QString(),
-      QStringLiteral("Works immediately:"),
-      QStringLiteral("- Upscale 2x"),
-      QString(),
-      QStringLiteral("Needs extra setup:"),
-      QStringLiteral("- Remove Background: install the background-removal component and ONNX Runtime"),
-      QStringLiteral("- Upscale Model: install an ONNX model in Model Manager"),
-  };
+  } + first_run_tool_lines(container_.ai_service->feature_rows());
   user_interaction().inform(this, QStringLiteral("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
   // Reloaded so that nothing written while the note was open is lost.
   data = settings.load();

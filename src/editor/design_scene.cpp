@@ -31,26 +31,6 @@ namespace {
 bool shown(const LayerModel& layer) { return layer.visible && layer.base().visible; }
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
-void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
-    item.setRichContent(obj);
-    QFont font;
-    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-    font.setBold(obj.bold);
-    font.setItalic(obj.italic);
-    item.setFont(font);
-    item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
-    item.setTextPadding(obj.text_padding);
-    item.setParagraphSpacing(obj.paragraph_spacing);
-    item.setLetterSpacingPercent(obj.letter_spacing);
-    item.setUnderlineEnabled(obj.underline);
-    const QColor color = document_color(obj.color);
-    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
-  });
-}
-
 template <class ShapeItem>
 void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
   item.setRect(0, 0, obj.width, obj.height);
@@ -258,7 +238,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
 
   if (const auto* text = layer.as<TextObjectModel>()) {
-    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
+    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text_object(*t, *text);
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
       apply_shape(*r, *shape);

@@ -115,6 +115,13 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
     setTextCursor(QTextCursor(document()));
   } else {
     setPlainText(obj.text);
+    // Plain text has no formatting of its own: what the document kept of an earlier styled
+    // text (its first run's size and weight) would hide the object's font.
+    outside_history(document(), [&] {
+      QTextCursor all(document());
+      all.select(QTextCursor::Document);
+      all.setCharFormat(QTextCharFormat());
+    });
   }
   // Lines break between words only: a word wider than the box runs past its edge whole
   // rather than being cut in two. A run of letters longer than any line can hold is no word
@@ -220,6 +227,26 @@ void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 void TextGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   clear_scene_snap_guides(this);
   QGraphicsTextItem::mouseReleaseEvent(event);
+}
+
+void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj) {
+  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+    item.setRichContent(obj);
+    QFont font;
+    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
+    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
+    font.setBold(obj.bold);
+    font.setItalic(obj.italic);
+    item.setFont(font);
+    item.setTextAlignment(obj.text_align);
+    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setTextPadding(obj.text_padding);
+    item.setParagraphSpacing(obj.paragraph_spacing);
+    item.setLetterSpacingPercent(obj.letter_spacing);
+    item.setUnderlineEnabled(obj.underline);
+    const QColor color = document_color(obj.color);
+    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
+  });
 }
 
 }  // namespace maquetra

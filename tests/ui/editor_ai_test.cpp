@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 
 #include "../ai/fake_diffusion.h"
 #include "ai/job_queue.h"
@@ -312,6 +313,11 @@ TEST_F(EditorAiTest, SuggestionsFitTheirBoxAndAgreeWithThePage) {
   EXPECT_EQ(window->history().undo_depth(), depth + 1);
   EXPECT_EQ(window->history().undo_name(), "Apply Headline");
   EXPECT_EQ(window->context().command_action(EditorCommand::Undo)->toolTip(), "Undo Apply Headline");
+  QStringList undo_tips;
+  for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+    if (button->text() == "Undo") undo_tips << button->toolTip();
+  }
+  EXPECT_TRUE(!undo_tips.isEmpty() && undo_tips.first().startsWith("Undo Apply Headline (")) << undo_tips.join(", ").toStdString();
   window->context().run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_named("Headline").as<TextObjectModel>()->text, before.text) << "one undo takes it back";
   EXPECT_EQ(layer_named("Headline").as<TextObjectModel>()->font_size, before.font_size);

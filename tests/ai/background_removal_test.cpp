@@ -14,6 +14,7 @@
 #include "ai/segmentation_preprocessing.h"
 #include "config/model_paths.h"
 #include "document/job_control.h"
+#include "product_shots.h"
 #include "services/ai_service.h"
 #include "test_support.h"
 
@@ -352,6 +353,33 @@ TEST(InstalledSegmentationModel, CutsADiscOut) {
   EXPECT_EQ(qAlpha(inside), 255);
   EXPECT_NEAR(qRed(inside), 255, 6);
   EXPECT_NEAR(qGreen(inside), 200, 6);
+}
+
+// The issue a user met: a product on a plain light backdrop. With the installed model the
+// backdrop goes, the object stays, and a textured photo keeps the model's own cut.
+TEST(InstalledSegmentationModel, CutsStudioShotsCleanAndLeavesTexturedOnesToTheModel) {
+  const QString installed = installed_background_model_dir(test::test_data_dir() + "/../..");
+  if (!QFileInfo::exists(installed + "/model.onnx")) {
+    GTEST_SKIP() << "no installed model at " << installed.toStdString()
+                 << " (bash scripts/setup.sh installs it)";
+  }
+  REQUIRE_ONNX_RUNTIME();
+  test::TempDir dir;
+  BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
+  const test::ProductShot studio = test::make_product_shot(test::studio_shots()[0]);
+  ASSERT_TRUE(studio.picture.save(dir.file("studio.jpg"), nullptr, 95));
+  service.remove_background(dir.file("studio.jpg"), dir.file("studio.png"));
+  const test::CutoutFigures figures = test::measure_cutout(QImage(dir.file("studio.png")), studio.coverage);
+  EXPECT_LT(figures.backdrop_residue, 0.01);
+  EXPECT_GE(figures.object_opaque, 0.98);
+
+  const test::ProductShot textured = test::make_product_shot(test::textured_shots()[0]);
+  ASSERT_TRUE(textured.picture.save(dir.file("textured.png")));
+  service.remove_background(dir.file("textured.png"), dir.file("textured_cut.png"));
+  OnnxSession session(service.active_model_path());
+  const QImage alone =
+      subject_mask(session, textured.picture, read_segmentation_preprocessing(service.active_model_path()));
+  EXPECT_GE(test::opaque_iou(QImage(dir.file("textured_cut.png")), alone), 0.98);
 }
 
 }  // namespace

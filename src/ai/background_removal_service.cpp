@@ -77,7 +77,7 @@ BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString c
     : models_dir_(std::move(models_dir)),
       cache_dir_(std::move(cache_dir)),
       installed_dir_(std::move(installed_dir)) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 struct BackgroundRemovalService::LoadedModel {

@@ -38,14 +38,6 @@ namespace {
 const QColor kMidGrey(0x80, 0x80, 0x80);
 const char* const kNearBlack = "#12181D";
 
-double linear_channel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-
-double relative_luminance(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return 0.2126 * linear_channel(rgb.redF()) + 0.7152 * linear_channel(rgb.greenF()) +
-         0.0722 * linear_channel(rgb.blueF());
-}
-
 // Two decimals as the decimal expansion of the exact value rounds them, exact halves to
 // even (the C library's correctly rounded formatting does precisely that).
 double round_two_decimals(double value) {
@@ -79,12 +71,6 @@ QRect text_zone_pixels(const BackdropRequest& request) {
   const Composition& zone = find_composition(request.composition);
   return QRect(static_cast<int>(zone.x * request.width), static_cast<int>(zone.y * request.height),
                static_cast<int>(zone.width * request.width), static_cast<int>(zone.height * request.height));
-}
-
-double contrast_ratio(const QColor& first, const QColor& second) {
-  const double a = relative_luminance(first);
-  const double b = relative_luminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QColor sample_zone_colour(const QString& image_path, const QRect& zone) {
@@ -124,7 +110,7 @@ QString choose_headline_colour(const QColor& backdrop_colour, const QStringList&
       best_ratio = ratio;
     }
   }
-  if (best != nullptr && best_ratio >= 3.0) return *best;
+  if (best != nullptr && best_ratio >= kLargeTextContrast) return *best;
   const QColor white(Qt::white);
   return contrast_ratio(white, backdrop_colour) >=
                  contrast_ratio(QColor::fromString(kNearBlack), backdrop_colour)
@@ -133,12 +119,12 @@ QString choose_headline_colour(const QColor& backdrop_colour, const QStringList&
 }
 
 bool needs_scrim(const QColor& backdrop_colour, const QString& headline_colour) {
-  return contrast_ratio(QColor::fromString(headline_colour), backdrop_colour) < 4.5;
+  return contrast_ratio(QColor::fromString(headline_colour), backdrop_colour) < kNormalTextContrast;
 }
 
 HeadlineBackdropService::HeadlineBackdropService(TextToImageService* text_to_image, QString cache_dir)
     : text_to_image_(text_to_image), cache_dir_(std::move(cache_dir)) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 bool HeadlineBackdropService::is_available() const {
@@ -163,7 +149,7 @@ HeadlinePlan HeadlineBackdropService::plan_headline(const QString& image_path, c
   plan.backdrop_colour = backdrop.name(QColor::HexRgb).toLower();
   plan.headline_colour = choose_headline_colour(backdrop, brand_colours);
   const double ratio = contrast_ratio(QColor::fromString(plan.headline_colour), backdrop);
-  plan.needs_scrim = ratio < 4.5;
+  plan.needs_scrim = ratio < kNormalTextContrast;
   plan.scrim_colour = plan.headline_colour.toUpper() == QLatin1String("#FFFFFF") ? QStringLiteral("#000000")
                                                                                  : QStringLiteral("#FFFFFF");
   plan.contrast_ratio = round_two_decimals(ratio);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+#include "document/colour_science.h"
+
 namespace maquetra {
 
 class TextToImageService;
@@ -49,8 +51,6 @@ const BackdropStyle& find_style(const QString& key);
 QString build_prompt(const BackdropRequest& request);
 // The composition's text zone in pixels, each value cut towards zero.
 QRect text_zone_pixels(const BackdropRequest& request);
-// The WCAG contrast ratio of two colours, from 1 to 21.
-double contrast_ratio(const QColor& first, const QColor& second);
 // The average colour of a grid of samples inside `zone` (alpha ignored); "#808080" when the
 // picture cannot be read or the zone holds no pixel of it.
 QColor sample_zone_colour(const QString& image_path, const QRect& zone);

@@ -28,10 +28,14 @@ struct NamedPath {
   const char* name;   // stored name, as listed above
   const char* label;  // what menus show
   const char* data;   // SVG path data in the unit box
+  double aspect;      // width / height of the box it looks right in (an equilateral triangle: 1.155)
 };
 
 // Every built-in outline, in menu order.
 const std::vector<NamedPath>& named_paths();
+// The built-in outline of this name, or of exactly this path data; none for any other.
+const NamedPath* find_named_path(const QString& name);
+const NamedPath* find_named_path_with_data(const QString& data);
 // The path data of a built-in outline; none for an unknown name.
 std::optional<QString> named_path_data(const QString& name);
 // The name of the built-in outline with exactly this path data; none for any other data.

@@ -68,6 +68,16 @@ void clear_scene_snap_guides(const QGraphicsItem* item) {
   if (auto* scene = dynamic_cast<DesignScene*>(item->scene())) scene->clear_snap_guides();
 }
 
+void paint_selection_frame(const QGraphicsItem* item, QPainter* painter, const QRectF& frame) {
+  if (!draws_selection(item)) return;
+  painter->save();
+  painter->setClipping(false);
+  painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(frame);
+  painter->restore();
+}
+
 QRectF handle_rect(const QRectF& frame) {
   return QRectF(frame.right() - HANDLE_SIZE, frame.bottom() - HANDLE_SIZE, HANDLE_SIZE, HANDLE_SIZE);
 }

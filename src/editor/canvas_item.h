@@ -56,6 +56,9 @@ bool draws_selection(const QGraphicsItem* item);
 QStyleOptionGraphicsItem toolkit_option(const QGraphicsItem* item, const QStyleOptionGraphicsItem* option);
 void clear_scene_snap_guides(const QGraphicsItem* item);
 
+// The dashed frame of a selected item around `frame`, when it draws its selection now.
+void paint_selection_frame(const QGraphicsItem* item, QPainter* painter, const QRectF& frame);
+
 // The square handle in the bottom-right corner of `frame`.
 QRectF handle_rect(const QRectF& frame);
 void paint_handle(QPainter* painter, const QRectF& frame);

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSet>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -47,10 +49,15 @@ QPainterPath unit_path_of(const ShapeObjectModel& shape) {
   }
 }
 
-PictureFraming framing_of(const ImageObjectModel& obj) {
-  return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
-                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
-                        obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
+// The framing a picture item shows (a crop made on the canvas), unless it is the one the
+// object already draws with: stored values beyond the drawn ranges stay as they were.
+void write_framing(ImageObjectModel& obj, const PictureFraming& shown) {
+  if (shown == clamped_framing(picture_framing(obj))) return;
+  obj.scale_mode = shown.scale_mode;
+  obj.crop_focus = shown.crop_focus;
+  obj.crop_offset_x = shown.crop_offset_x;
+  obj.crop_offset_y = shown.crop_offset_y;
+  obj.crop_zoom = shown.crop_zoom;
 }
 
 template <class Object>
@@ -125,12 +132,14 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
                          QObject* parent)
     : QGraphicsScene(parent), project_(&project) {
   project_dir = project_dir_;
-  asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
-              : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
-                                        : QString();
+  asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   _build_page();
   _rebuild_from_project();
+  connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+    const QGraphicsItem* cropped = crop_layer_id_.isEmpty() ? nullptr : get_item_by_layer_id(crop_layer_id_);
+    if (cropped != nullptr && !cropped->isSelected()) end_crop();
+  });
 }
 
 // Items go while the scene's own fields still exist: the furniture reports to them.
@@ -172,12 +181,16 @@ void DesignScene::refresh_page_background() {
 }
 
 void DesignScene::clear_design_items() {
+  // The items go with their crop mode: a rebuild follows a write-back, which kept the crop.
+  const QString cropped = crop_layer_id_;
+  crop_layer_id_.clear();
   for (QGraphicsItem* item : items()) {
     if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
       removeItem(item);
       delete item;
     }
   }
+  if (!cropped.isEmpty()) emit crop_finished(cropped);
 }
 
 void DesignScene::_rebuild_from_project() {
@@ -191,8 +204,10 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
   if (const auto* text = layer.as<TextObjectModel>()) {
     auto* text_item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
     const QString layer_id = layer.id;
-    connect(text_item->document(), &QTextDocument::contentsChanged, this,
-            [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
+    // The beginning of a text too long to lay out is not an edit of it.
+    connect(text_item->document(), &QTextDocument::contentsChanged, this, [this, text_item, layer_id] {
+      if (!text_item->layoutClipped()) emit text_edited(layer_id, text_item->toPlainText());
+    });
     item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (shape->shape_type == ShapeType::Ellipse) {
@@ -263,7 +278,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   } else if (const auto* image = layer.as<ImageObjectModel>()) {
     // A missing file keeps the picture shown so far.
     if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
-      i->setPicture(asset_path(image->asset_id), framing_of(*image), b.width, b.height);
+      i->setPicture(asset_path(image->asset_id), picture_framing(*image), b.width, b.height);
       i->setCornerRadius(image->corner_radius);
     }
   }
@@ -288,11 +303,13 @@ void DesignScene::sync_back_to_project() {
     QSizeF size(b.width, b.height);
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
-        text->text = t->toPlainText();
-        try {
-          text->runs = t->richTextRuns(*text);
-        } catch (...) {
-          text->runs.clear();
+        if (!t->layoutClipped()) {
+          text->text = t->toPlainText();
+          try {
+            text->runs = t->richTextRuns(*text);
+          } catch (...) {
+            text->runs.clear();
+          }
         }
         // The box keeps its width when a long word runs past its edge.
         const QSizeF drawn = t->boundingRect().size();
@@ -308,6 +325,7 @@ void DesignScene::sync_back_to_project() {
       size = icon->rect().size();
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
       size = image->displayedSize();
+      write_framing(*layer.as<ImageObjectModel>(), image->framing());
     }
     b.width = size.width();
     b.height = size.height();
@@ -368,18 +386,18 @@ LayerModel DesignScene::add_rounded_card() {
 }
 
 LayerModel DesignScene::add_path_shape(const QString& name) {
-  const std::optional<QString> data = named_path_data(name);
-  if (!data) throw ValueError("There is no shape named " + name.toStdString());
-  QString label = name;
-  for (const NamedPath& path : named_paths()) {
-    if (name == QLatin1String(path.name)) label = QString::fromUtf8(path.label);
-  }
+  const NamedPath* outline = find_named_path(name);
+  if (outline == nullptr) throw ValueError("There is no shape named " + name.toStdString());
+  const QString label = QString::fromUtf8(outline->label);
   ShapeObjectModel obj;
   obj.shape_type = ShapeType::Path;
-  obj.path = *data;
+  obj.path = QString::fromLatin1(outline->data);
   obj.fill = QStringLiteral("#2D7FF9");
   obj.stroke_style = StrokeStyle::None;
-  return append_layer(new_layer(label, label, 120, 120, 200, 200, obj));
+  // 200 units along the longer side, in the proportions the outline is drawn for.
+  const double w = outline->aspect >= 1 ? 200 : 200 * outline->aspect;
+  const double h = outline->aspect >= 1 ? 200 / outline->aspect : 200;
+  return append_layer(new_layer(label, label, 120, 120, std::round(w), std::round(h), obj));
 }
 
 LayerModel DesignScene::add_line(bool arrow) {
@@ -441,6 +459,50 @@ bool DesignScene::extend_selection_to_groups() {
   return true;
 }
 
+bool DesignScene::begin_crop(const QString& layer_id) {
+  auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id));
+  if (item == nullptr || !item->isVisible() || !item->isEnabled() || item->sourcePath().isEmpty() ||
+      item->pixmap().isNull()) {
+    return false;
+  }
+  if (crop_layer_id_ == layer_id) return true;
+  end_crop();
+  clearSelection();
+  item->setSelected(true);
+  crop_layer_id_ = layer_id;
+  crop_item_z_ = item->zValue();
+  qreal top = crop_item_z_;
+  for (const QGraphicsItem* other : items()) {
+    if (!layer_id_of(other).isEmpty()) top = std::max(top, other->zValue());
+  }
+  item->setZValue(top + 1);
+  item->setCropping(true);
+  emit crop_started(layer_id);
+  return true;
+}
+
+void DesignScene::end_crop() {
+  if (crop_layer_id_.isEmpty()) return;
+  const QString layer_id = crop_layer_id_;
+  crop_layer_id_.clear();
+  if (auto* item = qgraphicsitem_cast<ImageGraphicsItem*>(get_item_by_layer_id(layer_id))) {
+    item->setCropping(false);
+    item->setZValue(crop_item_z_);
+  }
+  emit crop_finished(layer_id);
+}
+
+void DesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (!crop_layer_id_.isEmpty()) {
+    const QList<QGraphicsItem*> under = items(event->scenePos());
+    const bool on_picture = std::any_of(under.begin(), under.end(), [this](const QGraphicsItem* item) {
+      return layer_id_of(item) == crop_layer_id_;
+    });
+    if (!on_picture) end_crop();
+  }
+  QGraphicsScene::mousePressEvent(event);
+}
+
 void DesignScene::clear_snap_guides() {
   const std::vector<QGraphicsLineItem*> guides = guides_;
   for (QGraphicsLineItem* guide : guides) delete guide;  // each forgets itself
@@ -470,6 +532,15 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
+  return asset_file_path(project_dir, asset_dir, asset_id);
+}
+
+QString asset_folder(const QString& project_dir, const QString& asset_dir) {
+  if (!asset_dir.isEmpty()) return asset_dir;
+  return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
+}
+
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id) {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);

@@ -21,6 +21,15 @@ inline constexpr double WORKSPACE_MARGIN = 400;
 inline constexpr double PAGE_Z = -1000;
 inline constexpr double GUIDE_Z = 2000;
 
+// The folder pictures and icons come from: `asset_dir`, else project_dir/assets when a
+// project folder is given, else none.
+QString asset_folder(const QString& project_dir, const QString& asset_dir);
+// The file of an image or icon asset in `asset_dir`, a plain file name there that exists;
+// ids holding a path separator, "." or "..", and links leading out of the project folder
+// (or out of the asset folder when it lies outside any project) count as missing. Empty:
+// missing.
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id);
+
 // How a render for output differs from the editing look. Output never shows selection
 // frames, resize handles, text cursors or snap guides.
 struct ExportLook {
@@ -38,8 +47,7 @@ class DesignScene : public QGraphicsScene {
   Q_OBJECT
 
  public:
-  // Keeps a reference to `project` (not a copy). The asset folder is the given one, else
-  // project_dir/assets when a project folder is given.
+  // Keeps a reference to `project` (not a copy). The asset folder is asset_folder's.
   explicit DesignScene(ProjectModel& project, const QString& project_dir = QString(),
                        const QString& asset_dir = QString(), QObject* parent = nullptr);
   ~DesignScene() override;
@@ -86,12 +94,21 @@ class DesignScene : public QGraphicsScene {
   std::vector<QString> selected_layer_ids() const;
   bool extend_selection_to_groups();
 
+  // Crop mode: the picture of an image layer is dragged and zoomed inside its frame on the
+  // canvas (ImageGraphicsItem::setCropping), above the other items and selected alone. False,
+  // and nothing changes, for a layer without a picture shown that can be edited.
+  bool begin_crop(const QString& layer_id);
+  // Leaves crop mode and announces `crop_finished`; nothing when no picture is being cropped.
+  // A press beside the picture, or its deselection, leaves crop mode too.
+  void end_crop();
+  // The layer whose picture is being cropped; empty when none is.
+  const QString& cropping_layer_id() const { return crop_layer_id_; }
+
   void clear_snap_guides();
   void show_snap_guides(std::optional<double> x, std::optional<double> y);
   const std::vector<QGraphicsLineItem*>& snap_guides() const { return guides_; }
 
-  // The asset file of an image or icon object: a plain file name inside the asset folder
-  // that exists. Ids holding a path separator, "." or ".." count as missing. Empty: missing.
+  // The asset file of an image or icon object (see asset_file_path).
   QString asset_path(const std::optional<QString>& asset_id) const;
 
   // Renders `source` (scene units) into `target` of the painter the way output looks, then
@@ -106,6 +123,13 @@ class DesignScene : public QGraphicsScene {
  signals:
   // The words of a text item changed on the canvas (typed, pasted, or set by the program).
   void text_edited(const QString& layer_id, const QString& text);
+  // Crop mode began on this layer's picture.
+  void crop_started(const QString& layer_id);
+  // Crop mode ended on this layer's picture; its new framing is written back like a drag.
+  void crop_finished(const QString& layer_id);
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
   class OutputScope;
@@ -123,6 +147,8 @@ class DesignScene : public QGraphicsScene {
   std::vector<QGraphicsLineItem*> guides_;
   bool painting_for_output_ = false;
   PictureFileOutput* picture_files_ = nullptr;
+  QString crop_layer_id_;
+  double crop_item_z_ = 0;  // the cropped item's stacking value before crop mode raised it
 };
 
 }  // namespace maquetra

@@ -1,10 +1,13 @@
 #include "editor/image_graphics_item.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -13,56 +16,11 @@
 
 namespace maquetra {
 
-namespace {
-
-bool is_any_of(const QString& value, std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (value == QLatin1String(name)) return true;
-  }
-  return false;
-}
-
-// The crop window's start on one axis: the focus picks the base, the offset (percent of
-// half the overflow, truncated) shifts it, the result stays inside the overflow.
-int crop_start(int overflow, bool at_start, bool at_end, int offset_percent) {
-  const int base = at_start ? 0 : at_end ? overflow : overflow / 2;
-  const int shift = static_cast<int>(std::trunc(overflow / 2.0 * offset_percent / 100.0));
-  return std::clamp(base + shift, 0, overflow);
-}
-
-// Whole-number part of a product that may fall a hair short of an integer.
-int floor_of(double value) { return static_cast<int>(std::floor(value + 1e-9)); }
-
-}  // namespace
-
-PictureWindow picture_window(QSize source, int target_width, int target_height,
-                             const PictureFraming& framing) {
-  const int tw = std::max(1, target_width);
-  const int th = std::max(1, target_height);
-  if (framing.scale_mode != "fill") {
-    const QSize scaled = source.scaled(QSize(tw, th), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    return PictureWindow{scaled, QRect(QPoint(0, 0), scaled)};
-  }
-  const double zoom = std::max(1.0, framing.crop_zoom / 100.0);
-  const double sw = std::max(1, source.width());
-  const double sh = std::max(1, source.height());
-  const double scale = std::max(tw / sw, th / sh) * zoom;
-  const QSize scaled(std::max(1, floor_of(sw * scale)), std::max(1, floor_of(sh * scale)));
-  const int mx = std::max(0, scaled.width() - tw);
-  const int my = std::max(0, scaled.height() - th);
-  const QString& f = framing.crop_focus;
-  const int x = crop_start(mx, is_any_of(f, {"left", "top_left", "bottom_left"}),
-                           is_any_of(f, {"right", "top_right", "bottom_right"}), framing.crop_offset_x);
-  const int y = crop_start(my, is_any_of(f, {"top", "top_left", "top_right"}),
-                           is_any_of(f, {"bottom", "bottom_left", "bottom_right"}), framing.crop_offset_y);
-  return PictureWindow{scaled, QRect(x, y, std::min(tw, scaled.width()), std::min(th, scaled.height()))};
-}
-
 ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y,
                                      qreal w, qreal h)
-    : source_path_(image_path), target_width_(w), target_height_(h) {
+    : target_width_(w), target_height_(h) {
   init_design_item(this, layer_id);
-  source_ = PictureCache::shared().load(source_path_);
+  load_source(image_path);
   _update_pixmap();
   setPos(x, y);
 }
@@ -71,24 +29,23 @@ ImageGraphicsItem::~ImageGraphicsItem() = default;
 
 QSize ImageGraphicsItem::source_size() const { return source_ ? source_->size() : QSize(); }
 
-PictureFraming ImageGraphicsItem::clamped(PictureFraming framing) {
-  framing.scale_mode = framing.scale_mode == "fill" ? QStringLiteral("fill") : QStringLiteral("fit");
-  if (framing.crop_focus.isEmpty()) framing.crop_focus = QStringLiteral("center");
-  framing.crop_offset_x = std::clamp(framing.crop_offset_x, -100, 100);
-  framing.crop_offset_y = std::clamp(framing.crop_offset_y, -100, 100);
-  framing.crop_zoom = std::clamp(framing.crop_zoom, 100, 220);
-  return framing;
-}
-
 void ImageGraphicsItem::setRect(qreal, qreal, qreal w, qreal h) {
   target_width_ = w;
   target_height_ = h;
   _update_pixmap();
 }
 
-void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+void ImageGraphicsItem::load_source(const QString& image_path) {
   source_path_ = image_path;
   source_ = PictureCache::shared().load(source_path_);
+  artwork_.reset();
+  if (source_ && QImageReader::imageFormat(source_path_).startsWith("svg")) {
+    artwork_ = load_svg_artwork(source_path_, QFileInfo(source_path_).lastModified());
+  }
+}
+
+void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+  load_source(image_path);
   _update_pixmap();
 }
 
@@ -118,17 +75,14 @@ void ImageGraphicsItem::setCropZoom(int zoom) {
 }
 
 void ImageGraphicsItem::setFraming(const PictureFraming& framing) {
-  framing_ = clamped(framing);
+  framing_ = clamped_framing(framing);
   _update_pixmap();
 }
 
 void ImageGraphicsItem::setPicture(const QString& image_path, const PictureFraming& framing, qreal w,
                                    qreal h) {
-  if (!image_path.isEmpty()) {
-    source_path_ = image_path;
-    source_ = PictureCache::shared().load(source_path_);
-  }
-  framing_ = clamped(framing);
+  if (!image_path.isEmpty()) load_source(image_path);
+  framing_ = clamped_framing(framing);
   target_width_ = w;
   target_height_ = h;
   _update_pixmap();
@@ -150,17 +104,25 @@ void ImageGraphicsItem::_update_pixmap() {
                                          static_cast<int>(target_height_), framing_);
   // The same picture again (a setter that changed nothing visible) is not scaled again.
   if (!pixmap().isNull() && shown_ == w && shown_source_ == source_) return;
-  setPixmap(QPixmap::fromImage(source_->scaled(w.scaled).copy(w.window)));
+  // In crop mode the whole picture around the frame moves with the window.
+  if (cropping_) prepareGeometryChange();
+  const QImage whole = source_->scaled(w.scaled);
+  setPixmap(QPixmap::fromImage(whole.copy(w.window)));
+  whole_ = cropping_ ? whole : QImage();
   shown_ = w;
   shown_source_ = source_;
 }
 
-QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const {
+PictureFileOutput* ImageGraphicsItem::picture_output(const QPainter& painter) const {
   const auto* design = dynamic_cast<const DesignScene*>(scene());
   PictureFileOutput* files = design != nullptr ? design->picture_file_output() : nullptr;
   // Only the output's own pages take stand-ins (not, say, the picture a shadow is made from).
   if (files == nullptr || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf)
-    return {};
+    return nullptr;
+  return files;
+}
+
+QImage ImageGraphicsItem::stand_in(PictureFileOutput& files, double scale) const {
   // The file as it is stands in only for the whole picture at the file's own density: no
   // crop, no resampling (the rounding of the box to whole pixels aside).
   const QSize source = source_size();
@@ -169,7 +131,7 @@ QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const 
   const bool whole = w.window == QRect(QPoint(0, 0), w.scaled);
   const QSize difference = w.scaled - source;
   if (!whole || std::abs(difference.width()) > 1 || std::abs(difference.height()) > 1) return {};
-  return files->stand_in(source_path_, source);
+  return files.stand_in(source_path_, source);
 }
 
 const QImage& ImageGraphicsItem::dense_picture(double scale) {
@@ -181,6 +143,12 @@ const QImage& ImageGraphicsItem::dense_picture(double scale) {
     dense_scale_ = scale;
   }
   return dense_;
+}
+
+void ImageGraphicsItem::paint_artwork(QPainter* painter) const {
+  painter->setClipPath(outline(), Qt::IntersectClip);
+  artwork_->renderer()->render(painter, QRectF(QPointF(pictureRect().topLeft() - QPointF(shown_.window.topLeft())),
+                                               QSizeF(shown_.scaled)));
 }
 
 void ImageGraphicsItem::setCornerRadius(int radius) {
@@ -199,6 +167,14 @@ QPainterPath ImageGraphicsItem::outline() const {
 }
 
 QPainterPath ImageGraphicsItem::shape() const {
+  if (cropping_) {
+    // The whole picture and its corner handles take the drags of crop mode.
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRect(wholePictureRect().united(pictureRect()));
+    for (const QRectF& handle : zoomHandles()) path.addRect(handle);
+    return path;
+  }
   return corner_radius_ > 0 ? with_handle(outline()) : ResizableMixin::shape();
 }
 
@@ -237,8 +213,13 @@ void ImageGraphicsItem::draw_picture(QPainter* painter, const QRectF& target, co
 }
 
 void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const bool crop_look = cropping_ && editor_furniture_shown(this);
+  if (crop_look) paint_whole_picture(painter);
   const QTransform t = painter->worldTransform();
   painter->save();
+  // A PDF keeps an SVG picture as the vectors it is.
+  const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
+  const bool artwork = pdf && artwork_ && artwork_->isValid() && !pixmap().isNull();
   // Output denser than the shown picture (print at 300 dpi, a large export) draws a copy
   // derived from the decoded file at that density, so photos stay sharp in print. The
   // interactive canvas keeps the shown picture, so that zooming stays instant.
@@ -250,33 +231,168 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
                                            : std::min(static_cast<double>(source.width()) / shown.width(),
                                                       static_cast<double>(source.height()) / shown.height());
   const double scale = std::min(device, std::max(1.0, available));
-  if (!on_screen && source_ && scale > 1.05) {
+  if (artwork) {
+    paint_artwork(painter);
+  } else if (!on_screen && source_ && scale > 1.05) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     // A photo from a JPEG file is stored as high-quality JPEG by a PDF writer, which is far
     // smaller and faster than lossless coding and adds no visible loss to a photo; pictures
     // that may hold sharp edges or transparency (PNG and other files) stay lossless.
-    const QImage file_stand_in = stand_in(*painter, scale);
-    if (!file_stand_in.isNull()) {
+    PictureFileOutput* files = picture_output(*painter);
+    const bool photo = QImageReader::imageFormat(source_path_) == "jpeg";
+    QImage replacement = files != nullptr ? stand_in(*files, scale) : QImage();
+    if (replacement.isNull()) {
+      const QImage& pixels = dense_picture(scale);
+      if (photo && files != nullptr) replacement = files->photo_stand_in(pixels);
+      if (replacement.isNull()) {
+        if (photo) painter->setRenderHint(QPainter::LosslessImageRendering, false);
+        draw_picture(painter, pictureRect(), pixels);
+      }
+    }
+    if (!replacement.isNull()) {
       painter->setRenderHint(QPainter::LosslessImageRendering);
-      draw_picture(painter, pictureRect(), file_stand_in);
-    } else {
-      if (QImageReader::imageFormat(source_path_) == "jpeg")
-        painter->setRenderHint(QPainter::LosslessImageRendering, false);
-      draw_picture(painter, pictureRect(), dense_picture(scale));
+      draw_picture(painter, pictureRect(), replacement);
     }
   } else {
     // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, t.type() > QTransform::TxTranslate);
     draw_picture(painter, pictureRect(), pixmap());
   }
-  if (draws_selection(this)) {
-    painter->setClipping(false);
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(pictureRect());
+  if (crop_look) {
+    painter->restore();
+    paint_crop_frame(painter);
+    return;
   }
   painter->restore();
+  paint_selection_frame(this, painter, pictureRect());
   paint_resize_handle(painter);
+}
+
+// --- Crop mode ---
+
+void ImageGraphicsItem::setCropping(bool cropping) {
+  if (cropping == cropping_) return;
+  prepareGeometryChange();
+  cropping_ = cropping;
+  crop_drag_.reset();
+  whole_ = cropping_ && source_ ? source_->scaled(shown_.scaled) : QImage();
+  unsetCursor();
+  update();
+}
+
+QRectF ImageGraphicsItem::wholePictureRect() const {
+  return QRectF(pictureRect().topLeft() - QPointF(shown_.window.topLeft()), QSizeF(shown_.scaled));
+}
+
+std::array<QRectF, 4> ImageGraphicsItem::zoomHandles() const {
+  const QRectF whole = wholePictureRect();
+  std::array<QRectF, 4> handles;
+  const std::array<QPointF, 4> corners{whole.topLeft(), whole.topRight(), whole.bottomRight(), whole.bottomLeft()};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    handles[i] = QRectF(corners[i] - QPointF(HANDLE_SIZE / 2, HANDLE_SIZE / 2), QSizeF(HANDLE_SIZE, HANDLE_SIZE));
+  }
+  return handles;
+}
+
+QRectF ImageGraphicsItem::boundingRect() const {
+  const QRectF own = QGraphicsPixmapItem::boundingRect();
+  if (!cropping_) return own;
+  const qreal grow = HANDLE_SIZE / 2 + 1;
+  return own.united(wholePictureRect().adjusted(-grow, -grow, grow, grow));
+}
+
+void ImageGraphicsItem::paint_whole_picture(QPainter* painter) {
+  if (whole_.isNull()) return;
+  painter->save();
+  painter->setOpacity(painter->opacity() * 0.35);
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawImage(wholePictureRect(), whole_);
+  painter->restore();
+}
+
+void ImageGraphicsItem::paint_crop_frame(QPainter* painter) {
+  painter->save();
+  painter->setBrush(Qt::NoBrush);
+  painter->setPen(QPen(QColor(SELECTION_BLUE), 0, Qt::DashLine));
+  painter->drawRect(wholePictureRect());
+  painter->setPen(QPen(QColor(SELECTION_BLUE), 0));
+  painter->drawPath(outline());
+  painter->setPen(QPen(QColor(SELECTION_BLUE), 0));
+  painter->setBrush(Qt::white);
+  for (const QRectF& handle : zoomHandles()) painter->drawRect(handle);
+  painter->restore();
+}
+
+void ImageGraphicsItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+  if (!cropping_) {
+    ResizableMixin::hoverMoveEvent(event);
+    return;
+  }
+  const std::array<QRectF, 4> handles = zoomHandles();
+  // Top-left and bottom-right corners pull along one diagonal, the other two along the other.
+  Qt::CursorShape shape = Qt::OpenHandCursor;
+  for (size_t i = 0; i < handles.size(); ++i) {
+    if (handles[i].contains(event->pos())) shape = i % 2 == 0 ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+  }
+  setCursor(shape);
+}
+
+void ImageGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (!cropping_ || event->button() != Qt::LeftButton) {
+    SnapMixin::mousePressEvent(event);
+    return;
+  }
+  const std::array<QRectF, 4> handles = zoomHandles();
+  const bool zooming =
+      std::any_of(handles.begin(), handles.end(), [&](const QRectF& handle) { return handle.contains(event->pos()); });
+  // A fitted picture zooms within the box it shows, so that it starts out looking the same.
+  if (zooming && framing_.scale_mode != "fill") setRect(0, 0, displayedSize().width(), displayedSize().height());
+  crop_drag_ = CropDrag{zooming, event->pos(), framing_};
+  if (!zooming) setCursor(Qt::ClosedHandCursor);
+  event->accept();
+}
+
+void ImageGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  if (!crop_drag_) {
+    SnapMixin::mouseMoveEvent(event);
+    return;
+  }
+  if (crop_drag_->zooming) {
+    // The picture grows as the corner is pulled away from the frame's centre.
+    const QPointF centre = pictureRect().center();
+    const double from = QLineF(centre, crop_drag_->press).length();
+    const double to = QLineF(centre, event->pos()).length();
+    setFraming(zoomed_framing(crop_drag_->start, from > 0 ? to / from : 1.0));
+  } else {
+    const QSize box(static_cast<int>(target_width_), static_cast<int>(target_height_));
+    setFraming(panned_framing(source_size(), box, crop_drag_->start, event->pos() - crop_drag_->press));
+  }
+  event->accept();
+}
+
+void ImageGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  if (!crop_drag_) {
+    SnapMixin::mouseReleaseEvent(event);
+    return;
+  }
+  crop_drag_.reset();
+  setCursor(Qt::OpenHandCursor);
+  event->accept();
+}
+
+// A double-click on the picture enters crop mode, and another leaves it.
+void ImageGraphicsItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  auto* design = dynamic_cast<DesignScene*>(scene());
+  if (design == nullptr || event->button() != Qt::LeftButton) {
+    SnapMixin::mouseDoubleClickEvent(event);
+    return;
+  }
+  if (cropping_) {
+    design->end_crop();
+  } else {
+    design->begin_crop(layer_id_of(this));
+  }
+  event->accept();
 }
 
 }  // namespace maquetra

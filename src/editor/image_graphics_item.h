@@ -2,36 +2,22 @@
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "editor/canvas_item.h"
+#include "editor/picture_file_output.h"
+#include "editor/picture_framing.h"
+#include "editor/svg_artwork.h"
 
 namespace maquetra {
 
-// Where a picture of `source` size lands in a target box: the picture scaled to
-// `scaled`, of which the `window` (in scaled pixels) is shown.
-struct PictureWindow {
-  QSize scaled;
-  QRect window;
-  bool operator==(const PictureWindow&) const = default;
-};
-
-struct PictureFraming {
-  QString scale_mode = QStringLiteral("fit");  // "fit" or "fill"
-  QString crop_focus = QStringLiteral("center");
-  int crop_offset_x = 0;  // -100 .. 100
-  int crop_offset_y = 0;  // -100 .. 100
-  int crop_zoom = 100;    // 100 .. 220
-  bool operator==(const PictureFraming&) const = default;
-};
-
-// Fit: the whole picture inside the box, proportions kept. Fill: the box covered (times the
-// zoom), the overflow cropped around the focus, shifted by the offsets.
-PictureWindow picture_window(QSize source, int target_width, int target_height,
-                             const PictureFraming& framing);
-
-// A picture fitted into, or cropped to, its target box.
 class DecodedPicture;
+
+// A picture fitted into, or cropped to, its target box. In crop mode (`setCropping`) the
+// whole picture shows faintly around its frame: a drag moves the picture inside the frame,
+// a corner handle zooms it, and the frame itself stays where it is.
 
 class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> {
  public:
@@ -64,22 +50,51 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   void setCornerRadius(int radius);
   int cornerRadius() const { return corner_radius_; }
 
+  void setCropping(bool cropping);
+  bool cropping() const { return cropping_; }
+  // In crop mode, the whole scaled picture as it lies around the frame (item coordinates).
+  QRectF wholePictureRect() const;
+  // In crop mode, the squares at the whole picture's corners that zoom it.
+  std::array<QRectF, 4> zoomHandles() const;
+
   int type() const override { return Type; }
+  QRectF boundingRect() const override;
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
   QRectF handle_frame() const override { return pictureRect(); }
   void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
+  void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
-  static PictureFraming clamped(PictureFraming framing);
+  // A drag in crop mode: what it started from and whether it zooms or moves the picture.
+  struct CropDrag {
+    bool zooming = false;
+    QPointF press;  // item coordinates
+    PictureFraming start;
+  };
+
+  // Reads the picture at `image_path`: its pixels, and an SVG's artwork as well.
+  void load_source(const QString& image_path);
   void _update_pixmap();
+  // An SVG picture drawn as its artwork (vectors), cropped as its pixels would be.
+  void paint_artwork(QPainter* painter) const;
+  // Crop mode: the whole picture, faint, under the frame; then the frame and zoom handles.
+  void paint_whole_picture(QPainter* painter);
+  void paint_crop_frame(QPainter* painter);
   // The picture at `scale` times its shown resolution, for output denser than the screen.
   const QImage& dense_picture(double scale);
-  // What the painter's output draws in place of the picture file (see PictureFileOutput),
-  // or a null image when the picture is drawn itself.
-  QImage stand_in(const QPainter& painter, double scale) const;
+  // The output of the painter that takes pictures in other forms than pixels (see
+  // PictureFileOutput); none on other devices.
+  PictureFileOutput* picture_output(const QPainter& painter) const;
+  // What `files` draws in place of the picture file, or a null image when the picture is
+  // drawn itself.
+  QImage stand_in(PictureFileOutput& files, double scale) const;
 
   // The picture's outline in item coordinates: its rectangle, rounded.
   QPainterPath outline() const;
@@ -95,10 +110,15 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   QSize source_size() const;
 
   std::shared_ptr<const DecodedPicture> source_;  // shared with the picture cache
+  std::shared_ptr<const SvgArtwork> artwork_;     // an SVG picture's, for vector output
   PictureWindow shown_;
   std::shared_ptr<const DecodedPicture> shown_source_;
   QImage dense_;
   double dense_scale_ = 0;
+
+  bool cropping_ = false;
+  std::optional<CropDrag> crop_drag_;
+  QImage whole_;  // the whole picture at its shown scale, for crop mode
 };
 
 }  // namespace maquetra

@@ -127,12 +127,8 @@ void PathGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   painter->setPen(pen());
   painter->setBrush(brush());
   painter->drawPath(outline());
-  if (draws_selection(this)) {
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect());
-  }
   painter->restore();
+  paint_selection_frame(this, painter, rect());
   paint_resize_handle(painter);
 }
 
@@ -209,12 +205,8 @@ void LineGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
       }
     }
   }
-  if (draws_selection(this)) {
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(rect());
-  }
   painter->restore();
+  paint_selection_frame(this, painter, rect());
   paint_resize_handle(painter);
 }
 

@@ -7,8 +7,17 @@
 
 namespace maquetra {
 
+// A shape item drawn in its rectangle (origin (0, 0)) and resized by the handle at that
+// rectangle's corner.
+template <class Base>
+class BoxShapeItem : public SnapMixin<ResizableMixin<Base>> {
+ protected:
+  QRectF handle_frame() const override { return this->rect(); }
+  void resize_to(qreal width, qreal height) override { this->setRect(0, 0, width, height); }
+};
+
 // A rectangle or rounded card; the corner radius is clamped to half the shorter side when drawn.
-class RectGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
+class RectGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
  public:
   enum { Type = RectItemType };
   RectGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h,
@@ -23,15 +32,11 @@ class RectGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
- protected:
-  QRectF handle_frame() const override { return rect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
-
  private:
   int corner_radius_ = 0;
 };
 
-class EllipseGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsEllipseItem>> {
+class EllipseGraphicsItem : public BoxShapeItem<QGraphicsEllipseItem> {
  public:
   enum { Type = EllipseItemType };
   EllipseGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h,
@@ -39,15 +44,11 @@ class EllipseGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsEllipseItem
 
   int type() const override { return Type; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
- protected:
-  QRectF handle_frame() const override { return rect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
 };
 
 // A path shape: an outline in a unit box (0..1 on both axes) drawn scaled to the item's
 // rectangle, with the brush and pen; its hit shape is the outline itself.
-class PathGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
+class PathGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
  public:
   enum { Type = PathItemType };
   PathGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h);
@@ -61,10 +62,6 @@ class PathGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
- protected:
-  QRectF handle_frame() const override { return rect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
-
  private:
   QPainterPath unit_path_;
 };
@@ -73,7 +70,7 @@ class PathGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
 // ("down") or from the bottom-left to the top-right corner ("up"), drawn with the pen and
 // with an arrow head at either end when asked. A side of the rectangle may be 0 (a level or
 // upright line).
-class LineGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
+class LineGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
  public:
   enum { Type = LineItemType };
   LineGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h);
@@ -88,8 +85,6 @@ class LineGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsRectItem>> {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
-  QRectF handle_frame() const override { return rect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
   qreal minimum_side() const override { return 0; }
 
  private:

@@ -1,6 +1,8 @@
 #include "editor/text_fit.h"
 
-#include <QTextDocument>
+#include <QTextOption>
+
+#include "document/text_layout.h"
 
 #include "editor/text_graphics_item.h"
 
@@ -20,8 +22,8 @@ TextLayout lay_out_text(const TextObjectModel& box, const QString& text, int fon
   object.font_size = font_size;
   TextGraphicsItem item(QString(), text, 0, 0);
   apply_text_object(item, object);
-  const double width = item.textWidth();
-  return {item.boundingRect().height(), width > 0 && item.document()->idealWidth() > width + kSlack};
+  // A word wider than the box is broken by characters, which no headline should be.
+  return {item.boundingRect().height(), text_object_layout_plan(object).wrap_mode != QTextOption::WordWrap};
 }
 
 std::optional<FittedText> fit_text_into_box(const TextObjectModel& box, const QStringList& candidates,

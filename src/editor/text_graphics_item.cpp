@@ -17,18 +17,6 @@ namespace maquetra {
 
 namespace {
 
-// Far more letters than a line of any text layer holds.
-constexpr int UNBREAKABLE_RUN = 500;
-
-bool has_unbreakable_run(const QString& text) {
-  int run = 0;
-  for (const QChar c : text) {
-    run = c.isSpace() ? 0 : run + 1;
-    if (run > UNBREAKABLE_RUN) return true;
-  }
-  return false;
-}
-
 // Runs a change of the document's formatting outside its editing history: formatting set by
 // the program is not something Ctrl+Z inside the text should take back.
 template <class Change>
@@ -55,12 +43,16 @@ TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text,
   setPos(x, y);
 }
 
-void TextGraphicsItem::changeThenLayOut(qreal text_width, const std::function<void()>& change) {
+void TextGraphicsItem::changeThenLayOut(const TextLayoutFrame& frame, const std::function<void()>& change) {
   // A document without a page size is not laid out: its layout only forgets the blocks
   // that change. Setting the width afterwards lays out the whole text once.
   document()->setPageSize(QSizeF(0, 0));
   change();
-  setTextWidth(text_width);
+  const TextLayoutPlan plan = plan_text_layout(*document(), frame);
+  clipped_ = plan.clipped();
+  outside_history(document(), [&] { apply_text_layout_plan(*document(), plan); });
+  setTextInteractionFlags(clipped_ ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+  setTextWidth(frame.text_width);
 }
 
 void TextGraphicsItem::setTextAlignment(const QString& alignment) {
@@ -95,18 +87,6 @@ void TextGraphicsItem::setParagraphSpacing(int spacing) {
   merge_into_every_block(format);
 }
 
-void TextGraphicsItem::setLetterSpacingPercent(int percent) {
-  QFont f = font();
-  f.setLetterSpacing(QFont::PercentageSpacing, 100 + percent);
-  setFont(f);
-}
-
-void TextGraphicsItem::setUnderlineEnabled(bool enabled) {
-  QFont f = font();
-  f.setUnderline(enabled);
-  setFont(f);
-}
-
 void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   if (!obj.runs.empty()) {
     // Written straight into the document, as the toolkit's importer would read the runs'
@@ -123,14 +103,6 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
       all.setCharFormat(QTextCharFormat());
     });
   }
-  // Lines break between words only: a word wider than the box runs past its edge whole
-  // rather than being cut in two. A run of letters longer than any line can hold is no word
-  // but pasted data; it breaks anywhere, since breaking inside a word is found by a search
-  // that starts again at the word's beginning for every line (quadratic in its length).
-  QTextOption option = document()->defaultTextOption();
-  option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
-                                                                    : QTextOption::WordWrap);
-  document()->setDefaultTextOption(option);
 }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
@@ -160,14 +132,27 @@ bool TextGraphicsItem::clearSelectionFormatting(const TextObjectModel& obj) {
   return applyFormatToSelection(d.bold, d.italic, d.underline, d.color, d.font_size, d.font_family);
 }
 
+namespace {
+
+// The area the text is clipped to: the laid-out box, which holds every line. A turned
+// painter gets none (an invalid rectangle): a clip turned with it is no rectangle, and the
+// raster engine builds a whole device's clip lines for each, which would make a page of
+// turned texts several times slower to draw; only a glyph's overhang past the box shows.
+QRectF text_clip(const QPainter* painter, const QRectF& exposed) {
+  return painter->worldTransform().type() <= QTransform::TxScale ? exposed : QRectF();
+}
+
+}  // namespace
+
 void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
+  const QRectF clip = text_clip(painter, option->exposedRect);
   if (!editor_furniture_shown(this)) {
     // Output shows the text only: no cursor, no highlighted selection, no frame.
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, defaultTextColor());
-    context.clip = option->exposedRect;
+    context.clip = clip;
     painter->save();
-    painter->setClipRect(option->exposedRect, Qt::IntersectClip);
+    if (clip.isValid()) painter->setClipRect(clip, Qt::IntersectClip);
     document()->documentLayout()->draw(painter, context);
     painter->restore();
     return;
@@ -175,14 +160,9 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
   // The toolkit's own selection outline gives way to the editor's frame.
   QStyleOptionGraphicsItem toolkit(*option);
   toolkit.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  toolkit.exposedRect = clip;
   QGraphicsTextItem::paint(painter, &toolkit, widget);
-  if (isSelected()) {
-    painter->save();
-    painter->setPen(QPen(QColor(SELECTION_BLUE), 1, Qt::DashLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(boundingRect());
-    painter->restore();
-  }
+  paint_selection_frame(this, painter, boundingRect());
 }
 
 void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
@@ -230,20 +210,14 @@ void TextGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  item.changeThenLayOut(frame, [&] {
     item.setRichContent(obj);
-    QFont font;
-    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-    font.setBold(obj.bold);
-    font.setItalic(obj.italic);
-    item.setFont(font);
+    item.setFont(text_object_font(obj));
     item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setLineHeightPercent(frame.line_height_percent);
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
-    item.setLetterSpacingPercent(obj.letter_spacing);
-    item.setUnderlineEnabled(obj.underline);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });

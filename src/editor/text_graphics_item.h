@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "document/objects.h"
+#include "document/text_layout.h"
 #include "editor/canvas_item.h"
 
 namespace maquetra {
 
 // Rich text edited in place: clicking into it places a cursor, typing edits the item's
 // document. The layer learns of edits when the scene writes back. Lines wrap at word
-// boundaries; a single word wider than the box overflows it.
+// boundaries; a word wider than the box is broken by characters (document/text_layout.h).
+// A text whose layout would reach beyond MAX_TEXT_LAYOUT_EXTENT shows its beginning only
+// and cannot be edited in place: its layer keeps its whole text.
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
@@ -26,15 +29,15 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void setTextPadding(int padding);
   // Space after every paragraph.
   void setParagraphSpacing(int spacing);
-  // The font's letter spacing becomes 100 + percent percent.
-  void setLetterSpacingPercent(int percent);
-  void setUnderlineEnabled(bool enabled);
   // Loads the object's runs (as rich text) or, without runs, its plain text.
   void setRichContent(const TextObjectModel& obj);
   // Makes `change` (any of the setters above, font, colour) with the layout held back, then
-  // lays the text out once at `text_width` (-1: as wide as its longest line). Each change
-  // alone would lay the whole text out again.
-  void changeThenLayOut(qreal text_width, const std::function<void()>& change);
+  // plans the layout in `frame` and lays the text out once at its width (-1: as wide as its
+  // longest line). Each change alone would lay the whole text out again.
+  void changeThenLayOut(const TextLayoutFrame& frame, const std::function<void()>& change);
+  // Whether the text shown is only the beginning of the layer's (its layout would reach too
+  // far): the layer's own text is then the one to keep.
+  bool layoutClipped() const { return clipped_; }
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
 
   bool hasTextSelection() const;
@@ -59,6 +62,8 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  private:
   void end_editing();
   void merge_into_every_block(const QTextBlockFormat& format);
+
+  bool clipped_ = false;
 };
 
 // Gives the item the object's text, fonts, spacing and colour, laid out at the object's width,

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/colors.h"
+#include "document/colour_science.h"
 #include "document/rich_text.h"
+#include "services/asset_files.h"
 #include "services/brand_profile_service.h"
 
 namespace maquetra {
@@ -18,16 +21,16 @@ constexpr double kRunVisibleFrom = 0.25;
 constexpr double kReadableContrast = 3.0;
 const QString kWhite = QStringLiteral("#FFFFFF");
 
-double relative_luminance(const QString& color) {
-  QColor parsed = QColor::fromString(color);
-  if (!parsed.isValid()) parsed = QColor(Qt::black);
-  const auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(parsed.redF()) + 0.7152 * linear(parsed.greenF()) + 0.0722 * linear(parsed.blueF());
+// Invalid colours count as black.
+double contrast_of(const QString& first, const QString& second) {
+  return contrast_ratio(document_color_or(first, Qt::black), document_color_or(second, Qt::black));
 }
 
-double lightness(const QString& color) { return BrandRoleService::_lightness(color); }
+// The HSL lightness of a document colour (run colours may be translucent); 0 for none.
+double lightness(const QString& color) {
+  const QColor parsed = document_color(color);
+  return parsed.isValid() ? parsed.lightnessF() : 0.0;
+}
 
 }  // namespace
 
@@ -54,15 +57,9 @@ ColorRoles brand_roles_for(const BrandProfile& profile, const BrandRoleService& 
   return role_service.derive_roles(normalized);
 }
 
-double contrast_ratio(const QString& first, const QString& second) {
-  const double a = relative_luminance(first);
-  const double b = relative_luminance(second);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 QString readable_text_color(const QString& background, const QString& preferred, const QString& alternative) {
-  const double preferred_ratio = contrast_ratio(preferred, background);
-  if (preferred_ratio < kReadableContrast && contrast_ratio(alternative, background) > preferred_ratio) {
+  const double preferred_ratio = contrast_of(preferred, background);
+  if (preferred_ratio < kReadableContrast && contrast_of(alternative, background) > preferred_ratio) {
     return alternative;
   }
   return preferred;
@@ -98,7 +95,7 @@ void clean_runs_against(TextObjectModel& text, const QString& background) {
   }
 }
 
-void apply_brand_to_page(PageModel& page, const ColorRoles& roles) {
+void apply_brand_to_page(PageModel& page, const ColorRoles& roles, const BackdropSampler& sample) {
   const BrandTextColors text_colors = brand_text_colors(roles);
   page.canvas.background.value = roles.background;
   for (LayerModel& layer : page.layers) {
@@ -110,45 +107,70 @@ void apply_brand_to_page(PageModel& page, const ColorRoles& roles) {
       clean_runs_against(*text, roles.background);
     }
   }
+  keep_text_readable(page, sample, role_palette(roles));
 }
 
 QString usable_logo_path(const BrandProfile& profile) {
   if (profile.logo_path.isEmpty()) return {};
   const QString path = expand_home(profile.logo_path);
-  return QFileInfo(path).isFile() ? path : QString();
+  return QFileInfo::exists(path) ? path : QString();
 }
 
-int apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
-                               const std::optional<QString>& logo_asset_id) {
-  int replaced = 0;
+BrandLogo brand_logo(const BrandProfile& profile) {
+  const QString path = usable_logo_path(profile);
+  if (path.isEmpty()) return {};
+  const QString refusal = picture_file_refusal(path);
+  if (refusal.isEmpty()) return {path, QString()};
+  return {QString(), QStringLiteral("The brand logo %1 was skipped: %2.").arg(path, refusal)};
+}
+
+std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
+                                                  const std::optional<QString>& logo_asset_id) {
+  std::vector<BrandFill> fills;
   for (LayerModel& layer : page.layers) {
     const QString identifier = layer_identifier_text(layer);
     if (auto* image = layer.as<ImageObjectModel>()) {
       if (logo_asset_id && identifier.contains(QLatin1String("logo"))) {
         image->asset_id = *logo_asset_id;
-        ++replaced;
+        fills.push_back({BrandFill::Kind::Logo, layer.name});
       }
     } else if (auto* text = layer.as<TextObjectModel>()) {
       const bool names_brand = identifier_matches(identifier, {"brand name", "business name"});
-      const QString replacement = names_brand ? profile.business_name
-                                   : identifier.contains(QLatin1String("tagline")) ? profile.tagline
-                                                                                   : QString();
+      const bool names_tagline = !names_brand && identifier.contains(QLatin1String("tagline"));
+      const QString replacement = names_brand ? profile.business_name : names_tagline ? profile.tagline : QString();
       if (!replacement.isEmpty()) {
         replace_object_text(*text, replacement);
-        ++replaced;
+        fills.push_back({names_brand ? BrandFill::Kind::BusinessName : BrandFill::Kind::Tagline, layer.name});
       }
     }
   }
-  return replaced;
+  return fills;
+}
+
+QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, bool kit_is_empty) {
+  if (fills.empty()) {
+    return kit_is_empty ? QStringLiteral("Your Brand Profile has no business name, tagline or logo to fill in yet. "
+                                         "Add them with Review Brand Setup, then apply the brand assets again.")
+                        : QStringLiteral("No matching brand name, tagline, or logo placeholder layers were found.");
+  }
+  QStringList lines{QStringLiteral("Filled %1 placeholder(s) from your Brand Profile:").arg(fills.size())};
+  for (const BrandFill& fill : fills) {
+    const QString what = fill.kind == BrandFill::Kind::BusinessName ? QStringLiteral("the business name")
+                         : fill.kind == BrandFill::Kind::Tagline    ? QStringLiteral("the tagline")
+                                                                    : QStringLiteral("the logo");
+    lines << QStringLiteral("- %1 in '%2'").arg(what, fill.layer_name);
+  }
+  if (logo_reused) lines << QString() << QStringLiteral("The logo already in this project was used again.");
+  return lines.join(QLatin1Char('\n'));
 }
 
 int brand_every_page(ProjectModel& project, const BrandProfile& profile, const BrandRoleService& role_service,
-                     const std::optional<QString>& logo_asset_id) {
+                     const std::optional<QString>& logo_asset_id, const BackdropSampler& sample) {
   const ColorRoles roles = brand_roles_for(profile, role_service);
   int replaced = 0;
   for (PageModel& page : project.pages) {
-    apply_brand_to_page(page, roles);
-    replaced += apply_brand_assets_to_page(page, profile, logo_asset_id);
+    replaced += static_cast<int>(apply_brand_assets_to_page(page, profile, logo_asset_id).size());
+    apply_brand_to_page(page, roles, sample);
   }
   return replaced;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "document/record_reader.h"
+#include "services/brand_application.h"
+#include "services/brand_palette.h"
 
 namespace maquetra {
 
@@ -18,8 +20,6 @@ const BusinessTypePreset& preset_or_general(const QString& business_type) {
   const BusinessTypePreset* preset = find_business_type_preset(business_type);
   return preset != nullptr ? *preset : *find_business_type_preset(kDefaultBusinessType);
 }
-
-QString hex_of(const QColor& color) { return color.name(QColor::HexRgb).toUpper(); }
 
 }  // namespace
 
@@ -93,13 +93,11 @@ BrandColors BrandProfileService::extract_palette_from_logo(const QString& logo_p
     throw PaletteExtractionError(
         "The palette-extraction component is not installed. Install it to extract brand colors from a logo.");
   }
-  QStringList colors;
-  for (const QColor& color : palette_extractor_(path, 3, true)) {
-    if (color.isValid()) colors.append(hex_of(color));
+  QList<QColor> ranked;
+  for (const QColor& color : palette_extractor_(path, kLogoColourCandidates, true)) {
+    if (color.isValid()) ranked.append(color);
   }
-  const QStringList defaults{kDefaultPrimaryColor, kDefaultSecondaryColor, kDefaultAccentColor};
-  while (colors.size() < 3) colors.append(defaults[colors.size()]);
-  return {colors[0], colors[1], colors[2]};
+  return brand_colours_from_logo(ranked, role_service_);
 }
 
 ColorRoles BrandProfileService::preview_role_palette(const QString& primary, const QString& secondary,
@@ -159,6 +157,8 @@ BrandReadiness BrandProfileService::readiness_summary() const {
   if (!blank(profile.primary_color) && !blank(profile.secondary_color) && !blank(profile.accent_color)) {
     readiness.strengths.append("Brand colors are ready for Apply Brand.");
   }
+  const RolePairContrast lowest = lowest_role_contrast(brand_roles_for(profile, role_service_));
+  (lowest.passes() ? readiness.strengths : readiness.warnings).append(role_contrast_text(lowest));
   if (readiness.score >= 85) {
     readiness.headline = "Brand setup looks strong for branded template work.";
   } else if (readiness.score >= 60) {

@@ -39,7 +39,7 @@ class BrandProfileService {
   // `palette_extractor` is the palette-extraction facility; an empty one stands for a
   // build without it (logo colours then cannot be extracted).
   explicit BrandProfileService(const SettingsStore& settings_store,
-                               PaletteExtractor palette_extractor = PaletteExtractor(median_cut_palette));
+                               PaletteExtractor palette_extractor = PaletteExtractor(logo_palette));
   // Refers to the shared stores it was built with; copying is refused so that no copy
   // can be left referring to the stores of another container.
   BrandProfileService(const BrandProfileService&) = delete;
@@ -64,10 +64,11 @@ class BrandProfileService {
   // settings file) and returns it.
   BrandProfile save_profile(BrandProfile profile) const;
 
-  // The three most dominant colours of a logo as (primary, secondary, accent), the
-  // defaults filling positions the logo does not yield. Throws FileNotFoundError (text:
-  // the path) for a missing file and PaletteExtractionError when the facility is missing
-  // or cannot read the picture.
+  // The brand colours of a logo as (primary, secondary, accent): the facility's ranked
+  // colours placed by brand_colours_from_logo, so that its background is never a brand
+  // colour and the text roles read on the page role. Throws FileNotFoundError (text: the
+  // path) for a missing file and PaletteExtractionError when the facility is missing or
+  // cannot read the picture.
   BrandColors extract_palette_from_logo(const QString& logo_path) const;
   ColorRoles preview_role_palette(const QString& primary, const QString& secondary,
                                   const QString& accent) const;

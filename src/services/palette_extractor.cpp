@@ -1,6 +1,7 @@
 #include "services/palette_extractor.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -8,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "document/colour_science.h"
 #include "document/font_library.h"
 #include "document/svg_content.h"
 
@@ -21,23 +24,40 @@ namespace {
 constexpr int kAnalysisSize = 128;
 // Pixels less opaque than this are background, not brand colour.
 constexpr int kMinAlpha = 128;
-// The cut produces this many boxes at least before near-equal colours are merged, so
-// that a small but distinct colour is never averaged into a large one.
-constexpr int kMinBoxes = 64;
-// Box colours closer than this (RGB distance) are one colour of the palette.
-constexpr int kMergeDistance = 40;
+// Colours closer than this (OKLab distance) are one colour of the logo.
+constexpr double kSameColour = 0.05;
+// Pixels this close to the background colour are background (paper grain, compression noise).
+constexpr double kBackgroundDistance = 0.06;
+// A smaller group this close to the way between two larger colours is where they blend
+// (compression blurs colour more than lightness, so blends stray from the straight way).
+constexpr double kBlendDistance = 0.08;
+// Groups below this share of the logo's pixels, in thousandths, are left out.
+constexpr qint64 kMinShare = 15;
 
-// One cell of the 5-bit-per-channel histogram: exact sums, so averages keep 8-bit colour.
-struct Cell {
-  std::array<int, 3> key{};  // the 5-bit channel values
+// Exact channel sums of a set of pixels, so that averages keep 8-bit colour.
+struct Swatch {
   std::array<qint64, 3> sum{};
   qint64 count = 0;
+
+  void add(QRgb pixel) {
+    sum[0] += qRed(pixel);
+    sum[1] += qGreen(pixel);
+    sum[2] += qBlue(pixel);
+    ++count;
+  }
+  void merge(const Swatch& other) {
+    for (size_t c = 0; c < 3; ++c) sum[c] += other.sum[c];
+    count += other.count;
+  }
+  QColor colour() const {
+    if (count == 0) return {};
+    return QColor(static_cast<int>(sum[0] / count), static_cast<int>(sum[1] / count),
+                  static_cast<int>(sum[2] / count));
+  }
 };
 
-struct Swatch {
-  std::array<double, 3> rgb{};
-  qint64 count = 0;
-};
+// The 5-bit-per-channel cell of a pixel.
+int cell_key(QRgb pixel) { return ((qRed(pixel) >> 3) << 10) | ((qGreen(pixel) >> 3) << 5) | (qBlue(pixel) >> 3); }
 
 QImage render_svg(const QString& path) {
   ensure_application_fonts();
@@ -78,143 +98,145 @@ QImage read_picture(const QString& path, bool downscale) {
   return image;
 }
 
-std::vector<Cell> histogram(const QImage& source) {
-  const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-  std::vector<Cell> cells(32 * 32 * 32);
+// The logo's background: the colour most of its opaque border shares. None when the border
+// is mostly transparent (the transparent areas are left out anyway) or has no one colour.
+std::optional<QColor> background_colour(const QImage& image) {
+  const int ring = std::max(1, std::min(image.width(), image.height()) / 50);
+  std::vector<QRgb> border;
+  qint64 transparent = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const bool edge_row = y < ring || y >= image.height() - ring;
+    for (int x = 0; x < image.width(); ++x) {
+      if (!edge_row && x >= ring && x < image.width() - ring) continue;
+      if (qAlpha(line[x]) < kMinAlpha) {
+        ++transparent;
+      } else {
+        border.push_back(line[x]);
+      }
+    }
+  }
+  if (border.size() <= static_cast<size_t>(transparent)) return std::nullopt;
+  // The commonest 5-bit cell of the border, then every border pixel near its colour.
+  QHash<int, int> cells;
+  for (const QRgb pixel : border) ++cells[cell_key(pixel)];
+  int commonest = cells.constBegin().key();
+  for (auto it = cells.constBegin(); it != cells.constEnd(); ++it) {
+    if (it.value() > cells.value(commonest)) commonest = it.key();
+  }
+  Swatch seed;
+  for (const QRgb pixel : border) {
+    if (cell_key(pixel) == commonest) seed.add(pixel);
+  }
+  Swatch shared;
+  for (const QRgb pixel : border) {
+    if (oklab_distance(QColor::fromRgb(pixel), seed.colour()) < kSameColour) shared.add(pixel);
+  }
+  if (shared.count * 2 < static_cast<qint64>(border.size())) return std::nullopt;
+  return shared.colour();
+}
+
+// The opaque pixels of the logo that are not its background, grouped into perceptually
+// distinct colours (largest first).
+std::vector<Swatch> logo_swatches(const QImage& image, const std::optional<QColor>& background) {
+  QHash<int, Swatch> cells;
   for (int y = 0; y < image.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = line[x];
-      if (qAlpha(pixel) < kMinAlpha) continue;
-      const std::array<int, 3> rgb{qRed(pixel), qGreen(pixel), qBlue(pixel)};
-      Cell& cell = cells[static_cast<size_t>(((rgb[0] >> 3) << 10) | ((rgb[1] >> 3) << 5) | (rgb[2] >> 3))];
-      for (int c = 0; c < 3; ++c) {
-        cell.key[c] = rgb[c] >> 3;
-        cell.sum[c] += rgb[c];
-      }
-      ++cell.count;
+      if (qAlpha(line[x]) >= kMinAlpha) cells[cell_key(line[x])].add(line[x]);
     }
   }
-  std::erase_if(cells, [](const Cell& cell) { return cell.count == 0; });
-  return cells;
-}
-
-// A box of histogram cells.
-struct Box {
-  std::vector<Cell> cells;
-  qint64 count = 0;
-
-  int range(int channel) const {
-    const auto [low, high] =
-        std::minmax_element(cells.begin(), cells.end(),
-                            [&](const Cell& a, const Cell& b) { return a.key[channel] < b.key[channel]; });
-    return high->key[channel] - low->key[channel];
+  std::vector<Swatch> ordered;
+  for (const Swatch& cell : cells) {
+    if (!background || oklab_distance(cell.colour(), *background) >= kBackgroundDistance) ordered.push_back(cell);
   }
-  int widest_channel() const {
-    int best = 0;
-    for (int c = 1; c < 3; ++c) {
-      if (range(c) > range(best)) best = c;
-    }
-    return best;
-  }
-  // Large boxes spanning many colours are cut first.
-  qint64 priority() const { return cells.size() < 2 ? -1 : count * (range(widest_channel()) + 1); }
-};
-
-Box make_box(std::vector<Cell> cells) {
-  Box box{std::move(cells), 0};
-  for (const Cell& cell : box.cells) box.count += cell.count;
-  return box;
-}
-
-// Cuts a box at the population median of its widest channel; both halves are non-empty.
-std::pair<Box, Box> cut(Box box) {
-  const int channel = box.widest_channel();
-  std::sort(box.cells.begin(), box.cells.end(),
-            [&](const Cell& a, const Cell& b) { return a.key[channel] < b.key[channel]; });
-  qint64 running = 0;
-  size_t split = 0;
-  while (split < box.cells.size() && (running += box.cells[split].count) * 2 < box.count) ++split;
-  int cut_value = box.cells[std::min(split, box.cells.size() - 1)].key[channel];
-  if (cut_value == box.cells.back().key[channel]) --cut_value;
-  const auto middle = std::partition_point(box.cells.begin(), box.cells.end(),
-                                           [&](const Cell& cell) { return cell.key[channel] <= cut_value; });
-  std::vector<Cell> upper(middle, box.cells.end());
-  box.cells.erase(middle, box.cells.end());
-  return {make_box(std::move(box.cells)), make_box(std::move(upper))};
-}
-
-Swatch average(const Box& box) {
-  Swatch swatch;
-  swatch.count = box.count;
-  for (int c = 0; c < 3; ++c) {
-    qint64 sum = 0;
-    for (const Cell& cell : box.cells) sum += cell.sum[c];
-    swatch.rgb[c] = static_cast<double>(sum) / static_cast<double>(box.count);
-  }
-  return swatch;
-}
-
-double distance(const Swatch& a, const Swatch& b) {
-  double total = 0;
-  for (int c = 0; c < 3; ++c) total += (a.rgb[c] - b.rgb[c]) * (a.rgb[c] - b.rgb[c]);
-  return std::sqrt(total);
-}
-
-// Joins near-equal box colours (largest boxes first) into population-weighted swatches.
-std::vector<Swatch> merge_close(std::vector<Swatch> boxes) {
-  std::stable_sort(boxes.begin(), boxes.end(),
-                   [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
-  std::vector<Swatch> merged;
-  for (const Swatch& box : boxes) {
-    const auto near = std::find_if(merged.begin(), merged.end(), [&](const Swatch& swatch) {
-      return distance(swatch, box) < kMergeDistance;
+  std::sort(ordered.begin(), ordered.end(), [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
+  // Each cell joins the first group whose colour is within a small perceptual distance.
+  std::vector<Swatch> groups;
+  for (const Swatch& cell : ordered) {
+    const QColor colour = cell.colour();
+    const auto near = std::find_if(groups.begin(), groups.end(), [&](const Swatch& group) {
+      return oklab_distance(group.colour(), colour) < kSameColour;
     });
-    if (near == merged.end()) {
-      merged.push_back(box);
-      continue;
+    if (near == groups.end()) {
+      groups.push_back(cell);
+    } else {
+      near->merge(cell);
     }
-    const double total = static_cast<double>(near->count + box.count);
-    for (int c = 0; c < 3; ++c) {
-      near->rgb[c] =
-          (near->rgb[c] * static_cast<double>(near->count) + box.rgb[c] * static_cast<double>(box.count)) /
-          total;
-    }
-    near->count += box.count;
   }
-  std::stable_sort(merged.begin(), merged.end(),
-                   [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
-  return merged;
+  std::sort(groups.begin(), groups.end(), [](const Swatch& a, const Swatch& b) { return a.count > b.count; });
+  return groups;
 }
 
-QList<QColor> dominant_colors(const QImage& image, int color_count) {
-  std::vector<Cell> cells = histogram(image);
-  if (cells.empty() || color_count < 1) return {};
-  std::vector<Box> boxes{make_box(std::move(cells))};
-  const size_t wanted = static_cast<size_t>(std::max(kMinBoxes, color_count * 4));
-  while (boxes.size() < wanted) {
-    const auto next = std::max_element(
-        boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.priority() < b.priority(); });
-    if (next->priority() < 0) break;  // every box is a single cell
-    auto [lower, upper] = cut(std::move(*next));
-    *next = std::move(lower);
-    boxes.push_back(std::move(upper));
+// Whether `colour` lies near the way from `a` to `b` (OKLab), strictly between them.
+bool between(const OkLab& colour, const OkLab& a, const OkLab& b) {
+  const double dx = b.L - a.L, dy = b.a - a.a, dz = b.b - a.b;
+  const double length = dx * dx + dy * dy + dz * dz;
+  if (length < kSameColour * kSameColour) return false;
+  const double t = ((colour.L - a.L) * dx + (colour.a - a.a) * dy + (colour.b - a.b) * dz) / length;
+  if (t <= 0.05 || t >= 0.95) return false;
+  const double x = a.L + t * dx - colour.L, y = a.a + t * dy - colour.a, z = a.b + t * dz - colour.b;
+  return std::sqrt(x * x + y * y + z * z) < kBlendDistance;
+}
+
+// Leaves out the groups that are edges where two larger colours (or a colour and the
+// background) blend into each other: antialiasing, scaling and compression make them, no
+// designer chose them.
+void drop_blends(std::vector<Swatch>& swatches, const std::optional<QColor>& background) {
+  std::vector<OkLab> labs;
+  for (const Swatch& swatch : swatches) labs.push_back(to_oklab(swatch.colour()));
+  std::vector<OkLab> ends;  // the background, then each group kept so far, larger first
+  if (background) ends.push_back(to_oklab(*background));
+  std::vector<Swatch> kept;
+  for (size_t i = 0; i < swatches.size(); ++i) {
+    bool blend = false;
+    for (size_t a = 0; a < ends.size() && !blend; ++a) {
+      for (size_t b = a + 1; b < ends.size() && !blend; ++b) blend = between(labs[i], ends[a], ends[b]);
+    }
+    if (blend) continue;
+    kept.push_back(swatches[i]);
+    ends.push_back(labs[i]);
   }
-  std::vector<Swatch> swatches;
-  for (const Box& box : boxes) swatches.push_back(average(box));
+  swatches = std::move(kept);
+}
+
+// Area weighted by saturation: a vivid colour outranks a neutral one of up to nine times its
+// area, so a small coloured mark beats a large black wordmark.
+double rank_score(const Swatch& swatch) {
+  return static_cast<double>(swatch.count) * (0.25 + std::min(to_oklab(swatch.colour()).chroma(), 0.2) * 10);
+}
+
+QList<QColor> ranked_logo_colours(const QImage& source, int color_count) {
+  if (color_count < 1) return {};
+  const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+  const std::optional<QColor> background = background_colour(image);
+  std::vector<Swatch> swatches = logo_swatches(image, background);
+  drop_blends(swatches, background);
+  qint64 kept = 0;
+  for (const Swatch& swatch : swatches) kept += swatch.count;
+  std::erase_if(swatches, [&](const Swatch& swatch) { return swatch.count * 1000 < kept * kMinShare; });
+  std::stable_sort(swatches.begin(), swatches.end(),
+                   [](const Swatch& a, const Swatch& b) { return rank_score(a) > rank_score(b); });
   QList<QColor> palette;
-  for (const Swatch& swatch : merge_close(std::move(swatches))) {
+  for (const Swatch& swatch : swatches) {
     if (palette.size() == color_count) break;
-    palette.append(QColor(static_cast<int>(swatch.rgb[0]), static_cast<int>(swatch.rgb[1]),
-                          static_cast<int>(swatch.rgb[2])));
+    palette.append(swatch.colour());
+  }
+  // A coloured plate behind the artwork is the brand's colour more often than not: it is
+  // offered after the rest. A white, grey or black one never is.
+  if (background && !is_neutral(*background)) {
+    if (palette.size() == color_count) palette.removeLast();
+    palette.append(*background);
   }
   return palette;
 }
 
 }  // namespace
 
-QList<QColor> median_cut_palette(const QString& image_path, int color_count, bool downscale) {
-  return dominant_colors(read_picture(image_path, downscale), color_count);
+bool is_neutral(const QColor& colour) { return to_oklab(colour).chroma() < kNeutralChroma; }
+
+QList<QColor> logo_palette(const QString& image_path, int color_count, bool downscale) {
+  return ranked_logo_colours(read_picture(image_path, downscale), color_count);
 }
 
 }  // namespace maquetra

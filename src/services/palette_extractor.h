@@ -19,9 +19,17 @@ MAQUETRA_DECLARE_ERROR(PaletteExtractionError, Error);
 using PaletteExtractor =
     std::function<QList<QColor>(const QString& image_path, int color_count, bool downscale)>;
 
-// The built-in facility: a median cut over the opaque pixels of the picture (SVG files
-// are rendered first), after reducing it to at most 128 x 128 pixels when asked. Throws
+// Colours of less OKLab chroma than this are neutral: whites, greys and blacks, tinted or not.
+inline constexpr double kNeutralChroma = 0.035;
+bool is_neutral(const QColor& colour);
+
+// The built-in facility, made for logos (SVG files are rendered first; pictures reduced to at
+// most 128 x 128 pixels when asked). The logo's background is left out: its transparent
+// areas, and the colour most of its opaque border shares with the pixels near that colour.
+// The rest is grouped into perceptually distinct colours (OKLab distance), blends between
+// them and groups of under 1.5% of the artwork dropped, and ranked by area weighted by
+// saturation. A coloured (not neutral) background, a plate, comes last. Throws
 // PaletteExtractionError for a file that is not a readable picture.
-QList<QColor> median_cut_palette(const QString& image_path, int color_count, bool downscale);
+QList<QColor> logo_palette(const QString& image_path, int color_count, bool downscale);
 
 }  // namespace maquetra

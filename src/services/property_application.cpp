@@ -76,6 +76,23 @@ const QList<Choice>& line_end_choices() {
   return choices;
 }
 
+QString object_kind_label(const ObjectModel& object) {
+  if (std::holds_alternative<TextObjectModel>(object)) return QStringLiteral("Text");
+  if (std::holds_alternative<ImageObjectModel>(object)) return QStringLiteral("Picture");
+  if (std::holds_alternative<IconObjectModel>(object)) return QStringLiteral("Icon");
+  const auto& shape = std::get<ShapeObjectModel>(object);
+  if (shape.shape_type == ShapeType::Ellipse) return QStringLiteral("Ellipse");
+  if (shape.shape_type == ShapeType::Line) {
+    const bool headed = shape.line_start != LineEnd::None || shape.line_end != LineEnd::None;
+    return headed ? QStringLiteral("Arrow") : QStringLiteral("Line");
+  }
+  if (shape.shape_type == ShapeType::Path) {
+    const NamedPath* outline = find_named_path_with_data(shape.path);
+    return outline != nullptr ? QString::fromUtf8(outline->label) : QStringLiteral("Custom Shape");
+  }
+  return QStringLiteral("Rectangle");
+}
+
 TextStylePreset text_style_preset(const QString& style) {
   if (style == "subheading") return {28, true, false};
   if (style == "body") return {18, false, false};
@@ -265,6 +282,7 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
     if (!wanted.contains(layer.id)) continue;
     applied.layer_ids.push_back(layer.id);
     targets.push_back(&layer);
+    const QString kind_before = object_kind_label(layer.object);
     const QString section = p.text("section_name");
     if (!section.isEmpty()) layer.section_name = section;
     BaseObjectModel& b = layer.base();
@@ -287,6 +305,10 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
       apply_image_properties(*image, p);
     }
     apply_effect_properties(layer.object, payload);
+    // A layer still named after its kind, as inserted ("Star (5 points)", "Line"), follows
+    // a change of kind.
+    const QString kind_after = object_kind_label(layer.object);
+    if (kind_after != kind_before && layer.name == kind_before) layer.name = b.name = kind_after;
   }
   if (applied.layer_ids.empty()) return applied;
   if (multi_edit && p.has("rotation")) rotate_layers(targets, rotation_of(p) - shared_rotation(targets));

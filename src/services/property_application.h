@@ -29,6 +29,11 @@ const QList<Choice>& path_kind_choices();
 const QList<Choice>& line_direction_choices();
 const QList<Choice>& line_end_choices();
 
+// What a layer holds, in words: "Text", "Picture", "Icon", "Rectangle", "Ellipse", "Line",
+// "Arrow" (a line with a head at either end), a built-in outline's label ("Star (5 points)")
+// or "Custom Shape" for any other outline.
+QString object_kind_label(const ObjectModel& object);
+
 struct TextStylePreset {
   int font_size;
   bool bold;
@@ -48,7 +53,8 @@ struct AppliedProperties {
   bool background_changed = false;  // `canvas_bg` recoloured the active page
 };
 // Applies the payload to its target layers of the active page: `layer_ids` (non-empty ones),
-// else `layer_id`. Outside multi-edit also name, position, size, rotation and text. In
+// else `layer_id`. Outside multi-edit also name, position, size, rotation and text. A layer
+// named after its kind ("Line") is renamed when the payload changes the kind ("Arrow"). In
 // multi-edit `rotation` turns the layers together about their common centre, by its
 // difference from the rotation they share (0 when they differ).
 AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& payload);

@@ -169,6 +169,9 @@ QStringList clone_project_for_campaign(const ProjectService& projects, const Cam
       copy.canvas().width = preset->width;
       copy.canvas().height = preset->height;
     }
+    if (source.sample_backdrops) {
+      keep_text_readable(copy.active_page(), source.sample_backdrops, source.preferred_colours);
+    }
     // The folder name comes from typed names: it must stay inside the chosen folder.
     const QString folder =
         QDir(target_dir).filePath(without_path_separators(copy.name) + QStringLiteral(".maquetra"));

@@ -10,6 +10,7 @@
 #include "document/project_model.h"
 #include "services/brand_profile_service.h"
 #include "services/export_readiness.h"
+#include "services/text_contrast.h"
 #include "storage/settings_records.h"
 
 // The rules of the editor's publishing path: the hints that say what to do next, the
@@ -59,12 +60,17 @@ struct CampaignCloneSource {
   const ProjectModel& project;  // already synced from the scene
   QString project_dir;          // the open project's folder
   QStringList asset_dirs;       // where its asset files are looked up, in order
+  // When set, each copy's texts are kept readable at their new size (keep_text_readable),
+  // preferring `preferred_colours`.
+  BackdropSampler sample_backdrops = {};
+  QList<QColor> preferred_colours = {};
 };
 // One copy of the whole project per campaign size that names a canvas preset, saved as
 // "{name} - {preset}.maquetra" inside `target_dir` with its active page at the preset's
 // size, its asset files and the project's preview; returns the created folders in order.
 // The active page's layers stay where they are, or with `relayout` each copy is saved
-// re-laid out for its size (relayout.h), ready to edit from there.
+// re-laid out for its size (relayout.h), ready to edit from there; either way no text of
+// the resized page is left unreadable when the source gives a sampler.
 QStringList clone_project_for_campaign(const ProjectService& projects, const CampaignCloneSource& source,
                                        const CampaignDefinition& campaign, const QString& target_dir,
                                        bool relayout = false);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -299,6 +300,66 @@ TEST_F(ImageItemTest, FitModeShrinksToThePictureAndItsHandleFollows) {
   EXPECT_EQ(image->pos(), QPointF(100, 100));
 }
 
+TEST_F(ImageItemTest, CropModeDragsAndZoomsThePictureInsideItsFrame) {
+  // Bands of 50 units each once the picture fills the 100 × 100 frame: red, green, blue, yellow.
+  LayerModel photo = test::image_layer("i", "bands.png", 100, 100, 100, 100);
+  photo.as<ImageObjectModel>()->scale_mode = "fill";
+  LayerModel locked = test::image_layer("locked", "bands.png", 400, 100, 100, 100);
+  locked.locked = true;
+  locked.as<ImageObjectModel>()->crop_zoom = 500;  // beyond what is drawn, kept as stored
+  ItemScene s({photo, locked, test::shape_layer("above", 120, 120, 40, 40)}, dir.path());
+  auto* image = s.item<ImageGraphicsItem>("i");
+  QSignalSpy started(s.scene.get(), &DesignScene::crop_started);
+  QSignalSpy finished(s.scene.get(), &DesignScene::crop_finished);
+  test::ViewHarness view(*s.scene);
+
+  view.double_click({180, 180});
+  ASSERT_EQ(s.scene->cropping_layer_id(), "i");
+  EXPECT_TRUE(image->cropping());
+  EXPECT_TRUE(image->isSelected());
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_GT(image->zValue(), s.scene->get_item_by_layer_id("above")->zValue()) << "cropped above the rest";
+  EXPECT_EQ(image->wholePictureRect(), QRectF(-50, 0, 200, 100));
+
+  view.drag({180, 180}, {230, 180});  // the picture right by 50: its left end in the frame
+  EXPECT_EQ(shown(image), std::make_pair(RED, GREEN));
+  EXPECT_EQ(image->pos(), QPointF(100, 100)) << "the frame stays";
+  EXPECT_EQ(image->framing().crop_offset_x, -100);
+
+  view.drag({300, 100}, {400, 50});  // the top-right corner of the whole picture, pulled outward
+  EXPECT_GT(image->framing().crop_zoom, 150);
+  EXPECT_EQ(image->rect(), QRectF(0, 0, 100, 100));
+
+  view.click({700, 700});  // beside the picture
+  EXPECT_TRUE(s.scene->cropping_layer_id().isEmpty());
+  EXPECT_FALSE(image->cropping());
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_EQ(finished.front().front().toString(), "i");
+  EXPECT_LT(image->zValue(), s.scene->get_item_by_layer_id("above")->zValue());
+
+  s.scene->sync_back_to_project();
+  const auto* written = s.project.layers()[0].as<ImageObjectModel>();
+  EXPECT_EQ(written->crop_zoom, image->framing().crop_zoom);
+  EXPECT_EQ(written->crop_offset_x, image->framing().crop_offset_x);
+  EXPECT_EQ(written->crop_focus, "center");
+  EXPECT_EQ(s.project.layers()[1].as<ImageObjectModel>()->crop_zoom, 500);
+  EXPECT_FALSE(s.scene->begin_crop("locked"));
+  EXPECT_FALSE(s.scene->begin_crop("above")) << "only pictures crop";
+}
+
+TEST_F(ImageItemTest, ZoomingAFittedPictureFillsTheBoxItShowed) {
+  ItemScene s({test::image_layer("i", "bands.png", 100, 100, 300, 300)}, dir.path());
+  auto* image = s.item<ImageGraphicsItem>("i");
+  ASSERT_TRUE(s.scene->begin_crop("i"));
+  EXPECT_EQ(image->wholePictureRect(), QRectF(0, 0, 300, 150)) << "nothing to spare while it fits";
+  test::ViewHarness view(*s.scene);
+  view.drag({400, 250}, {475, 288});  // the bottom-right corner, half as far again from the centre
+  EXPECT_EQ(image->framing().scale_mode, "fill");
+  EXPECT_EQ(image->rect(), QRectF(0, 0, 300, 150));
+  EXPECT_NEAR(image->framing().crop_zoom, 150, 3);
+  EXPECT_EQ(image->pixmap().size(), QSize(300, 150));
+}
+
 TEST_F(ImageItemTest, AnUnreadableFileShowsNothingAndKeepsItsBox) {
   test::write_all(dir.file("junk.png"), "not a picture");
   ImageGraphicsItem item("i", dir.file("junk.png"), 0, 0, 120, 90);
@@ -409,11 +470,6 @@ TEST(TextItem, BlockAndFontSettersReachEveryParagraph) {
   EXPECT_EQ(item->document()->documentMargin(), 0);
   item->setTextPadding(9);
   EXPECT_EQ(item->document()->documentMargin(), 9);
-  item->setLetterSpacingPercent(10);
-  EXPECT_EQ(item->font().letterSpacing(), 110);
-  EXPECT_EQ(item->font().letterSpacingType(), QFont::PercentageSpacing);
-  item->setUnderlineEnabled(true);
-  EXPECT_TRUE(item->font().underline());
   // The programmatic formatting is not something in-place editing can undo.
   EXPECT_FALSE(item->document()->isUndoAvailable());
 }
@@ -548,42 +604,81 @@ TEST(TextItem, ClickingOrDraggingAnotherItemEndsTheEditing) {
   }
 }
 
-// Words move to the next line whole; one word wider than the box stays whole on its line
-// and runs past the box, which keeps its width.
-TEST(TextItem, WrapsAtWordsAndLetsALongWordOverflow) {
+// Words move to the next line whole; a word wider than the box is broken by characters,
+// so that every line stays inside the box, which keeps its width.
+TEST(TextItem, WrapsAtWordsAndBreaksAWordWiderThanTheBox) {
   struct Case {
     QString text;
+    int font_size;
     int lines;
+    bool breaks_inside_a_word;
   };
   const std::vector<Case> cases = {
-      {"Add your message", 3},
-      {"Supercalifragilistic", 1},
+      {"Add your message", 24, 2, false},
+      {"Add your message", 56, 4, true},
+      {"Supercalifragilistic", 56, 4, true},
+      {"Go Supercalifragilistic now", 56, 6, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(c.font_size));
     LayerModel layer = test::text_layer("t", c.text, 0, 0);
     auto* obj = layer.as<TextObjectModel>();
-    obj->font_size = 56;
+    obj->font_size = c.font_size;
     obj->bold = true;
     layer.base().width = 220;
     ItemScene s({layer});
     auto* item = s.item<TextGraphicsItem>("t");
     item->boundingRect();  // lays the text out
     QTextLayout* layout = item->document()->firstBlock().layout();
-    ASSERT_EQ(layout->lineCount(), c.lines) << c.text.toStdString();
+    QStringList lines;
+    for (int i = 0; i < layout->lineCount(); ++i)
+      lines << c.text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    ASSERT_EQ(layout->lineCount(), c.lines) << lines.join('|').toStdString();
+    bool broke_inside = false;
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
+      EXPECT_LE(line.naturalTextWidth(), 220 - 2 * obj->text_padding) << "line " << i;
       const int end = line.textStart() + line.textLength();
-      // A line ends at a space or at the end of the text, never inside a word.
-      EXPECT_TRUE(end == c.text.size() || c.text[end - 1] == ' ') << c.text.toStdString() << " line " << i;
+      if (end < c.text.size() && c.text[end - 1] != ' ') broke_inside = true;
     }
+    EXPECT_EQ(broke_inside, c.breaks_inside_a_word);
     s.scene->sync_back_to_project();
-    EXPECT_EQ(s.project.layers()[0].base().width, 220) << c.text.toStdString();
+    EXPECT_EQ(s.project.layers()[0].base().width, 220);
+    EXPECT_EQ(s.project.layers()[0].as<TextObjectModel>()->text, c.text);
   }
-  ItemScene s({test::text_layer("t", "Supercalifragilistic", 0, 0)});
-  s.project.layers()[0].as<TextObjectModel>()->font_size = 56;
+}
+
+// A text too long to lay out at its size shows its beginning only; the layer keeps every
+// character and style through a write-back, and the cut text is not offered for editing.
+TEST(TextItem, ATextTooLongToLayOutIsShownCutAndKeptWhole) {
+  LayerModel layer = test::text_layer("t", QString(16000, QChar('W')), 0, 0);
+  auto* obj = layer.as<TextObjectModel>();
+  obj->font_size = 400;
+  obj->runs = {{QString(8000, QChar('W')), true, {}, {}, {}, {}, {}}, {QString(8000, QChar('W')), {}, {}, {}, {}, {}, {}}};
+  layer.base().width = 780;
+  ItemScene s({layer});
+  QStringList edits;
+  QObject::connect(s.scene.get(), &DesignScene::text_edited, [&](const QString&, const QString& text) { edits << text; });
   s.scene->apply_layer_to_item(s.project.layers()[0]);
   auto* item = s.item<TextGraphicsItem>("t");
-  EXPECT_GT(item->boundingRect().width(), 300) << "the long word is drawn whole, past the box";
+  ASSERT_TRUE(item->layoutClipped());
+  EXPECT_LT(item->toPlainText().size(), 16000);
+  EXPECT_EQ(item->textInteractionFlags(), Qt::NoTextInteraction);
+  EXPECT_LE(item->boundingRect().height(), MAX_TEXT_LAYOUT_EXTENT * 1.05);
+  for (const QString& edit : edits) EXPECT_EQ(edit.size(), 16000);
+  s.scene->sync_back_to_project();
+  const TextObjectModel& kept = *s.project.layers()[0].as<TextObjectModel>();
+  EXPECT_EQ(kept.text.size(), 16000);
+  ASSERT_EQ(kept.runs.size(), 2u);
+  EXPECT_EQ(kept.runs[0].bold, true);
+  EXPECT_EQ(kept.width, 780);
+
+  // At a size it fits, the same layer is whole and editable again.
+  s.project.layers()[0].as<TextObjectModel>()->font_size = 12;
+  s.scene->apply_layer_to_item(s.project.layers()[0]);
+  EXPECT_FALSE(item->layoutClipped());
+  EXPECT_EQ(item->toPlainText().size(), 16000);
+  EXPECT_EQ(item->textInteractionFlags(), Qt::TextEditorInteraction);
 }
 
 }  // namespace

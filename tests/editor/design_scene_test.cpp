@@ -445,11 +445,6 @@ TEST(DesignScene, ClearingDesignItemsLeavesThePageAndGuides) {
   EXPECT_EQ(scene.items().size(), 1);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 // The layer's box turns about its centre in every render; a resize on the canvas keeps the
 // corner it grows from in place, and the write-back stores that placement about the new centre.
@@ -483,10 +478,10 @@ TEST(DesignScene, PathAndLineShapesGetTheirItems) {
   DesignScene scene(project);
   const LayerModel star = scene.add_path_shape("star5");
   const LayerModel arrow = scene.add_line(true);
-  EXPECT_EQ(star.name, "Star");
+  EXPECT_EQ(star.name, "Star (5 points)");
   auto* path = qgraphicsitem_cast<PathGraphicsItem*>(scene.get_item_by_layer_id(star.id));
   ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->outline().boundingRect(), QRectF(0, 0, 200, 200));
+  EXPECT_EQ(path->outline().boundingRect(), QRectF(0, 0, 200, 190)) << "in the proportions of a regular star";
   auto* line = qgraphicsitem_cast<LineGraphicsItem*>(scene.get_item_by_layer_id(arrow.id));
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->line(), QLineF(0, 0, 300, 0));

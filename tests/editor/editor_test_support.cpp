@@ -143,4 +143,10 @@ void ViewHarness::click(QPointF scene_pos) {
   release(scene_pos);
 }
 
+void ViewHarness::double_click(QPointF scene_pos) {
+  click(scene_pos);
+  send(QEvent::MouseButtonDblClick, scene_pos, Qt::LeftButton, {});
+  release(scene_pos);
+}
+
 }  // namespace maquetra::test

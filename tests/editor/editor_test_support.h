@@ -52,6 +52,7 @@ class ViewHarness {
   void release(QPointF scene_pos);
   void drag(QPointF from, QPointF to);
   void click(QPointF scene_pos);
+  void double_click(QPointF scene_pos);
   void hover(QPointF scene_pos);
 
  private:

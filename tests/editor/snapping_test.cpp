@@ -159,11 +159,6 @@ TEST(SnapHook, ItemsDraggedTogetherSnapEachOnItsOwn) {
   EXPECT_EQ(s.item("n")->pos().x(), 0);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 // A turned item snaps by the page area it covers: a 100 × 20 bar turned upright covers
 // x + 40 .. x + 60, so its left edge meets the canvas edge at x = -40.

@@ -11,6 +11,8 @@
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "document/json.h"
+#include "editor/text_backdrops.h"
+#include "services/text_contrast.h"
 #include "editor_test_support.h"
 #include "export_test_support.h"
 #include "test_support.h"
@@ -56,6 +58,19 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   ASSERT_EQ(jpg.status, 0) << jpg.err.toStdString();
   EXPECT_EQ(QImage(dir.file("page.jpeg")).size(), QSize(300, 300));
 
+  // A screen PDF holds every page at its own size, or the one asked for.
+  const test::ProcessRun screen = cli({"render", folder, "--out", dir.file("screen.pdf"), "--json"});
+  ASSERT_EQ(screen.status, 0) << screen.err.toStdString();
+  EXPECT_EQ(parse_json(screen.out.toUtf8())["sizes"].size(), 2u);
+  const std::vector<QSizeF> screen_sizes = test::pdf_page_sizes_mm(dir.file("screen.pdf"));
+  ASSERT_EQ(screen_sizes.size(), 2u);
+  EXPECT_NEAR(screen_sizes[0].width(), 158.75, 0.2);
+  EXPECT_NEAR(screen_sizes[1].width(), 79.375, 0.2);
+  EXPECT_TRUE(test::near(test::pdf_page_image(dir.file("screen.pdf"), 1, 96).pixelColor(220, 120), QColor(0, 0, 255)));
+  ASSERT_EQ(cli({"render", folder, "--out", dir.file("second.pdf"), "--page", "2"}).status, 0);
+  EXPECT_EQ(test::pdf_info(dir.file("second.pdf"), "Pages"), "1");
+  EXPECT_NEAR(test::pdf_page_sizes_mm(dir.file("second.pdf")).at(0).width(), 79.375, 0.2);
+
   const test::ProcessRun print =
       cli({"render", folder, "--out", dir.file("print.bin"), "--format", "print-pdf", "--json"});
   ASSERT_EQ(print.status, 0) << print.err.toStdString();
@@ -63,6 +78,12 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   EXPECT_EQ(result["outputs"], Json::array({dir.file("print.bin").toStdString()}));
   EXPECT_EQ(result["sizes"].size(), 2u);
   EXPECT_TRUE(result["timings_ms"].contains("total"));
+  // The picture in the corner, 100 pixels over 100 units, is carried into the bleed: enlarged
+  // by (50 + 12) / 50 about its middle it prints at 77 ppi.
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["text"],
+            "'photo' prints at 77 ppi; 300 ppi needs 388 × 388 pixels");
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["page"], 1);
+  EXPECT_EQ(result["print_readiness"]["warnings"].size(), 1u);
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Pages"), "2");
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Title"), "Cli Design");
 
@@ -202,6 +223,77 @@ TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
   EXPECT_EQ(saved.pages[1].layers[0].as<TextObjectModel>()->text, "Harbor Realty") << "every page";
 }
 
+// A kit's logo that is no picture is never copied: a warning on standard error and exit 0,
+// or with --strict an error.
+TEST_F(CliTest, ABrandLogoThatIsNoPictureIsSkipped) {
+  ProjectModel project = test::make_project(200, 100, {test::image_layer("brand-logo", "photo.png", 0, 0, 50, 50)});
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  const Json kit = {{"business_name", "Harbor Realty"}, {"logo_path", "/etc/passwd"}};
+  test::write_all(dir.file("brand.json"), QByteArray::fromStdString(kit.dump()));
+  const QString copy = dir.file("Branded.maquetra");
+  const QStringList arguments = {"render", folder, "--out", dir.file("branded.png"), "--brand", dir.file("brand.json"),
+                                 "--save-to", copy};
+  const test::ProcessRun lenient = cli(arguments);
+  EXPECT_EQ(lenient.status, 0) << lenient.err.toStdString();
+  EXPECT_EQ(lenient.err.trimmed(),
+            "maquetra-cli: warning: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
+  EXPECT_TRUE(QDir(copy + "/assets").entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(project_from_json_text(test::read_all(copy + "/project.json")).assets.empty());
+
+  QDir(copy).removeRecursively();
+  const test::ProcessRun strict = cli(arguments + QStringList{"--strict"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.err.trimmed(),
+            "maquetra-cli: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
+  EXPECT_FALSE(QFileInfo::exists(copy + "/assets"));
+}
+
+// A kit whose primary is a logo's white background would set the headline in light grey on
+// the cream page and leave the caption over the photo unreadable: the branded copy, whether
+// rendered or packed, reads over what is really behind each text. A note half on the cream,
+// half on the slate photo, which no colour can make read, is named on stderr.
+TEST_F(CliTest, BatchRebrandingNeverWritesUnreadableText) {
+  test::write_band_picture(folder + "/assets/dark.png", 100, 100, {QColor("#1E293B"), QColor("#334155")});
+  LayerModel headline = test::text_layer("headline", "Summer Sale", 40, 40);
+  headline.as<TextObjectModel>()->font_size = 40;
+  headline.as<TextObjectModel>()->bold = true;
+  headline.base().width = 520;
+  LayerModel body = test::text_layer("body copy", "Fresh picks every morning", 40, 130);
+  body.as<TextObjectModel>()->font_size = 14;
+  LayerModel photo = test::image_layer("photo", "dark.png", 300, 200, 300, 100);
+  photo.as<ImageObjectModel>()->scale_mode = "fill";
+  LayerModel caption = test::text_layer("caption", "Open late", 330, 220);
+  caption.as<TextObjectModel>()->color = "#0F172A";
+  LayerModel note = test::text_layer("straddling note", "Half here, half there", 200, 260);
+  note.as<TextObjectModel>()->font_size = 12;
+  ProjectModel project = test::make_project(600, 300, {headline, body, photo, caption, note});
+  project.assets.push_back(AssetModel{"dark", "dark.png", "dark.png", "image/png", 100, 100});
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  const Json kit = {{"primary_color", "#FEFEFE"}, {"secondary_color", "#1F3A93"}, {"accent_color", "#FFE19A"}};
+  test::write_all(dir.file("brand.json"), QByteArray::fromStdString(kit.dump()));
+
+  for (const QString& command : {QStringLiteral("render"), QStringLiteral("pack")}) {
+    SCOPED_TRACE(command.toStdString());
+    const QString copy = dir.file(command + ".maquetra");
+    QStringList arguments{command, folder, "--out", dir.file(command + "-out"), "--brand", dir.file("brand.json"),
+                          "--save-to", copy};
+    if (command == "render") arguments[3] += ".png";
+    if (command == "pack") arguments << "--sizes" << "Instagram Post";
+    const test::ProcessRun run = cli(arguments);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const ProjectModel saved = project_from_json_text(test::read_all(copy + "/project.json"));
+    const PageModel& page = saved.pages[0];
+    EXPECT_EQ(page.canvas.background.value, "#FFE19A");
+    EXPECT_NE(page.layers[0].as<TextObjectModel>()->color, "#BCBCBC") << "the headline role reads at 1.4:1 there";
+    const std::vector<ContrastShortfall> shortfalls =
+        contrast_shortfalls(page, sample_text_backdrops(page, copy, QString()));
+    ASSERT_EQ(shortfalls.size(), 1u);
+    EXPECT_EQ(shortfalls[0].layer_name, "straddling note");
+    EXPECT_TRUE(run.err.contains("Warning: 'straddling note' on page 1 reads at ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("Warning:"), 1);
+  }
+}
+
 TEST_F(CliTest, HelpGoesToStandardOutput) {
   const test::ProcessRun top = cli({"--help"});
   EXPECT_EQ(top.status, 0);
@@ -211,6 +303,7 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
   const test::ProcessRun render = cli({"render", "--help"});
   EXPECT_EQ(render.status, 0);
   EXPECT_TRUE(render.out.startsWith("usage: maquetra-cli render SOURCE --out FILE"));
+  EXPECT_TRUE(render.out.simplified().contains("pdf and print-pdf write every page unless --page is given"));
   EXPECT_TRUE(render.err.isEmpty()) << render.err.toStdString();
 }
 

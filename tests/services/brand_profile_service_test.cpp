@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "document/colour_science.h"
+#include "services/brand_palette.h"
 #include "services/brand_profile_service.h"
+#include "services/text_contrast.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -35,7 +38,9 @@ TEST(BrandProfileService, EmptySettingsGiveTheDefaultProfile) {
             QStringList{"Add a business name so templates can replace brand placeholders."});
   EXPECT_EQ(readiness.warnings, (QStringList{"Add a logo to replace logo placeholders automatically.",
                                              "Add a tagline for templates that use brand support copy."}));
-  EXPECT_EQ(readiness.strengths, QStringList{"Brand colors are ready for Apply Brand."});
+  ASSERT_EQ(readiness.strengths.size(), 2);
+  EXPECT_EQ(readiness.strengths[0], "Brand colors are ready for Apply Brand.");
+  EXPECT_TRUE(readiness.strengths[1].startsWith("Lowest template contrast: ")) << readiness.strengths[1].toStdString();
 }
 
 TEST(BrandProfileService, UnknownStylePresetResolvesToCleanPromotional) {
@@ -124,7 +129,17 @@ TEST(BrandProfileService, SummaryAndReadinessOfAConfiguredBrand) {
   EXPECT_EQ(readiness.headline, "Brand setup is usable, but a few missing details may reduce polish.");
   EXPECT_TRUE(readiness.blockers.isEmpty());
   EXPECT_EQ(readiness.warnings, QStringList{"Add a logo to replace logo placeholders automatically."});
-  EXPECT_EQ(readiness.strengths.size(), 3);
+  EXPECT_EQ(readiness.strengths.size(), 4);
+
+  // A kit whose primary is a logo's white background: complete, yet its text would not read.
+  profile.logo_path = "/logo.png";
+  profile.primary_color = "#FEFEFE";
+  profile.secondary_color = "#1F3A93";
+  profile.accent_color = "#FFE19A";
+  f.service.save_profile(profile);
+  EXPECT_EQ(f.service.readiness_summary().warnings,
+            QStringList{"Lowest template contrast: Body on Background reads at 2:1; needs 4.5:1. Apply Brand adjusts "
+                        "such text to #1F3A93."});
 }
 
 TEST(BrandProfileService, PreviewRolePaletteDerivesFromTheThreeColours) {
@@ -137,49 +152,86 @@ TEST(BrandProfileService, PreviewRolePaletteDerivesFromTheThreeColours) {
 
 // A picture with colour areas in the given proportions (of 100 columns) on a transparent
 // background row, saved as PNG.
-QString write_bands(const QString& path, const std::vector<std::pair<QColor, int>>& bands,
-                    QSize size = {100, 40}) {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
+// A generated logo: marks of solid colour on a background (none: transparent), antialiased
+// as a real logo is, written as PNG or, for `jpeg`, as a compressed JPEG.
+struct LogoCase {
+  const char* name;
+  std::optional<QColor> background;
+  std::vector<std::pair<QColor, QRectF>> marks;
+  std::vector<QColor> expected;  // logo colours the kit must hold (OKLab distance under 0.03)
+  bool jpeg = false;
+  bool plate_kept = false;  // the background is a coloured plate, offered as a brand colour
+};
+
+QString write_logo(const test::TempDir& dir, const LogoCase& logo) {
+  QImage image(240, 120, QImage::Format_ARGB32);
+  image.fill(logo.background.value_or(Qt::transparent));
   QPainter painter(&image);
-  int x = 0;
-  for (const auto& [color, columns] : bands) {
-    const int width = columns * size.width() / 100;
-    painter.fillRect(x, 0, width, size.height() - size.height() / 4, color);
-    x += width;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  for (const auto& [colour, rect] : logo.marks) {
+    painter.setBrush(colour);
+    painter.drawRoundedRect(rect, 9, 9);
   }
   painter.end();
-  image.save(path);
+  const QString path = dir.file(QString::fromLatin1(logo.name) + (logo.jpeg ? ".jpg" : ".png"));
+  image.save(path, nullptr, logo.jpeg ? 70 : -1);
   return path;
 }
 
-TEST(BrandProfileService, ExtractsTheMostDominantLogoColoursFirst) {
-  Fixture f;
-  EXPECT_TRUE(f.service.palette_extractor_available());
-  // Three colours covering 20%, 50% and 30%; the transparent strip is no colour at all.
-  const QString logo = write_bands(
-      f.dir.file("logo.png"), {{QColor("#2563EB"), 20}, {QColor("#DC2626"), 50}, {QColor("#FACC15"), 30}});
-  EXPECT_EQ(f.service.extract_palette_from_logo(logo), (BrandColors{"#DC2626", "#FACC15", "#2563EB"}));
-
-  // A large picture is reduced first and gives the same kind of answer. The near-equal
-  // shades of teal are one colour: apart, the second shade would outrank the black.
-  const QString large = write_bands(
-      f.dir.file("large.png"),
-      {{QColor("#0F766E"), 50}, {QColor("#0F786F"), 12}, {QColor("#F8FAFC"), 30}, {QColor("#111111"), 8}},
-      {1000, 500});
-  const BrandColors colors = f.service.extract_palette_from_logo(large);
-  const QColor primary = QColor::fromString(colors.primary);
-  EXPECT_NEAR(primary.red(), 0x0F, 2);
-  EXPECT_NEAR(primary.green(), 0x76, 2);
-  EXPECT_NEAR(primary.blue(), 0x6E, 2);
-  EXPECT_EQ(colors.secondary, "#F8FAFC");
-  EXPECT_EQ(colors.accent, "#111111");
+bool near(const QString& kit_colour, const QColor& colour, double distance = 0.03) {
+  return oklab_distance(QColor::fromString(kit_colour), colour) < distance;
 }
 
-TEST(BrandProfileService, MissingPaletteColoursTakeTheDefaults) {
+TEST(BrandProfileService, ExtractColorsLeavesTheBackgroundOutAndKeepsTextReadable) {
   Fixture f;
-  const QString single = write_bands(f.dir.file("single.png"), {{QColor("#881337"), 100}});
-  EXPECT_EQ(f.service.extract_palette_from_logo(single), (BrandColors{"#881337", "#F97316", "#F8FAFC"}));
+  EXPECT_TRUE(f.service.palette_extractor_available());
+  const QColor white(Qt::white), navy("#1F3A93"), orange("#F97316"), red("#DC2626"), yellow("#FACC15"),
+      blue("#2563EB"), teal("#0F766E"), coral("#FF6B57"), gold("#D4AF37"), ink("#1A1A1A"), rose("#E11D48");
+  const QRectF wordmark(20, 70, 200, 30), mark(20, 15, 45, 45), second_mark(80, 15, 45, 45), third_mark(140, 15, 45, 45);
+  const std::vector<LogoCase> cases = {
+      {"one colour on white", white, {{navy, wordmark}, {navy, mark}}, {navy}},
+      {"two colours on white", white, {{navy, wordmark}, {orange, mark}}, {navy, orange}},
+      {"three colours on white", white, {{red, mark}, {yellow, second_mark}, {blue, third_mark}}, {red, yellow, blue}},
+      {"two colours, transparent", std::nullopt, {{teal, wordmark}, {coral, mark}}, {teal, coral}},
+      {"gold and white on a dark plate", QColor("#111318"), {{white, wordmark}, {gold, mark}}, {gold}},
+      {"greyscale", white, {{ink, wordmark}, {ink, mark}}, {ink}},
+      {"compressed, on near-white", QColor("#FEFEFE"), {{rose, wordmark}, {rose, mark}}, {rose}, true},
+      {"white lettering on a blue plate", blue, {{white, wordmark}}, {blue}, false, true},
+  };
+  for (const LogoCase& logo : cases) {
+    SCOPED_TRACE(logo.name);
+    const BrandColors kit = f.service.extract_palette_from_logo(write_logo(f.dir, logo));
+    const QStringList three{kit.primary, kit.secondary, kit.accent};
+    for (const QColor& colour : logo.expected) {
+      EXPECT_TRUE(std::any_of(three.begin(), three.end(), [&](const QString& c) { return near(c, colour, 0.04); }))
+          << colour.name().toStdString() << " missing from " << three.join(' ').toStdString();
+    }
+    const bool has_colour = std::any_of(logo.expected.begin(), logo.expected.end(),
+                                        [](const QColor& colour) { return !is_neutral(colour); });
+    // (A greyscale logo leaves positions to the defaults, which are no logo colour.)
+    if (logo.background && !logo.plate_kept && has_colour) {
+      for (const QString& colour : three) {
+        EXPECT_FALSE(near(colour, *logo.background, 0.06)) << colour.toStdString() << " is the background";
+      }
+    }
+    if (has_colour) {
+      EXPECT_FALSE(is_neutral(QColor::fromString(kit.primary))) << "primary " << kit.primary.toStdString();
+      EXPECT_FALSE(is_neutral(QColor::fromString(kit.accent))) << "accent " << kit.accent.toStdString();
+    } else {
+      EXPECT_TRUE(near(kit.primary, ink)) << kit.primary.toStdString();
+      EXPECT_EQ(kit.secondary, "#F97316");
+      EXPECT_EQ(kit.accent, "#F8FAFC");
+    }
+    const RolePairContrast lowest =
+        lowest_role_contrast(f.service.preview_role_palette(kit.primary, kit.secondary, kit.accent));
+    EXPECT_TRUE(lowest.passes()) << lowest.text_role.toStdString() << " on " << lowest.ground_role.toStdString()
+                                 << " reads at " << lowest.ratio << " with " << three.join(' ').toStdString();
+  }
+}
+
+TEST(BrandProfileService, AnEmptyLogoGivesTheDefaults) {
+  Fixture f;
   QImage clear(8, 8, QImage::Format_ARGB32);
   clear.fill(Qt::transparent);
   clear.save(f.dir.file("clear.png"));
@@ -193,9 +245,11 @@ TEST(BrandProfileService, ExtractsFromAnSvgLogo) {
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
                      <rect width="30" height="20" fill="#E11D48"/><rect x="30" width="10" height="20" fill="#FFFFFF"/>
                      </svg>)");
+  // A red plate with a white strip: the red is the brand colour (here the call to action,
+  // under a deep red for text), the white no brand colour.
   const BrandColors colors = f.service.extract_palette_from_logo(f.dir.file("logo.svg"));
-  EXPECT_EQ(colors.primary, "#E11D48");
-  EXPECT_EQ(colors.secondary, "#FFFFFF");
+  EXPECT_EQ(colors.secondary, "#E11D48");
+  EXPECT_NE(colors.accent, "#FFFFFF");
 }
 
 TEST(BrandProfileService, ExtractionFailures) {
@@ -222,13 +276,14 @@ TEST(BrandProfileService, ExtractionFailures) {
 TEST(BrandProfileService, EntriesWithoutAColourAreSkipped) {
   Fixture f;
   const BrandProfileService service(f.store, [](const QString&, int count, bool downscale) {
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(count, kLogoColourCandidates);
     EXPECT_TRUE(downscale);
     return QList<QColor>{QColor(), QColor(10, 20, 30), QColor(), QColor(255, 255, 255)};
   });
   test::write_all(f.dir.file("logo.png"), "x");
+  // Greys only: the darkest is the primary, the white the accent.
   EXPECT_EQ(service.extract_palette_from_logo(f.dir.file("logo.png")),
-            (BrandColors{"#0A141E", "#FFFFFF", "#F8FAFC"}));
+            (BrandColors{"#0A141E", "#F97316", "#FFFFFF"}));
 }
 
 }  // namespace

@@ -256,11 +256,6 @@ TEST(ApplyEffectPropertiesTest, AnEmptyIconColourRemovesTheTint) {
   EXPECT_EQ(std::get<IconObjectModel>(object).color, std::nullopt);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 TEST(ApplyPropertiesTest, RotationSetsOneLayerAndTurnsSeveralTogether) {
   ProjectModel project =
@@ -301,6 +296,33 @@ TEST(ApplyEffectPropertiesTest, OutlinesLineEndsAndPictureCorners) {
   EXPECT_EQ(std::get<ImageObjectModel>(picture).corner_radius, 0);
   apply_effect_properties(picture, {{"picture_corner_radius", 32}});
   EXPECT_EQ(std::get<ImageObjectModel>(picture).corner_radius, 32);
+}
+
+TEST(ApplyPropertiesTest, ALayerNamedAfterItsKindFollowsAChangeOfKind) {
+  ShapeObjectModel star;
+  star.shape_type = ShapeType::Path;
+  star.path = *named_path_data("star5");
+  ShapeObjectModel line;
+  line.shape_type = ShapeType::Line;
+  LayerModel named = test::layer_of("n", star, 0, 0, 100, 100);
+  named.name = "Opening Hours Badge";
+  LayerModel inserted_star = test::layer_of("s", star, 0, 0, 100, 100);
+  inserted_star.name = "Star (5 points)";
+  LayerModel inserted_line = test::layer_of("l", line, 0, 0, 100, 0);
+  inserted_line.name = "Line";
+  ProjectModel project = test::make_project(1080, 1080, {named, inserted_star, inserted_line});
+  apply_properties(project, {{"layer_ids", QStringList{"n", "s"}}, {"path_kind", "heart"}});
+  EXPECT_EQ(project.layers()[0].name, "Opening Hours Badge");
+  EXPECT_EQ(project.layers()[1].name, "Heart");
+  EXPECT_EQ(project.layers()[1].base().name, "Heart");
+  // The panel sends the name field as it was loaded; the kind's new name wins over it.
+  apply_properties(project, {{"layer_id", "l"}, {"name", "Line"}, {"line_end", "arrow"}});
+  EXPECT_EQ(project.layers()[2].name, "Arrow");
+  EXPECT_EQ(object_kind_label(project.layers()[0].object), "Heart");
+  star.path = "M0 0 L1 1 L0 1 Z";
+  EXPECT_EQ(object_kind_label(star), "Right Triangle");
+  star.path = "M0 0 L1 0 L0 1 Z";
+  EXPECT_EQ(object_kind_label(star), "Custom Shape");
 }
 
 }  // namespace

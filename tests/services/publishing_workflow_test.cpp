@@ -170,5 +170,28 @@ TEST_F(CampaignClone, WithRelayoutSavesEachCopyReLaidOut) {
   EXPECT_GT(relaid.layers()[0].base().width, 100);
 }
 
+// A copy whose resized page puts a text on a dark ground (as the sampler sees it) saves it in
+// the preferred colour that reads there; the sampler sees the copy's page, not the source's.
+TEST_F(CampaignClone, KeepsTheTextOfEachCopyReadable) {
+  ProjectModel project = projects.new_project("Cafe", 1080, 1080);
+  TextObjectModel headline;
+  headline.text = "Open late";
+  headline.color = "#1F2937";
+  project.set_layers({test::layer_of("headline", headline, 0, 0, 400, 80)});
+  const CampaignDefinition campaign{"c1", "Launch", "", "", {"Instagram Story"}, "", {}};
+  std::vector<double> sampled_heights;
+  CampaignCloneSource source{project, dir.file("Cafe.maquetra"), {}};
+  source.sample_backdrops = [&](const PageModel& page) {
+    sampled_heights.push_back(page.canvas.height);
+    return std::vector<TextBackdrop>{{"headline", Backdrop({qRgb(0x11, 0x18, 0x27)})}};
+  };
+  source.preferred_colours = {QColor("#0F172A"), QColor("#FFF7ED")};
+  const QStringList folders = clone_project_for_campaign(projects, source, campaign, dir.file("readable"));
+  ASSERT_EQ(folders.size(), 1);
+  EXPECT_EQ(sampled_heights, std::vector<double>{1920});
+  EXPECT_EQ(projects.load_project(folders[0]).layers()[0].as<TextObjectModel>()->color, "#FFF7ED");
+  EXPECT_EQ(project.layers()[0].as<TextObjectModel>()->color, "#1F2937") << "the open design stays as it is";
+}
+
 }  // namespace
 }  // namespace maquetra

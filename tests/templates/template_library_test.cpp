@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -17,10 +18,13 @@
 #include "document/file_io.h"
 #include "document/font_library.h"
 #include "editor/design_scene.h"
+#include "editor/text_backdrops.h"
 #include "export_test_support.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
 #include "services/brand_application.h"
+#include "services/brand_palette.h"
+#include "services/palette_extractor.h"
 #include "test_support.h"
 #include "services/template_service.h"
 
@@ -230,9 +234,10 @@ QSet<QString> families_of(const ProjectModel& project) {
 // PostScript names are the family without spaces plus the face ("PlayfairDisplay-Bold").
 QString compact(QString family) { return family.remove(' '); }
 
-// The PDF embeds a face of every family the design uses and nothing else: a fallback face
-// in the file would mean a family did not load.
+// The PDF embeds a subset of a face of every family the design uses and nothing else: a
+// fallback face in the file would mean a family did not load.
 void expect_embedded_exactly(const QString& pdf, const QSet<QString>& families) {
+  EXPECT_EQ(test::pdf_fonts_not_subset(pdf), QStringList());
   const QStringList embedded = test::pdf_embedded_fonts(pdf);
   for (const QString& family : families) {
     EXPECT_TRUE(std::any_of(embedded.begin(), embedded.end(),
@@ -301,6 +306,11 @@ TEST(TemplateLibraryTest, EveryPictureAndIconIsShippedUnderItsStoredName) {
   }
 }
 
+// What is behind the texts of a page of the template, as it renders.
+BackdropSampler backdrops_of(const Template& t) {
+  return [folder = t.folder](const PageModel& page) { return sample_text_backdrops(page, QString(), folder + "/assets"); };
+}
+
 // The solid colour right under the middle of a layer: the topmost shape below it that covers
 // that point, else the page. None when a picture, icon or gradient is there.
 std::optional<QString> colour_beneath(const PageModel& page, size_t index) {
@@ -321,21 +331,20 @@ std::optional<QString> colour_beneath(const PageModel& page, size_t index) {
 
 TEST(TemplateLibraryTest, TextIsReadableAndInsideThePage) {
   for (const Template& t : library()) {
-    for (const PageModel& page : t.project.pages) {
-      for (size_t i = 0; i < page.layers.size(); ++i) {
-        const auto* text = page.layers[i].as<TextObjectModel>();
+    for (int p = 0; p < t.project.page_count(); ++p) {
+      const PageModel& page = t.project.pages[static_cast<size_t>(p)];
+      for (const LayerModel& layer : page.layers) {
+        const auto* text = layer.as<TextObjectModel>();
         if (!text) continue;
         const std::string where = t.id.toStdString() + " / " + text->name.toStdString();
         EXPECT_GE(text->x, 0) << where;
         EXPECT_GE(text->y, 0) << where;
         EXPECT_LE(text->x + text->width, page.canvas.width) << where;
         EXPECT_LE(text->y + text->height, page.canvas.height) << where;
-        const std::optional<QString> beneath = colour_beneath(page, i);
-        if (!beneath) continue;
-        // WCAG AA: 4.5:1 for body text, 3:1 for large text (18 pt, or 14 pt bold).
-        const bool large = text->font_size >= 18 || (text->bold && text->font_size >= 14);
-        EXPECT_GE(contrast_ratio(text->color, *beneath), large ? 3.0 : 4.5)
-            << where << " on " << beneath->toStdString();
+      }
+      // WCAG AA over what really lies behind each text: 4.5:1, 3:1 for large text.
+      for (const ContrastShortfall& shortfall : contrast_shortfalls(page, backdrops_of(t)(page))) {
+        ADD_FAILURE() << t.id.toStdString() << ": " << contrast_shortfall_text(shortfall, p + 1).toStdString();
       }
     }
   }
@@ -356,7 +365,7 @@ TEST(TemplateLibraryTest, ActionTextStaysOnTheCtaColourAfterApplyBrand) {
     const ColorRoles roles = brand_roles_for(kit, BrandRoleService());
     for (const Template& t : library()) {
       ProjectModel project = t.project;
-      brand_every_page(project, kit, BrandRoleService(), std::nullopt);
+      brand_every_page(project, kit, BrandRoleService(), std::nullopt, backdrops_of(t));
       for (const PageModel& page : project.pages) {
         for (size_t i = 0; i < page.layers.size(); ++i) {
           const LayerModel& layer = page.layers[i];
@@ -367,6 +376,96 @@ TEST(TemplateLibraryTest, ActionTextStaysOnTheCtaColourAfterApplyBrand) {
           if (!beneath) continue;
           EXPECT_EQ(*beneath, roles.cta) << t.id.toStdString() << " / " << layer.name.toStdString() << " with "
                                          << kit.secondary_color.toStdString();
+        }
+      }
+    }
+  }
+}
+
+// The brand preview shows each text role on the role behind it: the pairs it lists must be
+// the ones the library uses (texts over pictures aside).
+TEST(TemplateLibraryTest, TextSitsOnTheRolePairsTheBrandPreviewShows) {
+  const ColorRoles roles = brand_roles_for(BrandProfile{}, BrandRoleService());
+  QSet<QString> listed;
+  for (const RolePairContrast& pair : role_pair_contrasts(roles)) listed.insert(pair.text_role + " on " + pair.ground_role);
+  const auto text_role = [](const QString& identifier) {
+    if (identifier_matches(identifier, {"cta", "button", "footer"})) return QStringLiteral("CTA text");
+    if (identifier_matches(identifier, {"headline", "title", "price", "label"})) return QStringLiteral("Headline");
+    if (identifier_matches(identifier, {"tagline", "desc", "body", "copy", "benefits"})) return QStringLiteral("Body");
+    return QStringLiteral("Text");
+  };
+  const QHash<QString, QString> ground_roles{
+      {roles.background, "Background"}, {roles.surface, "Surface"}, {roles.cta, "CTA"}};
+  for (const Template& t : library()) {
+    ProjectModel project = t.project;
+    for (PageModel& page : project.pages) {
+      apply_brand_to_page(page, roles, [](const PageModel&) { return std::vector<TextBackdrop>{}; });
+      for (size_t i = 0; i < page.layers.size(); ++i) {
+        const std::optional<QString> beneath = colour_beneath(page, i);
+        if (!page.layers[i].as<TextObjectModel>() || !beneath) continue;
+        const QString pair = text_role(layer_identifier_text(page.layers[i])) + " on " + ground_roles.value(*beneath);
+        EXPECT_TRUE(listed.contains(pair)) << t.id.toStdString() << " / " << page.layers[i].name.toStdString() << ": "
+                                           << pair.toStdString();
+      }
+    }
+  }
+}
+
+BrandProfile kit_of(const QString& primary, const QString& secondary, const QString& accent) {
+  BrandProfile kit;
+  kit.primary_color = primary;
+  kit.secondary_color = secondary;
+  kit.accent_color = accent;
+  return kit;
+}
+
+// The kit Extract Colors takes from a logo on a white background: a leaf-green mark over a
+// charcoal wordmark.
+BrandProfile white_background_logo_kit() {
+  static const BrandProfile kit = [] {
+    test::TempDir dir;
+    QImage logo(400, 200, QImage::Format_ARGB32);
+    logo.fill(Qt::white);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor("#2E7D32"));
+    painter.drawEllipse(QRectF(30, 30, 120, 120));
+    painter.setBrush(QColor("#263238"));
+    painter.drawRoundedRect(QRectF(170, 70, 200, 50), 12, 12);
+    painter.end();
+    logo.save(dir.file("logo.png"));
+    const BrandColors colours =
+        brand_colours_from_logo(logo_palette(dir.file("logo.png"), kLogoColourCandidates, true), BrandRoleService());
+    return kit_of(colours.primary, colours.secondary, colours.accent);
+  }();
+  return kit;
+}
+
+// The kits every template must stay readable with: each business type's preset colours, a
+// white-background logo's extraction, the colours an older extraction took from such a logo
+// (its white background as primary), a pastel kit and a kit of dark colours only.
+QList<BrandProfile> stress_kits() {
+  QList<BrandProfile> kits;
+  for (const BusinessTypePreset& preset : BUSINESS_TYPE_PRESETS) {
+    kits << kit_of(preset.primary_color, preset.secondary_color, preset.accent_color);
+  }
+  kits << white_background_logo_kit() << kit_of("#FEFEFE", "#1F3A93", "#FFE19A")
+       << kit_of("#A7C7E7", "#F4C2C2", "#FFF5E1") << kit_of("#1E1B4B", "#3B0764", "#111827");
+  return kits;
+}
+
+TEST(TemplateLibraryTest, EveryTextReadsOverItsRenderedBackdropAfterApplyBrand) {
+  for (const BrandProfile& kit : stress_kits()) {
+    for (const Template& t : library()) {
+      ProjectModel project = t.project;
+      brand_every_page(project, kit, BrandRoleService(), std::nullopt, backdrops_of(t));
+      for (int p = 0; p < project.page_count(); ++p) {
+        const PageModel& page = project.pages[static_cast<size_t>(p)];
+        for (const ContrastShortfall& shortfall : contrast_shortfalls(page, backdrops_of(t)(page))) {
+          ADD_FAILURE() << t.id.toStdString() << " with " << kit.primary_color.toStdString() << " "
+                        << kit.secondary_color.toStdString() << " " << kit.accent_color.toStdString() << ": "
+                        << contrast_shortfall_text(shortfall, p + 1).toStdString();
         }
       }
     }
@@ -424,11 +523,6 @@ TEST(TemplateLibraryTest, SampleProjectTemplatesHaveTheTextLayersTheSamplesFill)
   }
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 // The library's files were written before turned, path, line and rounded objects existed:
 // read and written again with no edit, every one keeps its bytes.

@@ -89,6 +89,18 @@ TEST(BrandProfileDialog, ColourSwatchesOfferTheColoursAsTypedAndFillTheirField) 
   EXPECT_NE(child<QLabel>(dialog, "rolePreview_cta").text(), cta) << "the preview follows";
 }
 
+TEST(BrandProfileDialog, ShowsTheLowestTemplateContrastOfTheColoursAsTyped) {
+  test::UiFixture ui;
+  BrandProfileDialog dialog(*ui.container().brand_profile_service);
+  const QLabel& contrast = child<QLabel>(dialog, "brandContrastSummary");
+  EXPECT_TRUE(contrast.text().startsWith("Lowest template contrast: ")) << contrast.text().toStdString();
+  EXPECT_TRUE(contrast.text().contains("(needs ")) << "the default kit reads";
+  child<QLineEdit>(dialog, "primaryColorEdit").setText("#FEFEFE");
+  child<QLineEdit>(dialog, "accentColorEdit").setText("#FFE19A");
+  EXPECT_TRUE(contrast.text().startsWith("Lowest template contrast: Body on Background reads at 2:1; needs 4.5:1."))
+      << contrast.text().toStdString();
+}
+
 TEST(BrandProfileDialog, ShowsAnExtractionFailureAsItsMessage) {
   test::UiFixture ui;
   BrandProfileDialog dialog(*ui.container().brand_profile_service);
@@ -183,14 +195,16 @@ TEST(PublishHistoryDialog, SearchesFiltersAndHandsOnTheSelectedRun) {
     exact << path + "|" + payload.kind;
   };
   callbacks.creator_studio = [&](const QStringList& outputs, const PublishHistoryPayload&) { studio << outputs; };
-  PublishHistoryDialog dialog({export_run("Spring", "/p/Spring.maquetra", {menu_png}),
-                               export_run("Fair", "", {"/x/fair.pdf"})},
+  ExportHistoryEntry fair = export_run("Fair", "", {"/x/fair.pdf"});
+  fair.export_settings["open_items"] = Json::array({"Add at least one layer before exporting.", "Swap the logo."});
+  PublishHistoryDialog dialog({export_run("Spring", "/p/Spring.maquetra", {menu_png}), fair},
                               {CampaignCloneHistoryEntry{"Launch", "Spring", {"/c/Spring - Story.maquetra"}}},
                               callbacks);
   QListWidget& list = *dialog.rows();
   ASSERT_EQ(list.count(), 3);
   EXPECT_EQ(list.item(0)->text(), "Exported Graphic | Spring | " + menu_png);
   EXPECT_FALSE(list.item(0)->icon().isNull());
+  EXPECT_EQ(list.item(1)->text(), "Exported Graphic | Fair | /x/fair.pdf | exported with 2 open item(s)");
   EXPECT_EQ(list.item(2)->text(), "Campaign Variant Set | Launch | /c/Spring - Story.maquetra");
 
   child<QLineEdit>(dialog, "historySearch").setText("  menu ");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -153,6 +154,19 @@ TEST(EditorArrangement, TheContextBarEditsTheSelection) {
   EXPECT_EQ(bar->kind(), ContextBar::Kind::Shape);
   bar->findChild<QSpinBox*>("context_corner_radius")->setValue(24);
   EXPECT_EQ(window->project().layers()[1].as<ShapeObjectModel>()->corner_radius, 24);
+  // A line has nothing to fill and no corners to round.
+  ASSERT_TRUE(window->run_command(EditorCommand::AddLine));
+  EXPECT_EQ(bar->kind(), ContextBar::Kind::Shape);
+  int shown_fills = 0;
+  for (const QLineEdit* fill : bar->findChildren<QLineEdit*>("context_fill")) {
+    if (!fill->isVisibleTo(bar)) continue;
+    ++shown_fills;
+    EXPECT_FALSE(fill->isEnabled());
+  }
+  EXPECT_EQ(shown_fills, 1);
+  EXPECT_FALSE(bar->findChild<QSpinBox*>("context_corner_radius")->isEnabled());
+  EXPECT_TRUE(bar->findChild<QSpinBox*>("context_stroke_width")->isEnabled());
+  ASSERT_TRUE(window->run_command(EditorCommand::Undo));
   select_on_canvas(*window, {"t", "a"});
   EXPECT_EQ(bar->kind(), ContextBar::Kind::Several);
   test::click_control(*bar, "Group");

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "editor_test_support.h"
+#include "editor/text_backdrops.h"
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "ui/windows/brand_apply_preview_dialog.h"
@@ -92,6 +93,45 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
   EXPECT_FALSE(window->history().can_undo()) << "no snapshot";
 }
 
+// The preview of a kit whose primary is a logo's white background: each text role on its
+// ground with its ratio and mark; applying it still leaves every text readable.
+TEST(EditorBrand, PreviewShowsHowEachTextRoleReadsAndApplyBrandMendsWhatFails) {
+  EditorHarness h;
+  BrandProfile profile;
+  profile.primary_color = "#FEFEFE";
+  profile.secondary_color = "#1F3A93";
+  profile.accent_color = "#FFE19A";
+  h.container->brand_profile_service->save_profile(profile);
+  LayerModel headline = text_layer("h", "Headline", "Summer Sale");
+  headline.base().width = 600;
+  LayerModel body = text_layer("b", "Body copy", "Fresh picks every morning");
+  body.base().y = 200;
+  body.base().width = 600;
+  body.as<TextObjectModel>()->font_size = 14;
+  auto window = h.open(project_with({shape("bg", "Hero BG"), headline, body}));
+  QStringList samples, ratios, marks;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    for (int i = 0; i < 4; ++i) {
+      const QString n = QString::number(i);
+      samples << dialog.findChild<QLabel*>("contrastSample_" + n)->text();
+      ratios << dialog.findChild<QLabel*>("contrastRatio_" + n)->text();
+      marks << dialog.findChild<QLabel*>("contrastMark_" + n)->text();
+    }
+    return int(QDialog::Accepted);
+  });
+  find_button(*window, "Apply Brand")->click();
+
+  EXPECT_EQ(samples, (QStringList{"Headline on Background", "Body on Background", "Text on Background",
+                                  "CTA text on CTA"}));
+  EXPECT_EQ(ratios[0], "1.4:1");
+  EXPECT_TRUE(marks[0].startsWith(QString::fromUtf8("\u2717 Fail (needs 3:1): Apply Brand uses #"))) << marks[0].toStdString();
+  EXPECT_EQ(marks[3], QString::fromUtf8("\u2713 Pass (needs 3:1)"));
+  EXPECT_TRUE(contrast_shortfalls(window->project().active_page(),
+                                  sample_text_backdrops(window->project().active_page(), QString(), QString()))
+                  .empty());
+  EXPECT_NE(window->project().layers()[1].as<TextObjectModel>()->color, "#BCBCBC") << "the headline was mended";
+}
+
 TEST(EditorBrand, ApplyBrandIsOneUndoStep) {
   EditorHarness h;
   save_kit(h);
@@ -141,10 +181,44 @@ TEST(EditorBrand, AssetsOnAnUnsavedProjectAskForAFolderFirst) {
   EXPECT_EQ(branded.layers()[3].as<TextObjectModel>()->text, "Listing-ready visuals");
   EXPECT_NE(window->scene().get_item_by_layer_id("logo"), nullptr);
 
-  // One step: undo gives back the placeholders.
+  EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholder(s) from your Brand Profile:\n"))
+      << h.interaction.last_message().text.toStdString();
+
+  // A second run uses the logo it imported the first time.
+  EXPECT_EQ(brand._apply_brand_assets(), 3);
+  ASSERT_EQ(window->project().assets.size(), 1u) << "one logo asset";
+  EXPECT_EQ(QDir(window->project_dir() + "/assets").entryList(QDir::Files), QStringList{stored});
+  EXPECT_EQ(window->project().layers()[4].as<ImageObjectModel>()->asset_id, stored);
+  EXPECT_TRUE(h.interaction.last_message().text.endsWith("The logo already in this project was used again."));
+
+  // The second run changed nothing: one undo gives back the placeholders.
   window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().layers()[2].as<TextObjectModel>()->text, "Your Business Name");
   EXPECT_TRUE(window->project().assets.empty());
+}
+
+// A kit's logo that is no picture (a private file, a device, a picture bomb) is skipped
+// with a warning naming it: nothing is copied, no folder is asked for, the texts are filled.
+TEST(EditorBrand, ALogoThatIsNoPictureIsSkippedWithAWarning) {
+  EditorHarness h;
+  test::write_all(h.tmp.file("bomb.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  for (const QString& logo : {QStringLiteral("/etc/passwd"), QStringLiteral("/dev/zero"), h.tmp.file("bomb.png")}) {
+    SCOPED_TRACE(logo.toStdString());
+    save_kit(h, logo);
+    auto window = h.open(branded_design());
+    h.interaction.messages.clear();
+    EXPECT_EQ(window->controller<EditorBrandController>()->_apply_brand_assets(), 2);
+    ASSERT_FALSE(h.interaction.messages.isEmpty());
+    EXPECT_EQ(h.interaction.messages.front().kind, "warn");
+    EXPECT_EQ(h.interaction.messages.front().title, "Apply Brand Assets");
+    EXPECT_TRUE(h.interaction.messages.front().text.startsWith("The brand logo " + logo + " was skipped: "))
+        << h.interaction.messages.front().text.toStdString();
+    EXPECT_TRUE(h.interaction.dialog_titles.isEmpty()) << "no folder is needed for texts";
+    EXPECT_TRUE(window->project().assets.empty());
+    EXPECT_EQ(window->project().layers()[4].as<ImageObjectModel>()->asset_id, "brand_logo_placeholder.png");
+    EXPECT_EQ(window->project().layers()[2].as<TextObjectModel>()->text, "Harbor Realty Group");
+  }
 }
 
 TEST(EditorBrand, AssetsWithoutPlaceholdersSaySo) {

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollArea>
@@ -16,6 +18,7 @@
 #include <QStackedWidget>
 
 #include "ai/job_queue.h"
+#include "document/shape_catalogue.h"
 #include "editor_test_support.h"
 #include "ui/panels/ai_tools_panel.h"
 #include "ui/panels/asset_panel.h"
@@ -23,6 +26,7 @@
 #include "ui/panels/jobs_panel.h"
 #include "ui/panels/template_panel.h"
 #include "ui/widgets/canvas_view.h"
+#include "ui/widgets/layer_row_delegate.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/progress_dialog.h"
 
@@ -79,7 +83,7 @@ TEST(EditorWindow, OpensWithItsTitleSizeHistoryAndTimer) {
 TEST(EditorWindow, MenusKeepTheirOrderAndShortcuts) {
   EditorHarness h;
   auto window = h.open(project_with({}));
-  const QStringList order = {"File", "Edit", "Pages", "Recovery", "AI", "Image", "Arrange", "Sections"};
+  const QStringList order = {"File", "Edit", "Insert", "Pages", "Recovery", "AI", "Image", "Arrange", "Sections"};
   int last = -1;
   for (const QString& title : menu_titles(*window)) {
     const int position = static_cast<int>(order.indexOf(title));
@@ -123,6 +127,86 @@ TEST(EditorWindow, LayersListShowsTopFirstWithMarksGroupsAndFlags) {
             (QStringList{"Brand Logo [Header | locked]", "    ↳ Offer block · Badge [hidden | locked]",
                          "    ↳ Offer block · Price [hidden]"}));
   EXPECT_EQ(test::layers_list(*window)->item(0)->data(Qt::UserRole).toString(), "logo");
+}
+
+TEST(EditorWindow, InsertMenuAddsShapesLinesAndArrowsEachInOneStep) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  QMenu* insert = nullptr;
+  for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+    if (menu->title() == "Insert") insert = menu;
+  }
+  ASSERT_NE(insert, nullptr);
+  QStringList texts;
+  for (const QAction* action : insert->actions()) texts << action->text();
+  EXPECT_EQ(texts, (QStringList{"Add Text", "Add Rectangle", "Add Ellipse", "Add Card", "Shapes", "Add Line",
+                                "Add Arrow", "Import Image", "Import SVG"}));
+  QMenu* shapes = window->command_action(EditorCommand::AddShape)->menu();
+  ASSERT_NE(shapes, nullptr);
+  ASSERT_EQ(shapes->actions().size(), 16);
+  QAction* heart = nullptr;
+  for (QAction* action : shapes->actions()) {
+    EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+    if (action->text() == "Heart") heart = action;
+  }
+  ASSERT_NE(heart, nullptr);
+  // The command bar's Shapes button offers the same choices after the plain shapes.
+  auto* bar_shapes = qobject_cast<QToolButton*>(test::find_button(*window, "Shapes"));
+  ASSERT_NE(bar_shapes, nullptr);
+  ASSERT_NE(bar_shapes->menu(), nullptr);
+  QStringList offered;
+  for (const QAction* action : bar_shapes->menu()->actions()) {
+    if (!action->isSeparator()) offered << action->text();
+  }
+  EXPECT_EQ(offered.mid(0, 5), (QStringList{"Add Rectangle", "Add Ellipse", "Add Card", "Add Line", "Add Arrow"}));
+  EXPECT_EQ(offered.size(), 5 + 16);
+  EXPECT_TRUE(offered.contains("Star (5 points)"));
+
+  const size_t depth = window->history().undo_depth();
+  heart->trigger();
+  ASSERT_EQ(window->project().layers().size(), 1u);
+  const auto* shape = window->project().layers()[0].as<ShapeObjectModel>();
+  EXPECT_EQ(shape->shape_type, ShapeType::Path);
+  EXPECT_EQ(shape->path, *named_path_data("heart"));
+  EXPECT_EQ(window->history().undo_depth(), depth + 1);
+  EXPECT_TRUE(window->scene().get_item_by_layer_id(window->project().layers()[0].id)->isSelected());
+  window->command_action(EditorCommand::AddArrow)->trigger();
+  window->command_action(EditorCommand::AddLine)->trigger();
+  EXPECT_EQ(window->history().undo_depth(), depth + 3);
+  window->run_command(EditorCommand::Undo);
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"Heart", "Arrow"}));
+}
+
+TEST(EditorWindow, LayersListNamesPathShapesAndLinesByTheirKind) {
+  EditorHarness h;
+  ProjectModel project = project_with({shape("star", "Shape 12"), shape("bubble", "Speech Bubble"),
+                                       shape("rule", "Connector 3"), shape("pointer", "Connector 4")});
+  auto& star = *project.layers()[0].as<ShapeObjectModel>();
+  star.shape_type = ShapeType::Path;
+  star.path = *named_path_data("star5");
+  auto& bubble = *project.layers()[1].as<ShapeObjectModel>();
+  bubble.shape_type = ShapeType::Path;
+  bubble.path = *named_path_data("speech_bubble");
+  project.layers()[2].as<ShapeObjectModel>()->shape_type = ShapeType::Line;
+  auto& pointer = *project.layers()[3].as<ShapeObjectModel>();
+  pointer.shape_type = ShapeType::Line;
+  pointer.line_end = LineEnd::Arrow;
+  auto window = h.open(std::move(project));
+  const QListWidget* list = test::layers_list(*window);
+  EXPECT_EQ(entries(list), (QStringList{"Connector 4 – Arrow", "Connector 3 – Line", "Speech Bubble",
+                                        "Shape 12 – Star (5 points)"}));
+  EXPECT_EQ(list->item(3)->data(LayerRowDelegate::NameRole).toString(), "Shape 12 – Star (5 points)");
+  // The row's picture is the outline itself: a star leaves the corners of its box empty and
+  // fills its middle, a line marks its diagonal only.
+  const auto thumbnail = [&](int row) {
+    return list->item(row)->data(LayerRowDelegate::ThumbnailRole).value<QIcon>().pixmap(QSize(28, 28)).toImage();
+  };
+  const QImage star_picture = thumbnail(3);
+  EXPECT_EQ(qAlpha(star_picture.pixel(5, 5)), 0);
+  EXPECT_GT(qAlpha(star_picture.pixel(14, 15)), 200);
+  const QImage line_picture = thumbnail(1);  // "down": top left to bottom right
+  EXPECT_GT(qAlpha(line_picture.pixel(14, 14)), 100);
+  EXPECT_EQ(qAlpha(line_picture.pixel(22, 6)), 0);
 }
 
 TEST(EditorWindow, SelectingOneGroupMemberSelectsAndMarksTheWholeGroup) {
@@ -510,6 +594,16 @@ TEST(EditorWindow, TheCanvasTakesMostOfTheWindowAndFitsThePage) {
   auto window = h.open_template("daily_special_table_tent");
   EXPECT_LE(window->minimumSizeHint().height(), 700);
   EXPECT_LE(window->minimumSizeHint().width(), 1100);
+  // Whatever is selected: the bar that follows the selection never widens the window.
+  window->resize(1100, 700);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (const LayerModel& layer : window->project().layers()) {
+    window->scene().clearSelection();
+    window->scene().get_item_by_layer_id(layer.id)->setSelected(true);
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), 1100) << layer.name.toStdString();
+  }
 }
 
 // The left column is a rail of tabs: one panel open at a time, at the column's full height;

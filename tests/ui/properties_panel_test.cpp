@@ -18,6 +18,7 @@
 
 #include "layer_builders.h"
 #include "scripted_interaction.h"
+#include "document/shape_catalogue.h"
 #include "services/property_application.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/collapsible_section.h"
@@ -128,6 +129,10 @@ TEST_F(PropertiesPanelTest, RowsComeInFormOrderGroupedIntoSections) {
                              "Selected Text",
                              "-",
                              "== Fill and stroke",
+                             "Shape",
+                             "Line",
+                             "Line Start",
+                             "Line End",
                              "Fill",
                              "[Gradient fill]",
                              "Gradient",
@@ -233,8 +238,14 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
   };
   const QStringList all{"text",          "font_size",        "selection_bold", "selection_hint", "fill",
                         "corner_radius", "gradient_enabled", "shadow_enabled", "shadow_blur",    "icon_tint",
-                        "image_fit",     "crop_zoom",        "image_button"};
+                        "image_fit",     "crop_zoom",        "image_button",   "stroke_width",   "path_kind",
+                        "line_direction", "line_end"};
   ShapeObjectModel shape;
+  ShapeObjectModel star;
+  star.shape_type = ShapeType::Path;
+  star.path = *named_path_data("star5");
+  ShapeObjectModel line;
+  line.shape_type = ShapeType::Line;
   ImageObjectModel image;
   IconObjectModel icon;
   const Case cases[] = {
@@ -247,7 +258,14 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
        {"text", "font_size", "fill", "shadow_enabled", "shadow_blur"}},
       {"shape",
        {layer_of("s", shape, 0, 0, 10, 10)},
-       {"fill", "corner_radius", "gradient_enabled", "shadow_enabled", "shadow_blur"}},
+       {"fill", "corner_radius", "gradient_enabled", "shadow_enabled", "shadow_blur", "stroke_width"}},
+      {"path shape",
+       {layer_of("p", star, 0, 0, 10, 10)},
+       {"fill", "path_kind", "gradient_enabled", "shadow_enabled", "shadow_blur", "stroke_width"}},
+      {"line", {layer_of("l", line, 0, 0, 10, 0)}, {"line_direction", "line_end", "shadow_enabled", "shadow_blur", "stroke_width"}},
+      {"lines",
+       {layer_of("l", line, 0, 0, 10, 0), layer_of("m", line, 0, 0, 10, 0)},
+       {"line_direction", "line_end", "shadow_enabled", "shadow_blur", "stroke_width"}},
       {"image",
        {layer_of("i", image, 0, 0, 10, 10)},
        {"shadow_enabled", "shadow_blur", "image_fit", "crop_zoom", "image_button"}},
@@ -324,6 +342,40 @@ TEST_F(PropertiesPanelTest, SectionsFoldedByHandStaySoWhileTheKindStays) {
   EXPECT_EQ(section_state().second, (QStringList{"Position and size", "Text"}));
 }
 
+TEST_F(PropertiesPanelTest, PathShapesAndLinesShowTheirKindAndEnds) {
+  ShapeObjectModel path;
+  path.shape_type = ShapeType::Path;
+  path.path = *named_path_data("star5");
+  panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
+  EXPECT_EQ(combo_text("path_kind"), "Star (5 points)");
+  EXPECT_FALSE(control<QComboBox>("path_kind")->itemIcon(0).isNull()) << "each outline shows its picture";
+  EXPECT_EQ(form_of(control("stroke_width"))->labelForField(control("stroke_width"))->property("text"), "Border Width");
+  QSignalSpy committed(&panel, &PropertiesPanel::edit_committed);
+  auto* kinds = control<QComboBox>("path_kind");
+  kinds->setCurrentIndex(kinds->findData("heart"));
+  emit kinds->activated(kinds->currentIndex());
+  ASSERT_EQ(committed.size(), 1);
+  EXPECT_EQ(committed[0][0].toMap()["path_kind"], "heart");
+
+  path.path = "M0 0 L1 0 L1 1 Z";  // an imported outline
+  panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
+  EXPECT_EQ(combo_text("path_kind"), "Custom Shape");
+  EXPECT_EQ(panel.apply_payload()["path_kind"], "") << "a custom outline is left as it is";
+
+  ShapeObjectModel line;
+  line.shape_type = ShapeType::Line;
+  line.line_direction = LineDirection::Up;
+  line.line_end = LineEnd::OpenArrow;
+  panel.load_layer(layer_of("l", line, 0, 0, 200, 50));
+  EXPECT_EQ(combo_text("line_direction"), "Rising");
+  EXPECT_EQ(combo_text("line_start"), "None");
+  EXPECT_EQ(combo_text("line_end"), "Open Arrow");
+  EXPECT_EQ(form_of(control("stroke_width"))->labelForField(control("stroke_width"))->property("text"), "Line Width");
+  const QVariantMap payload = panel.apply_payload();
+  EXPECT_EQ(payload["line_direction"], "up");
+  EXPECT_EQ(payload["line_end"], "open_arrow");
+}
+
 TEST_F(PropertiesPanelTest, ColourSwatchesShowTheTypedColourAndCommitTheChosenOne) {
   for (const char* field : {"selection_color", "fill", "gradient_start", "gradient_end", "stroke_color",
                             "shadow_color", "icon_tint"}) {
@@ -374,6 +426,20 @@ TEST_F(PropertiesPanelTest, ColourSwatchesShowTheTypedColourAndCommitTheChosenOn
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(fill->text(), "#2D7FF9");
   EXPECT_EQ(committed.size(), 1);
+
+  // The dialog offers opacity; a translucent choice is written with its alpha last, and a
+  // typed one reads the same way.
+  bool alpha_offered = false;
+  scripted.dialog_answers.push_back([&alpha_offered](QDialog& dialog) {
+    alpha_offered = dynamic_cast<QColorDialog&>(dialog).testOption(QColorDialog::ShowAlphaChannel);
+    return test::pick_colour(QColor(0x2D, 0x7F, 0xF9, 0x80))(dialog);
+  });
+  swatch->click();
+  EXPECT_TRUE(alpha_offered);
+  EXPECT_EQ(fill->text(), "#2D7FF980");
+  EXPECT_EQ(committed.last()[0].toMap()["fill"], "#2D7FF980");
+  fill->setText("#FF000040");
+  EXPECT_EQ(swatch->colour(), QColor(255, 0, 0, 0x40));
 }
 
 TEST_F(PropertiesPanelTest, LoadingATextLayerGuessesItsStyleAndLearnsItsFont) {
@@ -557,7 +623,8 @@ TEST_F(PropertiesPanelTest, ApplySendsThePayloadWithItsExactKeys) {
                            "crop_offset_y",
                            "crop_zoom",
                            "rotation"};
-  const QStringList effects{"corner_radius",     "picture_corner_radius",    "stroke_style",   "stroke_color",   "stroke_width",
+  const QStringList effects{"corner_radius",     "picture_corner_radius",    "path_kind", "line_direction",
+                            "line_start",        "line_end",                 "stroke_style",   "stroke_color",   "stroke_width",
                             "gradient_enabled", "gradient_type",  "gradient_angle", "gradient_start",
                             "gradient_end",     "shadow_enabled", "shadow_blur",    "shadow_offset_y",
                             "shadow_opacity",   "shadow_color",   "icon_tint"};
@@ -615,10 +682,21 @@ TEST_F(PropertiesPanelTest, LoadThenApplyLeavesEveryKindOfLayerAsItWas) {
   image.crop_zoom = 180;
   IconObjectModel icon;
   icon.color = "#FF0000";
+  ShapeObjectModel custom;  // an outline of no built-in kind, translucent, turned
+  custom.shape_type = ShapeType::Path;
+  custom.path = "M0 0 L1 0.5 L0 1 Z";
+  custom.fill = "#FF000080";
+  custom.rotation = -30;
+  ShapeObjectModel arrow;  // a level line with an open head at its start
+  arrow.shape_type = ShapeType::Line;
+  arrow.line_direction = LineDirection::Up;
+  arrow.line_start = LineEnd::OpenArrow;
+  arrow.stroke_width = 6;
   ProjectModel project =
       test::make_project(1080, 1080,
                          {layer_of("t", text, 10.5, 20, 300, 80), layer_of("s", shape, 5, 5, 200, 100),
-                          layer_of("i", image, 0, 0, 320, 320), layer_of("c", icon, 1, 2, 64, 64)});
+                          layer_of("i", image, 0, 0, 320, 320), layer_of("c", icon, 1, 2, 64, 64),
+                          layer_of("p", custom, 40, 40, 90, 60), layer_of("l", arrow, 40, 400, 300, 0)});
   project.layers()[1].section_name = "Offer";
   const ProjectModel before = project;
 
@@ -627,7 +705,7 @@ TEST_F(PropertiesPanelTest, LoadThenApplyLeavesEveryKindOfLayerAsItWas) {
     panel.load_layer(layer);
     click("apply");
   }
-  ASSERT_EQ(applied.count(), 4);
+  ASSERT_EQ(applied.count(), 6);
   for (const QList<QVariant>& call : applied) apply_properties(project, call.at(0).toMap());
   EXPECT_EQ(project, before);
 }

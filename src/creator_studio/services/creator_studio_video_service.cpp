@@ -89,7 +89,12 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     file.emplace(output_path);
     sink = make_writer(file->temporary_path(), timing.fps, mp4_settings_);
   } catch (const Error&) {
-    unwritable = std::current_exception();
+    try {
+      if (file) file->rethrow_naming_target();
+      throw;
+    } catch (const Error&) {
+      unwritable = std::current_exception();
+    }
   }
   if (!sink) {
     DiscardingFrameSink discard;
@@ -97,9 +102,13 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     std::rethrow_exception(unwritable);
   }
 
-  render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
-  sink->finish();
-  sink.reset();
+  try {
+    render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
+    sink->finish();
+    sink.reset();
+  } catch (...) {
+    file->rethrow_naming_target();
+  }
   file->commit();
   return output_path;
 }

@@ -71,9 +71,14 @@ ContextBar::ContextBar(CommandButtonFactory make_button, QWidget* parent)
   ungroup_ = make_button_(EditorCommand::Ungroup, selection_commands_);
   commands->addWidget(ungroup_);
   for (const EditorCommand command : {EditorCommand::Duplicate, EditorCommand::DeleteSelected}) {
-    commands->addWidget(make_button_(command, selection_commands_));
+    QToolButton* button = make_button_(command, selection_commands_);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    commands->addWidget(button);
   }
   row->addWidget(selection_commands_);
+  // The bar shares its row with the tools: it never widens the window (past the screen on a
+  // small one); what does not fit is cut at the right, where the menus hold the same commands.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   load({}, false, CanvasModel());
 }
 
@@ -164,16 +169,14 @@ void ContextBar::build_shape(QHBoxLayout* row) {
   corner_radius_ = add_number(row, QStringLiteral("Corner Radius"), QStringLiteral("corner_radius"), 0, 400, QStringLiteral(" px"));
 }
 
-// Framing choices: how the picture fills its frame and which part of it stays in view.
+// "Crop": a click crops the picture on the canvas (crop mode); its arrow offers the framing
+// choices, how the picture fills its frame and which part of it stays in view.
 void ContextBar::build_picture(QHBoxLayout* row) {
   row->addWidget(make_button_(EditorCommand::ReplaceImage, this));
-  crop_ = new QToolButton(this);
+  crop_ = make_button_(EditorCommand::CropImage, this);
   crop_->setObjectName(QStringLiteral("context_crop"));
   crop_->setText(QStringLiteral("Crop"));
-  crop_->setIcon(bundled(QStringLiteral("crop")));
-  crop_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  crop_->setAutoRaise(true);
-  crop_->setPopupMode(QToolButton::InstantPopup);
+  crop_->setPopupMode(QToolButton::MenuButtonPopup);
   auto* menu = new QMenu(crop_);
   for (const Choice& choice : image_fit_choices()) {
     const QString value = choice.value;
@@ -216,7 +219,9 @@ void ContextBar::show_values(const LayerModel& layer) {
     stroke_colour_->setText(shape->stroke);
     stroke_width_->setValue(shape->stroke_width);
     corner_radius_->setValue(shape->corner_radius);
-    corner_radius_->setEnabled(shape->shape_type != QLatin1String("ellipse"));
+    // Only rectangles round their corners, and a line has nothing to fill.
+    corner_radius_->setEnabled(shape->shape_type == ShapeType::Rect);
+    fill_->setEnabled(shape->shape_type != ShapeType::Line);
   }
   loading_ = false;
 }

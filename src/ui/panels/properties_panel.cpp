@@ -16,10 +16,12 @@
 #include <algorithm>
 
 #include "document/rich_text.h"
+#include "document/shape_catalogue.h"
 #include "services/property_application.h"
 #include "ui/widgets/collapsible_section.h"
 #include "ui/widgets/colour_swatch_button.h"
 #include "ui/widgets/font_picker.h"
+#include "ui/widgets/shape_menu.h"
 
 namespace maquetra {
 
@@ -68,6 +70,18 @@ QComboBox* choices(const QList<Choice>& list) {
   return box;
 }
 
+// The built-in outlines, each with its icon, then "Custom Shape" (stored value empty) for an
+// outline of any other path data, such as one an import brought.
+QComboBox* path_kind_box() {
+  auto* box = new QComboBox;
+  for (const NamedPath& path : named_paths()) {
+    box->addItem(outline_icon(path), QString::fromUtf8(path.label),
+                 QString::fromLatin1(path.name));
+  }
+  box->addItem(QStringLiteral("Custom Shape"), QString());
+  return box;
+}
+
 QLineEdit* line(const QString& placeholder = QString()) {
   auto* edit = new QLineEdit;
   edit->setPlaceholderText(placeholder);
@@ -111,6 +125,12 @@ QWidget* row_of(std::initializer_list<std::initializer_list<QWidget*>> lines) {
 // Shows or hides a form row, label and field together, in whichever section's form holds it.
 void show_row(QWidget* field, bool on) {
   if (auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout())) form->setRowVisible(field, on);
+}
+
+// Renames a form row's label.
+void set_row_label(QWidget* field, const QString& text) {
+  auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+  if (auto* label = form != nullptr ? qobject_cast<QLabel*>(form->labelForField(field)) : nullptr) label->setText(text);
 }
 
 // A wrapped line of text that takes its height from the width it was last given instead of
@@ -160,6 +180,10 @@ struct PropertiesPanel::Values {
   QString crop_focus = QStringLiteral("center");
   int crop_offset_x = 0, crop_offset_y = 0, crop_zoom = 100;
   int corner_radius = 0;
+  QString shape_kind;  // the shape's ShapeType; empty for other objects
+  QString path_kind;   // the built-in outline a path shape draws; empty for any other outline
+  QString line_direction = LineDirection::Down;
+  QString line_start = LineEnd::None, line_end = LineEnd::None;
   QString stroke_style = StrokeStyle::Solid;
   QString stroke_color;
   int stroke_width = 1;
@@ -203,6 +227,11 @@ PropertiesPanel::Values PropertiesPanel::Values::of(const LayerModel& layer) {
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     v.fill = shape->fill;
     v.corner_radius = shape->corner_radius;
+    v.shape_kind = shape->shape_type;
+    if (shape->shape_type == ShapeType::Path) v.path_kind = named_path_for_data(shape->path).value_or(QString());
+    v.line_direction = shape->line_direction;
+    v.line_start = shape->line_start;
+    v.line_end = shape->line_end;
     v.stroke_style = shape->stroke_style;
     v.stroke_color = shape->stroke;
     v.stroke_width = shape->stroke_width;
@@ -303,6 +332,10 @@ struct PropertiesPanel::Form {
   ColourSwatchButton* gradient_end_swatch = new ColourSwatchButton(gradient_end);
   QWidget* gradient_row = nullptr;
   QSpinBox* corner_radius = whole(0, 400, " px");
+  QComboBox* path_kind = path_kind_box();
+  QComboBox* line_direction = choices(line_direction_choices());
+  QComboBox* line_start = choices(line_end_choices());
+  QComboBox* line_end = choices(line_end_choices());
   QComboBox* stroke_style = choices(stroke_style_choices());
   QLineEdit* stroke_color = line(QStringLiteral("#333333"));
   ColourSwatchButton* stroke_color_swatch = new ColourSwatchButton(stroke_color);
@@ -334,11 +367,15 @@ struct PropertiesPanel::Form {
   // "icon", "several", or empty; none before the first load.
   std::optional<QString> sections_kind;
 
-  std::vector<QWidget*> text_rows, selection_rows, shape_rows, shadow_rows, image_rows;
+  // Rows by what they apply to: every shape's outline; area shapes (not lines); corners of
+  // rectangles and ellipses; path shapes; lines.
+  std::vector<QWidget*> text_rows, selection_rows, stroke_rows, area_rows, corner_rows, path_rows, line_rows,
+      shadow_rows, image_rows;
 
   std::vector<QWidget*> effect_controls() const {
-    return {gradient_enabled, gradient_row,   corner_radius, stroke_style, stroke_color,
-            stroke_width,     shadow_enabled, shadow_row,    icon_tint};
+    return {gradient_enabled, gradient_row, corner_radius, path_kind,      line_direction, line_start,
+            line_end,         stroke_style, stroke_color,  stroke_width,   shadow_enabled, shadow_row,
+            icon_tint};
   }
 };
 
@@ -409,6 +446,10 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
       {f.gradient_start, "gradient_start"},
       {f.gradient_end, "gradient_end"},
       {f.corner_radius, "corner_radius"},
+      {f.path_kind, "path_kind"},
+      {f.line_direction, "line_direction"},
+      {f.line_start, "line_start"},
+      {f.line_end, "line_end"},
       {f.stroke_style, "stroke_style"},
       {f.stroke_color, "stroke_color"},
       {f.stroke_width, "stroke_width"},
@@ -475,13 +516,17 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   labelled("Selected Text", f.selection_row, &f.selection_rows);
   spanning(f.hint, &f.selection_rows);
   begin_form(f.fill_section->body());
+  labelled("Shape", f.path_kind, &f.path_rows);
+  labelled("Line", f.line_direction, &f.line_rows);
+  labelled("Line Start", f.line_start, &f.line_rows);
+  labelled("Line End", f.line_end, &f.line_rows);
   labelled("Fill", f.fill_row);
-  spanning(f.gradient_enabled, &f.shape_rows);
-  labelled("Gradient", f.gradient_row, &f.shape_rows);
-  labelled("Corner Radius", f.corner_radius, &f.shape_rows);
-  labelled("Border Style", f.stroke_style, &f.shape_rows);
-  labelled("Border Colour", colour_row(f.stroke_color, f.stroke_color_swatch), &f.shape_rows);
-  labelled("Border Width", f.stroke_width, &f.shape_rows);
+  spanning(f.gradient_enabled, &f.area_rows);
+  labelled("Gradient", f.gradient_row, &f.area_rows);
+  labelled("Corner Radius", f.corner_radius, &f.corner_rows);
+  labelled("Border Style", f.stroke_style, &f.stroke_rows);
+  labelled("Border Colour", colour_row(f.stroke_color, f.stroke_color_swatch), &f.stroke_rows);
+  labelled("Border Width", f.stroke_width, &f.stroke_rows);
   labelled("Icon Colour", f.icon_tint_row);
   begin_form(f.effects_section->body());
   spanning(f.shadow_enabled, &f.shadow_rows);
@@ -611,6 +656,11 @@ void PropertiesPanel::show_values(const Values& v) {
   f.crop_offset_y->setValue(v.crop_offset_y);
   f.crop_zoom->setValue(v.crop_zoom);
   f.corner_radius->setValue(v.corner_radius);
+  select_value(f.path_kind, v.path_kind);
+  select_value(f.line_direction, v.line_direction);
+  select_value(f.line_start, v.line_start);
+  select_value(f.line_end, v.line_end);
+  shape_kind_ = v.shape_kind;
   select_value(f.stroke_style, v.stroke_style, f.stroke_style->findData(QString(StrokeStyle::Solid)));
   f.stroke_color->setText(v.stroke_color);
   f.stroke_width->setValue(v.stroke_width);
@@ -696,7 +746,8 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
       &V::image_fit, &V::crop_focus, &V::crop_offset_x, &V::crop_offset_y, &V::crop_zoom, &V::corner_radius,
       &V::stroke_style, &V::stroke_color, &V::stroke_width, &V::gradient_enabled, &V::gradient_type,
       &V::gradient_angle, &V::gradient_start, &V::gradient_end, &V::shadow_enabled, &V::shadow_blur,
-      &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint, &V::rotation);
+      &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint, &V::rotation, &V::shape_kind,
+      &V::path_kind, &V::line_direction, &V::line_start, &V::line_end);
   if (type == "text" || type == "shape") merged.fill = shared(all, &V::fill).value_or(QString());
   merged.image_button = QStringLiteral("Select one image to replace");
   show_values(merged);
@@ -757,10 +808,21 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   const auto show = [](const std::vector<QWidget*>& rows, bool on) {
     for (QWidget* row : rows) show_row(row, on);
   };
+  const bool shape = t == "shape";
+  const bool line = shape && shape_kind_ == ShapeType::Line;
   show(f.text_rows, t == "text");
   show(f.selection_rows, t == "text" && !multi_edit_);
-  show_row(f.fill_row, t != "image" && t != "icon");
-  show(f.shape_rows, t == "shape");
+  show_row(f.fill_row, t != "image" && t != "icon" && !line);
+  show(f.stroke_rows, shape);
+  show(f.area_rows, shape && !line);
+  show(f.corner_rows, shape && !line && shape_kind_ != ShapeType::Path);
+  show(f.path_rows, shape && shape_kind_ == ShapeType::Path);
+  show(f.line_rows, line);
+  // A line's outline is the line itself.
+  const QString outline = line ? QStringLiteral("Line") : QStringLiteral("Border");
+  set_row_label(f.stroke_style, outline + QStringLiteral(" Style"));
+  set_row_label(f.stroke_color->parentWidget(), outline + QStringLiteral(" Colour"));
+  set_row_label(f.stroke_width, outline + QStringLiteral(" Width"));
   const bool shadow = !t.isEmpty() && t != "mixed";
   show(f.shadow_rows, shadow);
   show_row(f.icon_tint_row, t == "icon");
@@ -827,6 +889,10 @@ QVariantMap PropertiesPanel::apply_payload() const {
   if (multi_edit_) return payload;
   payload.insert({
       {"corner_radius", f.corner_radius->value()},
+      {"path_kind", f.path_kind->currentData().toString()},
+      {"line_direction", stored_value(f.line_direction, LineDirection::Down)},
+      {"line_start", stored_value(f.line_start, LineEnd::None)},
+      {"line_end", stored_value(f.line_end, LineEnd::None)},
       {"stroke_style", stored_value(f.stroke_style, StrokeStyle::Solid)},
       {"stroke_color", f.stroke_color->text().trimmed()},
       {"stroke_width", f.stroke_width->value()},

@@ -73,6 +73,7 @@ class PropertiesPanel : public QWidget {
   std::optional<QString> current_layer_id_;
   QStringList current_layer_ids_;
   std::optional<QString> current_layer_type_;
+  QString shape_kind_;  // the loaded shapes' ShapeType when they share one
   bool multi_edit_ = false;
   QVariantMap committed_payload_;  // what the panel showed when loaded, or last committed
 };

@@ -19,7 +19,8 @@ enum class CanvasTool { Select, Text, Rectangle, Ellipse };
 // under the mouse, and a Delete key that asks the window to delete the selection. Arrow
 // keys ask the window to nudge the selection (unless a text is being edited); Escape ends
 // text editing and clears the selection, or returns a placing tool to Select. While a
-// placing tool is chosen, presses go to the tool and never reach the items.
+// placing tool is chosen, presses go to the tool and never reach the items. While a picture
+// is being cropped, Escape and Enter end crop mode instead.
 class CanvasView : public QGraphicsView {
   Q_OBJECT
 

@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <exception>
 
+#include "document/colors.h"
 #include "ui/utils/user_interaction.h"
 
 namespace maquetra {
@@ -16,12 +18,11 @@ namespace {
 
 constexpr int kSwatchSide = 16;
 
-QColor colour_of(const QString& text) {
-  const QString trimmed = text.trimmed();
-  return trimmed.isEmpty() ? QColor() : QColor::fromString(trimmed);
-}
+// The colour as the document reads it (eight digits are "#RRGGBBAA").
+QColor colour_of(const QString& text) { return document_color(text.trimmed()); }
 
-// A filled square for a colour, a white one crossed out in red when there is none.
+// A filled square for a colour, a white one crossed out in red when there is none. A
+// translucent colour shows over a chequer, so that its see-through part can be told.
 QPixmap swatch_pixmap(const QColor& colour, qreal device_pixel_ratio) {
   QPixmap pixmap(QSize(kSwatchSide, kSwatchSide) * device_pixel_ratio);
   pixmap.setDevicePixelRatio(device_pixel_ratio);
@@ -29,6 +30,18 @@ QPixmap swatch_pixmap(const QColor& colour, qreal device_pixel_ratio) {
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF square(0.5, 0.5, kSwatchSide - 1, kSwatchSide - 1);
+  if (colour.isValid() && colour.alpha() < 255) {
+    QPainterPath inside;
+    inside.addRoundedRect(square, 3, 3);
+    painter.setClipPath(inside);
+    painter.fillRect(square, Qt::white);
+    constexpr int kCell = kSwatchSide / 4;
+    for (int row = 0; row < 4; ++row) {
+      for (int column = row % 2; column < 4; column += 2)
+        painter.fillRect(QRectF(column * kCell, row * kCell, kCell, kCell), QColor(0xCB, 0xD5, 0xE1));
+    }
+    painter.setClipping(false);
+  }
   painter.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 1));
   painter.setBrush(colour.isValid() ? colour : QColor(Qt::white));
   painter.drawRoundedRect(square, 3, 3);
@@ -90,10 +103,11 @@ void ColourSwatchButton::choose() {
   QColorDialog dialog(initial, window());
   dialog.setWindowTitle(QStringLiteral("Choose Colour"));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setOption(QColorDialog::ShowAlphaChannel);
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const QColor chosen = dialog.currentColor();
   if (!chosen.isValid()) return;
-  const QString text = chosen.name(QColor::HexRgb).toUpper();
+  const QString text = document_color_text(chosen);
   field_->setText(text);
   emit colour_chosen(text);
 }

@@ -12,7 +12,8 @@ namespace maquetra {
 // The small button beside a colour field. It shows the colour typed in the field (crossed
 // out while the text is no colour) and, when clicked, opens a colour dialog whose custom
 // colours are the given ones, usually the brand kit's; the chosen colour is written into
-// the field as "#RRGGBB" and reported by `colour_chosen`. It is enabled while its field is.
+// the field as "#RRGGBB", or "#RRGGBBAA" when made translucent with the dialog's alpha
+// channel, and reported by `colour_chosen`. It is enabled while its field is.
 class ColourSwatchButton : public QToolButton {
   Q_OBJECT
 

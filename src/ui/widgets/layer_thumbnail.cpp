@@ -3,16 +3,15 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "document/colors.h"
+#include "editor/shape_icon.h"
 #include "ui/widgets/thumbnail.h"
 
 namespace maquetra {
 
 namespace {
 
-QColor colour_or(const QString& text, const QColor& fallback) {
-  const QColor colour = QColor::fromString(text);
-  return colour.isValid() ? colour : fallback;
-}
+QColor colour_or(const QString& text, const QColor& fallback) { return document_color_or(text, fallback); }
 
 template <class Paint>
 QIcon painted(int side, const Paint& paint) {
@@ -50,6 +49,13 @@ QIcon layer_thumbnail(const LayerModel& layer, const QString& asset_path, int si
   }
   if (const auto* shape = layer.as<ShapeObjectModel>()) {
     const QColor fill = colour_or(shape->fill, QColor(0xDD, 0xDD, 0xDD));
+    // A path shape's own outline in its fill; a line, with its heads, in its colour.
+    if (shape->shape_type == ShapeType::Path || shape->shape_type == ShapeType::Line) {
+      const QColor colour = shape->shape_type == ShapeType::Line ? colour_or(shape->stroke, Qt::black) : fill;
+      QIcon icon;
+      for (const int scale : {1, 2}) icon.addPixmap(QPixmap::fromImage(shape_icon_image(*shape, side * scale, colour)));
+      return icon;
+    }
     const double ratio = shape->height > 0 ? shape->width / shape->height : 1.0;
     return painted(side, [&](QPainter& painter) {
       const double inner = side - 4.0;

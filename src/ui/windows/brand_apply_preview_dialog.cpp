@@ -1,6 +1,7 @@
 #include "ui/windows/brand_apply_preview_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -40,9 +41,16 @@ void show_swatch(QLabel& label, const ColorRoles& roles, const QString& role, co
                           .arg(box_style, shown, swatch_text_color(roles, role, shown)));
 }
 
+QString contrast_mark_text(const RolePairContrast& pair) {
+  const QString needs = contrast_ratio_text(pair.needed);
+  if (pair.passes()) return QStringLiteral("\u2713 Pass (needs %1)").arg(needs);
+  return QStringLiteral("\u2717 Fail (needs %1): Apply Brand uses %2 (%3)")
+      .arg(needs, pair.adjusted, contrast_ratio_text(pair.adjusted_ratio));
+}
+
 BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Brand Preview"));
-  resize(560, 220);
+  resize(560, 340);
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(QStringLiteral("Review the generated brand roles before applying them to the canvas."));
   intro->setWordWrap(true);
@@ -57,6 +65,32 @@ BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidge
     swatches->addWidget(swatch);
   }
   layout->addLayout(swatches);
+
+  auto* reading = new QLabel(QStringLiteral("How text reads on the roles behind it in templates:"));
+  reading->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 12px; font-weight: 600;"));
+  layout->addWidget(reading);
+  auto* pairs = new QGridLayout;
+  pairs->setColumnStretch(2, 1);
+  int row = 0;
+  for (const RolePairContrast& pair : role_pair_contrasts(roles)) {
+    const QString suffix = QString::number(row);
+    auto* sample = new QLabel(pair.text_role + QStringLiteral(" on ") + pair.ground_role);
+    sample->setObjectName(QStringLiteral("contrastSample_") + suffix);
+    sample->setStyleSheet(QStringLiteral("padding: 6px 10px; border-radius: 6px; background: %1; color: %2; "
+                                         "font-weight: 600;")
+                              .arg(pair.ground, pair.text));
+    auto* ratio = new QLabel(contrast_ratio_text(pair.ratio));
+    ratio->setObjectName(QStringLiteral("contrastRatio_") + suffix);
+    auto* mark = new QLabel(contrast_mark_text(pair));
+    mark->setObjectName(QStringLiteral("contrastMark_") + suffix);
+    mark->setWordWrap(true);
+    mark->setStyleSheet(pair.passes() ? QStringLiteral("color: #15803D;") : QStringLiteral("color: #B91C1C;"));
+    pairs->addWidget(sample, row, 0);
+    pairs->addWidget(ratio, row, 1);
+    pairs->addWidget(mark, row, 2);
+    ++row;
+  }
+  layout->addLayout(pairs);
 
   // The text colours Apply Brand will write, kept readable on their roles.
   const BrandTextColors applied = brand_text_colors(roles);

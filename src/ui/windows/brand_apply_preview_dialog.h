@@ -4,12 +4,14 @@
 #include <QString>
 
 #include "services/brand_role_service.h"
+#include "services/text_contrast.h"
 
 class QLabel;
 
 namespace maquetra {
 
-// The colour roles "Apply Brand" is about to use, for the user to accept or cancel.
+// The colour roles "Apply Brand" is about to use, with how each text role reads on the role
+// behind it, for the user to accept or cancel.
 class BrandApplyPreviewDialog : public QDialog {
   Q_OBJECT
 
@@ -17,6 +19,8 @@ class BrandApplyPreviewDialog : public QDialog {
   explicit BrandApplyPreviewDialog(const ColorRoles& roles, QWidget* parent = nullptr);
 };
 
+// "✓ Pass (needs 3:1)", or "✗ Fail (needs 4.5:1): Apply Brand uses #1F3A93 (5.2:1)".
+QString contrast_mark_text(const RolePairContrast& pair);
 // The role name with a capital first letter ("Cta" for cta).
 QString role_title(const QString& role);
 // The text colour a role's swatch (of colour `color`) is written in: `body_text` on

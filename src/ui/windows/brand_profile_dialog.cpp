@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "services/brand_profile_service.h"
+#include "services/text_contrast.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/colour_swatch_button.h"
 #include "ui/windows/brand_apply_preview_dialog.h"
@@ -109,6 +110,8 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
                                                "from a logo automatically."));
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("color: #64748B; font-size: 11px;"));
+  contrast_ = wrapped_label("brandContrastSummary", "font-size: 11px;");
+  preview_layout->addWidget(contrast_);
   preview_layout->addWidget(note);
   form->addRow(QStringLiteral("Role preview"), preview);
 
@@ -192,6 +195,10 @@ void BrandProfileDialog::refresh_preview() {
     show_swatch(*role_labels_[i], roles, swatches[i].first, swatches[i].second,
                 QStringLiteral("padding: 4px 8px; border-radius: 6px;"));
   }
+  const RolePairContrast lowest = lowest_role_contrast(roles);
+  contrast_->setText(role_contrast_text(lowest));
+  contrast_->setStyleSheet(lowest.passes() ? QStringLiteral("color: #15803D; font-size: 11px;")
+                                           : QStringLiteral("color: #B91C1C; font-size: 11px;"));
   refresh_readiness();
 }
 

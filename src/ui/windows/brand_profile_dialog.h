@@ -15,7 +15,8 @@ class BrandProfileService;
 
 // Edits the brand kit: business name and type, tagline, logo (with its colours taken from
 // the picture on request), the three brand colours and the image style, with a live preview
-// of the colour roles and the readiness of the stored kit. The caller saves `values()`.
+// of the colour roles and their lowest contrast in templates, and the readiness of the
+// stored kit. The caller saves `values()`.
 class BrandProfileDialog : public QDialog {
   Q_OBJECT
 
@@ -46,6 +47,7 @@ class BrandProfileDialog : public QDialog {
   QLineEdit* accent_ = nullptr;
   QComboBox* style_preset_ = nullptr;
   QList<QLabel*> role_labels_;
+  QLabel* contrast_ = nullptr;  // the lowest contrast of the roles as templates pair them
   QLabel* readiness_summary_ = nullptr;
   QLabel* readiness_details_ = nullptr;
 };

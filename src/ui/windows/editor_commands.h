@@ -35,6 +35,7 @@ enum class EditorCommand {
   RunAutosave,
   RemoveBackground,
   ReplaceImage,
+  CropImage,
   AlignLeft,
   AlignCenter,
   AlignRight,
@@ -48,6 +49,9 @@ enum class EditorCommand {
   AddRectangle,
   AddEllipse,
   AddCard,
+  AddShape,  // opens the menu of built-in outlines (EditorCommandTable::bind_menu)
+  AddLine,
+  AddArrow,
   ImportImage,
   ImportSvg,
   SimpleUpscale,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/project_model.h"
 #include "ui/windows/editor_controller.h"
 
 namespace maquetra {
@@ -15,6 +16,9 @@ class EditorHistoryController final : public EditorController {
   void undo();
   void redo();
   void refresh() override;
+
+ private:
+  void restore(ProjectModel state);
 };
 
 }  // namespace maquetra

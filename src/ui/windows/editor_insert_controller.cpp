@@ -5,6 +5,7 @@
 #include "editor/design_scene.h"
 #include "editor/placement.h"
 #include "ui/widgets/canvas_view.h"
+#include "ui/widgets/shape_menu.h"
 #include "ui/panels/asset_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
@@ -33,6 +34,15 @@ void EditorInsertController::register_commands(EditorCommandTable& commands) {
   commands.bind(C::AddRectangle, [this] { insert_new(&DesignScene::add_rect); });
   commands.bind(C::AddEllipse, [this] { insert_new(&DesignScene::add_ellipse); });
   commands.bind(C::AddCard, [this] { insert_new(&DesignScene::add_rounded_card); });
+  commands.bind_menu(C::AddShape, [this](QWidget* parent) {
+    return build_shape_menu(
+        [this](const QString& name) {
+          editor_.attempt(command_failure_title(EditorCommand::AddShape), [&] { insert_path_shape(name); });
+        },
+        parent);
+  });
+  commands.bind(C::AddLine, [this] { insert_framed([this] { return editor_.scene().add_line(false); }); });
+  commands.bind(C::AddArrow, [this] { insert_framed([this] { return editor_.scene().add_line(true); }); });
   commands.bind(C::ImportImage, [this] {
     import_and_insert(QStringLiteral("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
   });
@@ -79,6 +89,10 @@ void EditorInsertController::place_in_view(const LayerModel& layer) {
   }
   const BaseObjectModel& object = layer.base();
   move_item_unsnapped(item, centred_placement(visible, QSizeF(object.width, object.height), taken));
+}
+
+void EditorInsertController::insert_path_shape(const QString& name) {
+  insert_framed([&] { return editor_.scene().add_path_shape(name); });
 }
 
 void EditorInsertController::insert_drawn(CanvasTool tool, const QRectF& box) {

@@ -13,8 +13,8 @@ class AssetPanel;
 class DesignScene;
 enum class CanvasTool;
 
-// The commands that bring content onto the page: new objects, pictures and SVG files,
-// and the asset panel's existing assets.
+// The commands that bring content onto the page: new objects (among them the built-in
+// shapes, lines and arrows), pictures and SVG files, and the asset panel's existing assets.
 class EditorInsertController final : public EditorController {
  public:
   explicit EditorInsertController(EditorContext& editor);
@@ -22,6 +22,8 @@ class EditorInsertController final : public EditorController {
   void refresh() override;
 
   void insert_existing_asset(const QString& stored_filename);
+  // A path shape of a built-in outline, by its name (the "Shapes" menu's choices).
+  void insert_path_shape(const QString& name);
   // Inserts the tool's object as the user placed it: a text at the clicked point, a shape
   // over the dragged box (a click places one of the usual size there). One undo step.
   void insert_drawn(CanvasTool tool, const QRectF& box);

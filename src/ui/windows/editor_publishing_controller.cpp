@@ -9,6 +9,7 @@
 #include "document/file_io.h"
 #include "editor/design_scene.h"
 #include "exports/scene_export.h"
+#include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/project_service.h"
@@ -19,6 +20,7 @@
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/brand_profile_dialog.h"
+#include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/publish_history_dialog.h"
@@ -60,7 +62,7 @@ EditorPublishingController::EditorPublishingController(EditorContext& editor) : 
   editor_.add_publish_widget(readiness_list_);
 }
 
-// The list holds what to fix: blockers first, each naming its layer where it can. A check
+// The list holds what to fix: blockers first (in red), each naming its layer where it can. A check
 // that cannot be worked out leaves the list empty rather than stopping the refresh.
 void EditorPublishingController::refresh() {
   readiness_list_->clear();
@@ -74,6 +76,7 @@ void EditorPublishingController::refresh() {
     auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/icons/%1.svg").arg(entry.blocker ? "alert-triangle" : "info-circle")),
                                      entry.text, readiness_list_);
     item->setData(Qt::UserRole, entry.layer_id);
+    if (entry.blocker) item->setForeground(QColor(0xB9, 0x1C, 0x1C));
     item->setToolTip(entry.layer_id.isEmpty() ? entry.text : entry.text + QStringLiteral("\nClick to select the layer."));
   }
   if (items.empty()) new QListWidgetItem(QIcon(QStringLiteral(":/icons/circle-check.svg")), QStringLiteral("Ready to publish."), readiness_list_);
@@ -202,10 +205,14 @@ void EditorPublishingController::_run_campaign_clone() {
   editor_.scene().sync_back_to_project();
   make_folder(target);
   const QString project_assets = QDir(project_dir).filePath(QStringLiteral("assets"));
-  const QStringList folders = clone_project_for_campaign(
-      editor_.services().project_service,
-      {editor_.project(), project_dir, {project_assets, editor_.folders().template_asset_dir}}, *campaign, target,
-      relayout);
+  const BrandProfileService& brand = editor_.services().brand_profile_service;
+  const CampaignCloneSource source{editor_.project(),
+                                   project_dir,
+                                   {project_assets, editor_.folders().template_asset_dir},
+                                   editor_backdrop_sampler(editor_),
+                                   role_palette(brand_roles_for(brand.load_profile(), brand.role_service()))};
+  const QStringList folders =
+      clone_project_for_campaign(editor_.services().project_service, source, *campaign, target, relayout);
   const QString campaign_name = campaign->name.trimmed().isEmpty() ? QStringLiteral("Campaign") : campaign->name;
   state.record_campaign_clones(campaign_name, editor_.project().name, folders, campaign->campaign_id);
   editor_.refresh_status_line(StatusLine::FirstProjectHint);

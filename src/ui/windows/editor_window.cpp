@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +32,7 @@
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "services/property_application.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/collapsible_section.h"
@@ -39,6 +41,7 @@
 #include "ui/widgets/layer_thumbnail.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/page_thumbnails.h"
+#include "ui/widgets/shape_menu.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
@@ -46,6 +49,7 @@
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
+#include "ui/windows/editor_crop_controller.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_export_dialog_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -70,9 +74,19 @@ constexpr int kRightColumnMinimum = 248;
 constexpr int kRightColumnMaximum = 340;
 const QString kInitialAlignmentHint = QStringLiteral("Alignment: drag layers to snap to edges and centers.");
 
-// The layers-list text of a layer: the canvas-selection mark, the group prefix, the name
-// and the flags ("[section | hidden | locked]"). The row shows it as a picture, name and
-// caption; the text stays its plain form.
+// The name a layer shows in the list: for a path shape or a line followed by its kind,
+// unless the name says it already ("Shape 12 – Star (5 points)").
+QString layer_display_name(const LayerModel& layer) {
+  const auto* shape = layer.as<ShapeObjectModel>();
+  if (shape == nullptr || (shape->shape_type != ShapeType::Path && shape->shape_type != ShapeType::Line))
+    return layer.name;
+  const QString kind = object_kind_label(layer.object);
+  return layer.name.contains(kind, Qt::CaseInsensitive) ? layer.name : layer.name + QStringLiteral(" – ") + kind;
+}
+
+// The layers-list text of a layer: the canvas-selection mark, the group prefix, the shown
+// name and the flags ("[section | hidden | locked]"). The row shows it as a picture, name
+// and caption; the text stays its plain form.
 QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool selected_on_canvas) {
   QStringList flags;
   if (!layer.section_name.isEmpty()) flags << layer.section_name;
@@ -81,7 +95,7 @@ QString layer_entry_text(const LayerModel& layer, const GroupModel* group, bool 
   const QString flag_text = flags.isEmpty() ? QString() : QStringLiteral(" [") + flags.join(" | ") + "]";
   const QString prefix =
       group != nullptr ? QStringLiteral("    ↳ ") + group->name + QStringLiteral(" · ") : QString();
-  return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + layer.name + flag_text;
+  return (selected_on_canvas ? QStringLiteral("• ") : QString()) + prefix + layer_display_name(layer) + flag_text;
 }
 
 // What a row shows under the layer's name: its section and group.
@@ -311,6 +325,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorBrandController>();
   add_controller<EditorCreatorStudioController>();
   add_controller<EditorCanvasController>();
+  add_controller<EditorCropController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -410,6 +425,13 @@ void EditorWindow::Impl::build_menus() {
     if (!commands_.contains(entry.command)) continue;
     QMenu*& menu = menus[entry.menu];
     if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
+    if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(entry.command)) {
+      QMenu* choices = (*builder)(menu);
+      choices->setTitle(entry.text);
+      choices->setIcon(command_icon(entry.command));
+      actions_[entry.command] = menu->addMenu(choices);
+      continue;
+    }
     menu->addAction(command_action(entry.command));
   }
 }
@@ -443,7 +465,15 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
     return button;
   }
   auto* menu = new QMenu(parent);
-  for (const EditorCommand command : bound) menu->addAction(command_action(command));
+  for (const EditorCommand command : bound) {
+    // A command that offers choices adds them after the plain commands.
+    if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(command)) {
+      menu->addSeparator();
+      menu->addActions((*builder)(menu)->actions());
+    } else {
+      menu->addAction(command_action(command));
+    }
+  }
   const bool split = item.kind == CommandBarItemKind::Split;
   return make_command_button(split ? command_action(bound.front()) : nullptr, item.label, parent, menu,
                              split ? QIcon() : bundled_icon(item.icon));
@@ -942,7 +972,7 @@ void EditorWindow::Impl::refresh_layers_list() {
     const bool marked = selected.contains(layer->id);
     auto* item = new QListWidgetItem(layer_entry_text(*layer, group, marked));
     item->setData(Row::LayerIdRole, layer->id);
-    item->setData(Row::NameRole, layer->name);
+    item->setData(Row::NameRole, layer_display_name(*layer));
     item->setData(Row::CaptionRole, layer_caption(*layer, group));
     item->setData(Row::VisibleRole, layer->visible);
     item->setData(Row::LockedRole, layer->locked);
@@ -952,7 +982,7 @@ void EditorWindow::Impl::refresh_layers_list() {
     const std::optional<QString> asset = image != nullptr ? image->asset_id : icon != nullptr ? icon->asset_id : std::nullopt;
     item->setData(Row::ThumbnailRole,
                   layer_thumbnail(*layer, scene_->asset_path(asset), Row::kThumbnailSide));
-    item->setToolTip(layer->name);
+    item->setToolTip(layer_display_name(*layer));
     layers_list_->addItem(item);
   }
 }

@@ -96,7 +96,7 @@ void write_assets(const QDir& dir) {
 
 }  // namespace
 
-QString write_many_layers_design(const QString& folder, int layers) {
+QString write_many_layers_design(const QString& folder, int layers, bool rotated) {
   const QDir dir(folder);
   write_assets(dir);
   ProjectModel project = bench_project(1080, 1080);
@@ -123,6 +123,10 @@ QString write_many_layers_design(const QString& folder, int layers) {
       text.text_align = "center";
     }
     page.back().base().z_order = i;
+  }
+  // Every layer turned, by angles that differ from one layer to the next.
+  if (rotated) {
+    for (size_t i = 0; i < page.size(); ++i) page[i].base().rotation = static_cast<double>(i % 9) * 10 - 35;
   }
   write_file_text(dir.filePath("project.json"), project_to_file_text(project));
   return folder;

@@ -19,7 +19,8 @@ QString write_bench_design(const QString& folder, int width, int height, int pag
 // fitted: the whole file at its own density in a print PDF.
 QString write_print_photo_design(const QString& folder, int width, int height);
 // The design with `layers` layers on its one page: the design's own but the photo, then rows of
-// small cards, each a rounded shape under a two-run text, with every tenth a logo.
-QString write_many_layers_design(const QString& folder, int layers);
+// small cards, each a rounded shape under a two-run text, with every tenth a logo; with
+// `rotated` every layer is turned (-35 to 45 degrees, in steps of 10).
+QString write_many_layers_design(const QString& folder, int layers, bool rotated = false);
 
 }  // namespace maquetra::bench

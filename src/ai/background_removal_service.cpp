@@ -91,20 +91,24 @@ BackgroundRemovalService::~BackgroundRemovalService() = default;
 
 OnnxSession& BackgroundRemovalService::session_for(const QString& model, const JobControl* control) {
   const QFileInfo file(model);
-  if (loaded_ && loaded_->path == model && loaded_->size == file.size() && loaded_->modified == file.lastModified()) {
+  if (loaded_ && loaded_->path == model && loaded_->size == file.size() &&
+      loaded_->modified == file.lastModified()) {
     job_step(control, 1, kStages, QStringLiteral("Using the loaded segmentation model..."));
     return *loaded_->session;
   }
   job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
   loaded_.reset();  // the old session's memory goes before the new one is built
   auto session = std::make_unique<OnnxSession>(model);
-  loaded_ = std::make_unique<LoadedModel>(LoadedModel{model, file.size(), file.lastModified(), std::move(session)});
+  loaded_ =
+      std::make_unique<LoadedModel>(LoadedModel{model, file.size(), file.lastModified(), std::move(session)});
   return *loaded_->session;
 }
 
 QString BackgroundRemovalService::model_path() const { return background_removal_model_path(models_dir_); }
 
-QString BackgroundRemovalService::active_model_path() const { return model_in_use(models_dir_, installed_dir_); }
+QString BackgroundRemovalService::active_model_path() const {
+  return model_in_use(models_dir_, installed_dir_);
+}
 
 QString BackgroundRemovalService::model_in_use(const QString& models_dir, const QString& installed_dir) {
   return background_removal_model_in_use(models_dir, installed_background_model(models_dir, installed_dir));

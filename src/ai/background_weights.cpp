@@ -15,7 +15,8 @@ namespace {
 const QString kSmall = QStringLiteral("small");
 
 QString choice_file(const QString& models_dir) {
-  return QDir(QFileInfo(background_removal_model_path(models_dir)).path()).filePath(QStringLiteral("weights.json"));
+  return QDir(QFileInfo(background_removal_model_path(models_dir)).path())
+      .filePath(QStringLiteral("weights.json"));
 }
 
 }  // namespace
@@ -23,11 +24,13 @@ QString choice_file(const QString& models_dir) {
 QList<BackgroundWeights> background_weights(const QString& installed_dir) {
   QList<BackgroundWeights> weights{
       {kSmall, QStringLiteral("Small (quantised, 44 MB)"), QStringLiteral("model.onnx")},
-      {QStringLiteral("medium"), QStringLiteral("Medium (full precision, 88 MB, cleaner on plain light backdrops)"),
+      {QStringLiteral("medium"),
+       QStringLiteral("Medium (full precision, 88 MB, cleaner on plain light backdrops)"),
        QStringLiteral("model_medium.onnx")},
   };
   for (BackgroundWeights& entry : weights) {
-    entry.path = installed_dir.isEmpty() ? QString() : QDir::cleanPath(installed_dir + QLatin1Char('/') + entry.path);
+    entry.path =
+        installed_dir.isEmpty() ? QString() : QDir::cleanPath(installed_dir + QLatin1Char('/') + entry.path);
     entry.installed = !entry.path.isEmpty() && QFileInfo(entry.path).isFile();
   }
   return weights;
@@ -49,10 +52,12 @@ void choose_background_weights(const QString& models_dir, const QString& install
   for (const BackgroundWeights& entry : background_weights(installed_dir)) {
     if (entry.id != id) continue;
     if (!entry.installed) {
-      throw ValueError(QStringLiteral("The %1 weights are not installed; expected at %2").arg(id, entry.path));
+      throw ValueError(
+          QStringLiteral("The %1 weights are not installed; expected at %2").arg(id, entry.path));
     }
     make_dirs(QFileInfo(choice_file(models_dir)).path());
-    write_file_atomic(choice_file(models_dir), dump_indented(Json{{"weights", id.toStdString()}}, NonAscii::Escaped));
+    write_file_atomic(choice_file(models_dir),
+                      dump_indented(Json{{"weights", id.toStdString()}}, NonAscii::Escaped));
     return;
   }
   throw ValueError(QStringLiteral("Unknown background-removal weights: %1").arg(id));

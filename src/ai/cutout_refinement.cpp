@@ -40,7 +40,8 @@ struct Plane {
   Plane(int w, int h, uint8_t fill = 0) : width(w), height(h), values(static_cast<size_t>(w) * h, fill) {}
   explicit Plane(const QImage& grey) : Plane(grey.width(), grey.height()) {
     const QImage levels = grey.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < height; ++y) std::copy_n(levels.constScanLine(y), width, values.data() + static_cast<size_t>(y) * width);
+    for (int y = 0; y < height; ++y)
+      std::copy_n(levels.constScanLine(y), width, values.data() + static_cast<size_t>(y) * width);
   }
   uint8_t& operator[](size_t index) { return values[index]; }
   uint8_t operator[](size_t index) const { return values[index]; }
@@ -180,8 +181,9 @@ double likeness(const Rgb& colour, const Rgb& behind, const Tolerance& tolerance
   const double db = colour.b - behind.b;
   const double squared = dr * dr + dg * dg + db * db;
   if (squared <= tolerance.low * tolerance.low) return 1.0;
-  const double plain =
-      squared >= tolerance.high * tolerance.high ? 0.0 : 1.0 - smoothstep(tolerance.low, tolerance.high, std::sqrt(squared));
+  const double plain = squared >= tolerance.high * tolerance.high
+                           ? 0.0
+                           : 1.0 - smoothstep(tolerance.low, tolerance.high, std::sqrt(squared));
   if (shade_trust <= 0) return plain;
   const double norm = behind.r * behind.r + behind.g * behind.g + behind.b * behind.b;
   if (norm <= 0) return plain;
@@ -380,7 +382,8 @@ void tighten_outline(Plane& alpha, const QImage& picture, const PlainBackdrop& b
       const double length = span.r * span.r + span.g * span.g + span.b * span.b;
       const Rgb seen = rgb_of(row[x]);
       const double share =
-          ((seen.r - behind.r) * span.r + (seen.g - behind.g) * span.g + (seen.b - behind.b) * span.b) / length;
+          ((seen.r - behind.r) * span.r + (seen.g - behind.g) * span.g + (seen.b - behind.b) * span.b) /
+          length;
       level[x] = static_cast<uint8_t>(std::min<double>(level[x], 255.0 * std::clamp(share, 0.0, 1.0) + 0.5));
     }
   }
@@ -437,7 +440,8 @@ Plane matte(const QImage& picture, const Plane& mask, const PlainBackdrop& backd
     backdrop_row(backdrop, y, behind);
     for (int x = 0; x < width; ++x) {
       const double shade_trust = std::clamp((235.0 - level[x]) / 60.0, 0.0, 1.0);
-      out[x] = static_cast<uint8_t>(255.0 * likeness(rgb_of(row[x]), behind[x], tolerance, shade_trust) + 0.5);
+      out[x] =
+          static_cast<uint8_t>(255.0 * likeness(rgb_of(row[x]), behind[x], tolerance, shade_trust) + 0.5);
     }
   }
   // What the model is sure of stops the reach of the backdrop, unless it is a speck: a
@@ -522,7 +526,9 @@ void decontaminate(QImage& cut, const Plane& alpha, const std::optional<PlainBac
       if (behind) {
         // The colour that, laid over the background at this alpha, gives the pixel's colour;
         // trusted the more, the more of the pixel the subject covers.
-        const auto unmix = [a](double mixed, double back) { return std::clamp((mixed - (1 - a) * back) / a, 0.0, 255.0); };
+        const auto unmix = [a](double mixed, double back) {
+          return std::clamp((mixed - (1 - a) * back) / a, 0.0, 255.0);
+        };
         const Rgb unmixed{unmix(seen.r, behind->r), unmix(seen.g, behind->g), unmix(seen.b, behind->b)};
         const double trust = subject ? smoothstep(0.1, 0.6, a) : 1.0;
         own = {trust * unmixed.r + (1 - trust) * own.r, trust * unmixed.g + (1 - trust) * own.g,
@@ -570,7 +576,8 @@ QImage refine_cutout(const QImage& picture, const QImage& mask) {
     QRgb* pixel = reinterpret_cast<QRgb*>(cut.scanLine(y));
     const uint8_t* level = alpha.row(y);
     for (int x = 0; x < cut.width(); ++x) {
-      pixel[x] = qRgba(qRed(pixel[x]), qGreen(pixel[x]), qBlue(pixel[x]), (qAlpha(pixel[x]) * level[x] + 127) / 255);
+      pixel[x] =
+          qRgba(qRed(pixel[x]), qGreen(pixel[x]), qBlue(pixel[x]), (qAlpha(pixel[x]) * level[x] + 127) / 255);
     }
   }
   decontaminate(cut, alpha, backdrop);

@@ -16,10 +16,12 @@ class MissingDiffusionBackend final : public DiffusionBackend {
     return QStringLiteral("A build of Maquetra that includes a diffusion backend is needed.");
   }
   std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override {
-    throw BackendUnavailableError(QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
+    throw BackendUnavailableError(
+        QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
   }
   std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
-    throw BackendUnavailableError(QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
+    throw BackendUnavailableError(
+        QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
   }
 };
 

@@ -61,7 +61,8 @@ TextToImagePipeline& TextToImageService::pipeline() {
     const QString folder = model_dir();
     // Without a backend no model folder would help, so that is what is said first.
     if (!backend_.installed()) {
-      QString message = QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, backend_.unavailable_reason()).trimmed();
+      QString message =
+          QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, backend_.unavailable_reason()).trimmed();
       const QString command = backend_.install_command();
       if (!command.isEmpty()) message += QStringLiteral(" Install it with: %1").arg(command);
       throw BackendUnavailableError(message);

@@ -21,13 +21,13 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->brand_profile_service = std::make_unique<BrandProfileService>(*c->settings_store);
   c->brand_role_service = std::make_unique<BrandRoleService>();
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);
-  c->ai_service = std::make_unique<AIService>(
-      paths.models_dir, paths.cache_dir,
-      AIProbes{onnx_runtime_available,
-               [models = paths.models_dir, installed_bg_model] {
-                 return installed_background_model(models, installed_bg_model);
-               },
-               TextToImageService::backend_installed});
+  c->ai_service =
+      std::make_unique<AIService>(paths.models_dir, paths.cache_dir,
+                                  AIProbes{onnx_runtime_available,
+                                           [models = paths.models_dir, installed_bg_model] {
+                                             return installed_background_model(models, installed_bg_model);
+                                           },
+                                           TextToImageService::backend_installed});
   c->autosave_service = std::make_unique<AutosaveService>(paths.data_dir + "/recovery");
   c->bg_remove_service = std::make_unique<BackgroundRemovalService>(
       paths.models_dir, paths.cache_dir + "/bg_remove", installed_bg_model);

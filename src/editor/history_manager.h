@@ -26,7 +26,8 @@ class HistoryManager {
 
   // Records the state unless it equals the last snapshot; always empties the redo stack.
   // `name` names the step that led to the state ("Apply Headline"), for the Undo control.
-  void capture(const ProjectModel& project, const QString& asset_source = QString(), const QString& name = QString());
+  void capture(const ProjectModel& project, const QString& asset_source = QString(),
+               const QString& name = QString());
   // The name of the step an undo would take back ("" when it has none or there is none).
   QString undo_name() const;
   // The document to show after undoing, or none when there is nothing to undo. The current

@@ -28,9 +28,11 @@ QString remove_background_detail(bool ready, const QString& model_in_use, const 
 AIFeatureRow generate_image_row(bool backend_present, bool model_folder_present, const QString& model_dir) {
   if (!backend_present) return {QStringLiteral("Generate Image"), false, GENERATION_BACKEND_MISSING, false};
   if (!model_folder_present) {
-    return {QStringLiteral("Generate Image"), false, QStringLiteral("Needs a local diffusion model folder at %1").arg(model_dir)};
+    return {QStringLiteral("Generate Image"), false,
+            QStringLiteral("Needs a local diffusion model folder at %1").arg(model_dir)};
   }
-  return {QStringLiteral("Generate Image"), true, QStringLiteral("Local diffusion model folder at %1").arg(model_dir)};
+  return {QStringLiteral("Generate Image"), true,
+          QStringLiteral("Local diffusion model folder at %1").arg(model_dir)};
 }
 
 AIService::AIService(QString models_dir, QString cache_dir, AIProbes probes)
@@ -59,7 +61,8 @@ QList<AIFeatureRow> AIService::feature_rows() const {
       generate_image_row(probes_.generation_backend_present && probes_.generation_backend_present(),
                          is_loaded(state.text_to_image), text_to_image_model_dir(models_dir_)),
       {QStringLiteral("Remove Background"), background_ready,
-       remove_background_detail(background_ready, background_model(), background_removal_model_path(models_dir_))},
+       remove_background_detail(background_ready, background_model(),
+                                background_removal_model_path(models_dir_))},
       {QStringLiteral("Upscale 2x"), true, QStringLiteral("Built in (Lanczos resampling, no model needed)")},
       {QStringLiteral("Upscale Model"), upscale_ready,
        upscale_ready ? QStringLiteral("ONNX model installed at %1").arg(upscale)
@@ -70,11 +73,14 @@ QList<AIFeatureRow> AIService::feature_rows() const {
 QStringList first_run_tool_lines(const QList<AIFeatureRow>& rows) {
   // What a user who has not set anything up yet is told to do, per feature.
   const auto setup_hint = [](const AIFeatureRow& row) {
-    if (!row.included) return QStringLiteral("needs a local generation backend, which this installation does not include");
+    if (!row.included)
+      return QStringLiteral("needs a local generation backend, which this installation does not include");
     if (row.feature == QLatin1String("Remove Background")) {
-      return QStringLiteral("install the background-removal component and ONNX Runtime (bash scripts/setup.sh)");
+      return QStringLiteral(
+          "install the background-removal component and ONNX Runtime (bash scripts/setup.sh)");
     }
-    if (row.feature == QLatin1String("Upscale Model")) return QStringLiteral("install an ONNX model in Model Manager");
+    if (row.feature == QLatin1String("Upscale Model"))
+      return QStringLiteral("install an ONNX model in Model Manager");
     if (row.feature == QLatin1String("Generate Image")) {
       return QStringLiteral("install a local diffusion model folder in Model Manager");
     }
@@ -89,9 +95,10 @@ QStringList first_run_tool_lines(const QList<AIFeatureRow>& rows) {
     }
   }
   QStringList lines;
-  for (const auto& [heading, group] : {std::pair{QStringLiteral("Works immediately:"), ready},
-                                       std::pair{QStringLiteral("Needs extra setup:"), setup},
-                                       std::pair{QStringLiteral("Not included in this installation:"), missing}}) {
+  for (const auto& [heading, group] :
+       {std::pair{QStringLiteral("Works immediately:"), ready},
+        std::pair{QStringLiteral("Needs extra setup:"), setup},
+        std::pair{QStringLiteral("Not included in this installation:"), missing}}) {
     if (group.isEmpty()) continue;
     if (!lines.isEmpty()) lines << QString();
     lines << heading << group;

@@ -202,7 +202,6 @@ QStringList with_brand(QStringList options, const CopyContext& context) {
   return options;
 }
 
-
 QStringList bulleted(const QStringList& lines) {
   QStringList out;
   for (const QString& line : lines) out << QStringLiteral("- ") + line;
@@ -252,7 +251,8 @@ std::optional<QString> without_brand_phrase(const QString& option) {
   const QRegularExpressionMatch match = phrase.match(shorter);
   if (match.hasMatch()) {
     const QString before = shorter.left(match.capturedStart());
-    if (before.endsWith(QLatin1String("Start")) || before.endsWith(QLatin1String("Starts"))) return std::nullopt;
+    if (before.endsWith(QLatin1String("Start")) || before.endsWith(QLatin1String("Starts")))
+      return std::nullopt;
     shorter.remove(match.capturedStart(), match.capturedLength());
   }
   if (shorter == option || shorter.contains(QLatin1String("{brand}"))) return std::nullopt;
@@ -289,19 +289,24 @@ DayParts day_parts_of(const QStringList& texts) {
       QStringLiteral(R"((?<![\d:])(\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)?\s*(?:[–—-]|to|until|till)\s*)"
                      R"((\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)(?![a-z]))"),
       QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression time(QStringLiteral(R"((?<![\d:])(\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)(?![a-z]))"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression morning_words(QStringLiteral(R"(\b(morning|breakfast|brunch|sunrise|dawn)\b)"),
-                                                QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression time(
+      QStringLiteral(R"((?<![\d:])(\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)(?![a-z]))"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression morning_words(
+      QStringLiteral(R"(\b(morning|breakfast|brunch|sunrise|dawn)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression evening_words(
-      QStringLiteral(R"(\b(tonight|evening|dinner|night|late|sunset)\b)"), QRegularExpression::CaseInsensitiveOption);
+      QStringLiteral(R"(\b(tonight|evening|dinner|night|late|sunset)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
   DayParts parts;
   for (QString text : texts) {
     for (QRegularExpressionMatchIterator it = range.globalMatch(text); it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
       const int end = clock_minutes(m.captured(4), m.captured(5), m.captured(6));
-      int start = clock_minutes(m.captured(1), m.captured(2), m.captured(3).isEmpty() ? m.captured(6) : m.captured(3));
-      if (m.captured(3).isEmpty() && start > end) start = clock_minutes(m.captured(1), m.captured(2), QStringLiteral("am"));
+      int start = clock_minutes(m.captured(1), m.captured(2),
+                                m.captured(3).isEmpty() ? m.captured(6) : m.captured(3));
+      if (m.captured(3).isEmpty() && start > end)
+        start = clock_minutes(m.captured(1), m.captured(2), QStringLiteral("am"));
       if (end <= start) {
         parts.add(start);
         parts.evening = true;  // through the night
@@ -408,8 +413,8 @@ QString palette_direction(const CopyContext& context) {
            context.preset.palette);
 }
 
-QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& text, const QString& suggestion,
-                               int font_size) {
+QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& text,
+                               const QString& suggestion, int font_size) {
   return QVariantMap{
       {"layer_id", layer.id},
       {"layer_ids", QStringList{layer.id}},
@@ -443,8 +448,11 @@ QString agree_with_page_times(const QString& suggestion, const QStringList& page
   if (!page.any()) return suggestion;
   QString agreed = suggestion;
   if (!page.evening) {
-    agreed = replaced_words(agreed, {{"Tonight's", "Today's"}, {"Tonight", "Today"}, {"This Evening", "Today"},
-                                     {"Evening", "Day"}, {"Night", "Day"}});
+    agreed = replaced_words(agreed, {{"Tonight's", "Today's"},
+                                     {"Tonight", "Today"},
+                                     {"This Evening", "Today"},
+                                     {"Evening", "Day"},
+                                     {"Night", "Day"}});
   }
   if (!page.morning) agreed = replaced_words(agreed, {{"This Morning", "Today"}, {"Morning", "Day"}});
   return agreed;
@@ -459,7 +467,8 @@ CopySuggestion copy_suggestion(CopyTool tool, const CopyContext& context, const 
   for (const QString& option : single(tool) ? raw.mid(0, 1) : raw) suggestion.options << finished(option);
   const QString first = suggestion.options.first();
   suggestion.candidates << first;
-  if (const std::optional<QString> shorter = without_brand_phrase(raw.first())) suggestion.candidates << finished(*shorter);
+  if (const std::optional<QString> shorter = without_brand_phrase(raw.first()))
+    suggestion.candidates << finished(*shorter);
   QStringList others;
   for (qsizetype i = 1; i < raw.size(); ++i) {
     others << finished(raw[i]);
@@ -489,13 +498,16 @@ QString copy_report(const CopySuggestion& suggestion, const QString& layer_name,
                    .arg(suggestion.options.first());
     }
     if (applied->font_size < design_font_size) {
-      lines << QStringLiteral("Set at %1 px instead of %2 px to fit the box.").arg(applied->font_size).arg(design_font_size);
+      lines << QStringLiteral("Set at %1 px instead of %2 px to fit the box.")
+                   .arg(applied->font_size)
+                   .arg(design_font_size);
     }
   } else if (layer_name.isEmpty()) {
     lines << QStringLiteral("Select a text layer to write the suggestion into it.");
   } else {
-    lines << QStringLiteral("No suggestion fits \u201C%1\u201D at %2 px or more, so nothing was written. Enlarge the "
-                            "box or shorten the text by hand.")
+    lines << QStringLiteral(
+                 "No suggestion fits \u201C%1\u201D at %2 px or more, so nothing was written. Enlarge the "
+                 "box or shorten the text by hand.")
                  .arg(layer_name)
                  .arg(minimum_fitted_font_size(design_font_size));
   }

@@ -51,8 +51,8 @@ QString palette_direction(const CopyContext& context);
 
 // The properties payload that writes `suggestion` into a text layer in the headline style at
 // `font_size`, keeping everything else of the layer.
-QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& text, const QString& suggestion,
-                               int font_size);
+QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& text,
+                               const QString& suggestion, int font_size);
 
 // The suggestion with its time words brought in line with the page's own texts: on a page
 // whose times and time words are all of the morning or the day ("Served 7–11 AM",

@@ -24,6 +24,15 @@ namespace {
 #define REQUIRE_ONNX_RUNTIME() \
   if (!onnx_runtime_available()) GTEST_SKIP() << "built without ONNX Runtime"
 
+// `folder`: the folder of the model the set-up step installs; the test is skipped, saying
+// why, when that model or ONNX Runtime is missing.
+#define REQUIRE_INSTALLED_MODEL(folder)                                                    \
+  const QString folder = installed_background_model_dir(test::test_data_dir() + "/../.."); \
+  if (!QFileInfo::exists(folder + "/model.onnx"))                                          \
+    GTEST_SKIP() << "no installed model at " << folder.toStdString()                       \
+                 << " (bash scripts/setup.sh installs it)";                                \
+  REQUIRE_ONNX_RUNTIME()
+
 // The preprocessing file the set-up step writes beside the installed IS-Net model.
 constexpr char kIsNetRule[] =
     R"({"input_side": 1024, "mean": [128, 128, 128], "deviation": [256, 256, 256], "scaling": "none",
@@ -41,7 +50,8 @@ class BackgroundRemovalTest : public ::testing::Test {
   void install_model() { place_model("segment_redness.onnx", service.model_path()); }
   // The summary's probes as the container makes them.
   AIProbes probes() const {
-    return {onnx_runtime_available, [this] { return installed_background_model(dir.file("models"), dir.file("installed")); }};
+    return {onnx_runtime_available,
+            [this] { return installed_background_model(dir.file("models"), dir.file("installed")); }};
   }
 
   // A red subject on the left two thirds of a blue background, as a JPEG (no alpha).
@@ -308,12 +318,7 @@ TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
 // IS-Net weights are quantised and see texture in large near-white areas; a mid-tone
 // background keeps this a test of the cut, not of that weakness.)
 TEST(InstalledSegmentationModel, CutsADiscOut) {
-  const QString installed = installed_background_model_dir(test::test_data_dir() + "/../..");
-  if (!QFileInfo::exists(installed + "/model.onnx")) {
-    GTEST_SKIP() << "no installed model at " << installed.toStdString()
-                 << " (bash scripts/setup.sh installs it)";
-  }
-  REQUIRE_ONNX_RUNTIME();
+  REQUIRE_INSTALLED_MODEL(installed);
   test::TempDir dir;
   const QSize size(800, 600);
   const QPoint centre(430, 280);
@@ -358,12 +363,7 @@ TEST(InstalledSegmentationModel, CutsADiscOut) {
 // The issue a user met: a product on a plain light backdrop. With the installed model the
 // backdrop goes, the object stays, and a textured photo keeps the model's own cut.
 TEST(InstalledSegmentationModel, CutsStudioShotsCleanAndLeavesTexturedOnesToTheModel) {
-  const QString installed = installed_background_model_dir(test::test_data_dir() + "/../..");
-  if (!QFileInfo::exists(installed + "/model.onnx")) {
-    GTEST_SKIP() << "no installed model at " << installed.toStdString()
-                 << " (bash scripts/setup.sh installs it)";
-  }
-  REQUIRE_ONNX_RUNTIME();
+  REQUIRE_INSTALLED_MODEL(installed);
   test::TempDir dir;
   BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
   const test::ProductShot studio = test::make_product_shot(test::studio_shots()[0]);

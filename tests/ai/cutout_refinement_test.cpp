@@ -76,13 +76,15 @@ TEST(PlainBackdrop, FollowsTheGradientAndVignetteOfTheBorder) {
   spec.vignette = 0.2;
   spec.gradient = 0.12;
   const ProductShot shot = test::make_product_shot(spec);
-  const std::optional<PlainBackdrop> backdrop = find_plain_backdrop(shot.picture, test::flawed_model_mask(shot));
+  const std::optional<PlainBackdrop> backdrop =
+      find_plain_backdrop(shot.picture, test::flawed_model_mask(shot));
   ASSERT_TRUE(backdrop);
   EXPECT_LT(backdrop->spread, 4.0);
   // The fit agrees with the picture in the corners, at the edges and beside the object.
   const int w = shot.picture.width();
   const int h = shot.picture.height();
-  for (const QPoint point : {QPoint(3, 3), QPoint(w - 4, h - 4), QPoint(w / 2, 2), QPoint(2, h / 2), QPoint(w / 8, h / 2)}) {
+  for (const QPoint point :
+       {QPoint(3, 3), QPoint(w - 4, h - 4), QPoint(w / 2, 2), QPoint(2, h / 2), QPoint(w / 8, h / 2)}) {
     const QRgb fitted = backdrop->colour_at(point.x(), point.y());
     QRgb seen = shot.picture.pixel(point);
     EXPECT_NEAR(qRed(fitted), qRed(seen), 6) << point.x() << "," << point.y();

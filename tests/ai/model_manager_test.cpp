@@ -166,7 +166,6 @@ TEST_F(ModelManagerTest, BackgroundRemovalCountsAsInstalledWithTheRuntimeAndTheM
   EXPECT_FALSE(manager.is_installed("text_to_image_backend"));
 }
 
-
 // The installed weights to choose between: the medium ones only once they are installed, the
 // choice kept in the models folder and followed by background removal.
 TEST_F(ModelManagerTest, ChoosesBetweenTheInstalledBackgroundRemovalWeights) {

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -16,7 +16,9 @@ namespace maquetra::test {
 namespace {
 
 QColor scaled(const QColor& colour, double factor) {
-  const auto channel = [factor](int value) { return std::clamp(static_cast<int>(value * factor + 0.5), 0, 255); };
+  const auto channel = [factor](int value) {
+    return std::clamp(static_cast<int>(value * factor + 0.5), 0, 255);
+  };
   return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
 }
 
@@ -53,9 +55,10 @@ QPainterPath silhouette(ShotObject shape, const Stage& s) {
       path = path.simplified();
       break;
     case ShotObject::Box: {
-      const QPolygonF outline{QPointF(c.x() - 0.8 * u, c.y() - 0.45 * u), QPointF(c.x() - 0.45 * u, c.y() - 0.85 * u),
-                              QPointF(c.x() + 0.85 * u, c.y() - 0.85 * u), QPointF(c.x() + 0.85 * u, c.y() + 0.55 * u),
-                              QPointF(c.x() + 0.5 * u, c.y() + 0.9 * u), QPointF(c.x() - 0.8 * u, c.y() + 0.9 * u)};
+      const QPolygonF outline{
+          QPointF(c.x() - 0.8 * u, c.y() - 0.45 * u),  QPointF(c.x() - 0.45 * u, c.y() - 0.85 * u),
+          QPointF(c.x() + 0.85 * u, c.y() - 0.85 * u), QPointF(c.x() + 0.85 * u, c.y() + 0.55 * u),
+          QPointF(c.x() + 0.5 * u, c.y() + 0.9 * u),   QPointF(c.x() - 0.8 * u, c.y() + 0.9 * u)};
       path.addPolygon(outline);
       path.closeSubpath();
       break;
@@ -133,7 +136,8 @@ void paint_shadow(QPainter& painter, ShotObject shape, const Stage& s, double st
   painter.restore();
 }
 
-void paint_texture(QPainter& painter, const QSize& size, ShotTexture texture, const QColor& base, std::mt19937& random) {
+void paint_texture(QPainter& painter, const QSize& size, ShotTexture texture, const QColor& base,
+                   std::mt19937& random) {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   const int w = size.width();
   const int h = size.height();
@@ -163,7 +167,8 @@ void paint_texture(QPainter& painter, const QSize& size, ShotTexture texture, co
       const int bh = h / 14;
       for (int row = 0; row * bh < h; ++row) {
         for (int x = (row % 2) * -bw / 2; x < w; x += bw) {
-          painter.fillRect(QRectF(x + 3, row * bh + 3, bw - 6, bh - 6), scaled(base, 0.75 + 0.4 * unit(random)));
+          painter.fillRect(QRectF(x + 3, row * bh + 3, bw - 6, bh - 6),
+                           scaled(base, 0.75 + 0.4 * unit(random)));
         }
       }
       break;
@@ -206,7 +211,9 @@ void apply_light(QImage& picture, double gradient, double vignette) {
     for (int x = 0; x < picture.width(); ++x) {
       const double r2 = ((x - cx) * (x - cx) + (y - cy) * (y - cy)) / corner;
       const double factor = vertical * (1.0 - vignette * r2);
-      const auto channel = [factor](int value) { return std::clamp(static_cast<int>(value * factor + 0.5), 0, 255); };
+      const auto channel = [factor](int value) {
+        return std::clamp(static_cast<int>(value * factor + 0.5), 0, 255);
+      };
       row[x] = qRgb(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])));
     }
   }
@@ -218,7 +225,9 @@ QImage camera_output(QImage picture, std::mt19937& random) {
   for (int y = 0; y < picture.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
-      const auto channel = [&](int value) { return std::clamp(static_cast<int>(value + noise(random) + 0.5), 0, 255); };
+      const auto channel = [&](int value) {
+        return std::clamp(static_cast<int>(value + noise(random) + 0.5), 0, 255);
+      };
       row[x] = qRgb(channel(qRed(row[x])), channel(qGreen(row[x])), channel(qBlue(row[x])));
     }
   }
@@ -308,7 +317,8 @@ const QList<ShotSpec>& textured_shots() {
   using O = ShotObject;
   using T = ShotTexture;
   static const QList<ShotSpec> shots = {
-      {"orange sphere on planks", QColor("#9C6B3C"), QColor("#E8741E"), O::Sphere, T::Planks, 0.15, 0.0, 0.45},
+      {"orange sphere on planks", QColor("#9C6B3C"), QColor("#E8741E"), O::Sphere, T::Planks, 0.15, 0.0,
+       0.45},
       {"navy bottle on bricks", QColor("#A0462F"), QColor("#1F3A6E"), O::Bottle, T::Bricks, 0.15, 0.0, 0.4},
       {"white mug before bokeh", QColor("#40506A"), QColor("#F7F7F5"), O::Mug, T::Bokeh, 0.2, 0.0, 0.3},
       {"red box before foliage", QColor("#3C7A3A"), QColor("#C62828"), O::Box, T::Foliage, 0.15, 0.0, 0.35},
@@ -395,7 +405,8 @@ QImage flawed_model_mask(const ProductShot& shot, unsigned seed) {
     const uchar level = static_cast<uchar>(150 + 90 * unit(random));
     for (int y = std::max(0, cy - radius); y <= std::min(size.height() - 1, cy + radius); ++y) {
       for (int x = std::max(0, cx - radius); x <= std::min(size.width() - 1, cx + radius); ++x) {
-        if (shot.coverage.constScanLine(y)[x] == 255) mask.scanLine(y)[x] = std::min(mask.scanLine(y)[x], level);
+        if (shot.coverage.constScanLine(y)[x] == 255)
+          mask.scanLine(y)[x] = std::min(mask.scanLine(y)[x], level);
       }
     }
   }
@@ -404,9 +415,12 @@ QImage flawed_model_mask(const ProductShot& shot, unsigned seed) {
 
 double outline_bleed(const QImage& cut, const ProductShot& shot, const QColor& backdrop) {
   const QImage& coverage = shot.coverage;
-  const auto colour = [](QRgb pixel) { return std::array<double, 3>{double(qRed(pixel)), double(qGreen(pixel)), double(qBlue(pixel))}; };
+  const auto colour = [](QRgb pixel) {
+    return std::array<double, 3>{double(qRed(pixel)), double(qGreen(pixel)), double(qBlue(pixel))};
+  };
   const auto gap = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
+                     (a[2] - b[2]) * (a[2] - b[2]));
   };
   const std::array<double, 3> back = colour(backdrop.rgb());
   double total = 0;

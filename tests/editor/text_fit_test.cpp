@@ -28,7 +28,8 @@ TEST(TextFit, TakesTheFirstTextThatFitsAtTheLargestSizeAllowed) {
   const TextObjectModel box = headline_box();
   const QString own = kOwnText;
   const QString longer =
-      "Tonight's Featured Special at Harbor Bean Cafe, Baked Fresh for You Every Single Morning With Local Honey, "
+      "Tonight's Featured Special at Harbor Bean Cafe, Baked Fresh for You Every Single Morning With Local "
+      "Honey, "
       "Oat Milk and a Butter Croissant";
   const QString shorter = "Today's Special";
   const struct {
@@ -39,7 +40,10 @@ TEST(TextFit, TakesTheFirstTextThatFitsAtTheLargestSizeAllowed) {
   } cases[] = {
       {"the design's own text fits as it is", {own}, 33, FittedText{own, 47}},
       {"a short text fits at the box's size", {shorter}, 33, FittedText{shorter, 47}},
-      {"too long even at the minimum: the shorter alternative", {longer, shorter}, 33, FittedText{shorter, 47}},
+      {"too long even at the minimum: the shorter alternative",
+       {longer, shorter},
+       33,
+       FittedText{shorter, 47}},
       {"nothing fits", {longer}, 33, std::nullopt},
       {"no candidates", {}, 33, std::nullopt},
   };
@@ -62,7 +66,8 @@ TEST(TextFit, ShrinksATextThatAlmostFitsAndNeverBelowTheMinimum) {
   EXPECT_LT(fitted->font_size, 47);
   EXPECT_GE(fitted->font_size, 33);
   EXPECT_LE(lay_out_text(box, text, fitted->font_size).height, box.height + 0.5);
-  EXPECT_GT(lay_out_text(box, text, fitted->font_size + 1).height, box.height + 0.5) << "the largest size that fits";
+  EXPECT_GT(lay_out_text(box, text, fitted->font_size + 1).height, box.height + 0.5)
+      << "the largest size that fits";
   // With no room to shrink it does not fit.
   EXPECT_FALSE(fit_text_into_box(box, {text}, 47));
 }

@@ -13,7 +13,8 @@ class AIServiceTest : public ::testing::Test {
  protected:
   QString models() const { return dir.file("models"); }
   test::TempDir dir;
-  AIService service{dir.file("models"), dir.file("cache"), AIProbes{[] { return true; }, {}, [] { return true; }}};
+  AIService service{dir.file("models"), dir.file("cache"),
+                    AIProbes{[] { return true; }, {}, [] { return true; }}};
 };
 
 TEST_F(AIServiceTest, NothingInstalledLeavesOnlyThePlainUpscalerReady) {
@@ -54,19 +55,21 @@ TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
   EXPECT_EQ(rows[3].detail, "ONNX model installed at " + models() + "/upscale/model.onnx");
 }
 
-
 TEST_F(AIServiceTest, WithoutAGenerationBackendGenerateImageIsNotOfferedWhateverTheFolder) {
   QDir().mkpath(models() + "/text_to_image");
-  const AIFeatureRow row = AIService(models(), dir.file("cache"), AIProbes{[] { return true; }}).feature_rows()[0];
+  const AIFeatureRow row =
+      AIService(models(), dir.file("cache"), AIProbes{[] { return true; }}).feature_rows()[0];
   EXPECT_EQ(row.feature, "Generate Image");
   EXPECT_FALSE(row.available);
   EXPECT_FALSE(row.included);
-  EXPECT_EQ(row.detail, "Image generation needs a local generation backend, which this installation does not include");
+  EXPECT_EQ(row.detail,
+            "Image generation needs a local generation backend, which this installation does not include");
 }
 
 TEST_F(AIServiceTest, TheInstalledSegmentationModelCountsWhenPresent) {
   const QString installed = dir.file("installed/model_medium.onnx");
-  const AIService with_installed(models(), dir.file("cache"), AIProbes{[] { return true; }, [&] { return installed; }});
+  const AIService with_installed(models(), dir.file("cache"),
+                                 AIProbes{[] { return true; }, [&] { return installed; }});
   EXPECT_EQ(with_installed.status().background_remove, "not_loaded");  // the file is not there yet
   test::write_all(installed, "model");
   const AIFeatureRow row = with_installed.feature_rows()[1];
@@ -97,7 +100,8 @@ TEST(FirstRunToolLines, FollowWhatIsInstalled) {
       {"nothing fetched",
        rows(false, false, false),
        {"Works immediately:", "- Upscale 2x", "", "Needs extra setup:",
-        "- Remove Background: install the background-removal component and ONNX Runtime (bash scripts/setup.sh)",
+        "- Remove Background: install the background-removal component and ONNX Runtime (bash "
+        "scripts/setup.sh)",
         "- Upscale Model: install an ONNX model in Model Manager", "", "Not included in this installation:",
         "- Generate Image: needs a local generation backend, which this installation does not include"}},
       {"everything",

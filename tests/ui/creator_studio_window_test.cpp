@@ -210,15 +210,23 @@ TEST_F(CreatorStudioWindowTest, ACancelledSlideshowLeavesNoFile) {
   EXPECT_TRUE(QDir(QDir(window.project_dir()).filePath("videos")).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
-  QDir().mkpath(QDir(fixture.paths().models_dir).filePath("text_to_image"));
+// A text-to-image service with its model folder in place whose generations wait until
+// `release` is set.
+struct HeldGenerator {
+  HeldGenerator(const AppPaths& paths, const QString& cache) : service(paths.models_dir, cache, backend) {
+    QDir().mkpath(QDir(paths.models_dir).filePath("text_to_image"));
+    backend.during_generate = [this] {
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+  }
   test::FakeDiffusionBackend backend;
   std::atomic<bool> release{false};
-  backend.during_generate = [&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  };
-  TextToImageService service(fixture.paths().models_dir, tmp.file("cache"), backend);
-  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &service});
+  TextToImageService service;
+};
+
+TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
+  HeldGenerator generator(fixture.paths(), tmp.file("cache"));
+  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &generator.service});
 
   window.generate_image();
   EXPECT_EQ(fixture.interaction.last_message().text, "Enter a prompt first.");
@@ -231,7 +239,7 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Image");
   EXPECT_EQ(fixture.interaction.last_message().text, "A generation job is already running.");
 
-  release = true;
+  generator.release = true;
   ASSERT_TRUE(wait_until([&] { return !window.generation_running(); }));
   ASSERT_EQ(window.project().output_images.size(), 1);
   const QString name = window.project().output_images.first();
@@ -252,25 +260,23 @@ TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
       const QPushButton* command = test::find_button(window, text);
       ASSERT_NE(command, nullptr) << text.toStdString();
       EXPECT_FALSE(command->isEnabled()) << text.toStdString();
-      EXPECT_EQ(command->toolTip(), generation.contains(text) ? GENERATION_BACKEND_MISSING : CLIP_BACKEND_MISSING);
+      EXPECT_EQ(command->toolTip(),
+                generation.contains(text) ? GENERATION_BACKEND_MISSING : CLIP_BACKEND_MISSING);
     }
   }
-  QDir().mkpath(QDir(fixture.paths().models_dir).filePath("text_to_image"));
-  test::FakeDiffusionBackend backend;
-  std::atomic<bool> release{false};
-  backend.during_generate = [&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  };
-  TextToImageService service(fixture.paths().models_dir, tmp.file("cache"), backend);
-  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &service});
-  for (const QString& text : generation) EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  HeldGenerator generator(fixture.paths(), tmp.file("cache"));
+  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &generator.service});
+  for (const QString& text : generation)
+    EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
   child<QPlainTextEdit>(window, "prompt")->setPlainText("a bakery at dawn");
   window.generate_image();
   ASSERT_TRUE(window.generation_running());
-  for (const QString& text : generation) EXPECT_FALSE(test::find_button(window, text)->isEnabled()) << text.toStdString();
-  release = true;
+  for (const QString& text : generation)
+    EXPECT_FALSE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  generator.release = true;
   ASSERT_TRUE(wait_until([&] { return !window.generation_running(); }));
-  for (const QString& text : generation) EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  for (const QString& text : generation)
+    EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
 }
 
 TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsTheMissingBackend) {

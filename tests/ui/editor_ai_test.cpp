@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -203,7 +203,8 @@ TEST_F(EditorAiTest, APromptOfSpacesFailsBeforeAnyJob) {
 TEST_F(EditorAiTest, GenerateImageIsNotOfferedWithoutABackend) {
   auto window = open_with_photo();
   AIPanel& panel = *window->controller<EditorAiToolsController>()->panel();
-  const QListWidgetItem* item = panel.tool_list().item(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
+  const QListWidgetItem* item =
+      panel.tool_list().item(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
   EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
   EXPECT_EQ(item->toolTip(), GENERATION_BACKEND_MISSING);
   window->controller<EditorAiToolsController>()->run_tool({{"tool", "Generate Image"}, {"prompt", "a cake"}});
@@ -259,7 +260,8 @@ TEST_F(EditorAiTest, PanelToolsWriteSuggestionsIntoTheSelectedTextLayer) {
   run("Suggest Headline", "sale promo");
   EXPECT_EQ(title_text(), "Luna Gym: This Week's Best Offer");
   EXPECT_TRUE(window->project().layers().back().as<TextObjectModel>()->runs.empty());
-  EXPECT_TRUE(result().endsWith("Style cue: Clean Promotional | Tone: energetic and challenge-led")) << result().toStdString();
+  EXPECT_TRUE(result().endsWith("Style cue: Clean Promotional | Tone: energetic and challenge-led"))
+      << result().toStdString();
   EXPECT_TRUE(h.interaction.messages.isEmpty()) << "the notes go to the result view, not into a box";
 
   run("Suggest CTA Bundle", "menu special");
@@ -268,7 +270,8 @@ TEST_F(EditorAiTest, PanelToolsWriteSuggestionsIntoTheSelectedTextLayer) {
 
   window->scene().clearSelection();
   run("Suggest CTA", "event promo");
-  EXPECT_EQ(result(), "Select a text layer to write the suggestion into it.\n\nOptions:\n1. Reserve Your Spot");
+  EXPECT_EQ(result(),
+            "Select a text layer to write the suggestion into it.\n\nOptions:\n1. Reserve Your Spot");
   EXPECT_EQ(title_text(), "Join the Challenge");
 
   run("Suggest Campaign Prompt", "event promo");
@@ -317,7 +320,8 @@ TEST_F(EditorAiTest, SuggestionsFitTheirBoxAndAgreeWithThePage) {
   for (const QToolButton* button : window->findChildren<QToolButton*>()) {
     if (button->text() == "Undo") undo_tips << button->toolTip();
   }
-  EXPECT_TRUE(!undo_tips.isEmpty() && undo_tips.first().startsWith("Undo Apply Headline (")) << undo_tips.join(", ").toStdString();
+  EXPECT_TRUE(!undo_tips.isEmpty() && undo_tips.first().startsWith("Undo Apply Headline ("))
+      << undo_tips.join(", ").toStdString();
   window->context().run_command(EditorCommand::Undo);
   EXPECT_EQ(layer_named("Headline").as<TextObjectModel>()->text, before.text) << "one undo takes it back";
   EXPECT_EQ(layer_named("Headline").as<TextObjectModel>()->font_size, before.font_size);

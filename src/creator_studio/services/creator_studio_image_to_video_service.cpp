@@ -57,7 +57,8 @@ ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
   if (pipeline_) return *pipeline_;
   // Without a backend no model folder would help, so that is what is said first.
   if (!backend_.installed()) {
-    throw DependencyMissingError(QStringLiteral("%1. %2").arg(CLIP_BACKEND_MISSING, backend_.unavailable_reason()).trimmed());
+    throw DependencyMissingError(
+        QStringLiteral("%1. %2").arg(CLIP_BACKEND_MISSING, backend_.unavailable_reason()).trimmed());
   }
   if (!is_available()) {
     throw FileNotFoundError(

@@ -49,7 +49,8 @@ QToolButton* make_command_button(QAction* action, const QString& label, QWidget*
     const auto follow = [button, action, label] {
       button->setEnabled(action->isEnabled());
       const QString tip = action->toolTip();
-      button->setToolTip(tool_tip_with_shortcut(tip == QAction(action->text()).toolTip() ? label : tip, action));
+      button->setToolTip(
+          tool_tip_with_shortcut(tip == QAction(action->text()).toolTip() ? label : tip, action));
     };
     QObject::connect(action, &QAction::changed, button, follow);
     follow();

@@ -208,7 +208,8 @@ QWidget* CreatorStudioWindow::build_generate_tab() {
   prompt_edit_->setPlaceholderText(QStringLiteral("Describe the scene, subject, style, lens, lighting, and mood."));
   column->addWidget(prompt_edit_);
   auto* actions = new QHBoxLayout;
-  local_generation_button_ = button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); });
+  local_generation_button_ =
+      button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); });
   actions->addWidget(local_generation_button_);
   actions->addWidget(button(QStringLiteral("Save Project Snapshot"), this, [this] { save_project(); }));
   actions->addStretch(1);
@@ -316,7 +317,8 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   right->addWidget(note);
   auto* video_actions = new QHBoxLayout;
   video_actions->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
-  shot_clip_button_ = button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
+  shot_clip_button_ =
+      button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
   video_actions->addWidget(shot_clip_button_);
   right->addLayout(video_actions);
   right->addStretch(1);
@@ -599,7 +601,8 @@ void CreatorStudioWindow::generate_image() {
                                    {"width", project_.width},
                                    {"height", project_.height}});
     set_status_text(QStringLiteral("Generating image locally..."));
-    jobs_text_->setText(QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
+    jobs_text_->setText(
+        QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
     generating_name_ = name;
     generation_ = start_text_to_image(
         queue_, job.job_id, *text_to_image_, project_.prompt, output, name, project_.width, project_.height,

@@ -47,7 +47,8 @@ void EditorAiToolsController::run_tool(const QVariantMap& request) {
   }
   const CopyContext context = copy_context(request.value("objective").toString());
   if (tool == "Generate Image") {
-    if (const AIFeatureRow generation = editor_.services().text_to_image_service.feature_row(); !generation.available) {
+    if (const AIFeatureRow generation = editor_.services().text_to_image_service.feature_row();
+        !generation.available) {
       message(tool, generation.detail);  // never offered then, but a request may still come
       return;
     }
@@ -94,12 +95,13 @@ void EditorAiToolsController::apply_suggestion(CopyTool tool, const CopyContext&
   const QString layer_name = layer->name;
   if (fitted) {
     const bool headline = tool == CopyTool::Headline || tool == CopyTool::HeadlineBundle;
-    apply_properties_payload(editor_, suggestion_payload(*layer, *object, fitted->text, fitted->font_size),
-                             headline ? QStringLiteral("Apply Headline") : QStringLiteral("Apply Call to Action"));
+    apply_properties_payload(
+        editor_, suggestion_payload(*layer, *object, fitted->text, fitted->font_size),
+        headline ? QStringLiteral("Apply Headline") : QStringLiteral("Apply Call to Action"));
   }
-  panel_->show_result(copy_report(suggestion, layer_name, design_size,
-                                  fitted ? std::optional<AppliedCopy>(AppliedCopy{fitted->text, fitted->font_size})
-                                         : std::nullopt));
+  panel_->show_result(copy_report(
+      suggestion, layer_name, design_size,
+      fitted ? std::optional<AppliedCopy>(AppliedCopy{fitted->text, fitted->font_size}) : std::nullopt));
 }
 
 }  // namespace maquetra

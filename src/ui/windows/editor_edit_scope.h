@@ -19,7 +19,8 @@ namespace maquetra {
 class EditScope {
  public:
   // `name` names the undo step the scope makes ("" for none).
-  explicit EditScope(EditorContext& editor, EditorRefresh refresh = EditorRefresh::All, QString name = QString());
+  explicit EditScope(EditorContext& editor, EditorRefresh refresh = EditorRefresh::All,
+                     QString name = QString());
   ~EditScope() noexcept(false);
   EditScope(const EditScope&) = delete;
   EditScope& operator=(const EditScope&) = delete;

@@ -35,6 +35,7 @@ class EditorPropertiesController final : public EditorController {
 // Applies a properties payload to its layers in one edit scope (its undo step named
 // `step_name`) and updates their canvas items; a payload that changes nothing takes no
 // snapshot.
-void apply_properties_payload(EditorContext& editor, const QVariantMap& payload, const QString& step_name = QString());
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload,
+                              const QString& step_name = QString());
 
 }  // namespace maquetra

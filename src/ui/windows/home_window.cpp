@@ -756,7 +756,7 @@ void HomeWindow::_maybe_show_first_run_note() {
   Json data = settings.load();
   const auto seen = data.find("first_run_note_seen");
   if (seen != data.end() && seen->is_boolean() && seen->get<bool>()) return;
-  const QStringList lines = QStringList{
+  QStringList lines{
       QStringLiteral("Projects are saved in:"),
       container_.paths.projects_dir,
       QString(),
@@ -769,7 +769,8 @@ void HomeWindow::_maybe_show_first_run_note() {
       QStringLiteral("- Use Quick Start Brand Project to auto-apply your branding"),
       QStringLiteral("- Export once to finish your first-project checklist"),
       QString(),
-  } + first_run_tool_lines(container_.ai_service->feature_rows());
+  };
+  lines += first_run_tool_lines(container_.ai_service->feature_rows());
   user_interaction().inform(this, QStringLiteral("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
   // Reloaded so that nothing written while the note was open is lost.
   data = settings.load();

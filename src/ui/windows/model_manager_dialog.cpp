@@ -113,9 +113,10 @@ void ModelManagerDialog::refresh_background_weights() {
     QStandardItem* item = model != nullptr ? model->item(index) : nullptr;
     if (item != nullptr && !entry.installed) {
       item->setEnabled(false);
-      item->setToolTip(QStringLiteral("Not installed. In the Maquetra source folder, \"bash scripts/fetch-bg-model.sh "
-                                      "third_party/bg_remove %1\" installs these weights beside the others.")
-                           .arg(entry.id));
+      item->setToolTip(
+          QStringLiteral("Not installed. In the Maquetra source folder, \"bash scripts/fetch-bg-model.sh "
+                         "third_party/bg_remove %1\" installs these weights beside the others.")
+              .arg(entry.id));
     } else if (item != nullptr) {
       item->setToolTip(entry.path);
     }

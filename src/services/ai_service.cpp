@@ -70,6 +70,11 @@ QList<AIFeatureRow> AIService::feature_rows() const {
   };
 }
 
+QString feature_state(const AIFeatureRow& row) {
+  if (row.available) return QStringLiteral("Ready");
+  return row.included ? QStringLiteral("Needs setup") : QStringLiteral("Not included");
+}
+
 QStringList first_run_tool_lines(const QList<AIFeatureRow>& rows) {
   // What a user who has not set anything up yet is told to do, per feature.
   const auto setup_hint = [](const AIFeatureRow& row) {

@@ -66,6 +66,10 @@ class AIService {
   AIProbes probes_;
 };
 
+// The state an AI status line gives a feature: "Ready", "Needs setup" (a setup step or the
+// Model Manager can add what it lacks) or "Not included" (this installation cannot provide it).
+QString feature_state(const AIFeatureRow& row);
+
 // The first-run note's lines about the AI tools, following what is installed: "Works
 // immediately:" with the ready tools, then "Needs extra setup:" with what a setup step or the
 // Model Manager can still add, then "Not included in this installation:"; a group with

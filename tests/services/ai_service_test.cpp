@@ -64,6 +64,9 @@ TEST_F(AIServiceTest, WithoutAGenerationBackendGenerateImageIsNotOfferedWhatever
   EXPECT_FALSE(row.included);
   EXPECT_EQ(row.detail,
             "Image generation needs a local generation backend, which this installation does not include");
+  EXPECT_EQ(feature_state(row), "Not included");
+  EXPECT_EQ(feature_state(generate_image_row(true, false, "/m")), "Needs setup");
+  EXPECT_EQ(feature_state(generate_image_row(true, true, "/m")), "Ready");
 }
 
 TEST_F(AIServiceTest, TheInstalledSegmentationModelCountsWhenPresent) {

@@ -302,10 +302,11 @@ TEST_F(HomeWindowTest, AiStatusListsTheFoldersAndEveryFeature) {
   QStringList expected{"Projects folder: " + fixture.paths().projects_dir,
                        "Models folder: " + fixture.paths().models_dir, ""};
   for (const AIFeatureRow& row : fixture.container().ai_service->feature_rows()) {
-    expected << (row.available ? "Ready: " : "Needs setup: ") + row.feature << "  " + row.detail;
+    expected << feature_state(row) + ": " + row.feature << "  " + row.detail;
   }
   EXPECT_EQ(box.text.split('\n'), expected);
   EXPECT_TRUE(box.text.contains("Ready: Upscale 2x"));
+  EXPECT_TRUE(box.text.contains("Not included: Generate Image\n  " + GENERATION_BACKEND_MISSING));
 }
 
 TEST_F(HomeWindowTest, ADamagedTemplateDesignIsReportedAsTemplateOpenFailed) {

@@ -666,8 +666,7 @@ void HomeWindow::_show_ai_status() {
   QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,
                     QStringLiteral("Models folder: ") + container_.paths.models_dir, QString()};
   for (const AIFeatureRow& row : container_.ai_service->feature_rows()) {
-    lines.append(QStringLiteral("%1: %2").arg(
-        row.available ? QStringLiteral("Ready") : QStringLiteral("Needs setup"), row.feature));
+    lines.append(QStringLiteral("%1: %2").arg(feature_state(row), row.feature));
     lines.append(QStringLiteral("  ") + row.detail);
   }
   user_interaction().inform(this, QStringLiteral("AI Status"), lines.join(QLatin1Char('\n')));

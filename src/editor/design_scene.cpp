@@ -33,20 +33,6 @@ namespace {
 bool shown(const LayerModel& layer) { return layer.visible && layer.base().visible; }
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
-void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  const TextLayoutFrame frame = text_layout_frame(obj);
-  item.changeThenLayOut(frame, [&] {
-    item.setRichContent(obj);
-    item.setFont(text_object_font(obj));
-    item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(frame.line_height_percent);
-    item.setTextPadding(obj.text_padding);
-    item.setParagraphSpacing(obj.paragraph_spacing);
-    const QColor color = document_color(obj.color);
-    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
-  });
-}
-
 template <class ShapeItem>
 void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
   item.setRect(0, 0, obj.width, obj.height);
@@ -267,7 +253,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
 
   if (const auto* text = layer.as<TextObjectModel>()) {
-    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
+    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text_object(*t, *text);
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
       apply_shape(*r, *shape);

@@ -204,7 +204,7 @@ TEST(PublishHistoryDialog, SearchesFiltersAndHandsOnTheSelectedRun) {
   ASSERT_EQ(list.count(), 3);
   EXPECT_EQ(list.item(0)->text(), "Exported Graphic | Spring | " + menu_png);
   EXPECT_FALSE(list.item(0)->icon().isNull());
-  EXPECT_EQ(list.item(1)->text(), "Exported Graphic | Fair | /x/fair.pdf | exported with 2 open item(s)");
+  EXPECT_EQ(list.item(1)->text(), "Exported Graphic | Fair | /x/fair.pdf | exported with 2 open items");
   EXPECT_EQ(list.item(2)->text(), "Campaign Variant Set | Launch | /c/Spring - Story.maquetra");
 
   child<QLineEdit>(dialog, "historySearch").setText("  menu ");

@@ -83,7 +83,7 @@ TEST_F(CreatorStudioWindowTest, HandOffCopiesTheUsablePicturesOnly) {
   test::write_all(gif, "GIF89a");
   window.import_maquetra_assets("Menu", {tmp.file("gone.png"), gif, picture("Menu.JPG")});
 
-  EXPECT_EQ(window.status_text(), "Imported 1 Maquetra export(s) into Creator Studio");
+  EXPECT_EQ(window.status_text(), "Imported 1 Maquetra export into Creator Studio");
   const CreatorStudioProject saved = window.project_store().load_project(window.project_dir());
   EXPECT_EQ(saved.name, "Menu Creator Studio");
   EXPECT_EQ(saved.prompt, "Motion follow-up for Menu");

@@ -124,8 +124,8 @@ TEST_F(EditorAiTest, CancellingARunningJobLeavesTheDocumentUntouched) {
   EXPECT_EQ(window->project(), before);
   EXPECT_EQ(window->history().undo_depth(), depth);
   ASSERT_EQ(h.interaction.messages.size(), 1);
-  EXPECT_EQ(h.interaction.last_message().title, "Canceled");
-  EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
+  EXPECT_EQ(h.interaction.last_message().title, "Cancelled");
+  EXPECT_EQ(h.interaction.last_message().text, "The task was cancelled.");
 }
 
 TEST_F(EditorAiTest, SelectionChecksComeBeforeAnyJob) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTime>
+#include <QLocale>
 #include <QTimer>
 
 #include "document/document_json.h"
@@ -268,7 +269,8 @@ TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   timer->start(1);
   ASSERT_TRUE(ticks.wait(2000));
   const QString file = "Spring_Sale___Final.11111111-2222-4333-8444-555555555555.autosave.json";
-  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosaved " + QTime::currentTime().toString("HH:mm"))
+  EXPECT_EQ(label_text(*window, "autosaveStatus"),
+            "Autosaved " + QLocale().toString(QTime::currentTime(), QLocale::ShortFormat))
       << "the status names the time, never the file";
   const QString snapshot = h.container->autosave_service->recovery_dir() + "/" + file;
   ASSERT_TRUE(QFileInfo(snapshot).isFile()) << "unsaved projects are autosaved too";

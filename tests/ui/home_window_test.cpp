@@ -154,7 +154,7 @@ TEST_F(HomeWindowTest, FrameCommandsAndSizeCards) {
   for (const char* caption :
        {"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates", "Brand Profile",
         "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager", "Open Projects Folder",
-        "QA Checklist", "About Maquetra"}) {
+        "First-Project Checklist", "Language", "About Maquetra"}) {
     EXPECT_NE(window.sidebar()->entry(caption), nullptr) << caption;
   }
 
@@ -190,7 +190,7 @@ TEST_F(HomeWindowTest, OneRunOfThreePngsGivesThreeCardsOneFolderAndTheDashboardL
   EXPECT_EQ(section.card_row().empty_label()->text(), "");
   const QList<QWidget*> folders = section.folder_row().tiles();
   ASSERT_EQ(folders.size(), 1);
-  EXPECT_EQ(static_cast<QPushButton*>(folders[0])->text(), "exports\n3 export(s)");
+  EXPECT_EQ(static_cast<QPushButton*>(folders[0])->text(), "exports\n3 exports");
   EXPECT_EQ(folders[0]->toolTip(), exports_dir());
   EXPECT_EQ(section.dashboard_label()->text(),
             "Export dashboard: 3 files | PNG 3 | JPG 0 | PDF 0 | latest previews 3");
@@ -215,7 +215,7 @@ TEST_F(HomeWindowTest, OutputsOfSeveralRunsCountBySuffix) {
             "Export dashboard: 3 files | PNG 1 | JPG 1 | PDF 1 | latest previews 4");
   QStringList folders;
   for (QWidget* tile : section.folder_row().tiles()) folders << static_cast<QPushButton*>(tile)->text();
-  EXPECT_EQ(folders, (QStringList{"Other\n3 export(s)", "exports\n2 export(s)"}));
+  EXPECT_EQ(folders, (QStringList{"Other\n3 exports", "exports\n2 exports"}));
   // An existing file opens itself.
   card_button(section.card_row().tiles()[1], "openFileButton")->click();
   EXPECT_EQ(fixture.interaction.opened_folders, QStringList{other + "/four.png"});

@@ -13,7 +13,7 @@ namespace maquetra {
 namespace {
 
 constexpr int kPreviewPointSize = 12;
-const QString kDesignGroup = QStringLiteral("In This Design");
+const QString kDesignGroup = FontPicker::tr("In This Design");
 
 QFont face_of(const QString& family, int point_size) {
   QFont font;
@@ -23,7 +23,7 @@ QFont face_of(const QString& family, int point_size) {
 }
 
 QString missing_note(const QString& family) {
-  return QStringLiteral("Font '%1' is not installed; its text shows in '%2'.").arg(family, font_in_use(family));
+  return FontPicker::tr("Font '%1' is not installed; its text shows in '%2'.").arg(family, font_in_use(family));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void FontPicker::add_design_family(const QString& wanted) {
     design_rows_ = 1;
   }
   const bool missing = !font_installed(name);
-  auto* item = new QStandardItem(missing ? name + QStringLiteral(" (missing)") : name);
+  auto* item = new QStandardItem(missing ? tr("%1 (missing)").arg(name) : name);
   item->setData(name, Qt::UserRole);
   item->setData(face_of(name, kPreviewPointSize), Qt::FontRole);
   if (missing) {

@@ -19,7 +19,7 @@ ProgressDialog::ProgressDialog(const QString& title, const QString& message, QWi
 
   message_label_->setWordWrap(true);
   bar_->setRange(0, 0);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+  auto* cancel = new QPushButton(tr("Cancel"));
   connect(cancel, &QPushButton::clicked, this, &ProgressDialog::cancel_requested);
 
   auto* layout = new QVBoxLayout(this);

@@ -29,10 +29,10 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 
   zoom_button_ = new QToolButton(editor_.window());
   zoom_button_->setObjectName(QStringLiteral("zoomButton"));
-  zoom_button_->setToolTip(QStringLiteral("Zoom"));
+  zoom_button_->setToolTip(tr("Zoom"));
   zoom_button_->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(zoom_button_);
-  menu->addAction(QStringLiteral("Fit"), editor_.window(), [this] { fit_page(); });
+  menu->addAction(tr("Fit"), editor_.window(), [this] { fit_page(); });
   for (const int percent : {50, 100, 200}) {
     menu->addAction(QStringLiteral("%1 %").arg(percent), editor_.window(),
                     [this, percent] { editor_.canvas_view().set_zoom(percent / 100.0); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_edit_scope.h"
 
@@ -11,6 +12,8 @@ namespace maquetra {
 // burst of presses being one undo step; Ctrl+0 fits the page and Ctrl+1 shows it at
 // 100 %; the status bar shows the zoom and offers Fit, 50 %, 100 % and 200 %.
 class EditorCanvasController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorCanvasController)
+
  public:
   static constexpr int kNudgeBurstPauseMs = 1000;
 

@@ -1,5 +1,6 @@
 #include "ui/windows/editor_commands.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace maquetra {
@@ -7,50 +8,50 @@ namespace maquetra {
 const QList<MenuEntry>& editor_menu_entries() {
   using C = EditorCommand;
   static const QList<MenuEntry> entries = {
-      {"File", "Save", QKeySequence::Save, C::Save},
-      {"File", "Save As", {}, C::SaveAs},
-      {"File", "Import Publisher File (.pub)", {}, C::ImportPublisher},
-      {"File", "Resize Canvas", {}, C::ResizeCanvas},
-      {"File", "Export PNG", {}, C::ExportPng},
-      {"File", "Export JPG", {}, C::ExportJpg},
-      {"File", "Export PDF", {}, C::ExportPdf},
-      {"File", "Export Print PDF", {}, C::ExportPrintPdf},
-      {"File", "Export...", QKeySequence(QStringLiteral("Ctrl+E")), C::ExportDialog},
-      {"File", "Bulk Create...", {}, C::BulkCreate},
-      {"Edit", "Undo", QKeySequence::Undo, C::Undo},
-      {"Edit", "Redo", QKeySequence::Redo, C::Redo, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
-      {"Edit", "Duplicate", QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
-      {"Edit", "Group", QKeySequence(QStringLiteral("Ctrl+G")), C::Group},
-      {"Edit", "Ungroup", QKeySequence(QStringLiteral("Ctrl+Shift+G")), C::Ungroup},
-      {"Edit", "Apply Brand", QKeySequence(QStringLiteral("Ctrl+Shift+B")), C::ApplyBrand},
-      {"Edit", "Apply Brand Assets", {}, C::ApplyBrandAssets},
-      {"Edit", "Delete Selected", {}, C::DeleteSelected},
-      {"Insert", "Add Text", {}, C::AddText},
-      {"Insert", "Add Rectangle", {}, C::AddRectangle},
-      {"Insert", "Add Ellipse", {}, C::AddEllipse},
-      {"Insert", "Add Card", {}, C::AddCard},
-      {"Insert", "Shapes", {}, C::AddShape},
-      {"Insert", "Add Line", {}, C::AddLine},
-      {"Insert", "Add Arrow", {}, C::AddArrow},
-      {"Insert", "Import Image", {}, C::ImportImage},
-      {"Insert", "Import SVG", {}, C::ImportSvg},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Save"), QKeySequence::Save, C::Save},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Save As"), {}, C::SaveAs},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Import Publisher File (.pub)"), {}, C::ImportPublisher},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Resize Canvas"), {}, C::ResizeCanvas},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Export PNG"), {}, C::ExportPng},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Export JPG"), {}, C::ExportJpg},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Export PDF"), {}, C::ExportPdf},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Export Print PDF"), {}, C::ExportPrintPdf},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Export..."), QKeySequence(QStringLiteral("Ctrl+E")), C::ExportDialog},
+      {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Bulk Create..."), {}, C::BulkCreate},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Undo"), QKeySequence::Undo, C::Undo},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Redo"), QKeySequence::Redo, C::Redo, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Duplicate"), QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Group"), QKeySequence(QStringLiteral("Ctrl+G")), C::Group},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Ungroup"), QKeySequence(QStringLiteral("Ctrl+Shift+G")), C::Ungroup},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand"), QKeySequence(QStringLiteral("Ctrl+Shift+B")), C::ApplyBrand},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand Assets"), {}, C::ApplyBrandAssets},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Delete Selected"), {}, C::DeleteSelected},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Add Text"), {}, C::AddText},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Add Rectangle"), {}, C::AddRectangle},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Add Ellipse"), {}, C::AddEllipse},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Add Card"), {}, C::AddCard},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Shapes"), {}, C::AddShape},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Add Line"), {}, C::AddLine},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Add Arrow"), {}, C::AddArrow},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Import Image"), {}, C::ImportImage},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), QT_TRANSLATE_NOOP("EditorCommands", "Import SVG"), {}, C::ImportSvg},
       // A single-page project has no page strip; these keep a second page within reach.
-      {"Pages", "Add Page", {}, C::AddPage},
-      {"Pages", "Duplicate Page", {}, C::DuplicatePage},
-      {"Recovery", "Restore Latest Autosave", {}, C::RestoreAutosave},
-      {"Recovery", "Run Autosave Now", {}, C::RunAutosave},
-      {"AI", "Remove Background from Selected Image", {}, C::RemoveBackground},
-      {"Image", "Replace Selected Image", {}, C::ReplaceImage},
-      {"Image", "Crop Selected Image", {}, C::CropImage},
-      {"Arrange", "Align Left", {}, C::AlignLeft},
-      {"Arrange", "Align Center", {}, C::AlignCenter},
-      {"Arrange", "Align Right", {}, C::AlignRight},
-      {"Arrange", "Align Top", {}, C::AlignTop},
-      {"Arrange", "Align Middle", {}, C::AlignMiddle},
-      {"Arrange", "Align Bottom", {}, C::AlignBottom},
-      {"Arrange", "Distribute Horizontally", {}, C::DistributeHorizontally},
-      {"Arrange", "Distribute Vertically", {}, C::DistributeVertically},
-      {"Sections", "Toggle Section Lock", {}, C::ToggleSectionLock},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Pages"), QT_TRANSLATE_NOOP("EditorCommands", "Add Page"), {}, C::AddPage},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Pages"), QT_TRANSLATE_NOOP("EditorCommands", "Duplicate Page"), {}, C::DuplicatePage},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Recovery"), QT_TRANSLATE_NOOP("EditorCommands", "Restore Latest Autosave"), {}, C::RestoreAutosave},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Recovery"), QT_TRANSLATE_NOOP("EditorCommands", "Run Autosave Now"), {}, C::RunAutosave},
+      {QT_TRANSLATE_NOOP("EditorCommands", "AI"), QT_TRANSLATE_NOOP("EditorCommands", "Remove Background from Selected Image"), {}, C::RemoveBackground},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Image"), QT_TRANSLATE_NOOP("EditorCommands", "Replace Selected Image"), {}, C::ReplaceImage},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Image"), QT_TRANSLATE_NOOP("EditorCommands", "Crop Selected Image"), {}, C::CropImage},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Left"), {}, C::AlignLeft},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Center"), {}, C::AlignCenter},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Right"), {}, C::AlignRight},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Top"), {}, C::AlignTop},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Middle"), {}, C::AlignMiddle},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Bottom"), {}, C::AlignBottom},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Distribute Horizontally"), {}, C::DistributeHorizontally},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Distribute Vertically"), {}, C::DistributeVertically},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Sections"), QT_TRANSLATE_NOOP("EditorCommands", "Toggle Section Lock"), {}, C::ToggleSectionLock},
   };
   return entries;
 }
@@ -59,20 +60,20 @@ const QList<ButtonEntry>& editor_button_entries() {
   using C = EditorCommand;
   using A = ButtonArea;
   static const QList<ButtonEntry> entries = {
-      {A::LayerRow, "Move Up", C::MoveUp, {}},
-      {A::LayerRow, "Move Down", C::MoveDown, {}},
-      {A::LayerRow, "Toggle Visible", C::ToggleVisible, {}},
-      {A::LayerRow, "Toggle Lock", C::ToggleLock, {}},
-      {A::LayerRow, "Toggle Section Lock", C::ToggleSectionLock, {}},
-      {A::PublishPanel, "Review Brand Setup", C::ReviewBrandSetup, "reviewBrandSetupButton"},
-      {A::PublishPanel, "Review Asset Recovery", C::ReviewAssetRecovery, "reviewRecoveryButton"},
-      {A::PublishPanel, "First Export Pack", C::FirstExportPack, {}},
-      {A::PublishPanel, "Run Campaign Clone", C::RunCampaignClone, {}},
-      {A::PublishPanel, "Show First-Project Checklist", C::ShowFirstProjectChecklist, {}},
-      {A::PublishPanel, "Show Publish Checklist", C::ShowPublishChecklist, {}},
-      {A::PublishPanel, "Show Publish History", C::ShowPublishHistory, {}},
-      {A::PublishPanel, "Send to Creator Studio", C::SendToCreatorStudio, {}},
-      {A::PublishPanel, "Dismiss Coachmarks", C::DismissCoachmarks, {}},
+      {A::LayerRow, QT_TRANSLATE_NOOP("EditorCommands", "Move Up"), C::MoveUp, {}},
+      {A::LayerRow, QT_TRANSLATE_NOOP("EditorCommands", "Move Down"), C::MoveDown, {}},
+      {A::LayerRow, QT_TRANSLATE_NOOP("EditorCommands", "Toggle Visible"), C::ToggleVisible, {}},
+      {A::LayerRow, QT_TRANSLATE_NOOP("EditorCommands", "Toggle Lock"), C::ToggleLock, {}},
+      {A::LayerRow, QT_TRANSLATE_NOOP("EditorCommands", "Toggle Section Lock"), C::ToggleSectionLock, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Review Brand Setup"), C::ReviewBrandSetup, "reviewBrandSetupButton"},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Review Asset Recovery"), C::ReviewAssetRecovery, "reviewRecoveryButton"},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "First Export Pack"), C::FirstExportPack, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Run Campaign Clone"), C::RunCampaignClone, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Show First-Project Checklist"), C::ShowFirstProjectChecklist, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Show Publish Checklist"), C::ShowPublishChecklist, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Show Publish History"), C::ShowPublishHistory, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Send to Creator Studio"), C::SendToCreatorStudio, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Dismiss Coachmarks"), C::DismissCoachmarks, {}},
   };
   return entries;
 }
@@ -81,41 +82,41 @@ const QList<CommandBarGroup>& editor_command_bar_groups() {
   using C = EditorCommand;
   using K = CommandBarItemKind;
   static const QList<CommandBarGroup> groups = {
-      {"Edit", "arrow-back-up", {{K::IconButton, "Undo", {C::Undo}}, {K::IconButton, "Redo", {C::Redo}}}, false},
-      {"Insert",
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), "arrow-back-up", {{K::IconButton, QT_TRANSLATE_NOOP("EditorCommands", "Undo"), {C::Undo}}, {K::IconButton, QT_TRANSLATE_NOOP("EditorCommands", "Redo"), {C::Redo}}}, false},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
        "typography",
-       {{K::Button, "Add Text", {C::AddText}},
-        {K::Button, "Add Rectangle", {C::AddRectangle}},
-        {K::Button, "Add Ellipse", {C::AddEllipse}},
-        {K::Button, "Add Card", {C::AddCard}},
-        {K::Menu, "Shapes", {C::AddRectangle, C::AddEllipse, C::AddCard, C::AddLine, C::AddArrow, C::AddShape}, "shape"},
-        {K::Button, "Import Image", {C::ImportImage}},
-        {K::Button, "Import SVG", {C::ImportSvg}}}},
-      {"Picture",
+       {{K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Add Text"), {C::AddText}},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Add Rectangle"), {C::AddRectangle}},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Add Ellipse"), {C::AddEllipse}},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Add Card"), {C::AddCard}},
+        {K::Menu, QT_TRANSLATE_NOOP("EditorCommands", "Shapes"), {C::AddRectangle, C::AddEllipse, C::AddCard, C::AddLine, C::AddArrow, C::AddShape}, "shape"},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Import Image"), {C::ImportImage}},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Import SVG"), {C::ImportSvg}}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Picture"),
        "photo",
-       {{K::Button, "Replace Image", {C::ReplaceImage}},
-        {K::Button, "Crop Image", {C::CropImage}},
-        {K::Button, "Remove BG", {C::RemoveBackground}},
-        {K::Menu, "Upscale", {C::SimpleUpscale, C::ModelUpscale}, "arrows-maximize"}}},
-      {"Arrange",
+       {{K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Replace Image"), {C::ReplaceImage}},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Crop Image"), {C::CropImage}},
+        {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Remove BG"), {C::RemoveBackground}},
+        {K::Menu, QT_TRANSLATE_NOOP("EditorCommands", "Upscale"), {C::SimpleUpscale, C::ModelUpscale}, "arrows-maximize"}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
        "layout-align-center",
        {{K::Menu,
-         "Arrange",
+         QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
          {C::AlignLeft, C::AlignCenter, C::AlignRight, C::AlignTop, C::AlignMiddle, C::AlignBottom,
           C::DistributeHorizontally, C::DistributeVertically},
          "layout-board"}}},
-      {"Brand",
+      {QT_TRANSLATE_NOOP("EditorCommands", "Brand"),
        "palette",
-       {{K::Button, "Apply Brand", {C::ApplyBrand}}, {K::Button, "Apply Brand Assets", {C::ApplyBrandAssets}}}},
-      {"Export",
+       {{K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand"), {C::ApplyBrand}}, {K::Button, QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand Assets"), {C::ApplyBrandAssets}}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Export"),
        "file-export",
-       {{K::Split, "Export...", {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf, C::BulkCreate}}}},
+       {{K::Split, QT_TRANSLATE_NOOP("EditorCommands", "Export..."), {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf, C::BulkCreate}}}},
   };
   return groups;
 }
 
 const QList<CommandBarItem>& editor_command_bar_trailing() {
-  static const QList<CommandBarItem> items = {{CommandBarItemKind::Button, "Save Project", {EditorCommand::Save}}};
+  static const QList<CommandBarItem> items = {{CommandBarItemKind::Button, QT_TRANSLATE_NOOP("EditorCommands", "Save Project"), {EditorCommand::Save}}};
   return items;
 }
 
@@ -193,19 +194,21 @@ namespace {
 
 QString button_text(EditorCommand command) {
   for (const ButtonEntry& entry : editor_button_entries()) {
-    if (entry.command == command) return entry.text;
+    if (entry.command == command) return translated_command_text(entry.text);
   }
   QList<CommandBarItem> items = editor_command_bar_trailing();
   for (const CommandBarGroup& group : editor_command_bar_groups()) items += group.items;
   for (const CommandBarItem& item : items) {
-    if (item.kind != CommandBarItemKind::Menu && item.commands.value(0) == command) return item.label;
+    if (item.kind != CommandBarItemKind::Menu && item.commands.value(0) == command) {
+      return translated_command_text(item.label);
+    }
   }
   return {};
 }
 
 QString menu_text(EditorCommand command) {
   for (const MenuEntry& entry : editor_menu_entries()) {
-    if (entry.command == command) return entry.text;
+    if (entry.command == command) return translated_command_text(entry.text);
   }
   return {};
 }
@@ -224,7 +227,12 @@ QString command_label(EditorCommand command) {
 
 QString command_failure_title(EditorCommand command) {
   const QString text = command_text(command);
-  return text.isEmpty() ? QStringLiteral("Command Failed") : text + QStringLiteral(" Failed");
+  return text.isEmpty() ? translated_command_text("Command Failed")
+                        : QCoreApplication::translate("EditorCommands", "%1 Failed").arg(text);
+}
+
+QString translated_command_text(const QString& text) {
+  return QCoreApplication::translate("EditorCommands", text.toUtf8().constData());
 }
 
 }  // namespace maquetra

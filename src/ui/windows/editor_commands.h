@@ -137,6 +137,9 @@ QString command_text(EditorCommand command);
 QString command_label(EditorCommand command);
 // The title of a command's failure box: "{its first menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
+// The tables above hold the English texts (menus, buttons, groups); this is one of them in
+// the interface's language.
+QString translated_command_text(const QString& text);
 
 // The file choice of the commands that bring in a picture (import, replace).
 inline const QString IMAGE_FILE_FILTER = QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)");

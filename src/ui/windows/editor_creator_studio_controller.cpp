@@ -13,7 +13,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Creator Studio");
+const QString kTitle = EditorCreatorStudioController::tr("Creator Studio");
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void EditorCreatorStudioController::send_to_creator_studio() {
   }
   if (candidates.isEmpty()) {
     user_interaction().inform(editor_.window(), kTitle,
-                              QStringLiteral("Create at least one export or preview first so there is something "
+                              tr("Create at least one export or preview first so there is something "
                                              "to hand off."));
     return;
   }
@@ -48,7 +48,7 @@ void EditorCreatorStudioController::send_history_payload_to_creator_studio(const
   const QStringList existing = existing_files(outputs);
   if (existing.isEmpty()) {
     user_interaction().inform(editor_.window(), kTitle,
-                              QStringLiteral("That history row does not have usable exported images to hand off yet."));
+                              tr("That history row does not have usable exported images to hand off yet."));
     return;
   }
   open_studio(history_project_name(payload.project_path, editor_.project().name), existing);
@@ -56,7 +56,7 @@ void EditorCreatorStudioController::send_history_payload_to_creator_studio(const
 
 void EditorCreatorStudioController::open_studio(const QString& project_name, const QStringList& pictures) {
   auto studio = std::make_unique<CreatorStudioWindow>(editor_.services().paths);
-  studio->import_maquetra_assets(project_name, pictures, QStringLiteral("Motion follow-up for ") + project_name);
+  studio->import_maquetra_assets(project_name, pictures, tr("Motion follow-up for %1").arg(project_name));
   studio->show();
   studio_windows_.push_back(std::move(studio));
 }

@@ -11,7 +11,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kCropTitle = QStringLiteral("Crop Image");
+const QString kCropTitle = EditorCropController::tr("Crop Image");
 
 const ImageObjectModel* picture_of(ProjectModel& project, const QString& layer_id) {
   for (const LayerModel& layer : project.layers()) {
@@ -45,12 +45,12 @@ void EditorCropController::register_commands(EditorCommandTable& commands) {
 void EditorCropController::crop_selected_image() {
   const LayerModel* layer = editor_.selected_image_layer();
   if (layer == nullptr) {
-    user_interaction().inform(editor_.window(), kCropTitle, QStringLiteral("Select an image layer first."));
+    user_interaction().inform(editor_.window(), kCropTitle, tr("Select an image layer first."));
     return;
   }
   if (!editor_.scene().begin_crop(layer->id)) {
     user_interaction().inform(editor_.window(), kCropTitle,
-                              QStringLiteral("This picture cannot be cropped while its layer is hidden or "
+                              tr("This picture cannot be cropped while its layer is hidden or "
                                              "locked, or its file is missing."));
   }
 }
@@ -66,7 +66,7 @@ void EditorCropController::show_crop_hint(bool cropping) {
   if (main_window == nullptr) return;
   if (cropping) {
     main_window->statusBar()->showMessage(
-        QStringLiteral("Crop: drag the picture to move it in its frame, drag a corner to zoom. "
+        tr("Crop: drag the picture to move it in its frame, drag a corner to zoom. "
                        "Enter or Esc when done."));
   } else {
     main_window->statusBar()->clearMessage();

@@ -1,5 +1,7 @@
 #include "ui/windows/editor_export_controller.h"
 
+#include <QLocale>
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -30,7 +32,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+const QString kPdfFilter = EditorExportController::tr("PDF Files (*.pdf)");
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
 // it is proposed in, and it is neither hidden nor too long.
@@ -50,7 +52,7 @@ void EditorExportController::register_commands(EditorCommandTable& commands) {
 bool EditorExportController::run_single_export(const QString& title, const QString& suffix, const QString& filter,
                                      const std::function<Json(const QString& path)>& write) {
   bool completed = false;
-  editor_.attempt(title + QStringLiteral(" Failed"), [&] {
+  editor_.attempt(tr("%1 Failed").arg(title), [&] {
     if (!ensure_project_folder(editor_)) return;
     const QString proposed = QDir(editor_.folders().project_dir)
                                  .filePath(QStringLiteral("exports/") + file_stem(editor_.project().name) + suffix);
@@ -70,7 +72,7 @@ bool EditorExportController::run_single_export(const QString& title, const QStri
 }
 
 void EditorExportController::export_png() {
-  run_single_export(QStringLiteral("Export PNG"), QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"),
+  run_single_export(tr("Export PNG"), QStringLiteral(".png"), tr("PNG Files (*.png)"),
                     [this](const QString& path) {
                       const bool transparent = editor_.transparent_png_box().isChecked();
                       const CanvasModel& canvas = editor_.project().canvas();
@@ -80,8 +82,8 @@ void EditorExportController::export_png() {
 }
 
 void EditorExportController::export_jpg(int quality) {
-  run_single_export(QStringLiteral("Export JPG"), QStringLiteral(".jpg"),
-                    QStringLiteral("JPG Files (*.jpg *.jpeg)"), [this, quality](const QString& path) {
+  run_single_export(tr("Export JPG"), QStringLiteral(".jpg"),
+                    tr("JPG Files (*.jpg *.jpeg)"), [this, quality](const QString& path) {
                       const CanvasModel& canvas = editor_.project().canvas();
                       export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, path, quality);
                       return single_export_settings(QStringLiteral("JPG"), false, quality, path);
@@ -89,7 +91,7 @@ void EditorExportController::export_jpg(int quality) {
 }
 
 void EditorExportController::export_pdf() {
-  run_single_export(QStringLiteral("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
+  run_single_export(tr("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
                     [this](const QString& path) {
                       const CanvasModel& canvas = editor_.project().canvas();
                       export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, path, 96);
@@ -103,19 +105,27 @@ constexpr char kPrintOptionsKey[] = "print_pdf_options";
 
 // The "Print PDF Ready" text for what was written.
 QString print_ready_text(int pages, const PrintPdfOptions& options) {
-  QString first = QStringLiteral("Exported %1 %2 at %3dpi with %4mm bleed")
-                      .arg(pages)
-                      .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
-                      .arg(options.dpi)
-                      .arg(QString::number(options.bleed_mm, 'f', 1));
-  if (options.crop_marks) first += QStringLiteral(" and crop marks");
-  if (options.press_ready) first += QStringLiteral(", on a press-ready sheet with a 6mm slug");
+  const QString dpi = QLocale().toString(options.dpi);
+  const QString bleed = QLocale().toString(options.bleed_mm, 'f', 1);
+  // One whole sentence per case, so that each language can order it as it needs.
+  QString first;
+  if (options.crop_marks && options.press_ready) {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a "
+                  "6mm slug.", nullptr, pages).arg(dpi, bleed);
+  } else if (options.crop_marks) {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed and crop marks.", nullptr, pages).arg(dpi, bleed);
+  } else if (options.press_ready) {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed, on a press-ready sheet with a 6mm slug.", nullptr,
+                  pages).arg(dpi, bleed);
+  } else {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed.", nullptr, pages).arg(dpi, bleed);
+  }
   const QString colours =
-      options.cmyk ? QStringLiteral("Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, "
+      options.cmyk ? EditorExportController::tr("Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, "
                                     "ready for an offset press.")
-                   : QStringLiteral("Colours are RGB. Digital and short-run printers accept this; an offset press "
+                   : EditorExportController::tr("Colours are RGB. Digital and short-run printers accept this; an offset press "
                                     "asking for CMYK plates will convert on their side.");
-  return first + QStringLiteral(".\n\n") + colours;
+  return first + QStringLiteral("\n\n") + colours;
 }
 
 // The print options of the open project: its pages with the chosen options.
@@ -149,12 +159,12 @@ void EditorExportController::export_print_pdf() {
                                                     {"crop_marks", chosen.crop_marks},
                                                     {"press_ready", chosen.press_ready},
                                                     {"cmyk", chosen.cmyk}});
-  const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
+  const bool completed = run_single_export(tr("Export Print PDF"), QStringLiteral("-print.pdf"),
                                            kPdfFilter, [this, &chosen](const QString& path) {
                                              const ProjectPdfOptions options = project_print_options(editor_, chosen);
                                              // Page by page on the GUI thread: every page is a scene
                                              // of its own, built from the open document.
-                                             const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
+                                             const PumpedProgress progress(editor_, tr("Export Print PDF"),
                                                                            editor_.project().page_count());
                                              try {
                                                export_project_to_pdf(editor_.project(), path, options,
@@ -168,7 +178,7 @@ void EditorExportController::export_print_pdf() {
                                                                           chosen);
                                            });
   if (!completed) return;
-  user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
+  user_interaction().inform(editor_.window(), tr("Print PDF Ready"),
                             print_ready_text(editor_.project().page_count(), chosen));
 }
 
@@ -230,10 +240,10 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
                     editor.folders().project_dir, with_open_items(export_settings, readiness));
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   editor.announce_records_changed();
-  const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
+  const int answer = user_interaction().choose(editor.window(), EditorExportController::tr("Export Complete"),
                                                export_success_text(outputs, readiness,
                                                                    editor.command_bound(EditorCommand::FirstExportPack)),
-                                               {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+                                               {EditorExportController::tr("Open Export Folder"), EditorExportController::tr("OK")});
   if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
 }
 

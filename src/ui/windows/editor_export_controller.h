@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,8 @@ namespace maquetra {
 // The single exports: each asks for its file (proposed in the project's exports folder),
 // writes the active page (the print PDF: every page), records the run and says so.
 class EditorExportController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorExportController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

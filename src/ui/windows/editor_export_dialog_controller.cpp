@@ -59,7 +59,7 @@ void EditorExportDialogController::export_dialog() {
 
 bool _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder) {
   bool completed = false;
-  editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
+  editor.attempt(EditorExportDialogController::tr("Export Pack Failed"), [&] {
     const ExportPackOptions pack = read_export_pack_options(options);
     QString root = preferred_folder;
     if (root.isEmpty()) {
@@ -71,12 +71,12 @@ bool _export_pack(EditorContext& editor, const Json& options, const QString& pre
         make_folder(proposed);
       } catch (const Error&) {
       }
-      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"), proposed);
+      root = user_interaction().choose_folder(editor.window(), EditorExportDialogController::tr("Choose Export Folder"), proposed);
       if (root.isEmpty()) return;
     }
     ExportPackResult result;
     try {
-      const PumpedProgress progress(editor, QStringLiteral("Export Pack"),
+      const PumpedProgress progress(editor, EditorExportDialogController::tr("Export Pack"),
                                     pack.pack_sizes.size() + (pack.include_original_size ? 1 : 0));
       // The pack rebuilds the scene's items: the selection they drop is not the user's.
       editor.while_rebuilding([&] { result = export_pack(editor.scene(), pack, root, progress.control()); });
@@ -89,8 +89,8 @@ bool _export_pack(EditorContext& editor, const Json& options, const QString& pre
     }
     editor.refresh(EditorRefresh::All);
     if (result.outputs.isEmpty()) {
-      user_interaction().inform(editor.window(), QStringLiteral("Export Pack"),
-                                QStringLiteral("No outputs were created. Check that the selected pack has valid size presets."));
+      user_interaction().inform(editor.window(), EditorExportDialogController::tr("Export Pack"),
+                                EditorExportDialogController::tr("No outputs were created. Check that the selected pack has valid size presets."));
       return;
     }
     _show_export_success(editor, result.outputs, result.export_settings);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "document/json.h"
@@ -10,6 +11,8 @@ namespace maquetra {
 // "Export...": the export review dialog and what it asks for, a single export by format or
 // an export pack of channel sizes.
 class EditorExportDialogController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorExportDialogController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -34,7 +34,7 @@ void EditorHistoryController::restore(ProjectModel state) {
 void EditorHistoryController::refresh() {
   const QString name = editor_.history().undo_name();
   QAction* action = editor_.command_action(EditorCommand::Undo);
-  action->setToolTip(name.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo %1").arg(name));
+  action->setToolTip(name.isEmpty() ? tr("Undo") : tr("Undo %1").arg(name));
 }
 
 }  // namespace maquetra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "document/project_model.h"
 #include "ui/windows/editor_controller.h"
 
@@ -9,6 +10,8 @@ namespace maquetra {
 // history includes unsaved item moves and text edits. Undo's tooltip names the step it takes
 // back when the step has a name ("Undo Apply Headline").
 class EditorHistoryController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorHistoryController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -16,14 +16,14 @@ namespace maquetra {
 
 namespace {
 
-const QString kSvgFilter = QStringLiteral("SVG Files (*.svg)");
+const QString kSvgFilter = EditorInsertController::tr("SVG Files (*.svg)");
 
 }  // namespace
 
 EditorInsertController::EditorInsertController(EditorContext& editor) : EditorController(editor) {
   panel_ = new AssetPanel;
   QObject::connect(panel_, &AssetPanel::asset_insert_requested, editor_.window(), [this](const QString& name) {
-    editor_.attempt(QStringLiteral("Insert Asset Failed"), [&] { insert_existing_asset(name); });
+    editor_.attempt(tr("Insert Asset Failed"), [&] { insert_existing_asset(name); });
   });
   editor_.add_left_panel(LeftPanel::Assets, panel_);
 }
@@ -44,10 +44,10 @@ void EditorInsertController::register_commands(EditorCommandTable& commands) {
   commands.bind(C::AddLine, [this] { insert_framed([this] { return editor_.scene().add_line(false); }); });
   commands.bind(C::AddArrow, [this] { insert_framed([this] { return editor_.scene().add_line(true); }); });
   commands.bind(C::ImportImage, [this] {
-    import_and_insert(QStringLiteral("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
+    import_and_insert(tr("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
   });
   commands.bind(C::ImportSvg, [this] {
-    import_and_insert(QStringLiteral("Choose SVG"), kSvgFilter, &DesignScene::add_icon_asset);
+    import_and_insert(tr("Choose SVG"), kSvgFilter, &DesignScene::add_icon_asset);
   });
 }
 

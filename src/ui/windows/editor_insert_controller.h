@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -16,6 +17,8 @@ enum class CanvasTool;
 // The commands that bring content onto the page: new objects (among them the built-in
 // shapes, lines and arrows), pictures and SVG files, and the asset panel's existing assets.
 class EditorInsertController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorInsertController)
+
  public:
   explicit EditorInsertController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -31,7 +31,8 @@ void cancel_editor_job(EditorContext& editor, const QString& job_id) {
   editor.services().job_queue.cancel(job_id);
   editor.close_progress_dialog();
   editor.refresh(EditorRefresh::All);
-  user_interaction().inform(editor.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
+  user_interaction().inform(editor.window(), EditorJobsController::tr("Cancelled"),
+                            EditorJobsController::tr("The task was cancelled."));
 }
 
 void EditorJobsController::cancel_job(const QString& job_id) { cancel_editor_job(editor_, job_id); }

@@ -59,15 +59,15 @@ void EditorPageController::duplicate_page() {
 
 void EditorPageController::delete_page(int index) {
   ProjectModel& project = editor_.project();
-  const QString title = QStringLiteral("Delete Page");
+  const QString title = tr("Delete Page");
   if (project.page_count() <= 1) {
-    user_interaction().inform(editor_.window(), title, QStringLiteral("A project needs at least one page."));
+    user_interaction().inform(editor_.window(), title, tr("A project needs at least one page."));
     return;
   }
   if (index < 0 || index >= project.page_count()) return;
   const QString name = PageStrip::display_name(project.pages[static_cast<size_t>(index)], index);
   const QString question =
-      QStringLiteral("Delete '%1' and everything on it? This can be undone with Undo.").arg(name);
+      tr("Delete '%1' and everything on it? This can be undone with Undo.").arg(name);
   if (!user_interaction().ask(editor_.window(), title, question)) return;
   EditScope scope(editor_, EditorRefresh::ReloadPage);
   if (!project.remove_page(index)) scope.set_refresh(EditorRefresh::None);

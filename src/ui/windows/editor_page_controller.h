@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/windows/editor_controller.h"
@@ -12,6 +13,8 @@ void show_page(EditorContext& editor, int index);
 
 // The page commands, driven by the page strip and the "Pages" menu.
 class EditorPageController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorPageController)
+
  public:
   explicit EditorPageController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -12,7 +12,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Import Publisher File");
+const QString kTitle = EditorPubImportController::tr("Import Publisher File");
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::optional<PubImportReport> preview_publisher_file(QWidget* parent, const QSt
     user_interaction().warn(parent, kTitle, QString::fromUtf8(error.what()));
   } catch (const std::exception& error) {
     user_interaction().critical(parent, kTitle,
-                                QStringLiteral("Could not read that file:\n\n") + QString::fromUtf8(error.what()));
+                                EditorPubImportController::tr("Could not read that file:\n\n") + QString::fromUtf8(error.what()));
   }
   return std::nullopt;
 }
@@ -31,7 +31,7 @@ std::optional<PubImportReport> preview_publisher_file(QWidget* parent, const QSt
 void EditorPubImportController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ImportPublisher, [this] {
     const QString path =
-        user_interaction().open_file(editor_.window(), kTitle, QString(), QStringLiteral("Publisher Files (*.pub)"));
+        user_interaction().open_file(editor_.window(), kTitle, QString(), tr("Publisher Files (*.pub)"));
     if (!path.isEmpty()) import_publisher_file(editor_, path);
   });
 }
@@ -41,7 +41,7 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
   const std::optional<PubImportReport> report = preview_publisher_file(editor.window(), path);
   if (!report) return false;
   const QString question = QStringList{QFileInfo(path).fileName(), report->detail(),
-                                       QStringLiteral("This replaces everything in the current project. Continue?")}
+                                       EditorPubImportController::tr("This replaces everything in the current project. Continue?")}
                                .join(QStringLiteral("\n\n"));
   if (!user_interaction().ask(editor.window(), kTitle, question)) return false;
 
@@ -57,11 +57,11 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
     editor.replace_project(imported.project);
   } catch (const std::exception& error) {
     user_interaction().critical(editor.window(), kTitle,
-                                QStringLiteral("Import failed:\n\n") + QString::fromUtf8(error.what()));
+                                EditorPubImportController::tr("Import failed:\n\n") + QString::fromUtf8(error.what()));
     return false;
   }
   // The closing note follows the report: a file whose layout was read keeps its positions.
-  user_interaction().inform(editor.window(), QStringLiteral("Publisher File Imported"),
+  user_interaction().inform(editor.window(), EditorPubImportController::tr("Publisher File Imported"),
                             imported.report.detail() + QStringLiteral("\n\n") + imported_note(imported.report));
   return true;
 }

@@ -9,7 +9,7 @@
 namespace maquetra {
 
 QString exporting_text(int done, int total) {
-  return QStringLiteral("Exporting %1 of %2…").arg(std::min(done + 1, total)).arg(total);
+  return PumpedProgress::tr("Exporting %1 of %2…").arg(std::min(done + 1, total)).arg(total);
 }
 
 PumpedProgress::PumpedProgress(EditorContext& editor, const QString& title, int total) : editor_(editor) {

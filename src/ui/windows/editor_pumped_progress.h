@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -16,6 +17,8 @@ class EditorContext;
 // dialog's Cancel reaches the control, which stops the work at its next step. The dialog
 // closes when this object goes.
 class PumpedProgress {
+  Q_DECLARE_TR_FUNCTIONS(PumpedProgress)
+
  public:
   static constexpr int kThreshold = 2;
 

@@ -73,7 +73,7 @@ constexpr int kRailWidth = 60;
 constexpr int kLeftPanelWidth = 300;
 constexpr int kRightColumnMinimum = 248;
 constexpr int kRightColumnMaximum = 340;
-const QString kInitialAlignmentHint = QStringLiteral("Alignment: drag layers to snap to edges and centers.");
+const QString kInitialAlignmentHint = EditorWindow::tr("Alignment: drag layers to snap to edges and centers.");
 
 // The name a layer shows in the list: for a path shape or a line followed by its kind,
 // unless the name says it already ("Shape 12 – Star (5 points)").
@@ -334,7 +334,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
                            const QString& asset_dir, QWidget* parent)
     : QMainWindow(parent),
       d_(std::make_unique<Impl>(*this, services, std::move(project), project_dir, asset_dir)) {
-  setWindowTitle(QStringLiteral("Maquetra - ") + d_->project_.name);
+  setWindowTitle(tr("Maquetra - %1").arg(d_->project_.name));
   resize_within_screen(*this, QSize(1680, 980));
   d_->build_layout();
   d_->register_controllers();
@@ -426,10 +426,10 @@ void EditorWindow::Impl::build_menus() {
   for (const MenuEntry& entry : editor_menu_entries()) {
     if (!commands_.contains(entry.command)) continue;
     QMenu*& menu = menus[entry.menu];
-    if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
+    if (menu == nullptr) menu = q_.menuBar()->addMenu(translated_command_text(entry.menu));
     if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(entry.command)) {
       QMenu* choices = (*builder)(menu);
-      choices->setTitle(entry.text);
+      choices->setTitle(translated_command_text(entry.text));
       choices->setIcon(command_icon(entry.command));
       actions_[entry.command] = menu->addMenu(choices);
       continue;
@@ -444,7 +444,7 @@ void EditorWindow::Impl::build_buttons() {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (!commands_.contains(entry.command)) continue;
     QWidget* parent = button_areas_.at(entry.area)->parentWidget();
-    QToolButton* button = make_command_button(command_action(entry.command), entry.text, parent);
+    QToolButton* button = make_command_button(command_action(entry.command), translated_command_text(entry.text), parent);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
     if (entry.area == ButtonArea::LayerRow) {
       button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -462,7 +462,7 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
   }
   if (bound.isEmpty()) return nullptr;
   if (item.kind == CommandBarItemKind::Button || item.kind == CommandBarItemKind::IconButton) {
-    QToolButton* button = make_command_button(command_action(bound.front()), item.label, parent);
+    QToolButton* button = make_command_button(command_action(bound.front()), translated_command_text(item.label), parent);
     if (item.kind == CommandBarItemKind::IconButton) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
   }
@@ -477,7 +477,7 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
     }
   }
   const bool split = item.kind == CommandBarItemKind::Split;
-  return make_command_button(split ? command_action(bound.front()) : nullptr, item.label, parent, menu,
+  return make_command_button(split ? command_action(bound.front()) : nullptr, translated_command_text(item.label), parent, menu,
                              split ? QIcon() : bundled_icon(item.icon));
 }
 
@@ -485,7 +485,7 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
 // command, folding from the right when the window is narrow; "Save Project" at the end.
 // The export menu also holds "Transparent PNG", which the PNG export reads.
 void EditorWindow::Impl::build_command_bar() {
-  auto* toolbar = new QToolBar(QStringLiteral("Commands"), &q_);
+  auto* toolbar = new QToolBar(tr("Commands"), &q_);
   toolbar->setObjectName(QStringLiteral("editorToolbar"));
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
@@ -520,7 +520,7 @@ void EditorWindow::Impl::build_command_bar() {
       for (QToolButton* button : buttons) command_bar_->add_fixed(button);
       continue;
     }
-    command_bar_->add_group(group.name, bundled_icon(group.icon), buttons, folded);
+    command_bar_->add_group(translated_command_text(group.name), bundled_icon(group.icon), buttons, folded);
   }
   for (const CommandBarItem& item : editor_command_bar_trailing()) {
     if (QToolButton* button = command_bar_button(item, command_bar_)) {
@@ -555,7 +555,7 @@ void EditorWindow::Impl::place_with_tool(CanvasTool tool, const QRectF& box) {
   auto* insert = q_.controller<EditorInsertController>();
   if (insert == nullptr) return;
   canvas_view_->set_tool(CanvasTool::Select);
-  attempt(QStringLiteral("Insert Failed"), [&] { insert->insert_drawn(tool, box); });
+  attempt(tr("Insert Failed"), [&] { insert->insert_drawn(tool, box); });
 }
 
 void EditorWindow::Impl::show_tool(CanvasTool tool) {
@@ -584,7 +584,7 @@ void EditorWindow::Impl::focus_panel(QWidget* panel) {
 // --- Layout ---
 
 void EditorWindow::Impl::build_layout() {
-  transparent_png_box_ = new QCheckBox(QStringLiteral("Transparent PNG"), &q_);
+  transparent_png_box_ = new QCheckBox(tr("Transparent PNG"), &q_);
   auto* central = new QWidget(&q_);
   central->setObjectName(QStringLiteral("editorCentral"));
   auto* columns = new QHBoxLayout(central);
@@ -746,7 +746,7 @@ QWidget* EditorWindow::Impl::build_right_column() {
   layout->addWidget(panels_splitter_, 1);
 
   // The publishing workflow folds away under the layers: readiness, hints and its buttons.
-  publish_section_ = new CollapsibleSection(QStringLiteral("Publish"), right_column_);
+  publish_section_ = new CollapsibleSection(tr("Publish"), right_column_);
   publish_section_->setObjectName(QStringLiteral("publishPanel"));
   publish_layout_ = column_layout(publish_section_->body());
   publish_layout_->setSpacing(4);
@@ -773,7 +773,7 @@ QWidget* EditorWindow::Impl::build_layers_pane(QWidget* parent) {
   QVBoxLayout* layout = column_layout(pane);
   auto* heading_row = new QHBoxLayout();
   heading_row->setSpacing(0);
-  heading_row->addWidget(section_heading(QStringLiteral("Layers"), pane));
+  heading_row->addWidget(section_heading(tr("Layers"), pane));
   heading_row->addStretch(1);
   auto* order = new QWidget(pane);
   auto* order_row = new QHBoxLayout(order);
@@ -844,7 +844,7 @@ QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line
 void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
   auto* pane = new QWidget;
   QVBoxLayout* layout = column_layout(pane);
-  layout->addWidget(section_heading(QStringLiteral("Properties"), pane));
+  layout->addWidget(section_heading(tr("Properties"), pane));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
   properties_scroll_ = new QScrollArea(pane);
   properties_scroll_->setWidgetResizable(true);
@@ -1115,9 +1115,9 @@ bool EditorWindow::Impl::has_unsaved_changes() {
 
 bool EditorWindow::Impl::confirm_close() {
   if (closed_ || !has_unsaved_changes()) return true;
-  const QString question = QStringLiteral("Save changes to %1 before closing?").arg(project_.name);
+  const QString question = tr("Save changes to %1 before closing?").arg(project_.name);
   using Choice = UserInteraction::SaveChoice;
-  const Choice answer = user_interaction().ask_save_changes(&q_, QStringLiteral("Unsaved Changes"), question);
+  const Choice answer = user_interaction().ask_save_changes(&q_, tr("Unsaved Changes"), question);
   if (answer == Choice::Discard) return true;
   if (answer == Choice::Cancel) return false;
   bool saved = false;

@@ -42,17 +42,17 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
   column->setSpacing(10);
 
   auto* heading_row = new QHBoxLayout;
-  heading_row->addWidget(make_page_heading(QStringLiteral("Get started")));
+  heading_row->addWidget(make_page_heading(tr("Get started")));
   heading_row->addStretch(1);
   dismiss_->setObjectName(QStringLiteral("getStartedDismissButton"));
   dismiss_->setIcon(QIcon(QStringLiteral(":/icons/x.svg")));
   dismiss_->setAutoRaise(true);
-  dismiss_->setToolTip(QStringLiteral("Hide Get started (it stays in the sidebar)"));
+  dismiss_->setToolTip(tr("Hide Get started (it stays in the sidebar)"));
   connect(dismiss_, &QToolButton::clicked, this, [run = actions.dismiss] { run(); });
   heading_row->addWidget(dismiss_, 0, Qt::AlignTop);
   column->addLayout(heading_row);
   QLabel* promise = make_muted_label(
-      QStringLiteral("Create small-business promos and multi-size content packs from one guided brand-first workflow."));
+      tr("Create small-business promos and multi-size content packs from one guided brand-first workflow."));
   promise->setStyleSheet(QStringLiteral("color: #334155; font-size: 13px;"));
   column->addWidget(promise);
 
@@ -87,9 +87,9 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
 
   auto* starts = new QHBoxLayout;
   starts->setSpacing(8);
-  starts_ = {action_button(QStringLiteral("Quick Start Brand Project"), actions.quick_start),
-             action_button(QStringLiteral("Continue Guided Project"), actions.continue_guided),
-             action_button(QStringLiteral("Re-Run Last Campaign"), actions.rerun_last_campaign)};
+  starts_ = {action_button(tr("Quick Start Brand Project"), actions.quick_start),
+             action_button(tr("Continue Guided Project"), actions.continue_guided),
+             action_button(tr("Re-Run Last Campaign"), actions.rerun_last_campaign)};
   for (QPushButton* button : starts_) starts->addWidget(button);
   starts->addStretch(1);
   column->addLayout(starts);
@@ -104,9 +104,9 @@ void GetStartedCard::show_steps(const QList<GetStartedStep>& steps) {
     }
     const GetStartedStep& step = steps[i];
     // A check for a reached milestone, its number for one still ahead.
-    label->setText(step.done ? QStringLiteral("\u2713  ") + step.title
+    label->setText(step.done ? tr("\u2713  ") + step.title
                              : QStringLiteral("%1  %2").arg(i + 1).arg(step.title));
-    label->setAccessibleDescription(step.done ? QStringLiteral("Done") : QStringLiteral("To do"));
+    label->setAccessibleDescription(step.done ? tr("Done") : tr("To do"));
     label->setStyleSheet(step.done ? QStringLiteral("QLabel { background: #CCFBF1; color: #115E59; border-radius: 8px;"
                                                     " padding: 8px 10px; font-weight: 600; }")
                                    : QStringLiteral("QLabel { background: #F8FAFC; color: #475569; border: 1px solid"

@@ -121,6 +121,8 @@ class HomeWindow : public QWidget {
   void _open_qa();
   // "About Maquetra": the version and the licences.
   void _show_about();
+  // "Language": stores the interface's language for the next start.
+  void _choose_language();
   // "Brand Profile": edits the brand kit and, when confirmed, saves it and refreshes what
   // reads it.
   void _open_brand_profile();

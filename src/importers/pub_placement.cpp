@@ -546,7 +546,7 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   if (tally.tables > 0) {
     lines << QStringLiteral("%1 table(s) arrive as one text frame holding the cells' text").arg(tally.tables);
   }
-  lines << QStringLiteral("WordArt and mail-merge fields");
+  lines << QLatin1String(UNDETECTED_LIMITATION);
   if (unplaced > 0) lines << QStringLiteral("%1 stories that no frame on a page shows").arg(unplaced);
   if (tally.autoshapes > 0)
     lines << QStringLiteral("%1 drawn shape(s) other than boxes and ellipses arrive as boxes")

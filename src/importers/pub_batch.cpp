@@ -54,7 +54,8 @@ std::vector<PubBatchFile> plan_pub_batch(const QStringList& sources, const QStri
   const QString out = QFileInfo(out_dir).absoluteFilePath();
   const auto add = [&](const QString& path, const QString& relative) {
     const QFileInfo file(path);
-    if (!seen.insert(file.canonicalFilePath()).second) return;
+    const QString canonical = file.canonicalFilePath();
+    if (!seen.insert(canonical.isEmpty() ? file.absoluteFilePath() : canonical).second) return;
     const QString base = output_base(out, relative);
     QString output = base;
     for (int n = 2; outputs.count(output.toLower()) != 0 || (taken && taken(output)); ++n)
@@ -65,7 +66,8 @@ std::vector<PubBatchFile> plan_pub_batch(const QStringList& sources, const QStri
   for (const QString& source : sources) {
     const QFileInfo info(source);
     if (info.isDir()) {
-      for (const QString& relative : publisher_files_below(source)) add(QDir(source).filePath(relative), relative);
+      const QString folder = info.absoluteFilePath();
+      for (const QString& relative : publisher_files_below(folder)) add(QDir(folder).filePath(relative), relative);
     } else if (info.isFile()) {
       add(source, info.fileName());
     } else {

@@ -145,6 +145,11 @@ PubImportReport import_pub_to_project_folder(const QString& source, const QStrin
   return imported.report;
 }
 
+PubFileResult convert_pub_to_project(const PubBatchFile& file) {
+  const QString folder = file.output + QLatin1String(PROJECT_FOLDER_SUFFIX);
+  return pub_file_result(file, import_pub_to_project_folder(file.source, folder), {folder});
+}
+
 void PubBatchCounts::add(const PubFileResult& result) {
   if (result.failed()) {
     ++failed;

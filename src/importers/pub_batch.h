@@ -69,6 +69,10 @@ PubFileResult pub_file_result(const PubBatchFile& file, const PubImportReport& r
 // the import's errors as import_pub throws them, OSError when it cannot be written.
 PubImportReport import_pub_to_project_folder(const QString& source, const QString& project_dir);
 
+// A file of a batch as a project folder: "{output}.maquetra", written as the function above
+// writes it.
+PubFileResult convert_pub_to_project(const PubBatchFile& file);
+
 // Counts of a batch's results by status.
 struct PubBatchCounts {
   int converted = 0;

@@ -3,8 +3,12 @@
 #include <QString>
 
 #include "document/project_model.h"
+#include "storage/project_store.h"
 
 namespace maquetra {
+
+// What a project folder's name ends with: "{name}.maquetra".
+inline constexpr const char* PROJECT_FOLDER_SUFFIX = ProjectStore::kFolderSuffix;
 
 // Writes the project into `project_dir` through the project store, as a save does, but
 // without recording the folder as recent: for tools that make projects outside the

@@ -110,10 +110,7 @@ QStringList output_suffixes(const QString& to) {
 }
 
 PubFileResult convert_file(const PubBatchFile& file, const QString& to) {
-  if (to == QLatin1String("project")) {
-    const QString folder = file.output + QLatin1String(ProjectStore::kFolderSuffix);
-    return pub_file_result(file, import_pub_to_project_folder(file.source, folder), {folder});
-  }
+  if (to == QLatin1String("project")) return convert_pub_to_project(file);
   // The project only lives as long as its pictures are needed for the pages.
   const ScratchFolder scratch;
   const QString assets = scratch.file_path(QStringLiteral("assets"));

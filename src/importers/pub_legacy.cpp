@@ -35,13 +35,21 @@ constexpr uint16_t kDocument = 0x15;
 constexpr uint16_t kFonts = 0x1E;
 constexpr uint16_t kPictureData = 0x21;
 
-// Shape record fields.
+// Publisher 2.0 writes 200 at byte 4 of the stream, 3.0 and 97 write 300.
+constexpr qsizetype kVersionAt = 0x04;
+constexpr uint16_t kVersion2 = 200;
+
+// Shape record fields of 3.0 and 97.
 constexpr qsizetype kRotationAt = 0x04;  // u16, tenths of a degree counter-clockwise
 constexpr qsizetype kBoxAt = 0x06;       // 4 × s32 EMU: left, top, right, bottom
 constexpr qsizetype kFillColourAt = 0x18;
 constexpr qsizetype kFillKindAt = 0x20;  // 2: solid
 constexpr qsizetype kLineAt = 0x22;      // u8 width code, then u32 colour
 constexpr qsizetype kStoryAt = 0x46;     // u16 story number of text frames and tables
+// Publisher 2.0 records: no rotation, the box from byte 4, the story number at 0x2E; where
+// their fills and lines are is not known.
+constexpr qsizetype kBoxAt2 = 0x04;
+constexpr qsizetype kStoryAt2 = 0x2E;
 constexpr uint8_t kSolidFill = 2;
 constexpr uint32_t kTintedColour = 0x81;  // a fixed colour lightened: the next byte says how much
 
@@ -158,6 +166,7 @@ struct ShapeReader {
   const Chunks& chunks;
   double width = 0;
   double height = 0;
+  bool version2 = false;
   uint32_t pictures = 0;
 
   LayoutShape shape(const Chunk& record) {
@@ -165,9 +174,10 @@ struct ShapeReader {
     shape.id = record.id;
     shape.kind = kind_of(record.marker);
     const qsizetype at = record.offset;
-    if (le::fits(data, at + kBoxAt, 16)) {
+    const qsizetype box = version2 ? kBoxAt2 : kBoxAt;
+    if (le::fits(data, at + box, 16)) {
       const auto inches = [&](qsizetype field) {
-        return static_cast<int32_t>(le::u32(data, at + kBoxAt + field)) / EMU_PER_INCH - kWorkspaceHalf;
+        return static_cast<int32_t>(le::u32(data, at + box + field)) / EMU_PER_INCH - kWorkspaceHalf;
       };
       const double left = inches(0);
       const double top = inches(4);
@@ -178,6 +188,10 @@ struct ShapeReader {
       shape.width = std::abs(right - left);
       shape.height = std::abs(bottom - top);
     }
+    const qsizetype story = version2 ? kStoryAt2 : kStoryAt;
+    if ((record.marker == kTextFrame || record.marker == kTable) && le::fits(data, at + story, 2))
+      shape.story = le::u16(data, at + story);
+    if (version2) return with_picture(record, shape);
     if (shape.kind != ShapeKind::Group && shape.kind != ShapeKind::Line && le::fits(data, at + kRotationAt, 2)) {
       const uint16_t counter = le::u16(data, at + kRotationAt);
       if (counter != 0) shape.rotation = std::fmod(360.0 - counter / 10.0 + 360.0, 360.0);
@@ -190,8 +204,10 @@ struct ShapeReader {
         if (shape.line_width_pt > 0) shape.line = legacy_colour(le::u32(data, at + kLineAt + 1));
       }
     }
-    if ((record.marker == kTextFrame || record.marker == kTable) && le::fits(data, at + kStoryAt, 2))
-      shape.story = le::u16(data, at + kStoryAt);
+    return with_picture(record, shape);
+  }
+
+  LayoutShape with_picture(const Chunk& record, LayoutShape shape) {
     if (shape.kind == ShapeKind::PictureFrame) {
       for (const Chunk& child : chunks.ordered) {
         if (child.parent != record.id || child.marker != kPictureData) continue;
@@ -350,7 +366,8 @@ std::optional<PubLayout> read_legacy_layout(QByteArrayView data) {
   layout.width = le::u32(data, document->offset + 0x14) / EMU_PER_INCH;
   layout.height = le::u32(data, document->offset + 0x18) / EMU_PER_INCH;
   if (!(layout.width > 0 && layout.height > 0)) return std::nullopt;
-  ShapeReader reader{data, chunks, layout.width, layout.height};
+  const bool version2 = le::fits(data, kVersionAt, 2) && le::u16(data, kVersionAt) == kVersion2;
+  ShapeReader reader{data, chunks, layout.width, layout.height, version2};
   std::vector<uint16_t> order;
   for (const uint16_t id : child_ids(data, *document)) {
     const auto page = chunks.by_id.find(id);

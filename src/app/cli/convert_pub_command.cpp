@@ -212,7 +212,7 @@ void convert_in_children(const std::vector<PubBatchFile>& files, const ConvertOp
       std::vector<PubBatchFile> share_files;
       for (const size_t i : share) share_files.push_back(files[i]);
       const QString plan = plans.file_path(QStringLiteral("plan-%1.json").arg(++plan_number));
-      write_file_atomic(plan, dump_line(plan_json(share_files)));
+      write_file_atomic(plan, dump_line(plan_json(share_files)), Durability::Scratch);
       runs.push_back({QStringLiteral("convert-pub"), QStringLiteral("--to"), options.to,
                       QStringLiteral("--%1").arg(QLatin1String(kPlanOption)), plan});
       shares.push_back(std::move(share));

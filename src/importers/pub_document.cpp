@@ -121,7 +121,11 @@ int PubDocument::page_count() {
 }
 
 std::optional<pub::PubLayout> PubDocument::layout() {
-  if (is_legacy()) return pub::read_legacy_layout(stream(kContentsStream));
+  if (is_legacy()) {
+    return pub::read_legacy_layout(stream(kContentsStream), [this](const QString& path) {
+      return ole_->has_stream(path) ? stream(path) : QByteArray();
+    });
+  }
   return pub::read_layout(stream(kContentsStream), stream(kEscherStream));
 }
 

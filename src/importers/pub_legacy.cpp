@@ -25,6 +25,7 @@ constexpr int kMaxNesting = 64;
 constexpr uint16_t kTextFrame = 0x00;
 constexpr uint16_t kTable = 0x01;
 constexpr uint16_t kPictureFrame = 0x02;
+constexpr uint16_t kEmbeddedObject = 0x03;
 constexpr uint16_t kLine = 0x04;
 constexpr uint16_t kRectangle = 0x05;
 constexpr uint16_t kAutoshape = 0x06;
@@ -51,7 +52,11 @@ constexpr qsizetype kStoryAt = 0x46;     // u16 story number of text frames and 
 constexpr qsizetype kBoxAt2 = 0x04;
 constexpr qsizetype kStoryAt2 = 0x2E;
 constexpr uint8_t kSolidFill = 2;
-constexpr uint32_t kTintedColour = 0x81;  // a fixed colour lightened: the next byte says how much
+// A fixed colour mixed with white or black: the next byte holds the share of the colour in
+// per cent (every one met is a multiple of ten) and, in its top bit, which of the two.
+constexpr uint32_t kMixedColour = 0x81;
+constexpr uint32_t kMixPercent = 0x7F;
+constexpr uint32_t kMixShade = 0x80;
 
 // Character runs.
 constexpr uint8_t kBold = 0x01;
@@ -100,20 +105,23 @@ std::vector<uint16_t> child_ids(QByteArrayView data, const Chunk& chunk) {
   return ids;
 }
 
-uint32_t lighter(uint32_t rgb, int share) {
-  uint32_t mixed = 0;
+// `rgb` mixed with white (a tint) or black (a shade), `percent` of it kept.
+uint32_t mixed(uint32_t rgb, int percent, bool shade) {
+  const int toward = shade ? 0 : 255;
+  uint32_t result = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
     const int channel = static_cast<int>((rgb >> shift) & 0xFF);
-    mixed |= static_cast<uint32_t>(255 - (255 - channel) * share / 255) << shift;
+    result |= static_cast<uint32_t>(std::lround(toward + (channel - toward) * percent / 100.0)) << shift;
   }
-  return mixed;
+  return result;
 }
 
 std::optional<uint32_t> legacy_colour(uint32_t reference) {
-  if ((reference >> 24) == kTintedColour) {
+  if ((reference >> 24) == kMixedColour) {
     const std::optional<uint32_t> base = colour_2000(reference & 0xFF, {});
     if (!base) return std::nullopt;
-    return lighter(*base, static_cast<int>((reference >> 16) & 0xFF));
+    const uint32_t amount = (reference >> 16) & 0xFF;
+    return mixed(*base, std::min<int>(amount & kMixPercent, 100), (amount & kMixShade) != 0);
   }
   return colour_2000(reference, {});
 }
@@ -139,14 +147,10 @@ ShapeKind kind_of(uint16_t marker) {
   }
 }
 
-// The picture a frame's data record holds: a Windows metafile, or a bitmap file.
-std::optional<escher::EscherImage> picture_of(QByteArrayView data, const Chunk& record) {
-  if (!le::fits(data, record.offset, 8)) return std::nullopt;
-  const qsizetype size = le::u32(data, record.offset + 4);
-  const qsizetype at = record.offset + 8;
-  if (size < 8 || !le::fits(data, at, size)) return std::nullopt;
-  const QByteArrayView bytes = data.sliced(at, size);
+// `bytes` as a picture the pages can show: a Windows metafile, or a bitmap file.
+std::optional<escher::EscherImage> picture_from(QByteArrayView bytes) {
   QString extension;
+  if (bytes.size() < 8) return std::nullopt;
   if ((le::u16(bytes, 0) == 1 || le::u16(bytes, 0) == 2) && le::u16(bytes, 2) == 9) {
     extension = QStringLiteral("wmf");
   } else if (bytes.startsWith("BM")) {
@@ -158,16 +162,63 @@ std::optional<escher::EscherImage> picture_of(QByteArrayView data, const Chunk& 
   } else {
     return std::nullopt;
   }
-  return escher::EscherImage{bytes.toByteArray(), 0, size, extension};
+  return escher::EscherImage{bytes.toByteArray(), 0, bytes.size(), extension};
+}
+
+// The picture a frame's data record holds.
+std::optional<escher::EscherImage> picture_of(QByteArrayView data, const Chunk& record) {
+  if (!le::fits(data, record.offset, 8)) return std::nullopt;
+  const qsizetype size = le::u32(data, record.offset + 4);
+  const qsizetype at = record.offset + 8;
+  if (size < 8 || !le::fits(data, at, size)) return std::nullopt;
+  return picture_from(data.sliced(at, size));
+}
+
+// The picture of embedded object `number`: a painting's own bitmap file (its native data:
+// a u32 size, then the file), else the metafile its program left to show it by, in a
+// presentation stream ("\2OlePres000", ...): a clipboard format (0xFFFFFFFF then 3 for a
+// metafile), the size of a target device record counting its own four bytes and the
+// record, aspect, index, flags, a reserved word, width, height, the size of the data and
+// the data.
+std::optional<escher::EscherImage> object_picture(const StreamReader& streams, int number) {
+  constexpr uint32_t kStandardFormat = 0xFFFFFFFF;
+  constexpr uint32_t kMetafile = 3;
+  constexpr int kPresentations = 8;
+  const QString storage = QStringLiteral("Objects/Object %1/").arg(number);
+  const QByteArray native = streams(storage + QStringLiteral("\x01Ole10Native"));
+  if (le::fits(native, 0, 4) && le::fits(native, 4, le::u32(native, 0))) {
+    const QByteArrayView file = QByteArrayView(native).sliced(4, le::u32(native, 0));
+    if (file.startsWith("BM")) return picture_from(file);
+  }
+  // The one drawn for the screen (no target device) is preferred to one for a printer.
+  constexpr qsizetype kNoDevice = 4;
+  std::optional<escher::EscherImage> found;
+  for (int n = 0; n < kPresentations; ++n) {
+    const QByteArray stream = streams(storage + QStringLiteral("\x02OlePres%1").arg(n, 3, 10, QLatin1Char('0')));
+    if (stream.isEmpty()) break;
+    if (!le::fits(stream, 0, 12) || le::u32(stream, 0) != kStandardFormat || le::u32(stream, 4) != kMetafile) continue;
+    const qsizetype device = le::u32(stream, 8);
+    const qsizetype fields = 8 + device;
+    if (device < kNoDevice || !le::fits(stream, fields, 28)) continue;
+    const qsizetype size = le::u32(stream, fields + 24);
+    if (!le::fits(stream, fields + 28, size)) continue;
+    std::optional<escher::EscherImage> picture = picture_from(QByteArrayView(stream).sliced(fields + 28, size));
+    if (picture && device == kNoDevice) return picture;
+    if (!found) found = std::move(picture);
+  }
+  return found;
 }
 
 struct ShapeReader {
   QByteArrayView data;
   const Chunks& chunks;
+  const StreamReader& streams;
   double width = 0;
   double height = 0;
   bool version2 = false;
   uint32_t pictures = 0;
+  // Embedded objects are kept as "Objects/Object N", numbered in the order of their records.
+  std::map<uint16_t, int> object_numbers;
 
   LayoutShape shape(const Chunk& record) {
     LayoutShape shape;
@@ -208,7 +259,15 @@ struct ShapeReader {
   }
 
   LayoutShape with_picture(const Chunk& record, LayoutShape shape) {
-    if (shape.kind == ShapeKind::PictureFrame) {
+    if (record.marker == kEmbeddedObject && streams) {
+      const auto number = object_numbers.find(record.id);
+      if (number != object_numbers.end()) shape.stored_picture = object_picture(streams, number->second);
+      if (shape.stored_picture) {
+        shape.kind = ShapeKind::PictureFrame;
+        shape.picture_entry = ++pictures;
+      }
+    }
+    if (shape.kind == ShapeKind::PictureFrame && !shape.stored_picture) {
       for (const Chunk& child : chunks.ordered) {
         if (child.parent != record.id || child.marker != kPictureData) continue;
         shape.stored_picture = picture_of(data, child);
@@ -356,7 +415,7 @@ bool is_legacy_contents(QByteArrayView contents) {
                       [](const Chunk& chunk) { return chunk.marker == 0x08; });
 }
 
-std::optional<PubLayout> read_legacy_layout(QByteArrayView data) {
+std::optional<PubLayout> read_legacy_layout(QByteArrayView data, const StreamReader& streams) {
   const Chunks chunks = read_chunks(data);
   const auto document = std::find_if(chunks.ordered.begin(), chunks.ordered.end(),
                                      [](const Chunk& chunk) { return chunk.marker == kDocument; });
@@ -367,7 +426,14 @@ std::optional<PubLayout> read_legacy_layout(QByteArrayView data) {
   layout.height = le::u32(data, document->offset + 0x18) / EMU_PER_INCH;
   if (!(layout.width > 0 && layout.height > 0)) return std::nullopt;
   const bool version2 = le::fits(data, kVersionAt, 2) && le::u16(data, kVersionAt) == kVersion2;
-  ShapeReader reader{data, chunks, layout.width, layout.height, version2};
+  ShapeReader reader{data, chunks, streams, layout.width, layout.height, version2};
+  // The page of prototypes holds an object of no size that has no storage.
+  for (const Chunk& chunk : chunks.ordered) {
+    if (chunk.marker != kEmbeddedObject) continue;
+    const LayoutShape object = reader.shape(chunk);
+    if (object.width > 0 || object.height > 0)
+      reader.object_numbers.emplace(chunk.id, static_cast<int>(reader.object_numbers.size()));
+  }
   std::vector<uint16_t> order;
   for (const uint16_t id : child_ids(data, *document)) {
     const auto page = chunks.by_id.find(id);

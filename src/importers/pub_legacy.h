@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
+#include <functional>
 #include <optional>
 
 #include "importers/pub_layout.h"
@@ -17,10 +20,15 @@ namespace maquetra::pub {
 // Whether a `Contents` stream of a file without a text stream is of this kind.
 bool is_legacy_contents(QByteArrayView contents);
 
+// A stream of the file by its path ("Objects/Object 0/\2OlePres000"); empty when missing.
+using StreamReader = std::function<QByteArray(const QString& path)>;
+
 // The pages: the document's page list less its first entry (a page of no use to the
 // reader), the second being the background shown on every page; empty pages closing the
-// list are left out. None when the document record or the page size cannot be read.
-std::optional<PubLayout> read_legacy_layout(QByteArrayView contents);
+// list are left out. Embedded objects (WordArt, paintings) are pictures when `streams`
+// gives the metafile their program left in the file to show them by. None when the
+// document record or the page size cannot be read.
+std::optional<PubLayout> read_legacy_layout(QByteArrayView contents, const StreamReader& streams = {});
 
 // The stories: the text split at its frame ends, numbered as text frames refer to them,
 // with their character runs (bold, italic, underline, size, font, colour) and the font table.

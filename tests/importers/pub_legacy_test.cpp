@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <set>
 
 #include "importers/pub_import.h"
 #include "importers/pub_legacy.h"
@@ -17,7 +18,8 @@ QString legacy(const QString& name) { return test::fixtures_dir() + "/pub/legacy
 
 struct Box {
   double x, y, width, height;
-  QString text;  // text frames: the words of their spans
+  QString text;      // text frames: the words of their spans
+  qsizetype bytes{};  // pictures: the size of the picture's data
 };
 using TracePage = std::vector<Box>;
 
@@ -30,6 +32,7 @@ double number(const QString& line, const QString& key) {
 std::vector<TracePage> read_trace(const QString& name) {
   std::vector<TracePage> pages;
   bool picture = false;
+  qsizetype picture_bytes = 0;
   Box* text = nullptr;
   for (const QString& line : QString::fromUtf8(test::read_all(legacy("traces/" + name + ".raw.txt"))).split('\n')) {
     if (line.contains("startPage(")) {
@@ -44,6 +47,7 @@ std::vector<TracePage> read_trace(const QString& name) {
       text->text += line.section("insertText (", 1).chopped(1) + ' ';
     } else if (line.contains("draw:fill: bitmap")) {
       picture = true;
+      picture_bytes = QRegularExpression("fill-image: <([0-9]+) bytes").match(line).captured(1).toLongLong();
     } else if (picture && line.contains("drawPolygon")) {
       std::vector<double> xs, ys;
       for (const QRegularExpressionMatch& m : QRegularExpression("svg:x: (-?[0-9.]+)in, svg:y: (-?[0-9.]+)in").globalMatch(line)) {
@@ -52,7 +56,7 @@ std::vector<TracePage> read_trace(const QString& name) {
       }
       const auto [x0, x1] = std::minmax_element(xs.begin(), xs.end());
       const auto [y0, y1] = std::minmax_element(ys.begin(), ys.end());
-      pages.back().push_back({*x0, *y0, *x1 - *x0, *y1 - *y0, {}});
+      pages.back().push_back({*x0, *y0, *x1 - *x0, *y1 - *y0, {}, picture_bytes});
       picture = false;
     }
   }
@@ -87,11 +91,17 @@ TEST(PubLegacyTest, FramesAndPicturesSitWhereTheReferenceTracesPutThem) {
     EXPECT_NEAR(layout->height, 11, 0.01);
     const quill::StoryTable stories = document.stories();
     std::vector<TracePage> traced = read_trace(name);
+    // The reference shows no embedded object: the pictures compared are those it shows.
+    std::set<qsizetype> traced_pictures;
+    for (const TracePage& page : traced) {
+      for (const Box& box : page) traced_pictures.insert(box.bytes);
+    }
     std::vector<std::vector<const pub::LayoutShape*>> ours;
     for (const pub::LayoutPage* page : traced_order(*layout)) {
       std::vector<const pub::LayoutShape*> frames;
       for (const pub::LayoutShape& shape : page->shapes) {
-        if (shape.kind == pub::ShapeKind::TextFrame || (shape.kind == pub::ShapeKind::PictureFrame && shape.stored_picture))
+        if (shape.kind == pub::ShapeKind::TextFrame ||
+            (shape.stored_picture && traced_pictures.count(shape.stored_picture->size) != 0))
           frames.push_back(&shape);
       }
       if (!frames.empty()) ours.push_back(frames);
@@ -120,6 +130,7 @@ TEST(PubLegacyTest, FramesAndPicturesSitWhereTheReferenceTracesPutThem) {
         EXPECT_NEAR(shape.y, box.y, 0.03) << "page " << p << " frame " << f;
         EXPECT_NEAR(shape.width, box.width, 0.03) << "page " << p << " frame " << f;
         EXPECT_NEAR(shape.height, box.height, 0.03) << "page " << p << " frame " << f;
+        if (shape.stored_picture) EXPECT_EQ(shape.stored_picture->size, box.bytes) << "page " << p << " frame " << f;
         // The reference repeats a linked story in each frame; it is compared where unlinked.
         if (shape.story && !shape.next_frame && !shape.previous_frame) {
           EXPECT_EQ(letters(stories.find(*shape.story)->text()), letters(box.text))
@@ -140,8 +151,9 @@ TEST(PubLegacyTest, PagesOfEveryVersion) {
     int text_frames;  // on the pages and the background
     int pictures;
   };
-  for (const Case& c : {Case{"pub8.0-test97.pub", 3, 6, 1}, Case{"pub3.0-essaiv3.PUB", 4, 3, 1},
-                        Case{"pub3.0-tablev3.PUB", 2, 0, 0}, Case{"pub2.0-essai3.pub", 3, 2, 0},
+  // Pictures include the embedded objects (WordArt, a painting).
+  for (const Case& c : {Case{"pub8.0-test97.pub", 3, 6, 2}, Case{"pub3.0-essaiv3.PUB", 4, 3, 2},
+                        Case{"pub3.0-tablev3.PUB", 2, 0, 0}, Case{"pub2.0-essai3.pub", 3, 2, 1},
                         Case{"pub2.0-origami.pub", 2, 0, 3}, Case{"pub2.0-reg-txt1.pub", 1, 1, 0}}) {
     SCOPED_TRACE(c.name);
     PubDocument document(legacy(c.name));
@@ -160,6 +172,70 @@ TEST(PubLegacyTest, PagesOfEveryVersion) {
     for (const auto& [id, master] : layout->masters) count(master);
     EXPECT_EQ(frames, c.text_frames);
     EXPECT_EQ(pictures, c.pictures);
+  }
+}
+
+const pub::LayoutShape* shape_at(const pub::PubLayout& layout, double x, double y) {
+  std::vector<const pub::LayoutPage*> pages;
+  for (const pub::LayoutPage& page : layout.pages) pages.push_back(&page);
+  for (const auto& [id, master] : layout.masters) pages.push_back(&master);
+  for (const pub::LayoutPage* page : pages) {
+    for (const pub::LayoutShape& shape : page->shapes) {
+      if (std::abs(shape.x - x) < 0.01 && std::abs(shape.y - y) < 0.01) return &shape;
+    }
+  }
+  return nullptr;
+}
+
+// Embedded objects show the picture their program stored: a painting its own bitmap, WordArt
+// the metafile of its presentation stream; on the background page too.
+TEST(PubLegacyTest, EmbeddedObjectsArePicturesInTheirBoxes) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  struct Case {
+    const char* name;
+    double x, y, width, height;
+    const char* extension;
+    qsizetype bytes;
+  };
+  for (const Case& c : {Case{"pub8.0-test97.pub", 1.0, 2.4375, 3.25, 0.375, "wmf", 6096},
+                        Case{"pub3.0-essaiv3.PUB", 1.75, 2.0, 2.25, 1.75, "bmp", 107424},
+                        Case{"pub2.0-essai3.pub", 2.4376, 1.172, 1.5311, 0.8748, "wmf", 2324}}) {
+    SCOPED_TRACE(c.name);
+    PubDocument document(legacy(c.name));
+    const std::optional<pub::PubLayout> layout = document.layout();
+    ASSERT_TRUE(layout.has_value());
+    const pub::LayoutShape* object = shape_at(*layout, c.x, c.y);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->kind, pub::ShapeKind::PictureFrame);
+    EXPECT_NEAR(object->width, c.width, 0.01);
+    EXPECT_NEAR(object->height, c.height, 0.01);
+    ASSERT_TRUE(object->stored_picture.has_value());
+    EXPECT_EQ(object->stored_picture->extension, c.extension);
+    EXPECT_EQ(object->stored_picture->size, c.bytes);
+  }
+}
+
+// A colour of the fixed table mixed with white or black: the byte after the mark holds the
+// share of the colour in per cent, its top bit the shade.
+TEST(PubLegacyTest, MixedColoursKeepTheirShareOfTheBaseColour) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  PubDocument document(legacy("pub3.0-essaiv3.PUB"));
+  const std::optional<pub::PubLayout> layout = document.layout();
+  ASSERT_TRUE(layout.has_value());
+  struct Case {
+    double x, y;
+    uint32_t fill;
+  };
+  for (const Case& c : {Case{1.75, 5.0, 0xCC0000u},    // red, shade, 80 %
+                        Case{4.0, 1.375, 0x0000B3u},   // blue, shade, 70 %
+                        Case{5.5, 1.375, 0xB3B3FFu},   // blue, tint, 30 %
+                        Case{4.0, 2.0, 0x008080u},     // cyan, shade, 50 %
+                        Case{5.625, 2.125, 0xCCFFFFu},  // cyan, tint, 20 %
+                        Case{3.875, 2.875, 0x103560u}}) {  // a colour of its own
+    const pub::LayoutShape* box = shape_at(*layout, c.x, c.y);
+    ASSERT_NE(box, nullptr) << c.x << ", " << c.y;
+    ASSERT_TRUE(box->fill.has_value());
+    EXPECT_EQ(*box->fill, c.fill) << c.x << ", " << c.y;
   }
 }
 

@@ -91,7 +91,6 @@ void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   } else {
     paint_placeholder(painter);
   }
-  paint_resize_handle(painter);
 }
 
 void IconGraphicsItem::forget_tinted() { tinted_ = QImage(); }

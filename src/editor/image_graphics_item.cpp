@@ -1,5 +1,7 @@
 #include "editor/image_graphics_item.h"
 
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QLineF>
 #include <QPaintDevice>
@@ -19,6 +21,7 @@ ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& ima
                                      qreal w, qreal h)
     : source_path_(image_path), target_width_(w), target_height_(h) {
   init_design_item(this, layer_id);
+  setAcceptHoverEvents(true);  // crop mode's cursors
   source_ = PictureCache::shared().load(source_path_);
   _update_pixmap();
   setPos(x, y);
@@ -159,7 +162,7 @@ QPainterPath ImageGraphicsItem::shape() const {
     for (const QRectF& handle : zoomHandles()) path.addRect(handle);
     return path;
   }
-  return corner_radius_ > 0 ? with_handle(outline()) : ResizableMixin::shape();
+  return corner_radius_ > 0 ? outline() : SnapMixin::shape();
 }
 
 template <class Picture>
@@ -238,7 +241,6 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
   }
   painter->restore();
   paint_selection_frame(this, painter, pictureRect());
-  paint_resize_handle(painter);
 }
 
 // --- Crop mode ---
@@ -298,7 +300,7 @@ void ImageGraphicsItem::paint_crop_frame(QPainter* painter) {
 
 void ImageGraphicsItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
   if (!cropping_) {
-    ResizableMixin::hoverMoveEvent(event);
+    SnapMixin::hoverMoveEvent(event);
     return;
   }
   const std::array<QRectF, 4> handles = zoomHandles();

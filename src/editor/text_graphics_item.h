@@ -11,9 +11,12 @@
 
 namespace maquetra {
 
-// Rich text edited in place: clicking into it places a cursor, typing edits the item's
-// document. The layer learns of edits when the scene writes back. Lines wrap at word
-// boundaries; a single word wider than the box overflows it.
+// Rich text edited in place. Until editing starts (a double-click, or `beginEditing`) the text
+// is a layer like any other: a click selects it and a drag moves it. While it is edited the
+// mouse and the keys go to the words: a click places the cursor, a drag selects characters,
+// typing edits the item's document; a click elsewhere on the canvas ends the editing. The
+// layer learns of edits when the scene writes back. Lines wrap at word boundaries; a single
+// word wider than the box overflows it.
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
@@ -37,6 +40,28 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void changeThenLayOut(qreal text_width, const std::function<void()>& change);
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
 
+  // Starts editing with the cursor at `pos` (item coordinates) and the word there selected,
+  // or, without a point, with the whole text selected. Nothing for a locked item.
+  void beginEditing(std::optional<QPointF> pos = std::nullopt);
+  void endEditing();
+  bool isEditing() const { return textInteractionFlags() != Qt::NoTextInteraction; }
+
+  // A proportional resize scales the font of the whole text, every span's own size, and the
+  // width together; the sizes it starts from.
+  struct ScaleBase {
+    int font_size = 0;
+    qreal width = -1;
+    struct Span {
+      int position;
+      int length;
+      qreal size;
+    };
+    std::vector<Span> spans;
+  };
+  ScaleBase scaleBase() const;
+  // The text at `factor` times the sizes of `base` (each font at least 1 point).
+  void scaleFrom(const ScaleBase& base, double factor);
+
   bool hasTextSelection() const;
   // Merges the given attributes (none, empty or 0 leave one alone) into the selected
   // text. False, and nothing changes, when no text is selected.
@@ -50,14 +75,11 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
-  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
-  void end_editing();
   void merge_into_every_block(const QTextBlockFormat& format);
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/ids.h"
+#include "document/layer_copies.h"
 #include "document/rich_text.h"
 
 namespace maquetra {
@@ -49,25 +49,21 @@ constexpr Axis kVertical{&BaseObjectModel::y, false};
 
 std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString>& layer_ids) {
   const QSet<QString> wanted(layer_ids.begin(), layer_ids.end());
-  std::vector<LayerModel> copies;
+  std::vector<LayerModel> originals;
   for (const LayerModel& layer : page.layers) {
-    if (!wanted.contains(layer.id)) continue;
-    LayerModel copy = layer;
-    copy.id = new_uuid();
-    copy.name = layer.name + QStringLiteral(" Copy");
+    if (wanted.contains(layer.id)) originals.push_back(layer);
+  }
+  LayerCopies copies = copy_layers(originals, page.layers, page.groups, true, true);
+  std::vector<QString> ids;
+  for (LayerModel& copy : copies.layers) {
     BaseObjectModel& b = copy.base();
-    b.id = new_uuid();
-    b.name = b.name + QStringLiteral(" Copy");
     b.x += kDuplicateOffset;
     b.y += kDuplicateOffset;
-    b.z_order = static_cast<int>(page.layers.size() + copies.size());
-    copies.push_back(std::move(copy));
-  }
-  std::vector<QString> ids;
-  for (LayerModel& copy : copies) {
+    b.z_order = static_cast<int>(page.layers.size());
     ids.push_back(copy.id);
     page.layers.push_back(std::move(copy));
   }
+  page.groups.insert(page.groups.end(), copies.groups.begin(), copies.groups.end());
   return ids;
 }
 

@@ -11,7 +11,9 @@ namespace maquetra {
 
 // Appends a copy of each given layer of the page (in page order) on top of the stacking
 // order: new layer and object ids, " Copy" added to both names, moved by +24/+24, z order
-// above every layer; section, flags and group membership are kept. Returns the copies' ids.
+// above every layer; section and flags are kept. The copies of a whole group form a group of
+// their own; a copy of a layer whose group is not copied whole joins that group. Returns the
+// copies' ids.
 std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString>& layer_ids);
 
 // Sets the active page's canvas to the new size. With `scale_content`, positions and sizes

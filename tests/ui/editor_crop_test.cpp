@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QSpinBox>
@@ -133,14 +134,16 @@ TEST_F(EditorCrop, OnlyASessionThatChangedTheCropTakesAStepSoUndoAndRedoStayWhol
   ASSERT_TRUE(window->run_command(EditorCommand::Redo));
   ASSERT_EQ(window->project().layers().size(), 2u);
 
-  // Undo in the middle of a crop takes back the crop with the step before it; redo brings both.
+  // Undo in the middle of a crop takes back the crop, and only the crop; redo brings it back.
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, picture);
   drag(viewport, picture, view.mapFromScene(QPointF(450, 400)));
+  EXPECT_EQ(window->command_action(EditorCommand::Undo)->text(), "Undo Add Rectangle");
   ASSERT_TRUE(window->run_command(EditorCommand::Undo));
   QCoreApplication::processEvents();
   EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
-  EXPECT_EQ(window->project().layers().size(), 1u);
+  EXPECT_EQ(window->project().layers().size(), 2u);
   EXPECT_EQ(photo(*window).crop_offset_x, 0);
+  EXPECT_EQ(window->command_action(EditorCommand::Redo)->text(), "Redo Crop Image");
   ASSERT_TRUE(window->history().can_redo());
   ASSERT_TRUE(window->run_command(EditorCommand::Redo));
   EXPECT_EQ(window->project().layers().size(), 2u);

@@ -225,4 +225,25 @@ QString command_failure_title(EditorCommand command) {
   return text.isEmpty() ? QStringLiteral("Command Failed") : text + QStringLiteral(" Failed");
 }
 
+QString command_step_name(EditorCommand command) {
+  using C = EditorCommand;
+  static const QMap<EditorCommand, QString> names = {
+      {C::DeleteSelected, "Delete"},
+      {C::MoveUp, "Bring Forward"},
+      {C::MoveDown, "Send Backward"},
+      {C::ToggleVisible, "Show or Hide"},
+      {C::ToggleLock, "Lock or Unlock"},
+      {C::ToggleSectionLock, "Lock or Unlock Section"},
+      {C::RemoveBackground, "Remove Background"},
+      {C::ImportPublisher, "Import Publisher File"},
+      {C::ReplaceImage, "Replace Image"},
+      {C::CropImage, "Crop Image"},
+  };
+  const auto found = names.find(command);
+  if (found != names.end()) return *found;
+  QString text = command_text(command);
+  if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+  return text.isEmpty() ? QStringLiteral("Edit") : text;
+}
+
 }  // namespace maquetra

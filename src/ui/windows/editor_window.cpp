@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
@@ -203,6 +204,7 @@ class EditorWindow::Impl final : public EditorContext {
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
   bool run_command(EditorCommand command) override;
   bool command_bound(EditorCommand command) const override { return commands_.contains(command); }
+  QString current_step_name() const override { return step_name_; }
 
   // --- The window ---
   // The controllers of the features; each new feature is one line here.
@@ -256,6 +258,7 @@ class EditorWindow::Impl final : public EditorContext {
   QString alignment_hint_ = kInitialAlignmentHint;
   bool rebuilding_ = false;
   bool closed_ = false;
+  QString step_name_ = QStringLiteral("Edit");
 
   EditorCommandTable commands_;
   std::vector<std::unique_ptr<EditorController>> controllers_;
@@ -383,7 +386,9 @@ std::vector<EditorController*> EditorWindow::controllers() const {
 bool EditorWindow::Impl::run_command(EditorCommand command) {
   const EditorCommandTable::Handler* handler = commands_.find(command);
   if (handler == nullptr) return false;
+  const QString outer = std::exchange(step_name_, command_step_name(command));
   attempt(command_failure_title(command), *handler);
+  step_name_ = outer;
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "document/font_library.h"
 #include "storage/project_store.h"
 #include "ui/utils/app_theme.h"
+#include "ui/utils/wheel_guard.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
 
@@ -107,6 +108,7 @@ int run_app(int argc, char** argv) {
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);
+  install_wheel_guard(app);
   ensure_application_fonts();
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);

@@ -29,7 +29,7 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
     BrandApplyPreviewDialog preview(roles, editor_.window());
     if (user_interaction().exec(preview) != QDialog::Accepted) return false;
   }
-  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, QStringLiteral("Apply Brand"), EditorRefresh::ReloadPage);
   apply_brand_to_page(editor_.project().active_page(), roles, editor_backdrop_sampler(editor_));
   return true;
 }
@@ -40,7 +40,7 @@ int EditorBrandController::_apply_brand_assets(bool report_none) {
   if (!logo_path.isEmpty() && !ensure_project_folder(editor_)) return -1;
   int replaced = 0;
   {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, QStringLiteral("Apply Brand Assets"), EditorRefresh::ReloadPage);
     std::optional<QString> logo_asset_id;
     if (!logo_path.isEmpty()) logo_asset_id = import_asset_from_path(editor_, logo_path).stored_filename;
     replaced = apply_brand_assets_to_page(editor_.project().active_page(), profile, logo_asset_id);

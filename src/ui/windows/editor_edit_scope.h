@@ -30,6 +30,8 @@ class EditScope {
   // Changes what is refreshed on leaving (EditorRefresh::None: the command changed nothing
   // after all, or shows its change itself).
   void set_refresh(EditorRefresh refresh) { refresh_ = refresh; }
+  // Names the step once the command knows what it did.
+  void set_step_name(const QString& step_name) { step_name_ = step_name; }
   // Leaves normally now rather than at the end of the block (once; the destructor then
   // does nothing).
   void close();

@@ -32,7 +32,7 @@ void EditorTemplateController::apply_template(const QString& template_id) {
     return;
   }
   editor_.attempt(QStringLiteral("Template"), [&] {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, QStringLiteral("Apply Template"), EditorRefresh::ReloadPage);
     apply_template_to_active_page(editor_.project(), source);
     // The page is applied either way; a file that cannot be copied is named in the box
     // and shows up in the recovery status.

@@ -482,6 +482,16 @@ std::vector<QString> DesignScene::selected_layer_ids() const {
   return ids;
 }
 
+void DesignScene::select_all() {
+  {
+    const QSignalBlocker quiet(this);
+    for (QGraphicsItem* item : items()) {
+      if (!layer_id_of(item).isEmpty() && item->isVisible() && item->isEnabled()) item->setSelected(true);
+    }
+  }
+  emit selectionChanged();
+}
+
 bool DesignScene::delete_selected() {
   const std::vector<QString> ids = selected_layer_ids();
   if (ids.empty()) return false;
@@ -617,6 +627,8 @@ void DesignScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
 }
 
 void DesignScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  // A Shift-click toggles the item in the selection when the button comes up, as Ctrl does.
+  if (event->modifiers() & Qt::ShiftModifier) event->setModifiers(event->modifiers() | Qt::ControlModifier);
   const bool moved = std::any_of(press_positions_.begin(), press_positions_.end(),
                                  [](const DragStart& start) { return start.item->pos() != start.pos; });
   const bool duplicated = duplicated_;

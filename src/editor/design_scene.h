@@ -95,6 +95,9 @@ class DesignScene : public QGraphicsScene {
   // Removes the layers of the selected items, drops groups left with fewer than two
   // members and rebuilds. False, and nothing changes, when nothing is selected.
   bool delete_selected();
+  // Selects every layer of the page the canvas can select (shown and not locked), announcing
+  // the change once.
+  void select_all();
   // The layer ids of the selected design items, in the page's layer order.
   std::vector<QString> selected_layer_ids() const;
   bool extend_selection_to_groups();

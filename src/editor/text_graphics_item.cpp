@@ -216,8 +216,9 @@ void TextGraphicsItem::endEditing() {
   QTextCursor cursor = textCursor();
   cursor.clearSelection();
   setTextCursor(cursor);
-  if (hasFocus()) clearFocus();
+  // No longer editing before the focus goes, which would end the editing once more.
   setTextInteractionFlags(Qt::NoTextInteraction);
+  if (hasFocus()) clearFocus();
   setFlag(ItemIsMovable, isEnabled());  // a locked layer's item is disabled, and stays put
   if (auto* design = dynamic_cast<DesignScene*>(scene())) design->text_editing_changed(this, false);
 }

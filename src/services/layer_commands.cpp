@@ -263,16 +263,29 @@ QString distribution_message(Distribution distribution, int count) {
                                                     : QStringLiteral("vertically"));
 }
 
+bool move_layers(std::vector<LayerModel>& layers, const std::vector<QString>& layer_ids, int direction) {
+  if (direction != 1 && direction != -1) return false;
+  const QSet<QString> moving(layer_ids.begin(), layer_ids.end());
+  const auto selected = [&](std::ptrdiff_t i) { return moving.contains(layers[static_cast<size_t>(i)].id); };
+  bool moved = false;
+  const std::ptrdiff_t count = std::ssize(layers);
+  // Walked from the end they move towards, so that a run of them moves as one.
+  for (std::ptrdiff_t step = 0; step + 1 < count; ++step) {
+    const std::ptrdiff_t i = direction > 0 ? count - 2 - step : step + 1;
+    const std::ptrdiff_t next = i + direction;
+    if (selected(i) && !selected(next)) {
+      std::swap(layers[static_cast<size_t>(i)], layers[static_cast<size_t>(next)]);
+      moved = true;
+    }
+  }
+  if (moved) {
+    for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
+  }
+  return moved;
+}
+
 bool move_layer(std::vector<LayerModel>& layers, const QString& layer_id, int direction) {
-  const auto it = std::find_if(layers.begin(), layers.end(),
-                               [&](const LayerModel& layer) { return layer.id == layer_id; });
-  if (it == layers.end() || (direction != 1 && direction != -1)) return false;
-  const std::ptrdiff_t index = it - layers.begin();
-  const std::ptrdiff_t target = index + direction;
-  if (target < 0 || target >= std::ssize(layers)) return false;
-  std::swap(layers[static_cast<size_t>(index)], layers[static_cast<size_t>(target)]);
-  for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
-  return true;
+  return move_layers(layers, {layer_id}, direction);
 }
 
 QString infer_section_name(const QString& layer_name) {

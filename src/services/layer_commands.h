@@ -56,6 +56,9 @@ QString distribution_message(Distribution distribution, int count);
 // Swaps the layer with its neighbour above (+1) or below (-1) and writes every layer's list
 // position into its z order. False, and nothing changes, at either end or for an unknown id.
 bool move_layer(std::vector<LayerModel>& layers, const QString& layer_id, int direction);
+// The same for several layers at once: each moves past its next neighbour that is not one of
+// them; a run of them at the end they move towards stays. False when none moved.
+bool move_layers(std::vector<LayerModel>& layers, const std::vector<QString>& layer_ids, int direction);
 
 // The section a layer's name suggests: "Header", "Offer", "Footer", "Media" or "Content".
 QString infer_section_name(const QString& layer_name);

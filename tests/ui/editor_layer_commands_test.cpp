@@ -91,9 +91,11 @@ TEST(EditorLayerCommands, EveryCommandHasItsMenuEntriesAndButtons) {
     if (menu->title() != "Arrange") continue;
     for (const QAction* action : menu->actions()) arrange << action->text();
   }
-  EXPECT_EQ(arrange, (QStringList{"Align Left", "Align Center", "Align Right", "Align Top", "Align Middle",
+  EXPECT_EQ(arrange, (QStringList{"Bring Forward", "Send Backward", "Align Left", "Align Center", "Align Right", "Align Top", "Align Middle",
                                   "Align Bottom", "Distribute Horizontally", "Distribute Vertically"}));
   EXPECT_EQ(window->command_action(EditorCommand::Duplicate)->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_EQ(window->command_action(EditorCommand::MoveUp)->shortcut(), QKeySequence("Ctrl+]"));
+  EXPECT_EQ(window->command_action(EditorCommand::MoveDown)->shortcut(), QKeySequence("Ctrl+["));
   for (const EditorCommand command : {EditorCommand::ResizeCanvas, EditorCommand::ReplaceImage,
                                       EditorCommand::ToggleSectionLock, EditorCommand::DeleteSelected}) {
     EXPECT_NE(window->command_action(command), nullptr);

@@ -38,5 +38,7 @@ class EditorPropertiesController final : public EditorController {
 // updates their canvas items; a payload that changes nothing takes no snapshot.
 void apply_properties_payload(EditorContext& editor, const QVariantMap& payload,
                               const QString& step_name = QStringLiteral("Apply Properties"));
+// The same changes inside an edit scope the caller opened; false when they changed nothing.
+bool apply_properties_changes(EditorContext& editor, const QVariantMap& payload);
 
 }  // namespace maquetra

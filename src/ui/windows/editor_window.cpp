@@ -47,6 +47,7 @@
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_canvas_controller.h"
+#include "ui/windows/editor_clipboard_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
@@ -329,6 +330,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorCreatorStudioController>();
   add_controller<EditorCanvasController>();
   add_controller<EditorCropController>();
+  add_controller<EditorClipboardController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,

@@ -63,6 +63,7 @@
 #include "ui/windows/editor_properties_controller.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
+#include "ui/windows/editor_registry.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -345,6 +346,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
   d_->build_buttons();
   d_->build_command_bar();
   d_->refresh_all();
+  services.editors.add(this);
 }
 
 void EditorWindow::resizeEvent(QResizeEvent* event) {

@@ -74,7 +74,7 @@ BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString c
     : models_dir_(std::move(models_dir)),
       cache_dir_(std::move(cache_dir)),
       installed_dir_(std::move(installed_dir)) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 QString BackgroundRemovalService::model_path() const { return background_removal_model_path(models_dir_); }

@@ -124,7 +124,7 @@ bool needs_scrim(const QColor& backdrop_colour, const QString& headline_colour) 
 
 HeadlineBackdropService::HeadlineBackdropService(TextToImageService* text_to_image, QString cache_dir)
     : text_to_image_(text_to_image), cache_dir_(std::move(cache_dir)) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 bool HeadlineBackdropService::is_available() const {

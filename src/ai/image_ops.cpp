@@ -296,7 +296,7 @@ void write_image(const QImage& image, const QString& path, const QByteArray& for
 }  // namespace
 
 QImage open_image(const QString& path, ImageOrientation orientation) {
-  if (!QFileInfo(path).isFile()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+  require_regular_file(path);
   ensure_application_fonts();  // an SVG picture's text is laid out in them
   QImageReader reader(path);
   reader.setAutoTransform(orientation == ImageOrientation::Upright);

@@ -33,7 +33,7 @@ bool is_within(const QString& path, const QString& folder) {
 
 ModelManager::ModelManager(QString models_dir, QString installed_bg_model_dir)
     : models_dir_(std::move(models_dir)), installed_bg_model_dir_(std::move(installed_bg_model_dir)) {
-  make_dirs(models_dir_);
+  prepare_folder(models_dir_);
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
       {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",

@@ -39,7 +39,7 @@ int snap_generation_size(int value) {
 
 TextToImageService::TextToImageService(QString models_dir, QString cache_dir, DiffusionBackend& backend)
     : models_dir_(std::move(models_dir)), cache_dir_(std::move(cache_dir)), backend_(backend) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 TextToImageService::~TextToImageService() = default;

@@ -13,7 +13,7 @@
 namespace maquetra {
 
 UpscaleService::UpscaleService(QString cache_dir) : cache_dir_(std::move(cache_dir)) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 QString UpscaleService::upscale_2x(const QString& source_image, const QString& output_image,
@@ -27,7 +27,7 @@ QString UpscaleService::upscale_2x(const QString& source_image, const QString& o
 
 UpscaleOnnxService::UpscaleOnnxService(QString models_dir, QString cache_dir)
     : models_dir_(std::move(models_dir)), cache_dir_(std::move(cache_dir)) {
-  make_dirs(cache_dir_);
+  prepare_folder(cache_dir_);
 }
 
 UpscaleOnnxService::~UpscaleOnnxService() = default;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <cstdio>
 
 #include "ai/headline_backdrop_service.h"
@@ -15,6 +14,8 @@
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "document/font_library.h"
+#include "document/limits.h"
+#include "document/scratch_folder.h"
 #include "editor/design_scene.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
@@ -31,15 +32,16 @@ bool holds(const QString& folder, const char* name) {
   return QFileInfo(QDir(folder).filePath(QString::fromLatin1(name))).isFile();
 }
 
+// Usable templates are those the library lists; one it has to leave out fails the check.
 Json check_templates_present(const QString& templates_dir) {
-  const QDir dir(templates_dir);
-  const QStringList folders = dir.exists() ? template_folder_names(templates_dir) : QStringList();
-  int usable = 0;
-  for (const QString& name : folders) {
-    const QString folder = dir.filePath(name);
-    if (holds(folder, "project.json") && holds(folder, "manifest.json")) ++usable;
+  if (!QDir(templates_dir).exists()) return Json{{"total", 0}, {"usable", 0}};
+  const TemplateLibrary library = read_template_library(templates_dir);
+  if (!library.unreadable.isEmpty()) {
+    throw ValueError(QStringLiteral("%1 template(s) cannot be read: %2")
+                         .arg(library.unreadable.size())
+                         .arg(library.unreadable.join(QStringLiteral("; "))));
   }
-  return Json{{"total", folders.size()}, {"usable", usable}};
+  return Json{{"total", template_folder_names(templates_dir).size()}, {"usable", library.templates.size()}};
 }
 
 Json check_template_previews(const QString& templates_dir) {
@@ -63,12 +65,12 @@ Json check_template_renders(const QString& templates_dir) {
   for (const QString& name : template_folder_names(templates_dir)) {
     const QString folder = dir.filePath(name);
     if (!holds(folder, "project.json")) continue;
-    Json document = parse_json(read_file_bytes(QDir(folder).filePath("project.json")));
+    Json document = parse_json(read_file_bytes(QDir(folder).filePath("project.json"), MAX_PROJECT_FILE_BYTES));
     document["project_id"] = "self-test";
     ProjectModel project = project_from_json(document);
     DesignScene scene(project, folder, QDir(folder).filePath("assets"));
-    QTemporaryDir out;
-    const QString png = out.filePath("render.png");
+    const ScratchFolder out;
+    const QString png = out.file_path("render.png");
     const CanvasModel& canvas = project.canvas();
     export_scene_to_png(scene, canvas.width, canvas.height, png);
     return Json{{"template", name.toStdString()}, {"bytes", QFileInfo(png).size()}};
@@ -100,8 +102,8 @@ Json check_multipage() {
 Json check_print_export() {
   ProjectModel project = ProjectModel::make("p", "n");
   project.add_page("Back");
-  QTemporaryDir out;
-  const QString pdf = out.filePath("print.pdf");
+  const ScratchFolder out;
+  const QString pdf = out.file_path("print.pdf");
   ProjectPdfOptions options;
   options.bleed_mm = 3.0;
   options.crop_marks = true;
@@ -112,8 +114,8 @@ Json check_print_export() {
 // A file that is not a compound document must be turned away by the signature test and
 // by the Publisher reader's own error.
 Json check_pub_importer() {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("not.pub");
+  const ScratchFolder dir;
+  const QString path = dir.file_path("not.pub");
   write_file_bytes(path, QByteArrayLiteral("definitely not a compound document"));
   if (is_ole_file(path)) return false;
   try {
@@ -201,6 +203,8 @@ int run_self_test() {
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QApplication>(argc, argv);
   }
+  install_scratch_cleanup();
+  remove_abandoned_scratch_folders();
   ensure_application_fonts();
   const AppPaths paths = AppPaths::ensure_default();
   const SelfTestReport report = run_checks(self_test_checks(paths));

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "config/notice_board.h"
+
 namespace maquetra {
 
 namespace {
@@ -41,6 +43,34 @@ void make_dirs(const QString& path) {
     throw std::runtime_error("Could not create folder " + path.toStdString());
   }
 }
+
+namespace {
+
+NoticeBoard& folder_problems() {
+  static NoticeBoard board;
+  return board;
+}
+
+// Why a folder could not be made: what stands in its way.
+QString folder_obstacle(const QString& path) {
+  for (QFileInfo at(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));;
+       at = QFileInfo(at.absolutePath())) {
+    if (at.exists() || at.isSymLink()) {
+      return at.isDir() ? QStringLiteral("%1 cannot be written to").arg(at.absoluteFilePath())
+                        : QStringLiteral("%1 is in the way and is not a folder").arg(at.absoluteFilePath());
+    }
+    if (at.isRoot()) return QStringLiteral("the disk refused it");
+  }
+}
+
+}  // namespace
+
+void prepare_folder(const QString& path) {
+  if (QDir().mkpath(path)) return;
+  folder_problems().post(QStringLiteral("Could not create the folder %1: %2.").arg(path, folder_obstacle(path)));
+}
+
+QStringList take_folder_problems() { return folder_problems().take(); }
 
 // A development run is a program started from the build tree of a source checkout that
 // still exists: the executable lies inside the build folder configured for that checkout
@@ -110,10 +140,10 @@ AppPaths AppPaths::compute(const PathEnvironment& env) {
 AppPaths AppPaths::ensure_for(const PathEnvironment& env) {
   AppPaths paths = compute(env);
   for (const QString& dir : {paths.data_dir, paths.projects_dir, paths.models_dir, paths.cache_dir}) {
-    make_dirs(dir);
+    prepare_folder(dir);
   }
   // A packaged run never writes into the application root: its templates ship with it.
-  if (env.kind == RunKind::Development) make_dirs(paths.templates_dir);
+  if (env.kind == RunKind::Development) prepare_folder(paths.templates_dir);
   return paths;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace maquetra {
 
@@ -57,5 +58,13 @@ QString bundled_fonts_dir(const PathEnvironment& env);
 // Creates a folder with its missing parents; an existing folder is fine.
 // Throws std::runtime_error when the folder cannot be created.
 void make_dirs(const QString& path);
+
+// The same for the folders the program sets up as it starts (the user-data folders, the
+// services' own): one that cannot be created is noted instead of stopping the start, and
+// what needs it later fails with its own message.
+void prepare_folder(const QString& path);
+// The folders prepare_folder could not create since the last call, one sentence each
+// ("Could not create the folder {path}: {what is in the way}."), for the windows to show.
+QStringList take_folder_problems();
 
 }  // namespace maquetra

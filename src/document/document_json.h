@@ -43,8 +43,8 @@ Json to_json(const ProjectModel& project);
 // JSONDecodeError for text that is not JSON.
 ProjectModel project_from_json(const Json& value);
 ProjectModel project_from_json_text(const QByteArray& text);
-// Reads a project.json (a regular file of at most MAX_PROJECT_FILE_BYTES) as above; also
-// throws FileNotFoundError and OSError.
+// Reads a project.json (a regular file of at most MAX_PROJECT_FILE_BYTES, not a link
+// leading out of its folder) as above; also throws FileNotFoundError and OSError.
 ProjectModel read_project_file(const QString& path);
 
 // project.json and recovery snapshots: two-space indentation, non-ASCII as UTF-8.

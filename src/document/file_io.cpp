@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -117,21 +119,44 @@ void sync_folder(const QString& folder) {
 }  // namespace
 
 QByteArray read_file_bytes(const QString& path, qint64 max_bytes) {
-  const QFileInfo info(path);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
-  // A FIFO or a device would block the read or never end.
-  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: not a regular file").arg(path));
-  if (max_bytes >= 0 && info.size() > max_bytes) {
+  // Opened without waiting: a FIFO would otherwise block the open itself until a writer
+  // came, and a device (/dev/zero) would never end. What was opened is then checked, so
+  // a file swapped for something else after a look at its name is refused too.
+  const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+    throw OSError(QStringLiteral("Could not read %1: %2").arg(path, system_reason(errno)));
+  }
+  const auto close_fd = qScopeGuard([fd] { ::close(fd); });
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw OSError(QStringLiteral("Could not read %1: %2").arg(path, system_reason(errno)));
+  if (!S_ISREG(info.st_mode)) throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
+  if (max_bytes >= 0 && info.st_size > max_bytes) {
     throw OSError(QStringLiteral("Could not read %1: the file is too large (%2 MB; the limit is %3 MB)")
                       .arg(path)
-                      .arg((info.size() + (1 << 20) - 1) >> 20)
+                      .arg((info.st_size + (1 << 20) - 1) >> 20)
                       .arg(max_bytes >> 20));
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw OSError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+  // A file growing while it is read ends at the limit.
+  const qint64 wanted = max_bytes >= 0 ? std::min<qint64>(info.st_size, max_bytes) : info.st_size;
+  QByteArray bytes;
+  bytes.resize(static_cast<qsizetype>(wanted));
+  qint64 done = 0;
+  while (done < wanted) {
+    const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(wanted - done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw OSError(QStringLiteral("Could not read %1: %2").arg(path, system_reason(errno)));
+    if (got == 0) break;  // shortened meanwhile
+    done += got;
   }
-  return max_bytes >= 0 ? file.read(max_bytes) : file.readAll();
+  bytes.truncate(static_cast<qsizetype>(done));
+  return bytes;
+}
+
+void require_regular_file(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
 }
 
 void write_file_bytes(const QString& path, const QByteArray& bytes) {
@@ -213,6 +238,16 @@ void AtomicOutput::fail(const QString& writer_reason) {
   discard();
   const QString reason = write_error_ != 0 || writer_reason.isEmpty() ? system_reason(write_error_) : writer_reason;
   throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, reason));
+}
+
+void AtomicOutput::rethrow_naming_target() const {
+  try {
+    throw;
+  } catch (const OSError& error) {
+    const QString message = error.message();
+    if (!message.contains(temporary_)) throw;
+    throw OSError(QString(message).replace(temporary_, target_));
+  }
 }
 
 void AtomicOutput::fail_with_errno() {

@@ -10,9 +10,15 @@ class QIODevice;
 namespace maquetra {
 
 // The whole content of a file. Throws FileNotFoundError when it does not exist and
-// OSError when it cannot be read, is not a regular file (a FIFO, a device) or is larger
-// than `max_bytes` (when given).
+// OSError when it cannot be read, is not a regular file (a FIFO, a device: "Could not read
+// {path}: it is not a regular file") or is larger than `max_bytes` (when given). Never
+// blocks on a FIFO and never reads a device.
 QByteArray read_file_bytes(const QString& path, qint64 max_bytes = -1);
+// For readers that open a path themselves (a picture reader would wait on a FIFO for ever
+// or read a device without end): throws FileNotFoundError "File not found: {path}" when
+// nothing is there and OSError "Could not read {path}: it is not a regular file" for a
+// FIFO, a device or a folder.
+void require_regular_file(const QString& path);
 // Writes a file in place, creating missing parent folders. Throws OSError on failure.
 // Only for files nothing depends on keeping (scratch files); documents and outputs go
 // through write_file_atomic or AtomicOutput.
@@ -60,6 +66,10 @@ class AtomicOutput {
   // For a writer that reported a failure: discards the output and throws its OSError, with
   // the system's reason when a write through device() failed, else `writer_reason`.
   [[noreturn]] void fail(const QString& writer_reason);
+  // For a writer handed temporary_path(), inside a catch of its error: an OSError whose
+  // message names the hidden temporary is thrown again naming the target (the temporary
+  // means nothing to the user); any other error goes on as it is.
+  [[noreturn]] void rethrow_naming_target() const;
 
  private:
   [[noreturn]] void fail_with_errno();

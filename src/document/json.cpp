@@ -19,7 +19,7 @@ struct TooMany {};
 // scans a list for every object closed in it: quadratic in the list's length.)
 class JsonPathTracker {
  public:
-  explicit JsonPathTracker(Json& result) : builder_(result, true) {}
+  JsonPathTracker(Json& result, size_t max_containers) : builder_(result, true), max_containers_(max_containers) {}
 
   bool null() { return value(builder_.null()); }
   bool boolean(bool v) { return value(builder_.boolean(v)); }
@@ -79,7 +79,7 @@ class JsonPathTracker {
     if (frames_.size() >= MAX_JSON_DEPTH) throw TooDeep{};
     // Each list or object costs far more memory than its text: a few bytes of "{}," make
     // a hundred and more of parsed value.
-    if (++containers_ > MAX_JSON_CONTAINERS) throw TooMany{};
+    if (++containers_ > max_containers_) throw TooMany{};
     frames_.push_back({array, {}, 0});
     return true;
   }
@@ -90,6 +90,7 @@ class JsonPathTracker {
 
   nlohmann::detail::json_sax_dom_parser<Json> builder_;
   std::vector<Frame> frames_;
+  size_t max_containers_;
   size_t containers_ = 0;
 };
 
@@ -138,9 +139,9 @@ std::string dump_line(const Json& value) {
   return out;
 }
 
-Json parse_json(std::string_view text, std::string_view source) {
+Json parse_json(std::string_view text, std::string_view source, size_t max_containers) {
   Json result;
-  JsonPathTracker tracker(result);
+  JsonPathTracker tracker(result, max_containers);
   try {
     Json::sax_parse(text.begin(), text.end(), &tracker);
     return result;
@@ -149,7 +150,7 @@ Json parse_json(std::string_view text, std::string_view source) {
                           " (more than " + std::to_string(MAX_JSON_DEPTH) + " levels)");
   } catch (const TooMany&) {
     throw JSONDecodeError(std::string(source) + " holds too many lists and objects at " + tracker.field_path() +
-                          " (more than " + std::to_string(MAX_JSON_CONTAINERS) + ")");
+                          " (more than " + std::to_string(max_containers) + ")");
   } catch (const nlohmann::json::out_of_range& error) {
     // A number beyond the range of a double, such as 1e999; the library quotes it.
     const std::string detail = error.what();
@@ -159,17 +160,20 @@ Json parse_json(std::string_view text, std::string_view source) {
     throw JSONDecodeError(std::string(source) + ": the number " + number + " at " + tracker.field_path() +
                           " is out of range");
   } catch (const nlohmann::json::exception& error) {
-    // Drop the library's "[json.exception.parse_error.N] " tag: the rest reads well.
+    // Drop the library's "[json.exception.parse_error.N] " tag: the rest reads well. What
+    // it quotes of the text ("; last read: '...'") goes too: the text may be any file a
+    // link led to, and a message must not show what it holds.
     std::string detail = error.what();
     if (const auto tag_end = detail.find("] "); tag_end != std::string::npos) {
       detail.erase(0, tag_end + 2);
     }
+    if (const auto quoted = detail.find("; last read:"); quoted != std::string::npos) detail.erase(quoted);
     throw JSONDecodeError("Invalid JSON: " + detail);
   }
 }
 
-Json parse_json(const QByteArray& text, std::string_view source) {
-  return parse_json(std::string_view(text.constData(), static_cast<size_t>(text.size())), source);
+Json parse_json(const QByteArray& text, std::string_view source, size_t max_containers) {
+  return parse_json(std::string_view(text.constData(), static_cast<size_t>(text.size())), source, max_containers);
 }
 
 }  // namespace maquetra

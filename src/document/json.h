@@ -42,8 +42,12 @@ inline constexpr size_t MAX_JSON_CONTAINERS = 1'000'000;
 // pages[0].name (more than 256 levels)", "{source}: the number 1e999 at
 // pages[0].canvas.width is out of range", "{source} holds too many lists and objects
 // at assets (more than 1000000)".
-Json parse_json(std::string_view text, std::string_view source = "The JSON text");
-Json parse_json(const QByteArray& text, std::string_view source = "The JSON text");
+// `max_containers` raises the bound for files that may legitimately hold more (the
+// settings file of a long-used installation). Messages never quote the text itself.
+Json parse_json(std::string_view text, std::string_view source = "The JSON text",
+                size_t max_containers = MAX_JSON_CONTAINERS);
+Json parse_json(const QByteArray& text, std::string_view source = "The JSON text",
+                size_t max_containers = MAX_JSON_CONTAINERS);
 
 inline Json to_json(const QString& text) { return text.toStdString(); }
 inline Json to_json(const QStringList& list) {

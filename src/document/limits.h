@@ -9,6 +9,10 @@ namespace maquetra {
 
 // The largest project.json the program reads (the file holds no pictures).
 inline constexpr qint64 MAX_PROJECT_FILE_BYTES = 64LL * 1024 * 1024;
+// The largest SVG file read as artwork or a picture.
+inline constexpr qint64 MAX_SVG_FILE_BYTES = 32LL * 1024 * 1024;
+// The largest picture file taken in as a brand logo.
+inline constexpr qint64 MAX_PICTURE_FILE_BYTES = 128LL * 1024 * 1024;
 // Layers on one page.
 inline constexpr int MAX_LAYERS_PER_PAGE = 5000;
 // Characters in one text layer (its text, and the text of its runs together).

@@ -1,8 +1,11 @@
 #include "document/svg_content.h"
 
-#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include "document/errors.h"
+#include "document/file_io.h"
+#include "document/limits.h"
 
 namespace maquetra {
 
@@ -36,9 +39,11 @@ QByteArray svg_without_external_references(const QByteArray& svg) {
 }
 
 QByteArray read_svg_without_external_references(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return svg_without_external_references(file.readAll());
+  try {
+    return svg_without_external_references(read_file_bytes(path, MAX_SVG_FILE_BYTES));
+  } catch (const Error&) {
+    return {};
+  }
 }
 
 }  // namespace maquetra

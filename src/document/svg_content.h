@@ -13,7 +13,7 @@ namespace maquetra {
 // invalid artwork.
 QByteArray svg_without_external_references(const QByteArray& svg);
 // The file's SVG text with external references left out (see above); empty when the file
-// cannot be read.
+// cannot be read, is not a regular file or holds more than MAX_SVG_FILE_BYTES.
 QByteArray read_svg_without_external_references(const QString& path);
 
 }  // namespace maquetra

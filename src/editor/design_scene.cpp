@@ -37,20 +37,14 @@ bool shown(const LayerModel& layer) { return layer.visible && layer.base().visib
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
 void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  item.changeThenLayOut(obj.width > 0 ? obj.width : -1, [&] {
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  item.changeThenLayOut(frame, [&] {
     item.setRichContent(obj);
-    QFont font;
-    font.setFamilies(font_families_for(obj.font_family.isEmpty() ? QStringLiteral("Arial") : obj.font_family));
-    font.setPointSize(obj.font_size > 0 ? obj.font_size : 32);
-    font.setBold(obj.bold);
-    font.setItalic(obj.italic);
-    item.setFont(font);
+    item.setFont(text_object_font(obj));
     item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(obj.line_height > 0 ? obj.line_height : 115);
+    item.setLineHeightPercent(frame.line_height_percent);
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
-    item.setLetterSpacingPercent(obj.letter_spacing);
-    item.setUnderlineEnabled(obj.underline);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });
@@ -72,16 +66,10 @@ QPainterPath unit_path_of(const ShapeObjectModel& shape) {
   }
 }
 
-PictureFraming framing_of(const ImageObjectModel& obj) {
-  return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
-                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
-                        obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
-}
-
 // The framing a picture item shows (a crop made on the canvas), unless it is the one the
 // object already draws with: stored values beyond the drawn ranges stay as they were.
 void write_framing(ImageObjectModel& obj, const PictureFraming& shown) {
-  if (shown == clamped_framing(framing_of(obj))) return;
+  if (shown == clamped_framing(picture_framing(obj))) return;
   obj.scale_mode = shown.scale_mode;
   obj.crop_focus = shown.crop_focus;
   obj.crop_offset_x = shown.crop_offset_x;
@@ -161,9 +149,7 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
                          QObject* parent)
     : QGraphicsScene(parent), project_(&project) {
   project_dir = project_dir_;
-  asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
-              : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
-                                        : QString();
+  asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   handles_ = new Furniture<SelectionHandles>(this, *this);
   addItem(handles_);
@@ -245,8 +231,10 @@ QGraphicsItem* DesignScene::add_item_for_layer(const LayerModel& layer) {
   if (const auto* text = layer.as<TextObjectModel>()) {
     auto* text_item = new TextGraphicsItem(layer.id, text->text, b.x, b.y);
     const QString layer_id = layer.id;
-    connect(text_item->document(), &QTextDocument::contentsChanged, this,
-            [this, text_item, layer_id] { emit text_edited(layer_id, text_item->toPlainText()); });
+    // The beginning of a text too long to lay out is not an edit of it.
+    connect(text_item->document(), &QTextDocument::contentsChanged, this, [this, text_item, layer_id] {
+      if (!text_item->layoutClipped()) emit text_edited(layer_id, text_item->toPlainText());
+    });
     item = text_item;
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (shape->shape_type == ShapeType::Ellipse) {
@@ -318,7 +306,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   } else if (const auto* image = layer.as<ImageObjectModel>()) {
     // A missing file keeps the picture shown so far.
     if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
-      i->setPicture(asset_path(image->asset_id), framing_of(*image), b.width, b.height);
+      i->setPicture(asset_path(image->asset_id), picture_framing(*image), b.width, b.height);
       i->setCornerRadius(image->corner_radius);
     }
   }
@@ -353,14 +341,16 @@ void DesignScene::sync_back_to_project() {
     if (item == nullptr) continue;
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
-        // A text scaled by its handles carries its new size in the item's font.
-        const int size = t->font().pointSize();
-        if (size > 0 && size != (text->font_size > 0 ? text->font_size : 32)) text->font_size = size;
-        text->text = t->toPlainText();
-        try {
-          text->runs = t->richTextRuns(*text);
-        } catch (...) {
-          text->runs.clear();
+        if (!t->layoutClipped()) {
+          // A text scaled by its handles carries its new size in the item's font.
+          const int size = t->font().pointSize();
+          if (size > 0 && size != (text->font_size > 0 ? text->font_size : 32)) text->font_size = size;
+          text->text = t->toPlainText();
+          try {
+            text->runs = t->richTextRuns(*text);
+          } catch (...) {
+            text->runs.clear();
+          }
         }
       }
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
@@ -706,6 +696,15 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
+  return asset_file_path(project_dir, asset_dir, asset_id);
+}
+
+QString asset_folder(const QString& project_dir, const QString& asset_dir) {
+  if (!asset_dir.isEmpty()) return asset_dir;
+  return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
+}
+
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id) {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);

@@ -20,18 +20,6 @@ namespace maquetra {
 
 namespace {
 
-// Far more letters than a line of any text layer holds.
-constexpr int UNBREAKABLE_RUN = 500;
-
-bool has_unbreakable_run(const QString& text) {
-  int run = 0;
-  for (const QChar c : text) {
-    run = c.isSpace() ? 0 : run + 1;
-    if (run > UNBREAKABLE_RUN) return true;
-  }
-  return false;
-}
-
 // Runs a change of the document's formatting outside its editing history: formatting set by
 // the program is not something Ctrl+Z inside the text should take back.
 template <class Change>
@@ -57,12 +45,17 @@ TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text,
   setPos(x, y);
 }
 
-void TextGraphicsItem::changeThenLayOut(qreal text_width, const std::function<void()>& change) {
+void TextGraphicsItem::changeThenLayOut(const TextLayoutFrame& frame, const std::function<void()>& change) {
   // A document without a page size is not laid out: its layout only forgets the blocks
   // that change. Setting the width afterwards lays out the whole text once.
   document()->setPageSize(QSizeF(0, 0));
   change();
-  setTextWidth(text_width);
+  const TextLayoutPlan plan = plan_text_layout(*document(), frame);
+  clipped_ = plan.clipped();
+  frame_ = frame;
+  outside_history(document(), [&] { apply_text_layout_plan(*document(), plan); });
+  if (clipped_) endEditing();
+  setTextWidth(frame.text_width);
 }
 
 void TextGraphicsItem::setTextAlignment(const QString& alignment) {
@@ -97,18 +90,6 @@ void TextGraphicsItem::setParagraphSpacing(int spacing) {
   merge_into_every_block(format);
 }
 
-void TextGraphicsItem::setLetterSpacingPercent(int percent) {
-  QFont f = font();
-  f.setLetterSpacing(QFont::PercentageSpacing, 100 + percent);
-  setFont(f);
-}
-
-void TextGraphicsItem::setUnderlineEnabled(bool enabled) {
-  QFont f = font();
-  f.setUnderline(enabled);
-  setFont(f);
-}
-
 void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   if (!obj.runs.empty()) {
     // Written straight into the document, as the toolkit's importer would read the runs'
@@ -118,14 +99,6 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   } else {
     setPlainText(obj.text);
   }
-  // Lines break between words only: a word wider than the box runs past its edge whole
-  // rather than being cut in two. A run of letters longer than any line can hold is no word
-  // but pasted data; it breaks anywhere, since breaking inside a word is found by a search
-  // that starts again at the word's beginning for every line (quadratic in its length).
-  QTextOption option = document()->defaultTextOption();
-  option.setWrapMode(has_unbreakable_run(document()->toPlainText()) ? QTextOption::WrapAnywhere
-                                                                    : QTextOption::WordWrap);
-  document()->setDefaultTextOption(option);
 }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
@@ -189,7 +162,7 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
 }
 
 void TextGraphicsItem::beginEditing(std::optional<QPointF> pos) {
-  if (!isEnabled()) return;
+  if (!isEnabled() || clipped_) return;
   if (!isEditing()) {
     setTextInteractionFlags(Qt::TextEditorInteraction);
     // A drag inside the text selects words; the layer stays where it is.
@@ -239,7 +212,9 @@ TextGraphicsItem::ScaleBase TextGraphicsItem::scaleBase() const {
 
 void TextGraphicsItem::scaleFrom(const ScaleBase& base, double factor) {
   const auto scaled = [factor](qreal size) { return std::max(1, static_cast<int>(std::lround(size * factor))); };
-  changeThenLayOut(base.width > 0 ? base.width * factor : -1, [&] {
+  TextLayoutFrame frame = frame_;
+  frame.text_width = base.width > 0 ? base.width * factor : -1;
+  changeThenLayOut(frame, [&] {
     QFont f = font();
     f.setPointSize(scaled(base.font_size));
     setFont(f);

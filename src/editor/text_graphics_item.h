@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/objects.h"
+#include "document/text_layout.h"
 #include "editor/canvas_item.h"
 
 namespace maquetra {
@@ -15,8 +16,10 @@ namespace maquetra {
 // is a layer like any other: a click selects it and a drag moves it. While it is edited the
 // mouse and the keys go to the words: a click places the cursor, a drag selects characters,
 // typing edits the item's document; a click elsewhere on the canvas ends the editing. The
-// layer learns of edits when the scene writes back. Lines wrap at word boundaries; a single
-// word wider than the box overflows it.
+// layer learns of edits when the scene writes back. Lines wrap at word boundaries; a word
+// wider than the box is broken by characters (document/text_layout.h). A text whose layout
+// would reach beyond MAX_TEXT_LAYOUT_EXTENT shows its beginning only and cannot be edited in
+// place: its layer keeps its whole text.
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
@@ -29,19 +32,20 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void setTextPadding(int padding);
   // Space after every paragraph.
   void setParagraphSpacing(int spacing);
-  // The font's letter spacing becomes 100 + percent percent.
-  void setLetterSpacingPercent(int percent);
-  void setUnderlineEnabled(bool enabled);
   // Loads the object's runs (as rich text) or, without runs, its plain text.
   void setRichContent(const TextObjectModel& obj);
   // Makes `change` (any of the setters above, font, colour) with the layout held back, then
-  // lays the text out once at `text_width` (-1: as wide as its longest line). Each change
-  // alone would lay the whole text out again.
-  void changeThenLayOut(qreal text_width, const std::function<void()>& change);
+  // plans the layout in `frame` and lays the text out once at its width (-1: as wide as its
+  // longest line). Each change alone would lay the whole text out again.
+  void changeThenLayOut(const TextLayoutFrame& frame, const std::function<void()>& change);
+  // Whether the text shown is only the beginning of the layer's (its layout would reach too
+  // far): the layer's own text is then the one to keep.
+  bool layoutClipped() const { return clipped_; }
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
 
   // Starts editing with the cursor at `pos` (item coordinates) and the word there selected,
-  // or, without a point, with the whole text selected. Nothing for a locked item.
+  // or, without a point, with the whole text selected. Nothing for a locked item or a text
+  // shown only in part.
   void beginEditing(std::optional<QPointF> pos = std::nullopt);
   void endEditing();
   bool isEditing() const { return textInteractionFlags() != Qt::NoTextInteraction; }
@@ -81,6 +85,9 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
 
  private:
   void merge_into_every_block(const QTextBlockFormat& format);
+
+  bool clipped_ = false;
+  TextLayoutFrame frame_;  // the frame of the last layout
 };
 
 }  // namespace maquetra

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,13 +17,17 @@
 #include "document/file_io.h"
 #include "document/job_control.h"
 #include "document/json.h"
+#include "document/scratch_folder.h"
 #include "editor/design_scene.h"
 #include "editor/text_backdrops.h"
 #include "exports/export_pack.h"
+#include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
 #include "services/brand_application.h"
+#include "services/project_files.h"
 #include "storage/project_store.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
@@ -36,18 +39,21 @@ SOURCE is a project folder, its project.json file, or a template folder; picture
 icons come from the assets folder beside project.json.
 
   --out FILE        the file to write; missing folders are created
-  --format F        png, jpg, pdf (the page at 96 dpi) or print-pdf (300 dpi with bleed
+  --format F        png, jpg, pdf (pages at 96 dpi) or print-pdf (300 dpi with bleed
                     and crop marks); default: from the extension of FILE
-  --page N          the page to render, 1 for the first; default: the page the design
-                    was saved on. print-pdf prints every page unless --page is given
+  --page N          the page to render, 1 for the first. png and jpg: default the page
+                    the design was saved on; pdf and print-pdf write every page unless
+                    --page is given
   --transparent     png: only the design's objects have pixels, no page background
   --quality Q       jpg quality, 0 to 100 (default 92)
   --bleed MM        print-pdf bleed on every side, 0 to 50 mm (default 3)
   --no-crop-marks   print-pdf without crop marks
   --press-ready     print-pdf on a sheet grown by a 6 mm slug beyond the bleed, with
                     the crop marks in the slug (from the bleed edge outwards)
-  --cmyk            print-pdf converted to CMYK as PDF/X-4 (needs Ghostscript)
-  --json            print a JSON result (outputs, sizes, timings) instead of the path
+  --cmyk            print-pdf in CMYK as PDF/X-4 (for the output profile of libgs-common)
+  --json            print a JSON result (outputs, sizes, timings; for print-pdf the print
+                    readiness: pictures short of pixels for print) instead of the path;
+                    without it, print-pdf names such pictures on standard error
 )";
 
 constexpr char PACK_HELP[] = R"(
@@ -82,6 +88,8 @@ Rebranding:
                  3:1 when large); one that no colour can make read is named on stderr
   --save-to DIR  with --brand: also write the branded copy as a project folder, the
                  logo among its assets
+  --strict       with --brand: a logo that is no picture (PNG, JPEG, WebP or SVG) is
+                 an error; without it the logo is skipped with a warning
 )";
 
 // The options of one command, parsed with the toolkit's parser. Problems with the words
@@ -167,30 +175,18 @@ struct DesignSource {
   ProjectModel project;
   QString project_dir;
   QString asset_dir;
-  std::unique_ptr<QTemporaryDir> scratch;  // the branded copy's assets when it is not saved
+  std::unique_ptr<ScratchFolder> scratch;  // the branded copy's assets when it is not saved
 };
 
 DesignSource load_design(const QString& source) {
-  const QFileInfo info(source);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("Design not found: %1").arg(source));
-  const QString file = info.isDir() ? QDir(info.absoluteFilePath()).filePath(QStringLiteral("project.json"))
-                                    : info.absoluteFilePath();
-  if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
-  DesignSource design;
-  try {
-    design.project = read_project_file(file);
-  } catch (const Error& error) {
-    throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
-  }
-  design.project_dir = QFileInfo(file).absolutePath();
-  design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));
-  return design;
+  DesignFiles files = read_design(source);
+  return {std::move(files.project), files.project_dir, files.asset_dir, nullptr};
 }
 
 BrandProfile read_brand_file(const QString& path) {
   try {
     FieldIssues issues;
-    const BrandProfile profile = read_brand_profile(parse_json(read_file_bytes(path)), "brand", issues);
+    const BrandProfile profile = read_brand_profile(read_json_file(path, SMALL_JSON_FILE_LIMITS), "brand", issues);
     issues.throw_if_any();
     return profile;
   } catch (const Error& error) {
@@ -206,6 +202,7 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   const std::optional<QString> save_to = line.value("save-to");
   if (!brand_file) {
     if (save_to) throw std::invalid_argument("--save-to needs --brand FILE");
+    if (line.flag("strict")) throw std::invalid_argument("--strict needs --brand FILE");
     return;
   }
   const BrandProfile profile = read_brand_file(*brand_file);
@@ -213,15 +210,19 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   if (save_to) {
     copy_dir = QFileInfo(*save_to).absoluteFilePath();
   } else {
-    design.scratch = std::make_unique<QTemporaryDir>();
-    if (!design.scratch->isValid()) throw OSError(QStringLiteral("Could not create a temporary folder"));
+    design.scratch = std::make_unique<ScratchFolder>();
     copy_dir = design.scratch->path();
   }
   const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));
   copy_missing_asset_files(design.project.assets, {design.asset_dir}, assets_dir);
   std::optional<QString> logo;
-  if (const QString logo_path = usable_logo_path(profile); !logo_path.isEmpty()) {
-    const AssetModel asset = import_asset_file(logo_path, assets_dir);
+  const BrandLogo kit_logo = brand_logo(profile);
+  if (!kit_logo.warning.isEmpty()) {
+    if (line.flag("strict")) throw ValueError(kit_logo.warning);
+    std::fprintf(stderr, "maquetra-cli: warning: %s\n", kit_logo.warning.toUtf8().constData());
+  }
+  if (!kit_logo.path.isEmpty()) {
+    const AssetModel asset = import_asset_file(kit_logo.path, assets_dir);
     design.project.assets.push_back(asset);
     logo = asset.stored_filename;
   }
@@ -323,7 +324,7 @@ int run_render_command(const QStringList& arguments) {
   clock.start();
   const CommandLine line(QStringLiteral("render"), arguments,
                          options_with_values({"out", "format", "page", "quality", "bleed", "brand", "save-to"}) +
-                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk"}));
+                             flags({"transparent", "no-crop-marks", "press-ready", "cmyk", "strict"}));
   if (line.wants_help()) {
     print_help(RENDER_COMMAND_SYNOPSIS, RENDER_HELP);
     return 0;
@@ -346,6 +347,10 @@ int run_render_command(const QStringList& arguments) {
     const CanvasModel& canvas = project.pages[static_cast<size_t>(index)].canvas;
     sizes.push_back(Json{{"page", index + 1}, {"width", canvas.width}, {"height", canvas.height}});
   };
+  // PDFs hold every page unless one is asked for; pictures show one page.
+  std::optional<std::vector<int>> pages;
+  if (page) pages = std::vector<int>{page_index(project, *page)};
+  std::optional<PrintReadiness> readiness;
   if (format == QLatin1String("print-pdf")) {
     ProjectPdfOptions options;
     options.project_dir = design.project_dir;
@@ -354,31 +359,41 @@ int run_render_command(const QStringList& arguments) {
     options.crop_marks = !line.flag("no-crop-marks");
     options.press_ready = line.flag("press-ready");
     options.cmyk = line.flag("cmyk");
-    if (page) options.page_indexes = std::vector<int>{page_index(project, *page)};
+    options.page_indexes = pages;
     export_project_to_pdf(project, out_path, options);
-    if (page) {
-      add_size(options.page_indexes->front());
-    } else {
-      for (int i = 0; i < project.page_count(); ++i) add_size(i);
-    }
+    readiness = print_readiness(project, options);
+  } else if (format == QLatin1String("pdf")) {
+    export_project_to_screen_pdf(project, out_path, design.project_dir, design.asset_dir, pages);
   } else {
-    if (page) project.set_active_page(page_index(project, *page));
+    if (page) project.set_active_page(pages->front());
     DesignScene scene(project, design.project_dir, design.asset_dir);
     const CanvasModel& canvas = project.canvas();
     if (format == QLatin1String("png")) {
       export_scene_to_png(scene, canvas.width, canvas.height, out_path, line.flag("transparent"));
-    } else if (format == QLatin1String("jpg")) {
-      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
     } else {
-      export_scene_to_pdf(scene, canvas.width, canvas.height, out_path);
+      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
     }
-    add_size(project.active_page_index);
+    pages = std::vector<int>{project.active_page_index};
   }
-  print_result(line.flag("json"), Json{{"command", "render"},
-                                       {"format", to_json(format)},
-                                       {"outputs", Json::array({to_json(out_path)})},
-                                       {"sizes", sizes},
-                                       {"timings_ms", timings(clock, loaded_at)}});
+  if (!pages) {
+    pages.emplace();
+    for (int i = 0; i < project.page_count(); ++i) pages->push_back(i);
+  }
+  for (const int index : *pages) add_size(index);
+  Json result{{"command", "render"},
+              {"format", to_json(format)},
+              {"outputs", Json::array({to_json(out_path)})},
+              {"sizes", sizes}};
+  if (readiness) {
+    result["print_readiness"] = readiness->to_json();
+    // Without --json a person reads the result: what may print badly goes to standard error.
+    if (!line.flag("json")) {
+      for (const QString& text : readiness->blockers()) std::fprintf(stderr, "Blocker: %s\n", text.toUtf8().constData());
+      for (const QString& text : readiness->warnings()) std::fprintf(stderr, "Warning: %s\n", text.toUtf8().constData());
+    }
+  }
+  result["timings_ms"] = timings(clock, loaded_at);
+  print_result(line.flag("json"), result);
   return 0;
 }
 
@@ -404,7 +419,7 @@ int run_pack_command(const QStringList& arguments) {
   const CommandLine line(
       QStringLiteral("pack"), arguments,
       options_with_values({"out", "pack", "sizes", "format", "prefix", "quality", "page", "brand", "save-to"}) +
-          flags({"include-original", "separate-folders", "relayout", "transparent"}));
+          flags({"include-original", "separate-folders", "relayout", "transparent", "strict"}));
   if (line.wants_help()) {
     print_help(PACK_COMMAND_SYNOPSIS, PACK_HELP);
     return 0;

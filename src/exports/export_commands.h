@@ -12,11 +12,11 @@ namespace maquetra {
 inline constexpr char RENDER_COMMAND_SYNOPSIS[] =
     "render SOURCE --out FILE [--format png|jpg|pdf|print-pdf] [--page N] [--transparent] "
     "[--quality Q] [--bleed MM] [--no-crop-marks] [--press-ready] [--cmyk] "
-    "[--brand FILE [--save-to DIR]] [--json]";
+    "[--brand FILE [--save-to DIR] [--strict]] [--json]";
 inline constexpr char PACK_COMMAND_SYNOPSIS[] =
     "pack SOURCE --out DIR (--pack KEY | --sizes \"Name,Name\") [--format png|jpg|pdf] [--prefix P] "
     "[--include-original] [--separate-folders] [--relayout] [--transparent] [--quality Q] [--page N] "
-    "[--brand FILE [--save-to DIR]] [--json]";
+    "[--brand FILE [--save-to DIR] [--strict]] [--json]";
 
 // One page as PNG, JPEG or screen PDF, or a print PDF of every page (or of --page N).
 int run_render_command(const QStringList& arguments);

@@ -82,6 +82,14 @@ QStringList pack_sizes_for(const QString& export_pack, const QString& batch_size
   return pack != nullptr ? pack->sizes : QStringList();
 }
 
+QStringList unknown_pack_sizes(const QStringList& sizes) {
+  QStringList unknown;
+  for (const QString& size : sizes) {
+    if (size != ORIGINAL_CANVAS && find_canvas_preset(size) == nullptr && !unknown.contains(size)) unknown << size;
+  }
+  return unknown;
+}
+
 QString pack_slug(const QString& size_name) {
   return QString(size_name).replace(QLatin1Char(' '), QLatin1Char('_')).toLower();
 }
@@ -128,6 +136,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
   QStringList sizes = options.pack_sizes;
   if (options.include_original_size) sizes << ORIGINAL_CANVAS;
   const QString prefix = options.filename_prefix.trimmed();
+  const PictureSubjects subjects = picture_subjects_in({scene.asset_dir});
 
   ExportPackResult result;
   const auto restore = [&] {
@@ -156,7 +165,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
         PageModel& page = project.active_page();
         page.layers = original_page.layers;
         page.canvas = original_page.canvas;
-        relayout_page(page, size->width(), size->height());
+        relayout_page(page, size->width(), size->height(), subjects);
         scene._build_page();
         // The same layers with new boxes: each item takes its layer's state again.
         for (const LayerModel& layer : page.layers) scene.apply_layer_to_item(layer);

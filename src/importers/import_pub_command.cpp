@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "document/document_json.h"
+#include "document/errors.h"
 #include "importers/pub_import.h"
 #include "services/project_files.h"
 
@@ -76,12 +77,26 @@ int run_import_pub_command(const QStringList& arguments) {
         << "Imports a Publisher file into a new project folder and prints what came across.\n"
            "  --out PROJECT_DIR  the new project folder (must not hold a project yet)\n"
            "  --name NAME        the project's name (default: the file's name)\n"
-           "  --json             print the import report as JSON\n"
+           "  --json             print the import report as JSON (for a file that is refused:\n"
+           "                     {\"source_path\", \"error\", \"error_type\"})\n"
            "  --dry-run          report what an import would bring, write nothing\n";
     return 0;
   }
   const ImportOptions options = parse_options(arguments);
-  return run_import(options, out);
+  try {
+    return run_import(options, out);
+  } catch (const std::exception& error) {
+    // A script asking for JSON gets JSON for a refusal too; the message also goes to
+    // standard error, and the exit status says it failed.
+    if (options.json) {
+      const Json refusal{{"source_path", to_json(options.file)},
+                         {"error", error.what()},
+                         {"error_type", error_type_name(error)}};
+      out << QString::fromStdString(dump_indented(refusal, NonAscii::Raw)) << '\n';
+      out.flush();
+    }
+    throw;
+  }
 }
 
 }  // namespace maquetra

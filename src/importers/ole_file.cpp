@@ -2,7 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
 
 #include "document/file_io.h"
 #include "importers/little_endian.h"
@@ -54,19 +62,100 @@ QString DirectoryEntry::debug_text() const {
   return QStringLiteral("%1 (%2, %3B)").arg(name, kind_word(entry_type)).arg(size);
 }
 
+// The bytes of the container: held in memory, or read from the open file where they are
+// wanted, so that a file costs no more memory than the parts of it that are read.
+class OleFile::Source {
+ public:
+  explicit Source(QByteArray bytes) : bytes_(std::move(bytes)), size_(bytes_.size()) {}
+
+  // Opened without waiting (a FIFO would block) and checked to be a regular file; one
+  // larger than `max_bytes` is refused.
+  Source(const QString& path, qint64 max_bytes) : path_(path) {
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) {
+      if (errno == ENOENT) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
+      throw OSError(QStringLiteral("Could not read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      ::close(fd_);
+      throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
+    }
+    size_ = info.st_size;
+    if (size_ > max_bytes) {
+      ::close(fd_);
+      throw OleError(QStringLiteral("the file is too large (%1; the limit is %2 MB)")
+                         .arg(size_text(size_))
+                         .arg(max_bytes >> 20));
+    }
+  }
+  ~Source() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  qint64 size() const { return size_; }
+
+  // Up to `length` bytes from `offset`: fewer where the container ends.
+  QByteArray read(qint64 offset, qint64 length) const {
+    const qint64 wanted = std::max<qint64>(0, std::min(length, size_ - offset));
+    if (fd_ < 0) return bytes_.mid(offset, wanted);
+    QByteArray data(static_cast<qsizetype>(wanted), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < wanted) {
+      const ssize_t got = ::pread(fd_, data.data() + done, static_cast<size_t>(wanted - done), offset + done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        throw OSError(QStringLiteral("Could not read %1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno))));
+      }
+      if (got == 0) break;  // shortened meanwhile
+      done += got;
+    }
+    data.truncate(static_cast<qsizetype>(done));
+    return data;
+  }
+
+ private:
+  static QString size_text(qint64 bytes) {
+    if (bytes >= (1LL << 30)) return QStringLiteral("%1 GB").arg(static_cast<double>(bytes) / (1LL << 30), 0, 'f', 1);
+    return QStringLiteral("%1 MB").arg((bytes + (1 << 20) - 1) >> 20);
+  }
+
+  QByteArray bytes_;
+  QString path_;
+  int fd_ = -1;
+  qint64 size_ = 0;
+};
+
 bool is_ole_file(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return starts_with_magic(file.read(static_cast<qint64>(OLE_MAGIC.size())));
+  try {
+    const OleFile::Source file(path, std::numeric_limits<qint64>::max());
+    return starts_with_magic(file.read(0, static_cast<qint64>(OLE_MAGIC.size())));
+  } catch (const Error&) {
+    return false;
+  }
 }
 
-uint32_t OleFile::SectorTable::at(const QByteArray& bytes, size_t index) const {
-  return le::u32(bytes, block_offsets[index / per_block] + static_cast<qsizetype>(index % per_block) * 4);
+uint32_t OleFile::SectorTable::at(size_t index) const {
+  return le::u32(sectors[block_sector[index / per_block]], static_cast<qsizetype>(index % per_block) * 4);
 }
 
-OleFile::OleFile(const QString& path) : path_(path), bytes_(read_file_bytes(path)) { parse(); }
+OleFile::OleFile(const QString& path)
+    : path_(path), source_(std::make_unique<Source>(path, MAX_COMPOUND_FILE_BYTES)) {
+  parse();
+}
 
-OleFile::OleFile(QByteArray bytes, const QString& path) : path_(path), bytes_(std::move(bytes)) { parse(); }
+OleFile::OleFile(QByteArray bytes, const QString& path)
+    : path_(path), source_(std::make_unique<Source>(std::move(bytes))) {
+  parse();
+}
+
+OleFile::~OleFile() = default;
+OleFile::OleFile(OleFile&&) noexcept = default;
+OleFile& OleFile::operator=(OleFile&&) noexcept = default;
+
+qint64 OleFile::size() const { return source_->size(); }
 
 void OleFile::parse() {
   parse_header();
@@ -81,36 +170,36 @@ void OleFile::parse() {
 QString OleFile::file_name() const { return QFileInfo(path_).fileName(); }
 
 void OleFile::parse_header() {
-  if (bytes_.size() < kHeaderSize || !starts_with_magic(bytes_)) {
+  const QByteArray header = source_->read(0, kHeaderSize);
+  if (header.size() < kHeaderSize || !starts_with_magic(header)) {
     throw OleError(QStringLiteral("%1 is not a compound document").arg(file_name()));
   }
-  const unsigned shift = le::u16(bytes_, 30);
+  const unsigned shift = le::u16(header, 30);
   if (shift != 9 && shift != 12) {
     const QString size =
         shift < 64 ? QString::number(power_of_two(shift)) : QStringLiteral("2^%1").arg(shift);
     throw OleError(QStringLiteral("unsupported sector size %1").arg(size));
   }
   sector_size_ = 1u << shift;
-  mini_sector_size_ = power_of_two(le::u16(bytes_, 32));
-  num_fat_sectors_ = le::u32(bytes_, 44);
-  first_dir_sector_ = le::u32(bytes_, 48);
-  mini_stream_cutoff_ = le::u32(bytes_, 56);
-  first_minifat_sector_ = le::u32(bytes_, 60);
-  num_minifat_sectors_ = le::u32(bytes_, 64);
-  first_difat_sector_ = le::u32(bytes_, 68);
-  num_difat_sectors_ = le::u32(bytes_, 72);
+  mini_sector_size_ = power_of_two(le::u16(header, 32));
+  num_fat_sectors_ = le::u32(header, 44);
+  first_dir_sector_ = le::u32(header, 48);
+  mini_stream_cutoff_ = le::u32(header, 56);
+  first_minifat_sector_ = le::u32(header, 60);
+  num_minifat_sectors_ = le::u32(header, 64);
+  first_difat_sector_ = le::u32(header, 68);
+  num_difat_sectors_ = le::u32(header, 72);
   for (size_t i = 0; i < kHeaderDifatEntries; ++i) {
-    header_difat_[i] = le::u32(bytes_, 76 + static_cast<qsizetype>(i) * 4);
+    header_difat_[i] = le::u32(header, 76 + static_cast<qsizetype>(i) * 4);
   }
 }
 
-QByteArrayView OleFile::sector(uint32_t number) const {
+QByteArray OleFile::sector(uint32_t number) const {
   const uint64_t start = (static_cast<uint64_t>(number) + 1) * sector_size_;
-  if (start >= static_cast<uint64_t>(bytes_.size())) {
+  if (start >= static_cast<uint64_t>(source_->size())) {
     throw OleError(QStringLiteral("sector %1 is outside the file").arg(number));
   }
-  const auto offset = static_cast<qsizetype>(start);
-  return QByteArrayView(bytes_).sliced(offset, std::min<qsizetype>(sector_size_, bytes_.size() - offset));
+  return source_->read(static_cast<qint64>(start), sector_size_);
 }
 
 QByteArrayView OleFile::mini_sector(uint32_t number) const {
@@ -125,7 +214,7 @@ void OleFile::read_difat() {
   for (const uint32_t number : header_difat_) {
     if (number <= MAXREGSECT) difat_.push_back(number);
   }
-  const size_t sectors_in_file = static_cast<size_t>(bytes_.size() / sector_size_);
+  const size_t sectors_in_file = static_cast<size_t>(source_->size() / sector_size_);
   std::vector<bool> visited(sectors_in_file + 1, false);
   size_t visited_count = 0;
   const qsizetype values = sector_size_ / 4;
@@ -134,7 +223,7 @@ void OleFile::read_difat() {
   while (current <= MAXREGSECT && !(current < visited.size() && visited[current])) {
     if (current < visited.size()) visited[current] = true;
     if (++visited_count > MAX_CHAIN) throw OleError("DIFAT chain does not terminate");
-    const QByteArrayView data = sector(current);
+    const QByteArray data = sector(current);
     if (data.size() < sector_size_) {
       throw ValueError(
           QStringLiteral("%1 is cut short: DIFAT sector %2 ends early").arg(file_name()).arg(current));
@@ -149,16 +238,21 @@ void OleFile::read_difat() {
 
 void OleFile::read_fat() {
   fat_.per_block = sector_size_ / 4;
-  fat_.block_offsets.reserve(difat_.size());
+  fat_.block_sector.reserve(difat_.size());
+  std::unordered_map<uint32_t, uint32_t> read_already;  // sector number -> index in sectors
   for (const uint32_t number : difat_) {
-    const QByteArrayView data = sector(number);
-    if (data.size() < sector_size_) {
-      throw ValueError(
-          QStringLiteral("%1 is cut short: FAT sector %2 ends early").arg(file_name()).arg(number));
+    const auto [known, added] = read_already.try_emplace(number, static_cast<uint32_t>(fat_.sectors.size()));
+    if (added) {
+      QByteArray data = sector(number);
+      if (data.size() < sector_size_) {
+        throw ValueError(
+            QStringLiteral("%1 is cut short: FAT sector %2 ends early").arg(file_name()).arg(number));
+      }
+      fat_.sectors.push_back(std::move(data));
     }
-    fat_.block_offsets.push_back(data.data() - bytes_.constData());
+    fat_.block_sector.push_back(known->second);
   }
-  fat_.size = fat_.block_offsets.size() * fat_.per_block;
+  fat_.size = fat_.block_sector.size() * fat_.per_block;
 }
 
 std::vector<uint32_t> OleFile::follow_chain(uint32_t start, bool mini) const {
@@ -186,7 +280,7 @@ std::vector<uint32_t> OleFile::follow_chain(uint32_t start, bool mini) const {
       power *= 2;
       since_checkpoint = 0;
     }
-    current = mini ? minifat_[current] : fat_.at(bytes_, current);
+    current = mini ? minifat_[current] : fat_.at(current);
   }
   return chain;
 }
@@ -194,14 +288,30 @@ std::vector<uint32_t> OleFile::follow_chain(uint32_t start, bool mini) const {
 QByteArray OleFile::read_run(uint32_t start, uint64_t size, bool mini) const {
   if (start > MAXREGSECT || size == 0) return {};
   const std::vector<uint32_t> chain = follow_chain(start, mini);
-  const qsizetype available = mini ? mini_stream_.size() : bytes_.size();
+  const qint64 available = mini ? mini_stream_.size() : source_->size();
   const auto wanted = static_cast<qsizetype>(std::min<uint64_t>(size, static_cast<uint64_t>(available)));
   QByteArray data;
   data.reserve(wanted);
-  for (const uint32_t number : chain) {
-    if (data.size() >= wanted) break;
-    const QByteArrayView part = mini ? mini_sector(number) : sector(number);
-    data.append(part.first(std::min(part.size(), wanted - data.size())));
+  for (size_t i = 0; i < chain.size() && data.size() < wanted;) {
+    if (mini) {
+      const QByteArrayView part = mini_sector(chain[i++]);
+      data.append(part.first(std::min(part.size(), wanted - data.size())));
+      continue;
+    }
+    // Sectors that follow one another in the file are read in one go.
+    const uint64_t first_start = (static_cast<uint64_t>(chain[i]) + 1) * sector_size_;
+    if (first_start >= static_cast<uint64_t>(source_->size())) {
+      throw OleError(QStringLiteral("sector %1 is outside the file").arg(chain[i]));
+    }
+    size_t end = i + 1;
+    while (end < chain.size() && chain[end] == chain[end - 1] + 1 &&
+           static_cast<qsizetype>((end - i) * sector_size_) < wanted - data.size() &&
+           (static_cast<uint64_t>(chain[end]) + 1) * sector_size_ < static_cast<uint64_t>(source_->size())) {
+      ++end;
+    }
+    const qint64 length = std::min<qint64>(static_cast<qint64>(end - i) * sector_size_, wanted - data.size());
+    data.append(source_->read(static_cast<qint64>(first_start), length));
+    i = end;
   }
   return data;
 }

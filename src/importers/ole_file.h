@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "document/errors.h"
@@ -28,6 +29,8 @@ inline constexpr uint8_t STGTY_ROOT = 5;
 inline constexpr uint32_t NOSTREAM = 0xFFFFFFFF;
 // The most sectors one chain (or the DIFAT sector chain) may have: 2 GiB of 512-byte sectors.
 inline constexpr uint32_t MAX_CHAIN = 0x400000;
+// The largest compound file opened from disk: far beyond any real publication.
+inline constexpr qint64 MAX_COMPOUND_FILE_BYTES = 512LL << 20;
 
 struct DirectoryEntry {
   uint32_t index = 0;  // position in the directory
@@ -57,12 +60,21 @@ bool is_ole_file(const QString& path);
 
 class OleFile {
  public:
-  // Reads the whole file and parses its header, allocation tables and directory.
-  // Throws OleError for a malformed container; FileNotFoundError or OSError when the file
-  // cannot be read; ValueError when an allocation-table sector is cut short.
+  // Opens the file and parses its header, allocation tables and directory, reading them
+  // sector by sector; a stream's sectors are read when the stream is. Throws OleError for a
+  // malformed container or a file larger than MAX_COMPOUND_FILE_BYTES ("the file is too
+  // large (2.5 GB; the limit is 512 MB)"); FileNotFoundError or OSError when the file
+  // cannot be read or is not a regular file; ValueError when an allocation-table sector is
+  // cut short.
   explicit OleFile(const QString& path);
   // Parses bytes already in memory; `path` names the file in messages.
   OleFile(QByteArray bytes, const QString& path);
+  ~OleFile();
+  OleFile(OleFile&&) noexcept;
+  OleFile& operator=(OleFile&&) noexcept;
+
+  // The size of the container in bytes.
+  qint64 size() const;
 
   const QString& path() const { return path_; }
   uint32_t sector_size() const { return sector_size_; }
@@ -71,7 +83,7 @@ class OleFile {
   // The FAT sector numbers: the header DIFAT and the DIFAT sector chain, free entries dropped.
   const std::vector<uint32_t>& difat() const { return difat_; }
   size_t fat_size() const { return fat_.size; }
-  uint32_t fat_entry(size_t index) const { return fat_.at(bytes_, index); }
+  uint32_t fat_entry(size_t index) const { return fat_.at(index); }
   const QByteArray& mini_stream() const { return mini_stream_; }
   const std::vector<DirectoryEntry>& directory() const { return directory_; }
 
@@ -98,15 +110,18 @@ class OleFile {
   QByteArray read_stream(const DirectoryEntry& entry) const;
 
  private:
-  // The FAT, read in place: entry i is the u32 at position i % per_block of the
-  // i / per_block-th FAT sector, each kept as its offset into the file. A DIFAT that lists
-  // the same sector many times therefore costs no memory for the repeats.
+  // The FAT: entry i is the u32 at position i % per_block of the i / per_block-th FAT
+  // sector. Each distinct sector is read once; a DIFAT that lists the same sector many
+  // times therefore costs no memory for the repeats.
   struct SectorTable {
-    std::vector<qsizetype> block_offsets;
+    std::vector<QByteArray> sectors;    // each FAT sector read, once
+    std::vector<uint32_t> block_sector;  // per DIFAT entry: its index in `sectors`
     size_t per_block = 1;
     size_t size = 0;
-    uint32_t at(const QByteArray& bytes, size_t index) const;
+    uint32_t at(size_t index) const;
   };
+  class Source;
+  friend bool is_ole_file(const QString& path);
 
   void parse();
   void parse_header();
@@ -116,7 +131,7 @@ class OleFile {
   void read_minifat();
   void build_walk();
 
-  QByteArrayView sector(uint32_t number) const;
+  QByteArray sector(uint32_t number) const;
   QByteArrayView mini_sector(uint32_t number) const;
   // Follows and checks a whole chain (in the FAT, or in the MiniFAT when `mini`) before any
   // of its bytes are read.
@@ -127,7 +142,7 @@ class OleFile {
   QString file_name() const;
 
   QString path_;
-  QByteArray bytes_;
+  std::unique_ptr<Source> source_;
   uint32_t sector_size_ = 512;
   uint64_t mini_sector_size_ = 64;
   uint32_t num_fat_sectors_ = 0;

@@ -19,12 +19,15 @@ QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 
 }  // namespace
 
+// The file is read where the readers need it, never whole: a file of any size costs the
+// memory of the parts that are imported.
 PubDocument::PubDocument(const QString& path) : path_(path) {
+  if (QFileInfo::exists(path)) require_regular_file(path);
   if (!is_ole_file(path)) {
     throw PubImportError(
         QStringLiteral("%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
   }
-  open(read_file_bytes(path));
+  open([&] { return OleFile(path); });
 }
 
 PubDocument::PubDocument(QByteArray bytes, const QString& path) : path_(path) {
@@ -32,19 +35,19 @@ PubDocument::PubDocument(QByteArray bytes, const QString& path) : path_(path) {
     throw PubImportError(
         QStringLiteral("%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
   }
-  open(std::move(bytes));
+  open([&] { return OleFile(std::move(bytes), path); });
 }
 
 PubDocument::~PubDocument() = default;
 
-void PubDocument::open(QByteArray bytes) {
-  file_size_ = bytes.size();
+void PubDocument::open(const std::function<OleFile()>& read) {
   try {
-    ole_ = std::make_unique<OleFile>(std::move(bytes), path_);
+    ole_ = std::make_unique<OleFile>(read());
   } catch (const OleError& error) {
     throw PubImportError(
         QStringLiteral("%1 could not be read: %2").arg(file_name_of(path_), error.message()));
   }
+  file_size_ = ole_->size();
 }
 
 QByteArray PubDocument::stream(const QString& name) {

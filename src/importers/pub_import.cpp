@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "document/font_library.h"
+#include "document/text_layout.h"
 #include "document/ids.h"
 #include "importers/pub_pictures.h"
 #include "importers/pub_placement.h"
@@ -235,6 +236,7 @@ double measure_text_height(const QString& body, double width, int font_size, boo
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     document.setPlainText(body);
+    apply_text_layout_plan(document, plan_text_layout(document, {width, 100, 0}));
     document.setTextWidth(width);
     const double height = document.size().height();
     if (height > 0) return std::max(kMinimumTextHeight, height * kLineHeightFactor);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -110,7 +111,7 @@ class PubDocument {
   quill::StoryTable stories();
 
  private:
-  void open(QByteArray bytes);
+  void open(const std::function<OleFile()>& read);
 
   QString path_;
   qsizetype file_size_ = 0;

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "document/font_library.h"
+#include "document/text_layout.h"
 #include "document/ids.h"
 #include "document/rich_text.h"
 #include "importers/metafile.h"
@@ -92,7 +93,6 @@ qsizetype characters_that_fit(const TextObjectModel& text) {
     ensure_application_fonts();
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setTextWidth(width);
     // Inserted run by run, so that document positions are positions in the text.
     QTextCursor cursor(&document);
     const std::vector<TextRunModel> runs =
@@ -106,6 +106,9 @@ qsizetype characters_that_fit(const TextObjectModel& text) {
       format.setFontItalic(run.italic.value_or(text.italic));
       cursor.insertText(run.text, format);
     }
+    // Laid out as the scene lays it out: linear however long its words are.
+    apply_text_layout_plan(document, plan_text_layout(document, {width, 100, 0}));
+    document.setTextWidth(width);
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       const double top = layout->blockBoundingRect(block).top();

@@ -7,6 +7,7 @@
 #include "document/document_json.h"
 #include "document/file_io.h"
 #include "document/ids.h"
+#include "document/limits.h"
 
 namespace maquetra {
 
@@ -21,7 +22,7 @@ QString name_token(const ProjectModel& project) {
 }  // namespace
 
 AutosaveService::AutosaveService(QString recovery_dir) : recovery_dir_(std::move(recovery_dir)) {
-  make_dirs(recovery_dir_);
+  prepare_folder(recovery_dir_);
 }
 
 QString AutosaveService::_safe_token(const QString& value, const QString& fallback) {
@@ -52,7 +53,7 @@ QString AutosaveService::autosave(ProjectModel& project) const {
 std::optional<QByteArray> AutosaveService::restore(const ProjectModel& project) const {
   const QString older = QDir(recovery_dir_).filePath(name_token(project) + ".autosave.json");
   for (const QString& path : {_project_autosave_path(project), older}) {
-    if (QFileInfo(path).isFile()) return read_file_bytes(path);
+    if (QFileInfo(path).isFile()) return read_file_bytes(path, MAX_PROJECT_FILE_BYTES);
   }
   return std::nullopt;
 }

@@ -13,8 +13,8 @@ namespace maquetra {
 // in project.json. Snapshots are replaced in place and never deleted.
 class AutosaveService {
  public:
-  // Creates the recovery folder with its parents. Throws std::runtime_error when it
-  // cannot be created.
+  // Creates the recovery folder with its parents; one that cannot be created is noted
+  // (prepare_folder) and each autosave then fails with its own message.
   explicit AutosaveService(QString recovery_dir);
 
   const QString& recovery_dir() const { return recovery_dir_; }

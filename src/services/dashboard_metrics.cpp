@@ -104,8 +104,9 @@ const TemplateInfo* find_listed_template(const QList<TemplateInfo>& templates, c
 
 DashboardInputs load_dashboard_inputs(const CampaignStateService& campaign_state, const BrandProfileService& brand,
                                       const TemplateService& templates) {
+  TemplateLibrary library = templates.library();
   DashboardInputs inputs{campaign_state.load_onboarding(), campaign_state.load_campaigns(), brand.load_profile(), 0,
-                         templates.list_templates()};
+                         std::move(library.templates), std::move(library.unreadable)};
   inputs.brand_score = BrandProfileService::completeness_score(inputs.brand);
   return inputs;
 }
@@ -250,6 +251,11 @@ int objective_matches(const TemplateInfo& info, const QStringList& preferred) {
                                         [&](const QString& objective) { return preferred.contains(objective); }));
 }
 
+bool has_usage_history(const OnboardingProgress& progress) {
+  return !progress.template_usage.isEmpty() || !progress.template_export_counts.isEmpty() ||
+         !progress.export_history.empty() || progress.campaign_clone_count > 0 || progress.guided_export_count > 0;
+}
+
 QString brand_score_text(int score) { return QString("Brand completeness: %1%").arg(score); }
 
 QString performance_summary_text(const DashboardInputs& inputs) {
@@ -390,6 +396,13 @@ QList<QPointF> sparkline_positions(const QList<int>& points) {
     positions.append(QPointF(x, y));
   }
   return positions;
+}
+
+QString unreadable_templates_text(const DashboardInputs& inputs) {
+  if (inputs.unreadable_templates.isEmpty()) return QString();
+  return QStringLiteral("%1 template(s) could not be read and are left out of the library:\n%2")
+      .arg(inputs.unreadable_templates.size())
+      .arg(inputs.unreadable_templates.join(QLatin1Char('\n')));
 }
 
 }  // namespace maquetra

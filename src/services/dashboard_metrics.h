@@ -29,6 +29,7 @@ struct DashboardInputs {
   BrandProfile brand;
   int brand_score = 0;             // brand completeness, 0..100
   QList<TemplateInfo> templates;   // library listing order
+  QStringList unreadable_templates;  // the templates the library leaves out, with why
 };
 
 // The listing record of an id; null when the id is not (or no longer) in the library.
@@ -77,11 +78,17 @@ int portfolio_conversion_percent(const OnboardingProgress& progress);
 QStringList preferred_objectives(const QString& business_type);
 int objective_matches(const TemplateInfo& info, const QStringList& preferred);
 
+// Whether anything was started, exported or cloned yet: without it the figures say nothing.
+bool has_usage_history(const OnboardingProgress& progress);
+
 // The labels above the dashboard.
 QString brand_score_text(int score);
 QString performance_summary_text(const DashboardInputs& inputs);
 QString niche_analytics_text(const DashboardInputs& inputs);
 QString campaign_dashboard_text(const DashboardInputs& inputs);
+// What the template sections say about templates left out of the library; empty when
+// none is.
+QString unreadable_templates_text(const DashboardInputs& inputs);
 
 // One dashboard card as the window lays it out.
 struct DashboardCard {

@@ -18,6 +18,7 @@ struct DashboardTile {
   QString template_id;
   QString campaign_id;  // campaign tiles only
   QString key;          // what a tile that starts no template opens (a niche, a sample)
+  QStringList colours;  // a brand kit's colours, shown by a tile without a preview
 };
 
 // A row's tiles and the text shown beside (or instead of) them.

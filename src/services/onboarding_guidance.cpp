@@ -28,6 +28,9 @@ DashboardTile tile_for(const TemplateInfo* info, QString label, QString tooltip)
   return tile;
 }
 
+// The brand completeness from which templates can apply the kit cleanly.
+constexpr int kBrandReadyScore = 60;
+
 struct QuickStartNiche {
   const char* business_type;
   const char* label;
@@ -52,7 +55,7 @@ QString launch_progress_text(const OnboardingProgress& progress) {
 
 NextBestAction next_best_action(const OnboardingProgress& progress, const BrandProfile& brand, int brand_score) {
   using Kind = NextBestActionKind;
-  if (brand_score < 60) {
+  if (brand_score < kBrandReadyScore) {
     return {"Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.",
             "Finish Brand Profile", Kind::BrandProfile};
   }
@@ -74,6 +77,22 @@ NextBestAction next_best_action(const OnboardingProgress& progress, const BrandP
   return {"Next best action: reuse a proven template or favorite and publish your next branded campaign faster for " +
               business + ".",
           "Open Favorite Templates", Kind::FavoriteTemplates};
+}
+
+QList<GetStartedStep> get_started_steps(const OnboardingProgress& progress, int brand_score,
+                                        bool guided_project_saved) {
+  const bool exported = progress.first_export_completed || !progress.export_history.empty();
+  const bool pack = !progress.last_campaign_clone_paths.isEmpty() ||
+                    std::any_of(progress.export_history.begin(), progress.export_history.end(),
+                                [](const ExportHistoryEntry& run) { return run.outputs.size() > 1; });
+  return {{"Brand ready", brand_score >= kBrandReadyScore},
+          {"Template chosen", !progress.last_brand_template_id.trimmed().isEmpty()},
+          {"Content customized", guided_project_saved || exported},
+          {"Export pack ready", pack}};
+}
+
+bool get_started_done(const QList<GetStartedStep>& steps) {
+  return std::all_of(steps.begin(), steps.end(), [](const GetStartedStep& step) { return step.done; });
 }
 
 QString business_type_title(const QString& business_type) {
@@ -128,12 +147,19 @@ DashboardRow sample_starters(const QList<SampleStarter>& starters, const QList<T
 DashboardRow business_quick_starts(const QList<TemplateInfo>& templates) {
   DashboardRow row;
   row.empty_text = "Business-specific quick starts will appear here as niche starter packs are added.";
+  QStringList used;
   for (const QuickStartNiche& niche : kQuickStartNiches) {
     const QString type = QString::fromLatin1(niche.business_type);
-    const auto info = std::find_if(templates.begin(), templates.end(),
-                                   [&](const TemplateInfo& t) { return t.business_types.contains(type); });
-    if (info == templates.end()) continue;
-    DashboardTile tile = tile_for(&*info, QString::fromLatin1(niche.label) + "\n" + info->name,
+    // The template made most for this trade (the fewest other trades), one no earlier trade
+    // of the row took; ties keep listing order.
+    const TemplateInfo* info = nullptr;
+    for (const TemplateInfo& candidate : templates) {
+      if (!candidate.business_types.contains(type) || used.contains(candidate.template_id)) continue;
+      if (info == nullptr || candidate.business_types.size() < info->business_types.size()) info = &candidate;
+    }
+    if (info == nullptr) continue;
+    used.append(info->template_id);
+    DashboardTile tile = tile_for(info, QString::fromLatin1(niche.label) + "\n" + info->name,
                                   use_case_of(*info) + "\nBusiness fit: " + spaced(type));
     tile.key = type;
     row.tiles.append(tile);
@@ -155,6 +181,7 @@ DashboardRow sample_brand_profiles(const QList<BrandProfile>& profiles) {
     DashboardTile tile =
         tile_for(nullptr, profile.business_name + "\n" + business_type_title(profile.business_type), profile.tagline);
     tile.key = profile.business_name;
+    tile.colours = brand_colours(profile);
     row.tiles.append(tile);
   }
   return row;

@@ -40,6 +40,21 @@ struct NextBestAction {
 // completeness score (0..100) and the onboarding progress.
 NextBestAction next_best_action(const OnboardingProgress& progress, const BrandProfile& brand, int brand_score);
 
+// One milestone of the guided path, as the "Get started" checklist shows it.
+struct GetStartedStep {
+  QString title;
+  bool done = false;
+};
+
+// The four milestones and whether each is reached: "Brand ready" (brand completeness of 60
+// or more, the mark the next best action uses), "Template chosen" (a branded start was
+// recorded), "Content customized" (the guided project was saved, or a design exported) and
+// "Export pack ready" (one export wrote several files, or campaign variants were made).
+QList<GetStartedStep> get_started_steps(const OnboardingProgress& progress, int brand_score,
+                                        bool guided_project_saved);
+// The checklist is finished once every step is.
+bool get_started_done(const QList<GetStartedStep>& steps);
+
 // "beauty_salon" -> "Beauty Salon": underscores as spaces, each word capitalised.
 QString business_type_title(const QString& business_type);
 
@@ -48,8 +63,9 @@ QString business_type_title(const QString& business_type);
 DashboardRow sample_starters(const QList<SampleStarter>& starters, const QList<TemplateInfo>& templates,
                              const BrandProfile& brand);
 
-// One tile per niche of the quick-start table that has a template (the first listed that
-// names the niche). `key` is the business type.
+// One tile per niche of the quick-start table that has a template: the one made most for
+// the niche (the fewest business types; listing order among equals) that no earlier niche
+// of the row shows, so no template appears twice. `key` is the business type.
 DashboardRow business_quick_starts(const QList<TemplateInfo>& templates);
 // The quick-start label of a niche ("For Fitness"); empty outside the table.
 QString business_quick_start_label(const QString& business_type);

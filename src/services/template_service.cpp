@@ -8,6 +8,8 @@
 #include "config/app_paths.h"
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/limits.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
@@ -50,10 +52,11 @@ QStringList sorted_distinct(const QStringList& values) {
 
 bool is_file(const QString& path) { return QFileInfo(path).isFile(); }
 
-// Re-raises a reading error with the file it came from, keeping its kind.
-[[noreturn]] void rethrow_for_file(const QString& label) {
+// The manifest's record, each problem named after the file it came from.
+TemplateManifest read_manifest_file(const QString& path, const QString& label) {
+  const Json value = read_json_file(path, SMALL_JSON_FILE_LIMITS);
   try {
-    throw;
+    return read_record(value, read_template_manifest);
   } catch (const ValidationError& error) {
     std::vector<FieldIssue> issues;
     for (const FieldIssue& issue : error.issues()) {
@@ -61,17 +64,6 @@ bool is_file(const QString& path) { return QFileInfo(path).isFile(); }
       issues.push_back({where, issue.reason});
     }
     throw ValidationError(std::move(issues));
-  } catch (const JSONDecodeError& error) {
-    throw JSONDecodeError(QStringLiteral("%1: %2").arg(label, error.message()));
-  }
-}
-
-TemplateManifest read_manifest_file(const QString& path, const QString& label) {
-  const QByteArray bytes = read_file_bytes(path);
-  try {
-    return read_record(parse_json(bytes), read_template_manifest);
-  } catch (const Error&) {
-    rethrow_for_file(label);
   }
 }
 
@@ -89,14 +81,8 @@ struct DesignSummary {
   bool has_image = false;
 };
 
-DesignSummary read_design_summary(const QString& path, const QString& label) {
-  const QByteArray bytes = read_file_bytes(path);
-  Json document;
-  try {
-    document = parse_json(bytes);
-  } catch (const Error&) {
-    rethrow_for_file(label);
-  }
+DesignSummary read_design_summary(const QString& path) {
+  const Json document = read_json_file(path, {MAX_PROJECT_FILE_BYTES, MAX_JSON_CONTAINERS});
   DesignSummary summary;
   if (!document.is_object()) return summary;
   const auto layers = document.find("layers");
@@ -128,8 +114,7 @@ ScannedTemplate scan_template(const QString& folder, const QString& template_id)
   const QDir dir(folder);
   const TemplateManifest manifest =
       read_manifest_file(dir.filePath(kManifestFile), template_id + "/" + kManifestFile);
-  const DesignSummary design =
-      read_design_summary(dir.filePath(kProjectFile), template_id + "/" + kProjectFile);
+  const DesignSummary design = read_design_summary(dir.filePath(kProjectFile));
 
   TemplateInfo info;
   info.template_id = template_id;
@@ -158,16 +143,30 @@ ScannedTemplate scan_template(const QString& folder, const QString& template_id)
   return {info, design.layer_names};
 }
 
-QList<ScannedTemplate> scan_library(const QString& templates_dir) {
-  const QDir dir(templates_dir);
+struct ScannedLibrary {
   QList<ScannedTemplate> templates;
+  QStringList unreadable;
+};
+
+// The templates of the folder; one whose files cannot be read is left out and named with
+// the reason, so that one damaged template never empties the whole library.
+ScannedLibrary scan_library(const QString& templates_dir) {
+  const QDir dir(templates_dir);
+  ScannedLibrary library;
   for (const QString& name : template_folder_names(templates_dir)) {
     const QString folder = dir.filePath(name);
-    if (!is_file(QDir(folder).filePath(kManifestFile)) || !is_file(QDir(folder).filePath(kProjectFile)))
+    // A template folder holds both files; one that is there but cannot be read (a FIFO, a
+    // link to a device) is named below rather than passed over.
+    if (!QFileInfo::exists(QDir(folder).filePath(kManifestFile)) ||
+        !QFileInfo::exists(QDir(folder).filePath(kProjectFile)))
       continue;
-    templates.append(scan_template(folder, name));
+    try {
+      library.templates.append(scan_template(folder, name));
+    } catch (const Error& error) {
+      library.unreadable.append(error.message());
+    }
   }
-  return templates;
+  return library;
 }
 
 template <typename Field>
@@ -220,13 +219,19 @@ Json to_json(const TemplateManifest& manifest) {
 }
 
 TemplateService::TemplateService(QString templates_dir) : templates_dir_(std::move(templates_dir)) {
-  make_dirs(templates_dir_);
+  prepare_folder(templates_dir_);
 }
 
-QList<TemplateInfo> TemplateService::list_templates() const {
-  QList<TemplateInfo> infos;
-  for (const ScannedTemplate& scanned : scan_library(templates_dir_)) infos.append(scanned.info);
-  return infos;
+QList<TemplateInfo> TemplateService::list_templates() const { return library().templates; }
+
+TemplateLibrary TemplateService::library() const { return read_template_library(templates_dir_); }
+
+TemplateLibrary read_template_library(const QString& templates_dir) {
+  ScannedLibrary scanned = scan_library(templates_dir);
+  TemplateLibrary library;
+  for (const ScannedTemplate& one : scanned.templates) library.templates.append(one.info);
+  library.unreadable = std::move(scanned.unreadable);
+  return library;
 }
 
 QStringList TemplateService::categories() const {
@@ -255,7 +260,7 @@ QList<TemplateInfo> TemplateService::brand_ready_templates() const {
 
 QStringList TemplateService::built_in_brand_ready_audit() const {
   QStringList lines;
-  for (const ScannedTemplate& scanned : scan_library(templates_dir_)) {
+  for (const ScannedTemplate& scanned : scan_library(templates_dir_).templates) {
     if (!scanned.info.brand_friendly) continue;
     const QStringList present = cleaned(scanned.layer_names);
     QStringList missing;
@@ -272,7 +277,7 @@ QStringList TemplateService::built_in_brand_ready_audit() const {
 QString TemplateService::load_template_project_json(const QString& template_id) const {
   const QString path = QDir(template_folder(template_id)).filePath(kProjectFile);
   if (!is_file(path)) throw FileNotFoundError(QStringLiteral("Template file not found: %1").arg(path));
-  return QString::fromUtf8(read_file_bytes(path));
+  return QString::fromUtf8(read_file_bytes(path, MAX_PROJECT_FILE_BYTES));
 }
 
 void TemplateService::save_template_sections(const QString& template_id, const QStringList& sections) const {

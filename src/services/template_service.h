@@ -59,6 +59,17 @@ struct TemplateInfo {
 // when the folder is missing. The library and the self-test both count with this one rule.
 QStringList template_folder_names(const QString& templates_dir);
 
+// The library as listed, and the templates left out of it: "{file}: {reason}" for each
+// template folder whose manifest or design cannot be read.
+struct TemplateLibrary {
+  QList<TemplateInfo> templates;
+  QStringList unreadable;
+};
+
+// The library of a templates folder (what TemplateService lists), without creating the
+// folder. Throws FileNotFoundError when it is missing.
+TemplateLibrary read_template_library(const QString& templates_dir);
+
 // Lists, describes and hands out the templates of one folder. Every call reads the
 // folder afresh; nothing is cached, so templates added or edited on disk show at once.
 class TemplateService {
@@ -68,10 +79,12 @@ class TemplateService {
 
   const QString& templates_dir() const { return templates_dir_; }
 
-  // Every usable template, in folder-name order. A manifest that is not valid JSON or
-  // holds a value of the wrong kind, or a project.json that is not valid JSON, makes
-  // the whole listing fail with that error.
+  // Every usable template, in folder-name order. A template whose manifest is not valid
+  // JSON or holds a value of the wrong kind, or whose project.json is not valid JSON, is
+  // left out (library() names it). Throws FileNotFoundError when the folder is missing.
   QList<TemplateInfo> list_templates() const;
+  // The listing with the templates left out of it.
+  TemplateLibrary library() const;
 
   // The distinct values of the listing, sorted by code point (upper case first).
   QStringList categories() const;

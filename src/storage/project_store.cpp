@@ -35,6 +35,10 @@ QString ProjectStore::project_folder_name(const QString& name) {
   return safe_folder_stem(name) + kFolderSuffix;
 }
 
+bool ProjectStore::holds_project(const QString& project_dir) {
+  return !project_dir.trimmed().isEmpty() && QFileInfo(QDir(project_dir).filePath(kProjectFile)).isFile();
+}
+
 QString ProjectStore::unused_project_dir(const QString& parent, const QString& name) {
   const QDir dir(parent);
   QString candidate = dir.filePath(project_folder_name(name));

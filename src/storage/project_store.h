@@ -21,6 +21,9 @@ class ProjectStore {
   // JSONDecodeError or ValidationError.
   ProjectModel load_project(const QString& project_dir) const;
 
+  // Whether the folder holds a saved project (its "project.json").
+  static bool holds_project(const QString& project_dir);
+
   // The folder name of a project: "{name}.maquetra", with "/" and "\" in the name turned
   // into "-" and leading dots into dashes, so that no name places the folder outside the
   // parent chosen for it or hides it; an empty name gives "Untitled", and a long one is cut

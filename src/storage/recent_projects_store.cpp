@@ -2,9 +2,8 @@
 
 #include <QFileInfo>
 
-#include "document/file_io.h"
 #include "document/json.h"
-#include "storage/lenient_json_file.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
@@ -20,11 +19,13 @@ QString text_or_empty(const Json& entry, const char* key) {
 RecentProjectsStore::RecentProjectsStore(QString file_path) : file_path_(std::move(file_path)) {}
 
 QList<RecentProject> RecentProjectsStore::load() const {
-  const Json data = read_json_file_or_null(file_path_);
+  const Json data = read_state_file(file_path_, RECENT_LIST_LIMITS, JsonShape::List);
   QList<RecentProject> items;
   if (!data.is_array()) return items;
   for (const Json& entry : data) {
-    // Entries that are not objects cannot name a folder; they are left out.
+    // Entries that are not objects cannot name a folder; they are left out. A list grown
+    // long by hand or by an older version is trimmed, not refused.
+    if (items.size() == kMaxReadEntries) break;
     if (entry.is_object()) items.append({text_or_empty(entry, "name"), text_or_empty(entry, "path")});
   }
   return items;
@@ -35,7 +36,7 @@ void RecentProjectsStore::save(const QList<RecentProject>& items) const {
   for (const RecentProject& item : items) {
     data.push_back(Json{{"name", to_json(item.name)}, {"path", to_json(item.path)}});
   }
-  write_file_atomic(file_path_, dump_indented(data, NonAscii::Escaped));
+  write_state_file(file_path_, data, RECENT_LIST_LIMITS);
 }
 
 QList<RecentProject> RecentProjectsStore::existing() const {

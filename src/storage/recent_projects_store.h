@@ -13,11 +13,14 @@ struct RecentProject {
 };
 
 // The recently used project folders (recent_projects.json), most recent first, at most
-// 20. Every operation reads the file afresh and writes it back at once; a missing or
-// malformed file reads as an empty list and is replaced by the next write.
+// 20. Every operation reads the file afresh and writes it back at once; a missing file
+// reads as an empty list, and so does a malformed one, which is first moved aside (see
+// storage/state_file.h) so that the next write does not replace it.
 class RecentProjectsStore {
  public:
   static constexpr int kMaxEntries = 20;
+  // The most entries read from the file: a longer list reads as its first ones.
+  static constexpr int kMaxReadEntries = 10000;
 
   explicit RecentProjectsStore(QString file_path);
 

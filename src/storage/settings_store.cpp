@@ -1,21 +1,20 @@
 #include "storage/settings_store.h"
 
 #include "document/errors.h"
-#include "document/file_io.h"
-#include "storage/lenient_json_file.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
 SettingsStore::SettingsStore(QString file_path) : file_path_(std::move(file_path)) {}
 
 Json SettingsStore::load() const {
-  Json data = read_json_file_or_null(file_path_);
+  Json data = read_state_file(file_path_, SETTINGS_FILE_LIMITS, JsonShape::Object);
   return data.is_object() ? data : Json::object();
 }
 
 void SettingsStore::save(const Json& data) const {
   if (!data.is_object()) throw ValueError("The settings must be a JSON object.");
-  write_file_atomic(file_path_, dump_indented(data, NonAscii::Escaped));
+  write_state_file(file_path_, data, SETTINGS_FILE_LIMITS);
 }
 
 Json SettingsStore::load_preference(const char* key) const {
@@ -33,6 +32,26 @@ bool SettingsStore::store_preference(const char* key, const Json& value) const {
   } catch (const Error&) {
     return false;
   }
+}
+
+namespace {
+
+constexpr char kExportDialogKey[] = "export_dialog";
+
+}  // namespace
+
+ExportDialogChoice SettingsStore::load_export_dialog_choice() const {
+  const Json stored = load_preference(kExportDialogKey);
+  if (!stored.is_object()) return {};
+  try {
+    return validate<ExportDialogChoice>(stored, kExportDialogKey);
+  } catch (const ValidationError&) {
+    return {};
+  }
+}
+
+bool SettingsStore::store_export_dialog_choice(const ExportDialogChoice& choice) const {
+  return store_preference(kExportDialogKey, dump(choice));
 }
 
 }  // namespace maquetra

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "document/json.h"
+#include "storage/settings_records.h"
 
 namespace maquetra {
 
@@ -17,8 +18,10 @@ class SettingsStore {
 
   const QString& file_path() const { return file_path_; }
 
-  // The whole object, keys in file order. A missing, unreadable or unparsable file, or one
-  // whose top level is not an object, reads as an empty object.
+  // The whole object, keys in file order. A missing file reads as an empty object; so does
+  // one that cannot be used (unreadable, not a regular file, over 64 MB, not JSON, not an
+  // object), which is first moved aside as "settings.json.damaged-{timestamp}" with a
+  // notice (storage/state_file.h), so that the next save does not replace it.
   Json load() const;
   // Replaces the file with `data` (an object): two-space indentation, characters outside
   // ASCII as \u escapes, no trailing newline. The previous file stays intact when the
@@ -31,6 +34,12 @@ class SettingsStore {
   // reports it by returning false.
   Json load_preference(const char* key) const;
   bool store_preference(const char* key, const Json& value) const;
+
+  // The export dialog's last choice, under "export_dialog": the defaults when none was
+  // stored or the stored one cannot be read (a choice not worth a failure, like every
+  // preference).
+  ExportDialogChoice load_export_dialog_choice() const;
+  bool store_export_dialog_choice(const ExportDialogChoice& choice) const;
 
  private:
   QString file_path_;

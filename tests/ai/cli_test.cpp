@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <sys/stat.h>
 
 #include "ai/onnx_runtime.h"
 #include "test_support.h"
@@ -84,6 +85,21 @@ TEST_F(CliTest, APictureTooLargeToReadSaysItsSize) {
   const test::ProcessRun run = cli({"upscale", dir.file("huge.bmp"), dir.file("out.png")});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains("the picture is too large (16000 x 16000 pixels)")) << run.err.toStdString();
+}
+
+// A FIFO or a device given as the picture is named as what it is, without waiting on it.
+TEST_F(CliTest, APictureThatIsNoRegularFileIsRefused) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("pipe.png")).constData(), 0600), 0);
+  for (const QString& source : {dir.file("pipe.png"), QStringLiteral("/dev/zero")}) {
+    for (const QStringList& command : {QStringList{"upscale"}, QStringList{"remove-background"}}) {
+      QStringList arguments = command + QStringList{source, dir.file("out.png")};
+      if (command.front() == "remove-background") arguments << "--models-dir" << dir.file("models");
+      const test::ProcessRun run = cli(arguments);
+      EXPECT_EQ(run.status, 1) << arguments.join(' ').toStdString();
+      EXPECT_EQ(run.err.trimmed(), "maquetra-cli: Could not read " + source + ": it is not a regular file")
+          << arguments.join(' ').toStdString();
+    }
+  }
 }
 
 TEST_F(CliTest, RemovesTheBackgroundWithTheModelsFolderGiven) {

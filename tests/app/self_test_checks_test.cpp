@@ -69,6 +69,25 @@ TEST(SelfTestChecks, UsableNeedsBothFiles) {
   EXPECT_EQ(run_check("templates_present", root), (Json{{"total", 4}, {"usable", 2}}));
 }
 
+TEST(SelfTestChecks, AnUnreadableTemplateFailsTheTemplateCheck) {
+  test::TempDir tmp;
+  const QString root = make_library(tmp, 2, 2);
+  test::write_all(root + "/t01/manifest.json", QByteArray("\x89\x03\xff\x00 garbage", 13));
+  AppPaths paths;
+  paths.templates_dir = root;
+  std::vector<SelfTestCheck> checks;
+  for (const SelfTestCheck& check : self_test_checks(paths)) {
+    if (check.key == "templates_present") checks.push_back(check);
+  }
+  const SelfTestReport report = run_checks(checks);
+  EXPECT_EQ(report.failed, std::vector<std::string>{"templates_present"});
+  ASSERT_EQ(report.errors.size(), 1u);
+  const std::string error = report.errors[0];
+  EXPECT_NE(error.find("1 template(s) cannot be read: " + (root + "/t01/manifest.json").toStdString()),
+            std::string::npos)
+      << error;
+}
+
 TEST(SelfTestProcess, SwitchAfterOtherArgumentsRunsTheSelfTest) {
   QProcess process;
   process.start(QStringLiteral(MAQUETRA_EXECUTABLE), {"--some-option", "--self-test"});

@@ -106,6 +106,9 @@ TEST_F(SlideshowCommandTest, AFailedExportKeepsTheEarlierShow) {
   const test::LimitedRun full = test::run_limited(QStringLiteral(MAQUETRA_CLI_PATH), arguments, {0, 4096}, 120000);
   ASSERT_FALSE(full.crashed || full.timed_out);
   EXPECT_EQ(full.status, 1) << full.err.toStdString();
+  // The message names the show, not the hidden file it was written into.
+  EXPECT_TRUE(full.err.startsWith("maquetra-cli: Could not write the video file " + output + " ")) << full.err.toStdString();
+  EXPECT_TRUE(full.err.trimmed().endsWith(": File too large")) << full.err.toStdString();
   EXPECT_EQ(test::read_all(output), earlier);
   EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), files);
 

@@ -39,6 +39,28 @@ TEST(JsonText, ParseErrorsAreReadable) {
   }
 }
 
+TEST(JsonText, ParseErrorsNeverQuoteTheText) {
+  // A file a link led to (the hosts file, a key) must not reach a message.
+  for (const char* text : {"127.0.0.1 localhost secret-host", "{\"a\": tru secret}", "\"unterminated secret"}) {
+    SCOPED_TRACE(text);
+    try {
+      parse_json(std::string_view(text));
+      FAIL() << "no error";
+    } catch (const JSONDecodeError& error) {
+      EXPECT_EQ(std::string(error.what()).find("secret"), std::string::npos) << error.what();
+      EXPECT_EQ(std::string(error.what()).find("127"), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(JsonText, TheContainerBoundCanBeRaised) {
+  std::string text = "[";
+  for (int i = 0; i < 10; ++i) text += i == 0 ? "[]" : ",[]";
+  text += "]";
+  EXPECT_THROW(parse_json(std::string_view(text), "list.json", 10), JSONDecodeError);
+  EXPECT_EQ(parse_json(std::string_view(text), "list.json", 11).size(), 10u);
+}
+
 struct CoercionCase {
   Json value;
   std::optional<long long> integer;

@@ -422,11 +422,6 @@ TEST(TextItem, BlockAndFontSettersReachEveryParagraph) {
   EXPECT_EQ(item->document()->documentMargin(), 0);
   item->setTextPadding(9);
   EXPECT_EQ(item->document()->documentMargin(), 9);
-  item->setLetterSpacingPercent(10);
-  EXPECT_EQ(item->font().letterSpacing(), 110);
-  EXPECT_EQ(item->font().letterSpacingType(), QFont::PercentageSpacing);
-  item->setUnderlineEnabled(true);
-  EXPECT_TRUE(item->font().underline());
   // The programmatic formatting is not something in-place editing can undo.
   EXPECT_FALSE(item->document()->isUndoAvailable());
 }
@@ -578,42 +573,83 @@ TEST(TextItem, ClickingOrDraggingAnotherItemEndsTheEditing) {
   }
 }
 
-// Words move to the next line whole; one word wider than the box stays whole on its line
-// and runs past the box, which keeps its width.
-TEST(TextItem, WrapsAtWordsAndLetsALongWordOverflow) {
+// Words move to the next line whole; a word wider than the box is broken by characters,
+// so that every line stays inside the box, which keeps its width.
+TEST(TextItem, WrapsAtWordsAndBreaksAWordWiderThanTheBox) {
   struct Case {
     QString text;
+    int font_size;
     int lines;
+    bool breaks_inside_a_word;
   };
   const std::vector<Case> cases = {
-      {"Add your message", 3},
-      {"Supercalifragilistic", 1},
+      {"Add your message", 24, 2, false},
+      {"Add your message", 56, 4, true},
+      {"Supercalifragilistic", 56, 4, true},
+      {"Go Supercalifragilistic now", 56, 6, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString() + " at " + std::to_string(c.font_size));
     LayerModel layer = test::text_layer("t", c.text, 0, 0);
     auto* obj = layer.as<TextObjectModel>();
-    obj->font_size = 56;
+    obj->font_size = c.font_size;
     obj->bold = true;
     layer.base().width = 220;
     ItemScene s({layer});
     auto* item = s.item<TextGraphicsItem>("t");
     item->boundingRect();  // lays the text out
     QTextLayout* layout = item->document()->firstBlock().layout();
-    ASSERT_EQ(layout->lineCount(), c.lines) << c.text.toStdString();
+    QStringList lines;
+    for (int i = 0; i < layout->lineCount(); ++i)
+      lines << c.text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+    ASSERT_EQ(layout->lineCount(), c.lines) << lines.join('|').toStdString();
+    bool broke_inside = false;
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
+      EXPECT_LE(line.naturalTextWidth(), 220 - 2 * obj->text_padding) << "line " << i;
       const int end = line.textStart() + line.textLength();
-      // A line ends at a space or at the end of the text, never inside a word.
-      EXPECT_TRUE(end == c.text.size() || c.text[end - 1] == ' ') << c.text.toStdString() << " line " << i;
+      if (end < c.text.size() && c.text[end - 1] != ' ') broke_inside = true;
     }
+    EXPECT_EQ(broke_inside, c.breaks_inside_a_word);
     s.scene->sync_back_to_project();
-    EXPECT_EQ(s.project.layers()[0].base().width, 220) << c.text.toStdString();
+    EXPECT_EQ(s.project.layers()[0].base().width, 220);
+    EXPECT_EQ(s.project.layers()[0].as<TextObjectModel>()->text, c.text);
   }
-  ItemScene s({test::text_layer("t", "Supercalifragilistic", 0, 0)});
-  s.project.layers()[0].as<TextObjectModel>()->font_size = 56;
+}
+
+// A text too long to lay out at its size shows its beginning only; the layer keeps every
+// character and style through a write-back, and the cut text is not offered for editing.
+TEST(TextItem, ATextTooLongToLayOutIsShownCutAndKeptWhole) {
+  LayerModel layer = test::text_layer("t", QString(16000, QChar('W')), 0, 0);
+  auto* obj = layer.as<TextObjectModel>();
+  obj->font_size = 400;
+  obj->runs = {{QString(8000, QChar('W')), true, {}, {}, {}, {}, {}}, {QString(8000, QChar('W')), {}, {}, {}, {}, {}, {}}};
+  layer.base().width = 780;
+  ItemScene s({layer});
+  QStringList edits;
+  QObject::connect(s.scene.get(), &DesignScene::text_edited, [&](const QString&, const QString& text) { edits << text; });
   s.scene->apply_layer_to_item(s.project.layers()[0]);
   auto* item = s.item<TextGraphicsItem>("t");
-  EXPECT_GT(item->boundingRect().width(), 300) << "the long word is drawn whole, past the box";
+  ASSERT_TRUE(item->layoutClipped());
+  EXPECT_LT(item->toPlainText().size(), 16000);
+  item->beginEditing();
+  EXPECT_FALSE(item->isEditing()) << "a text shown in part is not edited in place";
+  EXPECT_LE(item->boundingRect().height(), MAX_TEXT_LAYOUT_EXTENT * 1.05);
+  for (const QString& edit : edits) EXPECT_EQ(edit.size(), 16000);
+  s.scene->sync_back_to_project();
+  const TextObjectModel& kept = *s.project.layers()[0].as<TextObjectModel>();
+  EXPECT_EQ(kept.text.size(), 16000);
+  ASSERT_EQ(kept.runs.size(), 2u);
+  EXPECT_EQ(kept.runs[0].bold, true);
+  EXPECT_EQ(kept.width, 780);
+
+  // At a size it fits, the same layer is whole and editable again.
+  s.project.layers()[0].as<TextObjectModel>()->font_size = 12;
+  s.scene->apply_layer_to_item(s.project.layers()[0]);
+  EXPECT_FALSE(item->layoutClipped());
+  EXPECT_EQ(item->toPlainText().size(), 16000);
+  item->beginEditing();
+  EXPECT_TRUE(item->isEditing());
 }
 
 }  // namespace

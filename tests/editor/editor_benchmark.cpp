@@ -1,6 +1,7 @@
 // Timings of the scene's hot paths on a 200-layer page: rebuilding it, writing it back,
-// capturing a 10-page project of such pages, and one snapping search; and the cost of one
-// trivial edit with its two snapshots on a 40-page A4 project.
+// capturing a 10-page project of such pages, and one snapping search; the cost of one
+// trivial edit with its two snapshots on a 40-page A4 project; and one text layer of 50,000
+// characters laid out and painted, in several scripts and sizes (each must stay under 1 s).
 // Build and run: ninja -C build editor_benchmark && build/tests/editor/editor_benchmark
 #include <benchmark/benchmark.h>
 
@@ -211,6 +212,55 @@ void BM_PaintPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond);
+
+// 50,000 characters (UTF-16 units) in one 780 × 200 text layer of a 1080 × 1080 page: the
+// scene built, the text laid out and the page painted as a PNG export paints it. Arguments:
+// the script (see kScripts) and the size in points.
+struct LongText {
+  const char* name;
+  QString text;
+};
+
+const std::vector<LongText>& long_texts() {
+  static const std::vector<LongText> texts = {
+      {"one Latin word", QString(50000, QChar('W'))},
+      {"Latin words", QString("lorem ipsum dolor sit amet ").repeated(1900).left(50000)},
+      {"words beside a long word", QString("hello world ").repeated(100) + QString(47600, QChar('W'))},
+      {"CJK", QString(50000, QChar(0x4E2D))},
+      {"emoji", QString("\U0001F600").repeated(25000)},
+      {"Arabic word", QString(50000, QChar(0x0628))},
+      {"Thai", QString(50000, QChar(0x0E01))},
+      {"combining marks", QString("e\u0301").repeated(25000)},
+  };
+  return texts;
+}
+
+void BM_LongTextLayout(benchmark::State& state) {
+  const LongText& long_text = long_texts()[static_cast<size_t>(state.range(0))];
+  state.SetLabel(long_text.name);
+  TextObjectModel text;
+  text.text = long_text.text;
+  text.font_family = QStringLiteral("DejaVu Sans");
+  text.font_size = static_cast<int>(state.range(1));
+  text.x = text.y = 20;
+  text.width = 780;
+  text.height = 200;
+  LayerModel layer;
+  layer.id = layer.name = QStringLiteral("t");
+  layer.object = text;
+  ProjectModel project = ProjectModel::make(QStringLiteral("long"), QStringLiteral("Long"));
+  project.canvas().width = project.canvas().height = 1080;
+  project.set_layers({layer});
+  QImage page(1080, 1080, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    DesignScene scene(project, QString(), QString());
+    QPainter painter(&page);
+    scene.render_for_export(&painter, QRectF(0, 0, 1080, 1080), QRectF(0, 0, 1080, 1080));
+  }
+}
+BENCHMARK(BM_LongTextLayout)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {12, 72, 400, 1000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace maquetra

@@ -58,6 +58,19 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   ASSERT_EQ(jpg.status, 0) << jpg.err.toStdString();
   EXPECT_EQ(QImage(dir.file("page.jpeg")).size(), QSize(300, 300));
 
+  // A screen PDF holds every page at its own size, or the one asked for.
+  const test::ProcessRun screen = cli({"render", folder, "--out", dir.file("screen.pdf"), "--json"});
+  ASSERT_EQ(screen.status, 0) << screen.err.toStdString();
+  EXPECT_EQ(parse_json(screen.out.toUtf8())["sizes"].size(), 2u);
+  const std::vector<QSizeF> screen_sizes = test::pdf_page_sizes_mm(dir.file("screen.pdf"));
+  ASSERT_EQ(screen_sizes.size(), 2u);
+  EXPECT_NEAR(screen_sizes[0].width(), 158.75, 0.2);
+  EXPECT_NEAR(screen_sizes[1].width(), 79.375, 0.2);
+  EXPECT_TRUE(test::near(test::pdf_page_image(dir.file("screen.pdf"), 1, 96).pixelColor(220, 120), QColor(0, 0, 255)));
+  ASSERT_EQ(cli({"render", folder, "--out", dir.file("second.pdf"), "--page", "2"}).status, 0);
+  EXPECT_EQ(test::pdf_info(dir.file("second.pdf"), "Pages"), "1");
+  EXPECT_NEAR(test::pdf_page_sizes_mm(dir.file("second.pdf")).at(0).width(), 79.375, 0.2);
+
   const test::ProcessRun print =
       cli({"render", folder, "--out", dir.file("print.bin"), "--format", "print-pdf", "--json"});
   ASSERT_EQ(print.status, 0) << print.err.toStdString();
@@ -65,6 +78,12 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   EXPECT_EQ(result["outputs"], Json::array({dir.file("print.bin").toStdString()}));
   EXPECT_EQ(result["sizes"].size(), 2u);
   EXPECT_TRUE(result["timings_ms"].contains("total"));
+  // The picture in the corner, 100 pixels over 100 units, is carried into the bleed: enlarged
+  // by (50 + 12) / 50 about its middle it prints at 77 ppi.
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["text"],
+            "'photo' prints at 77 ppi; 300 ppi needs 388 × 388 pixels");
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["page"], 1);
+  EXPECT_EQ(result["print_readiness"]["warnings"].size(), 1u);
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Pages"), "2");
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Title"), "Cli Design");
 
@@ -117,7 +136,8 @@ TEST_F(CliTest, PacksByKeyOrBySizes) {
   ASSERT_EQ(relaid.status, 0) << relaid.err.toStdString();
   EXPECT_EQ(parse_json(relaid.out.toUtf8())["relayout"], true);
   EXPECT_EQ(parse_json(test::read_all(dir.file("relaid/export_manifest.json")))["relayout"], true);
-  EXPECT_NE(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
+  // The design's own size comes back as it is.
+  EXPECT_EQ(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
 }
 
 TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
@@ -164,6 +184,45 @@ TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
   EXPECT_FALSE(QFileInfo::exists(out));
 }
 
+// The re-laid-out page comes out as a project of its own, pictures included, ready to
+// open; a folder that holds a project already is refused, and a size that is neither a
+// catalogue name nor WxH is a usage error.
+TEST_F(CliTest, RelayoutWritesTheReLaidOutPageAsAProject) {
+  const QString story = dir.file("Story.maquetra");
+  const test::ProcessRun run = cli({"relayout", folder, "--size", "Instagram Story", "--out", story, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const Json result = parse_json(run.out.toUtf8());
+  EXPECT_EQ(result["project"], (story + "/project.json").toStdString());
+  EXPECT_EQ(result["size"], Json::parse(R"({"name": "Instagram Story", "width": 1080, "height": 1920})"));
+  EXPECT_EQ(result["rule_breaks"], Json::array());
+  const ProjectModel saved = project_from_json_text(test::read_all(story + "/project.json"));
+  ASSERT_EQ(saved.page_count(), 1) << "the page re-laid out, alone";
+  EXPECT_EQ(saved.name, "Cli Design - Instagram Story");
+  EXPECT_EQ(saved.pages[0].canvas.width, 1080);
+  EXPECT_EQ(saved.pages[0].canvas.height, 1920);
+  EXPECT_TRUE(QFileInfo(story + "/assets/photo.png").isFile());
+  const ProjectModel source = project_from_json_text(test::read_all(folder + "/project.json"));
+  EXPECT_NE(saved.project_id, source.project_id);
+  EXPECT_NE(saved.pages[0].layers[1].base().x, source.pages[0].layers[1].base().x) << "the box moved";
+
+  const test::ProcessRun sized = cli({"relayout", folder, "--size", "300x900", "--page", "2", "--out", dir.file("Tall")});
+  ASSERT_EQ(sized.status, 0) << sized.err.toStdString();
+  EXPECT_EQ(sized.out.trimmed(), dir.file("Tall"));
+  EXPECT_EQ(project_from_json_text(test::read_all(dir.file("Tall/project.json"))).pages[0].name, "Back");
+
+  for (const auto& [arguments, status, message] :
+       {std::tuple{QStringList{"relayout", folder, "--size", "Instagram Story", "--out", story}, 1, "already holds a project"},
+        std::tuple{QStringList{"relayout", folder, "--size", "Huge", "--out", dir.file("x")}, 2, "--size must name"},
+        std::tuple{QStringList{"relayout", folder, "--size", "0x100", "--out", dir.file("x")}, 2, "--size must name"},
+        std::tuple{QStringList{"relayout", folder, "--out", dir.file("x")}, 2, "--size NAME|WxH is required"},
+        std::tuple{QStringList{"relayout", folder, "--size", "Flyer", "--out", dir.file("x"), "--page", "3"}, 1,
+                   "Page 3 does not exist"}}) {
+    const test::ProcessRun bad = cli(arguments);
+    EXPECT_EQ(bad.status, status) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(bad.err.contains(message)) << bad.err.toStdString();
+  }
+}
+
 TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
   // Page 1: a logo placeholder over an unnamed blue box; page 2: a brand name text.
   ProjectModel project = test::make_project(600, 300,
@@ -202,6 +261,31 @@ TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
   EXPECT_EQ(saved.pages[0].layers[1].as<ImageObjectModel>()->asset_id, logo);
   EXPECT_EQ(saved.pages[0].canvas.background.value, "#F8FAFC") << "an invalid accent falls back";
   EXPECT_EQ(saved.pages[1].layers[0].as<TextObjectModel>()->text, "Harbor Realty") << "every page";
+}
+
+// A kit's logo that is no picture is never copied: a warning on standard error and exit 0,
+// or with --strict an error.
+TEST_F(CliTest, ABrandLogoThatIsNoPictureIsSkipped) {
+  ProjectModel project = test::make_project(200, 100, {test::image_layer("brand-logo", "photo.png", 0, 0, 50, 50)});
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  const Json kit = {{"business_name", "Harbor Realty"}, {"logo_path", "/etc/passwd"}};
+  test::write_all(dir.file("brand.json"), QByteArray::fromStdString(kit.dump()));
+  const QString copy = dir.file("Branded.maquetra");
+  const QStringList arguments = {"render", folder, "--out", dir.file("branded.png"), "--brand", dir.file("brand.json"),
+                                 "--save-to", copy};
+  const test::ProcessRun lenient = cli(arguments);
+  EXPECT_EQ(lenient.status, 0) << lenient.err.toStdString();
+  EXPECT_EQ(lenient.err.trimmed(),
+            "maquetra-cli: warning: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
+  EXPECT_TRUE(QDir(copy + "/assets").entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(project_from_json_text(test::read_all(copy + "/project.json")).assets.empty());
+
+  QDir(copy).removeRecursively();
+  const test::ProcessRun strict = cli(arguments + QStringList{"--strict"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.err.trimmed(),
+            "maquetra-cli: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
+  EXPECT_FALSE(QFileInfo::exists(copy + "/assets"));
 }
 
 // A kit whose primary is a logo's white background would set the headline in light grey on
@@ -254,11 +338,12 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
   const test::ProcessRun top = cli({"--help"});
   EXPECT_EQ(top.status, 0);
   for (const char* command :
-       {"maquetra-cli render SOURCE", "maquetra-cli pack SOURCE", "maquetra-cli upscale SRC"})
+       {"maquetra-cli render SOURCE", "maquetra-cli pack SOURCE", "maquetra-cli relayout SOURCE", "maquetra-cli upscale SRC"})
     EXPECT_TRUE(top.out.contains(command)) << command;
   const test::ProcessRun render = cli({"render", "--help"});
   EXPECT_EQ(render.status, 0);
   EXPECT_TRUE(render.out.startsWith("usage: maquetra-cli render SOURCE --out FILE"));
+  EXPECT_TRUE(render.out.simplified().contains("pdf and print-pdf write every page unless --page is given"));
   EXPECT_TRUE(render.err.isEmpty()) << render.err.toStdString();
 }
 

@@ -139,6 +139,13 @@ TEST(HostileRender, EveryHostileProjectEndsInAClearResult) {
          return QStringList();
        },
        1, "No project.json"},
+      {"a project.json linked to a file outside the project",
+       [](const QString& folder) {
+         test::write_all(folder + "/../outside.txt", "127.0.0.1 localhost secret-host-name");
+         if (!QFile::link(folder + "/../outside.txt", folder + "/project.json")) throw std::runtime_error("link");
+         return QStringList();
+       },
+       1, "project.json: it is a link leading out of the project folder"},
       {"letter spacing 2147483647",
        from_fixture("letter_spacing_overflow.json"),
        0, ""},
@@ -157,6 +164,7 @@ TEST(HostileRender, EveryHostileProjectEndsInAClearResult) {
     ASSERT_FALSE(run.crashed) << "crashed: " << run.err.toStdString();
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("secret-host-name")) << run.err.toStdString();
     EXPECT_EQ(QFileInfo::exists(out), c.status == 0);
   }
 }

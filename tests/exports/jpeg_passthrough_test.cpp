@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "document/errors.h"
 #include "editor_test_support.h"
 #include "exports/jpeg_passthrough.h"
 #include "exports/pdf_finishing.h"
@@ -85,8 +86,40 @@ TEST(JpegPassthrough, AStandInMissingFromThePdfIsReported) {
   EXPECT_TRUE(passthrough.stand_in(dir.file("photo.jpg"), QSize(61, 40)).isNull());  // not the file's size
   EXPECT_FALSE(passthrough.stand_in(dir.file("photo.jpg"), QSize(60, 40)).isNull());
   const std::unique_ptr<PdfFinisher> finisher = open_pdf_finisher(pdf);
-  EXPECT_FALSE(passthrough.embed_files(*finisher));
-  EXPECT_TRUE(JpegPassthrough().embed_files(*finisher));  // nothing handed out, nothing missing
+  EXPECT_FALSE(passthrough.find(*finisher));
+  EXPECT_TRUE(JpegPassthrough().find(*finisher));  // nothing handed out, nothing missing
+}
+
+// A device whose disk is full: every write fails with the system's reason.
+class FullDevice final : public QIODevice {
+ public:
+  FullDevice() { open(QIODevice::WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override {
+    setErrorString(QStringLiteral("No space left on device"));
+    return -1;
+  }
+};
+
+// The finisher says why its writing failed, in the device's own words.
+TEST(PdfFinisher, AFailedWriteGivesTheDevicesReason) {
+  test::TempDir dir;
+  const QString pdf = dir.file("page.pdf");
+  {
+    QPdfWriter writer(pdf);
+    QPainter painter(&writer);
+    painter.fillRect(QRect(0, 0, 100, 100), Qt::red);
+  }
+  const std::unique_ptr<PdfFinisher> finisher = open_pdf_finisher(pdf);
+  FullDevice full;
+  try {
+    finisher->save(full);
+    FAIL() << "saved";
+  } catch (const OSError& error) {
+    EXPECT_EQ(error.message(), "No space left on device");
+  }
 }
 
 }  // namespace

@@ -40,6 +40,22 @@ class SafeOutputTest : public ::testing::Test {
 
   QStringList out_files() const { return QDir(dir.file("out")).entryList(QDir::Files | QDir::Hidden); }
 
+  // Starts the command with `work` as its temporary folder and returns once its first stage
+  // is being written there; false when it ended before.
+  static bool start_writing(QProcess& process, const QStringList& arguments, const QString& work) {
+    QDir().mkpath(work);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", work);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MAQUETRA_CLI), arguments);
+    if (!process.waitForStarted()) return false;
+    while (!process.waitForFinished(1)) {
+      QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      if (files.hasNext()) return true;
+    }
+    return false;
+  }
+
   test::TempDir dir;
   QString folder;
 };
@@ -67,8 +83,9 @@ TEST_F(SafeOutputTest, AFullDiskKeepsTheEarlierOutput) {
         test::run_limited(QStringLiteral(MAQUETRA_CLI), arguments, {0, 32 * 1024}, 120000);
     ASSERT_FALSE(full.crashed || full.timed_out);
     EXPECT_EQ(full.status, 1);
-    // (The print PDF names the intermediate file its first stage writes.)
-    EXPECT_TRUE(full.err.contains("Could not write ") && full.err.contains(": File too large"))
+    // The message names the output and the system's reason, also when a stage in the
+    // temporary folder is what failed.
+    EXPECT_TRUE(full.err.startsWith("maquetra-cli: Could not write " + out + ": File too large"))
         << full.err.toStdString();
     EXPECT_EQ(test::read_all(out), earlier);
     EXPECT_EQ(out_files(), before);
@@ -102,22 +119,41 @@ TEST_F(SafeOutputTest, AKilledPrintExportLeavesTheEarlierFile) {
   // A second export killed while it writes its pages: as soon as its working copy exists in
   // the temporary folder it is given.
   const QString work = dir.file("work");
-  QDir().mkpath(work);
   QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("TMPDIR", work);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(MAQUETRA_CLI), arguments);
-  ASSERT_TRUE(process.waitForStarted());
-  bool writing = false;
-  while (!writing && !process.waitForFinished(1)) {
-    QDirIterator files(work, {"*rgb*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    writing = files.hasNext();
-  }
-  ASSERT_TRUE(writing) << "the export ended before it could be interrupted";
+  ASSERT_TRUE(start_writing(process, arguments, work)) << "the export ended before it could be interrupted";
   kill(static_cast<pid_t>(process.processId()), SIGKILL);
   process.waitForFinished();
   EXPECT_EQ(test::read_all(out), earlier);
+
+  // Killed outright, it could not remove its working folder: the next command does.
+  ASSERT_EQ(QDir(work).entryList({"maquetra-*"}, QDir::Dirs).size(), 1);
+  QProcess next;
+  next.setProcessEnvironment(process.processEnvironment());
+  next.start(QStringLiteral(MAQUETRA_CLI), {"render", folder, "--out", dir.file("out/page.png")});
+  ASSERT_TRUE(next.waitForFinished(120000));
+  EXPECT_EQ(next.exitCode(), 0);
+  EXPECT_TRUE(QDir(work).entryList({"maquetra-*"}, QDir::Dirs).isEmpty());
+}
+
+// Ended by SIGTERM or SIGINT part-way, a print export removes its working folder and ends
+// by that signal; the earlier file stays.
+TEST_F(SafeOutputTest, AnInterruptedPrintExportLeavesNoWorkingFolder) {
+  write_design(50);
+  const QString out = dir.file("out/print.pdf");
+  const QStringList arguments = {"render", folder, "--out", out, "--format", "print-pdf"};
+  ASSERT_EQ(test::run_process(QStringLiteral(MAQUETRA_CLI), arguments).status, 0);
+  const QByteArray earlier = test::read_all(out);
+  for (const int signal_number : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal_number);
+    const QString work = dir.file(QStringLiteral("work%1").arg(signal_number));
+    QProcess process;
+    ASSERT_TRUE(start_writing(process, arguments, work)) << "the export ended before it could be interrupted";
+    kill(static_cast<pid_t>(process.processId()), signal_number);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    EXPECT_TRUE(QDir(work).entryList({"maquetra-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_EQ(test::read_all(out), earlier);
+  }
 }
 
 }  // namespace

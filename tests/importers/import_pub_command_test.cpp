@@ -91,6 +91,16 @@ TEST(ImportPubCommandTest, RejectionsAndUsage) {
       "file with the wrong extension.\n");
   EXPECT_FALSE(QFileInfo::exists(dir.file("doc/project.json")));
 
+  // Asked for JSON, a refusal is a JSON object on standard output too.
+  for (const QString& refused : {fixture("non-publisher/simple.doc"), dir.file("missing.pub")}) {
+    const test::ProcessRun json = run({"import-pub", refused, "--json", "--out", dir.file("doc")});
+    EXPECT_EQ(json.status, 1);
+    const Json refusal = parse_json(json.out.toUtf8());
+    EXPECT_EQ(refusal["source_path"], refused.toStdString());
+    EXPECT_EQ(refusal["error_type"], "PubImportError");
+    EXPECT_EQ("maquetra-cli: " + refusal["error"].get<std::string>() + "\n", json.err.toStdString());
+  }
+
   for (const QStringList& arguments :
        {QStringList{"import-pub"}, QStringList{"import-pub", "a.pub"}, QStringList{"import-pub", "a.pub", "--out"},
         QStringList{"import-pub", "a.pub", "b.pub", "--out", "x"},

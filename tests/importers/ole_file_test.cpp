@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 #include "cfb_writer.h"
 #include "document/json.h"
@@ -69,6 +71,42 @@ TEST(OleFileTest, OpensAContainerAndReadsMiniAndRegularStreams) {
   EXPECT_TRUE(ole.read_stream("Escher/EscherDelayStm").isEmpty());
   EXPECT_EQ(ole.entries().size(), 8u);
   EXPECT_EQ(ole.find("Escher/EscherStm")->debug_text(), QStringLiteral("EscherStm (stream, 5000B)"));
+}
+
+// From disk the container is read sector by sector: the same streams as from memory, and
+// a file beyond the limit is refused with its size before anything is read.
+TEST(OleFileTest, ReadsFromDiskAndRefusesHugeFiles) {
+  Sample sample;
+  const CfbFile file = sample.writer.build();
+  test::TempDir dir;
+  const QString path = dir.file("sample.pub");
+  test::write_all(path, file.bytes);
+  const OleFile ole(path);
+  EXPECT_EQ(ole.size(), file.bytes.size());
+  EXPECT_EQ(ole.read_stream("Contents"), sample.small);
+  EXPECT_EQ(ole.read_stream("Escher/EscherStm"), sample.large);
+  EXPECT_EQ(ole.read_stream("Quill/QuillSub/CONTENTS"), pattern(700, 'q'));
+
+  struct Huge {
+    qint64 size;
+    const char* reason;
+  };
+  for (const Huge& huge : {Huge{600LL << 20, "the file is too large (600 MB; the limit is 512 MB)"},
+                           Huge{(5LL << 30) / 2, "the file is too large (2.5 GB; the limit is 512 MB)"}}) {
+    QFile sparse(dir.file("huge.pub"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.write(file.bytes) == file.bytes.size() &&
+                sparse.resize(huge.size));
+    sparse.close();
+    try {
+      OleFile{dir.file("huge.pub")};
+      ADD_FAILURE() << "opened";
+    } catch (const OleError& error) {
+      EXPECT_STREQ(error.what(), huge.reason);
+    }
+  }
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("fifo.pub")).constData(), 0600), 0);
+  EXPECT_THROW(OleFile{dir.file("fifo.pub")}, OSError);
+  EXPECT_FALSE(is_ole_file(dir.file("fifo.pub")));
 }
 
 TEST(OleFileTest, RejectsWhatIsNotAContainer) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -90,6 +91,27 @@ TEST_F(PubImportTest, RejectsFilesThatAreNotPublisherFiles) {
   const QString cut = dir_.file("cut.pub");
   test::write_all(cut, broken.left(600));
   EXPECT_THROW(import_pub(cut), ValueError);
+}
+
+// A file is never read whole: a 500 MB publication (its own streams, then a hole) imports
+// in a fraction of that; one beyond 512 MB is refused with its size.
+TEST_F(PubImportTest, ImportMemoryDoesNotGrowWithTheFileAndHugeFilesAreRefused) {
+  const QString path = write({text_stream(numbered_blocks(3)), drawings(1)});
+  QFile file(path);
+  ASSERT_TRUE(file.resize(500LL << 20));
+  const test::LimitedRun run = test::run_in_child(
+      [&] {
+        const PubImportResult result = import_pub(path, assets());
+        return result.project.page_count() == 1 ? 0 : 1;
+      },
+      60000);
+  ASSERT_FALSE(run.timed_out || run.crashed);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_LT(run.peak_memory_kb, 300 * 1024) << "resident memory in kB";
+
+  ASSERT_TRUE(file.resize(3LL << 30));
+  EXPECT_EQ(import_error(path),
+            "Spring Sale.pub could not be read: the file is too large (3.0 GB; the limit is 512 MB)");
 }
 
 TEST_F(PubImportTest, LaysOutBlocksPageByPage) {

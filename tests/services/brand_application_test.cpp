@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "document/rich_text.h"
 #include "layer_fixtures.h"
 #include "services/brand_application.h"
@@ -177,7 +179,16 @@ TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
   logo.asset_id = "brand_logo_placeholder.png";
   page.layers.push_back(layer_of("Brand Logo", logo, 0, 0, 10, 10));
 
-  EXPECT_EQ(apply_brand_assets_to_page(page, profile, QString("new-logo.png")), 4);
+  using Kind = BrandFill::Kind;
+  const std::vector<BrandFill> fills = apply_brand_assets_to_page(page, profile, QString("new-logo.png"));
+  EXPECT_EQ(fills, (std::vector<BrandFill>{{Kind::BusinessName, "Brand Name"},
+                                           {Kind::BusinessName, "Business name footer"},
+                                           {Kind::Tagline, "Brand Tagline"},
+                                           {Kind::Logo, "Brand Logo"}}));
+  EXPECT_EQ(brand_fills_text(fills, true),
+            "Filled 4 placeholder(s) from your Brand Profile:\n- the business name in 'Brand Name'\n"
+            "- the business name in 'Business name footer'\n- the tagline in 'Brand Tagline'\n"
+            "- the logo in 'Brand Logo'\n\nThe logo already in this project was used again.");
   const TextObjectModel& shown = *page.layers[0].as<TextObjectModel>();
   EXPECT_EQ(shown.text, "Harbor Realty Group");
   EXPECT_TRUE(shown.runs.empty()) << "the business name shows in the object's own style";
@@ -193,23 +204,45 @@ TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
                   layer_of("Brand Logo", logo, 0, 0, 10, 10)};
   BrandProfile tagline_only;
   tagline_only.tagline = "Fresh daily";
-  EXPECT_EQ(apply_brand_assets_to_page(again, tagline_only, std::nullopt), 1);
+  EXPECT_EQ(apply_brand_assets_to_page(again, tagline_only, std::nullopt),
+            (std::vector<BrandFill>{{Kind::Tagline, "Tagline"}}));
+  EXPECT_EQ(brand_fills_text({{Kind::Tagline, "Tagline"}}, false),
+            "Filled 1 placeholder(s) from your Brand Profile:\n- the tagline in 'Tagline'");
+  EXPECT_EQ(brand_fills_text({}, false), "No matching brand name, tagline, or logo placeholder layers were found.");
+  EXPECT_TRUE(brand_fills_text({}, false, true).startsWith("Your Brand Profile has no business name, tagline or logo"));
   EXPECT_EQ(again.layers[0].as<TextObjectModel>()->text, "Your Business Name");
   EXPECT_EQ(again.layers[2].as<ImageObjectModel>()->asset_id, QString("brand_logo_placeholder.png"));
 }
 
-TEST(BrandApplication, OnlyAnExistingLogoFileCounts) {
+// No logo set or none there: nothing, silently. Something there that is no picture: a
+// warning naming it instead of a path.
+TEST(BrandApplication, OnlyAPictureCountsAsTheLogo) {
   test::TempDir dir;
   const QString logo = dir.file("logo.png");
-  test::write_all(logo, "png");
-  BrandProfile profile;
-  EXPECT_EQ(usable_logo_path(profile), "");
-  profile.logo_path = dir.file("missing.png");
-  EXPECT_EQ(usable_logo_path(profile), "");
-  profile.logo_path = dir.path();
-  EXPECT_EQ(usable_logo_path(profile), "") << "a folder is no logo";
-  profile.logo_path = logo;
-  EXPECT_EQ(usable_logo_path(profile), logo);
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(logo));
+  test::write_all(dir.file("fake.png"), "png");
+  struct Case {
+    QString logo_path;
+    QString path;
+    QString warning;
+  };
+  const QList<Case> cases = {
+      {"", "", ""},
+      {dir.file("missing.png"), "", ""},
+      {dir.path(), "", "The brand logo " + dir.path() + " was skipped: it is not a regular file."},
+      {dir.file("fake.png"), "",
+       "The brand logo " + dir.file("fake.png") + " was skipped: it is not a PNG, JPEG, WebP or SVG picture."},
+      {logo, logo, ""},
+  };
+  for (const Case& c : cases) {
+    BrandProfile profile;
+    profile.logo_path = c.logo_path;
+    const BrandLogo found = brand_logo(profile);
+    EXPECT_EQ(found.path, c.path) << c.logo_path.toStdString();
+    EXPECT_EQ(found.warning, c.warning) << c.logo_path.toStdString();
+  }
 }
 
 }  // namespace

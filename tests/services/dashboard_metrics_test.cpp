@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -54,6 +56,22 @@ TEST(DashboardMetrics, NoHistoryShowsBuildingSignalEverywhere) {
   EXPECT_EQ(cards[2].footer, "Top performer will appear after your first few starts.");
   EXPECT_EQ(cards[2].sparkline, QList<int>{0});
   EXPECT_EQ(campaign_dashboard_text(inputs), "Campaign dashboard: 0 pack(s) | last campaign not started yet | variants 0");
+  EXPECT_FALSE(has_usage_history(inputs.progress));
+}
+
+TEST(DashboardMetrics, AnyStartExportOrCloneIsHistory) {
+  const std::function<void(OnboardingProgress&)> records[] = {
+      [](OnboardingProgress& p) { p.template_usage = {{"menu", 1}}; },
+      [](OnboardingProgress& p) { p.template_export_counts = {{"menu", 1}}; },
+      [](OnboardingProgress& p) { p.export_history = {{"Menu", "", {"/x/menu.png"}, Json::object()}}; },
+      [](OnboardingProgress& p) { p.guided_export_count = 1; },
+      [](OnboardingProgress& p) { p.campaign_clone_count = 1; },
+  };
+  for (const auto& record : records) {
+    OnboardingProgress progress;
+    record(progress);
+    EXPECT_TRUE(has_usage_history(progress));
+  }
 }
 
 TEST(DashboardMetrics, ConversionIsTruncatedToWholePercents) {

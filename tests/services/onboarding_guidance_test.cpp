@@ -131,7 +131,7 @@ TEST(OnboardingGuidance, SampleStartersPutTheBusinessFirstAndSkipMissingTemplate
             "Built-in sample starters will appear here once business-focused templates are available.");
 }
 
-TEST(OnboardingGuidance, BusinessQuickStartsTakeTheFirstTemplateOfEachNiche) {
+TEST(OnboardingGuidance, BusinessQuickStartsTakeTheTemplateMadeForEachNiche) {
   TemplateInfo open_house = listed("a_open_house", "Open House");
   open_house.business_types = {"real_estate"};
   open_house.target_use = "Weekend tour";
@@ -152,12 +152,64 @@ TEST(OnboardingGuidance, BusinessQuickStartsTakeTheFirstTemplateOfEachNiche) {
             "Business-specific quick starts will appear here as niche starter packs are added.");
 }
 
+// A card listed first for several trades takes none of them from a template made for one,
+// and a template shown for one trade is not shown again for the next.
+TEST(OnboardingGuidance, BusinessQuickStartsNeverRepeatATemplate) {
+  TemplateInfo card = listed("a_card", "Business Card");
+  card.business_types = {"general", "real_estate", "home_services", "professional_services"};
+  TemplateInfo listing = listed("b_listing", "Listing Story");
+  listing.business_types = {"real_estate"};
+  TemplateInfo banner = listed("c_banner", "Consult Banner");
+  banner.business_types = {"home_services", "professional_services"};
+  EXPECT_EQ(labels(business_quick_starts({card, listing, banner})),
+            (QStringList{"For Real Estate\nListing Story", "For Home Services\nConsult Banner",
+                         "For Professional Services\nBusiness Card"}));
+
+  const TemplateService installed(QStringLiteral(MAQUETRA_TEMPLATES_DIR));
+  const DashboardRow row = business_quick_starts(installed.list_templates());
+  ASSERT_EQ(row.tiles.size(), 5) << "every trade of the table has a template of its own";
+  QStringList shown = test::tile_field(row, &DashboardTile::template_id);
+  shown.removeDuplicates();
+  EXPECT_EQ(shown.size(), row.tiles.size()) << labels(row).join(" / ").toStdString();
+}
+
+// The checklist's milestones, each reached by its own record.
+TEST(OnboardingGuidance, GetStartedStepsFollowTheRecords) {
+  const auto done = [](const QList<GetStartedStep>& steps) {
+    QList<bool> states;
+    for (const GetStartedStep& step : steps) states << step.done;
+    return states;
+  };
+  OnboardingProgress progress;
+  QList<GetStartedStep> steps = get_started_steps(progress, 25, false);
+  QStringList titles;
+  for (const GetStartedStep& step : steps) titles << step.title;
+  EXPECT_EQ(titles, (QStringList{"Brand ready", "Template chosen", "Content customized", "Export pack ready"}));
+  EXPECT_EQ(done(steps), (QList<bool>{false, false, false, false}));
+  EXPECT_FALSE(get_started_done(steps));
+
+  EXPECT_EQ(done(get_started_steps(progress, 60, false)), (QList<bool>{true, false, false, false}));
+  progress.last_brand_template_id = "flash_sale";
+  EXPECT_EQ(done(get_started_steps(progress, 59, true)), (QList<bool>{false, true, true, false}));
+  // One file exported customises the design; a pack is several at once, or campaign copies.
+  progress.export_history = {{"Sale", "/p/Sale.maquetra", {"/p/post.png"}, Json::object()}};
+  EXPECT_EQ(done(get_started_steps(progress, 100, false)), (QList<bool>{true, true, true, false}));
+  progress.export_history.push_back({"Sale", "/p/Sale.maquetra", {"/p/post.png", "/p/story.png"}, Json::object()});
+  steps = get_started_steps(progress, 100, false);
+  EXPECT_TRUE(get_started_done(steps));
+  progress.export_history.clear();
+  progress.first_export_completed = true;
+  progress.last_campaign_clone_paths = {"/p/Sale - Story.maquetra"};
+  EXPECT_TRUE(get_started_done(get_started_steps(progress, 100, false)));
+}
+
 TEST(OnboardingGuidance, SampleBrandProfilesOneTileEach) {
   const DashboardRow row = sample_brand_profiles(SAMPLE_BRAND_PROFILES);
   ASSERT_EQ(row.tiles.size(), SAMPLE_BRAND_PROFILES.size());
   EXPECT_EQ(row.tiles[2].label, "Velvet Glow Studio\nBeauty Salon");
   EXPECT_EQ(row.tiles[2].tooltip, "Appointment-driving visuals with polished lifestyle appeal");
   EXPECT_EQ(row.tiles[2].key, "Velvet Glow Studio");
+  EXPECT_EQ(row.tiles[2].colours, brand_colours(SAMPLE_BRAND_PROFILES[2]));
   EXPECT_TRUE(row.tiles[2].preview_path.isEmpty());
   EXPECT_EQ(sample_brand_profiles({}).empty_text,
             "Sample brand profiles will appear here once starter brands are available.");

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "document/errors.h"
 #include "test_support.h"
@@ -172,33 +174,54 @@ TEST(TemplateServiceTest, ValueListsAreDistinctAndSortedByCodePoint) {
   EXPECT_EQ(service.objectives(), (QStringList{"event promo", "sale promo"}));
 }
 
-TEST(TemplateServiceTest, AnUnreadableTemplateFailsTheWholeListing) {
+// A template that cannot be read is left out and named with its reason; the others are
+// still listed.
+TEST(TemplateServiceTest, AnUnreadableTemplateIsLeftOutAndNamed) {
   struct Case {
     QByteArray manifest;
     QByteArray project;
-    QString kind;
-    QString file;
+    QString reason;  // the start of the problem line, after the library folder
   };
   const QList<Case> cases = {
-      {"{not json", kEmptyDesign, "JSONDecodeError", "broken/manifest.json"},
-      {R"({"tags": "sale"})", kEmptyDesign, "ValidationError", "broken/manifest.json: tags"},
-      {R"({"brand_friendly": "maybe"})", kEmptyDesign, "ValidationError",
-       "broken/manifest.json: brand_friendly"},
-      {R"(["a list"])", kEmptyDesign, "ValidationError", "broken/manifest.json"},
-      {R"({})", "{\"layers\": [", "JSONDecodeError", "broken/project.json"},
+      {"{not json", kEmptyDesign, "/broken/manifest.json: Invalid JSON"},
+      {QByteArray("\x8f\x01\xfe random bytes \x00\x13", 22), kEmptyDesign, "/broken/manifest.json: Invalid JSON"},
+      {R"({"tags": "sale"})", kEmptyDesign, "broken/manifest.json: tags"},
+      {R"({"brand_friendly": "maybe"})", kEmptyDesign, "broken/manifest.json: brand_friendly"},
+      {R"(["a list"])", kEmptyDesign, "broken/manifest.json"},
+      {R"({})", "{\"layers\": [", "/broken/project.json: Invalid JSON"},
+      {"{\"name\": \"" + QByteArray(2 << 20, 'x') + "\"}", kEmptyDesign, "/broken/manifest.json: the file is too large"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason.toStdString());
     Library library;
     library.add("a_good", "{}", kEmptyDesign);
     library.add("broken", c.manifest, c.project);
-    try {
-      TemplateService(library.root()).list_templates();
-      ADD_FAILURE() << "listing succeeded for " << c.manifest.constData();
-    } catch (const Error& error) {
-      EXPECT_EQ(QString::fromLatin1(error.type_name()), c.kind) << error.what();
-      EXPECT_TRUE(error.message().startsWith(c.file)) << error.what();
-    }
+    const TemplateLibrary listed = TemplateService(library.root()).library();
+    ASSERT_EQ(listed.templates.size(), 1);
+    EXPECT_EQ(listed.templates.front().template_id, "a_good");
+    ASSERT_EQ(listed.unreadable.size(), 1);
+    const QString& problem = listed.unreadable.front();
+    EXPECT_TRUE(problem.contains(c.reason)) << problem.toStdString();
+    EXPECT_EQ(TemplateService(library.root()).list_templates(), listed.templates);
   }
+}
+
+TEST(TemplateServiceTest, AManifestThatIsNoRegularFileIsLeftOutWithoutBlocking) {
+  Library library;
+  library.add("a_good", "{}", kEmptyDesign);
+  library.add("fifo", "", kEmptyDesign);
+  ASSERT_EQ(mkfifo(QFile::encodeName(library.file("fifo", "manifest.json")).constData(), 0600), 0);
+  const test::LimitedRun run = test::run_in_child(
+      [&] {
+        const TemplateLibrary listed = TemplateService(library.root()).library();
+        return listed.templates.size() == 1 && listed.unreadable.size() == 1 &&
+                       listed.unreadable.front().contains("it is not a regular file")
+                   ? 0
+                   : 1;
+      },
+      10000);
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.status, 0);
 }
 
 TEST(TemplateServiceTest, OddlyShapedLayersArePassedOver) {

@@ -80,7 +80,7 @@ TEST(ProjectStore, AProjectFileThatIsNoRegularFileIsRefused) {
     ProjectStore().load_project(dir.file("p.maquetra"));
     FAIL() << "read succeeded";
   } catch (const OSError& error) {
-    EXPECT_TRUE(error.message().endsWith("project.json: not a regular file")) << error.what();
+    EXPECT_TRUE(error.message().endsWith("project.json: it is not a regular file")) << error.what();
   }
 }
 

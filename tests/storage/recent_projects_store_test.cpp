@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "storage/recent_projects_store.h"
+#include "storage/state_file.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -49,6 +50,8 @@ TEST(RecentProjectsStore, MalformedFileReadsAsEmptyAndIsReplaced) {
     test::write_all(store.file_path(), content);
     EXPECT_TRUE(store.load().isEmpty());
   }
+  EXPECT_EQ(QDir(dir.path()).entryList({"recent_projects.json.damaged-*"}, QDir::Files).size(), 2);
+  take_state_file_notices();
   // Entries that are not objects are skipped; fields of the wrong kind read as empty.
   test::write_all(store.file_path(), R"([7, {"path": "/p/X.maquetra", "name": 3}])");
   EXPECT_EQ(store.load(), (QList<RecentProject>{{"", "/p/X.maquetra"}}));
@@ -57,6 +60,22 @@ TEST(RecentProjectsStore, MalformedFileReadsAsEmptyAndIsReplaced) {
   EXPECT_EQ(test::read_all(store.file_path()),
             "[\n  {\n    \"name\": \"Caf\\u00e9\",\n    \"path\": \"/p/Caf\\u00e9.maquetra\"\n  },\n"
             "  {\n    \"name\": \"\",\n    \"path\": \"/p/X.maquetra\"\n  }\n]");
+}
+
+// A list that grew long (by hand, or by an older version) reads as its newest 10,000
+// entries; the next use trims the file to 20.
+TEST(RecentProjectsStore, AVeryLongListIsTrimmedNotRefused) {
+  test::TempDir dir;
+  const RecentProjectsStore store(dir.file("recent_projects.json"));
+  Json list = Json::array();
+  for (int i = 0; i < 12000; ++i) list.push_back({{"name", "P" + std::to_string(i)}, {"path", "/p/" + std::to_string(i)}});
+  test::write_all(store.file_path(), QByteArray::fromStdString(list.dump()));
+  const QList<RecentProject> read = store.load();
+  ASSERT_EQ(read.size(), RecentProjectsStore::kMaxReadEntries);
+  EXPECT_EQ(read.front().path, "/p/0");
+  store.add("New", "/p/new");
+  EXPECT_EQ(store.load().size(), RecentProjectsStore::kMaxEntries);
+  EXPECT_TRUE(take_state_file_notices().isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "test_support.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,37 @@ LimitedRun run_limited(const QString& program, const QStringList& arguments, con
   run.status = process.exitCode();
   run.out = QString::fromUtf8(process.readAllStandardOutput());
   run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+LimitedRun run_in_child(const std::function<int()>& body, int timeout_ms) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    int status = 125;
+    try {
+      status = body();
+    } catch (...) {
+      status = 124;
+    }
+    _exit(status);
+  }
+  LimitedRun run;
+  int status = 0;
+  rusage usage{};
+  for (int waited = 0;; waited += 10) {
+    if (wait4(child, &status, WNOHANG, &usage) == child) break;
+    if (waited >= timeout_ms) {
+      run.timed_out = true;
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return run;
+    }
+    usleep(10000);
+  }
+  run.crashed = WIFSIGNALED(status);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peak_memory_kb = usage.ru_maxrss;
   return run;
 }
 

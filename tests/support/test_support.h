@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace maquetra::test {
 
@@ -40,9 +41,15 @@ struct ProcessLimits {
 struct LimitedRun : ProcessRun {
   bool crashed = false;
   bool timed_out = false;
+  long peak_memory_kb = 0;  // the most memory it held (resident set), for run_in_child
 };
 LimitedRun run_limited(const QString& program, const QStringList& arguments, const ProcessLimits& limits,
                        int timeout_ms);
+
+// `body` run in a forked copy of this process, whose exit status is what it returns: for
+// code that might block or abort. A copy still running after `timeout_ms` is killed and
+// reported as timed out.
+LimitedRun run_in_child(const std::function<int()>& body, int timeout_ms);
 
 // The shared fixtures folder (real-world test data not written here), and whether it is
 // present: a checkout without it skips the tests that read it, saying why.

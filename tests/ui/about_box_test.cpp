@@ -37,7 +37,7 @@ TEST(AboutBox, TheHomeWindowShowsItWithTheRunningVersion) {
   const QString version = QCoreApplication::applicationVersion();
   QCoreApplication::setApplicationVersion("9.8.7+git6.g5432100");
   HomeWindow window(fixture.container());
-  test::find_button(*window.findChild<QWidget*>("actionBar"), "About Maquetra")->click();
+  test::find_button(window, "About Maquetra")->click();
   QCoreApplication::setApplicationVersion(version);
   ASSERT_EQ(fixture.interaction.messages.size(), 1);
   EXPECT_EQ(fixture.interaction.last_message().title, "About Maquetra");

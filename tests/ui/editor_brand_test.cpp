@@ -181,10 +181,44 @@ TEST(EditorBrand, AssetsOnAnUnsavedProjectAskForAFolderFirst) {
   EXPECT_EQ(branded.layers()[3].as<TextObjectModel>()->text, "Listing-ready visuals");
   EXPECT_NE(window->scene().get_item_by_layer_id("logo"), nullptr);
 
-  // One step: undo gives back the placeholders.
+  EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholder(s) from your Brand Profile:\n"))
+      << h.interaction.last_message().text.toStdString();
+
+  // A second run uses the logo it imported the first time.
+  EXPECT_EQ(brand._apply_brand_assets(), 3);
+  ASSERT_EQ(window->project().assets.size(), 1u) << "one logo asset";
+  EXPECT_EQ(QDir(window->project_dir() + "/assets").entryList(QDir::Files), QStringList{stored});
+  EXPECT_EQ(window->project().layers()[4].as<ImageObjectModel>()->asset_id, stored);
+  EXPECT_TRUE(h.interaction.last_message().text.endsWith("The logo already in this project was used again."));
+
+  // The second run changed nothing: one undo gives back the placeholders.
   window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().layers()[2].as<TextObjectModel>()->text, "Your Business Name");
   EXPECT_TRUE(window->project().assets.empty());
+}
+
+// A kit's logo that is no picture (a private file, a device, a picture bomb) is skipped
+// with a warning naming it: nothing is copied, no folder is asked for, the texts are filled.
+TEST(EditorBrand, ALogoThatIsNoPictureIsSkippedWithAWarning) {
+  EditorHarness h;
+  test::write_all(h.tmp.file("bomb.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\0'));
+  for (const QString& logo : {QStringLiteral("/etc/passwd"), QStringLiteral("/dev/zero"), h.tmp.file("bomb.png")}) {
+    SCOPED_TRACE(logo.toStdString());
+    save_kit(h, logo);
+    auto window = h.open(branded_design());
+    h.interaction.messages.clear();
+    EXPECT_EQ(window->controller<EditorBrandController>()->_apply_brand_assets(), 2);
+    ASSERT_FALSE(h.interaction.messages.isEmpty());
+    EXPECT_EQ(h.interaction.messages.front().kind, "warn");
+    EXPECT_EQ(h.interaction.messages.front().title, "Apply Brand Assets");
+    EXPECT_TRUE(h.interaction.messages.front().text.startsWith("The brand logo " + logo + " was skipped: "))
+        << h.interaction.messages.front().text.toStdString();
+    EXPECT_TRUE(h.interaction.dialog_titles.isEmpty()) << "no folder is needed for texts";
+    EXPECT_TRUE(window->project().assets.empty());
+    EXPECT_EQ(window->project().layers()[4].as<ImageObjectModel>()->asset_id, "brand_logo_placeholder.png");
+    EXPECT_EQ(window->project().layers()[2].as<TextObjectModel>()->text, "Harbor Realty Group");
+  }
 }
 
 TEST(EditorBrand, AssetsWithoutPlaceholdersSaySo) {

@@ -10,6 +10,7 @@
 
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
+#include "ui/windows/home_brand_card.h"
 #include "ui/windows/home_window.h"
 #include "ui/windows/publish_history_dialog.h"
 #include "ui_test_support.h"
@@ -25,7 +26,7 @@ class HomeBrandActions : public ::testing::Test {
     fixture.skip_welcome_note();
   }
   QPushButton* action(HomeWindow& window, const QString& caption) {
-    return find_button(*window.findChild<QWidget*>("actionBar"), caption);
+    return find_button(window, caption);
   }
   test::UiFixture fixture;
 };
@@ -42,7 +43,7 @@ TEST_F(HomeBrandActions, BrandProfileIsSavedAndTheSummaryFollows) {
   const BrandProfile saved = fixture.container().brand_profile_service->load_profile();
   EXPECT_EQ(saved.business_name, "Forge Athletics");
   EXPECT_EQ(saved.secondary_color, "#123ABC");
-  EXPECT_TRUE(window.findChild<QLabel*>("brandSummaryLabel")->text().startsWith("Brand: Forge Athletics |"));
+  EXPECT_TRUE(window.brand_card()->toolTip().startsWith("Brand: Forge Athletics |"));
 
   fixture.interaction.dialog_answers.push_back([](QDialog& dialog) {
     dialog.findChild<QLineEdit*>("businessNameEdit")->setText("Discarded");

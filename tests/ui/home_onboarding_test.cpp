@@ -18,6 +18,7 @@
 #include "services/project_service.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_onboarding_sections.h"
+#include "ui/windows/home_brand_card.h"
 #include "ui/windows/home_window.h"
 #include "ui/windows/template_browser_dialog.h"
 #include "ui_test_support.h"
@@ -42,7 +43,7 @@ class HomeOnboarding : public ::testing::Test {
   }
 
   QPushButton* action(HomeWindow& window, const QString& caption) {
-    return find_button(*window.findChild<QWidget*>("actionBar"), caption);
+    return find_button(window, caption);
   }
   static QString next_label(const HomeWindow& window) {
     return window.findChild<QLabel*>("nextBestActionLabel")->text();
@@ -230,7 +231,7 @@ TEST_F(HomeOnboarding, SampleBrandProfileIsSavedAndOpensItsNicheHub) {
   EXPECT_EQ(title, "Fitness Hub");
   EXPECT_EQ(business_filter, "fitness");
   EXPECT_EQ(brand_filter, "Brand Ready");
-  EXPECT_TRUE(window.findChild<QLabel*>("brandSummaryLabel")->text().startsWith("Brand: Forge Athletics |"));
+  EXPECT_TRUE(window.brand_card()->toolTip().startsWith("Brand: Forge Athletics |"));
   // A complete kit moves the guidance on to the first start.
   EXPECT_EQ(next_button(window)->text(), "Start Brand Ready Project");
   EXPECT_TRUE(window.editor_windows().isEmpty());

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
@@ -22,7 +23,10 @@
 #include "ui/windows/editor_context.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_window.h"
+#include "ui/widgets/collapsible_section.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/home_insights_section.h"
+#include "ui/windows/home_onboarding_sections.h"
 #include "ui/windows/home_recommendation_sections.h"
 #include "ui/windows/home_window.h"
 #include "ui/windows/template_browser_dialog.h"
@@ -94,36 +98,41 @@ class HomeRecommendations : public ::testing::Test {
   test::UiFixture fixture;
 };
 
-// The texts of the column's section headings, top to bottom.
-QStringList heading_order(const HomeWindow& window) {
-  QStringList headings;
-  const QLayout* column = window.findChild<QScrollArea*>()->widget()->layout();
-  for (int i = 0; i < column->count(); ++i) {
-    const auto* label = qobject_cast<QLabel*>(column->itemAt(i)->widget());
-    if (label && label->styleSheet().contains("font-size: 18px")) headings << label->text();
-  }
-  return headings;
-}
-
-TEST_F(HomeRecommendations, EachSectionHasItsPlaceInTheColumn) {
-  HomeWindow window(fixture.container());
-  EXPECT_EQ(heading_order(window),
-            (QStringList{"Campaign Quick Runs", "Recent Export Folders", "Brand Ready Quick Picks", "Sample Starters",
-                         "Business Quick Starts", "Sample Brand Profiles", "Sample Projects", "Favorite Templates",
-                         "Recommended By Use Case", "Objective Quick Picks", "Top Converters", "Recommended Sections",
-                         "Quick Formats", "Recent Projects"}));
-  // The brand score sits right under the brand summary, the summaries above the cards.
-  const QLayout* column = window.findChild<QScrollArea*>()->widget()->layout();
+// The object names of a layout's widgets, top to bottom.
+QStringList widget_names(const QLayout& column) {
   QStringList names;
-  for (int i = 0; i < column->count(); ++i) {
-    if (QWidget* widget = column->itemAt(i)->widget(); widget && !widget->objectName().isEmpty())
+  for (int i = 0; i < column.count(); ++i) {
+    if (QWidget* widget = column.itemAt(i)->widget(); widget && !widget->objectName().isEmpty())
       names << widget->objectName();
   }
-  EXPECT_EQ(names.indexOf("brandScoreLabel"), names.indexOf("brandSummaryLabel") + 1);
-  EXPECT_LT(names.indexOf("nextBestActionButton"), names.indexOf("performanceSummaryLabel"));
-  EXPECT_LT(names.indexOf("performanceSummaryLabel"), names.indexOf("nicheAnalyticsLabel"));
-  EXPECT_LT(names.indexOf("nicheAnalyticsLabel"), names.indexOf("actionBar"));
-  EXPECT_LT(names.indexOf("actionBar"), names.indexOf("campaignDashboardLabel"));
+  return names;
+}
+
+// The page opens on what to make and what to come back to; the figures and rankings wait
+// in the insights, in the dashboard's order.
+TEST_F(HomeRecommendations, EachSectionHasItsPlaceOnThePage) {
+  HomeWindow window(fixture.container());
+  EXPECT_EQ(widget_names(*window.page()->widget()->layout()),
+            (QStringList{"createDesignSection", "recentProjectsSection", "templatesSection", "getStartedCard",
+                         "examplesSection", "exportsSection", "insightsSection", "subtitleLabel"}));
+
+  const QLayout* body = window.insights()->section()->body()->layout();
+  QStringList headings;
+  for (int i = 0; i < body->count(); ++i) {
+    const auto* label = qobject_cast<QLabel*>(body->itemAt(i)->widget());
+    if (label && label->styleSheet().contains("font-size: 15px")) headings << label->text();
+  }
+  EXPECT_EQ(headings, (QStringList{"Campaign Quick Runs", "Brand Ready Quick Picks", "Favorite Templates",
+                                   "Recommended By Use Case", "Objective Quick Picks", "Top Converters",
+                                   "Recommended Sections"}));
+  const QStringList figures = widget_names(*window.insights()->findChild<QWidget*>("insightsFigures")->layout());
+  EXPECT_EQ(figures, (QStringList{"onboardingStatusLabel", "performanceSummaryLabel", "nicheAnalyticsLabel",
+                                  "dashboardCardsRow"}));
+
+  QStringList tabs;
+  const QTabWidget* examples = window.onboarding_sections().tabs();
+  for (int i = 0; i < examples->count(); ++i) tabs << examples->tabText(i);
+  EXPECT_EQ(tabs, (QStringList{"Sample Starters", "Business Quick Starts", "Sample Brand Profiles", "Sample Projects"}));
 }
 
 TEST_F(HomeRecommendations, AFreshStartShowsTheBuildingSignalAndEveryEmptyState) {
@@ -186,7 +195,7 @@ TEST_F(HomeRecommendations, RowsShowTheRankedTilesWithTheirNames) {
   const TileRow& sections = window.recommendations().recommended_sections();
   EXPECT_EQ(tile_texts(sections), (QStringList{"Hero\nMenu Special"}));
   EXPECT_EQ(sections.empty_label()->text(), "Section focus is based on hero-heavy templates and recent starts.");
-  EXPECT_TRUE(sections.empty_label()->isVisibleTo(&window));
+  EXPECT_TRUE(sections.empty_label()->isVisibleTo(window.insights()->section()->body()));
 
   const struct {
     const TileRow& row;
@@ -325,7 +334,7 @@ TEST_F(HomeRecommendations, SavingTheBrandKitRefreshesWhatReadsIt) {
     type->setCurrentIndex(type->findData("food"));
     return int(QDialog::Accepted);
   });
-  find_button(*window.findChild<QWidget*>("actionBar"), "Brand Profile")->click();
+  find_button(window, "Brand Profile")->click();
   ASSERT_EQ(brand().load_profile().business_type, "food");
   EXPECT_EQ(label_text(window, "brandScoreLabel"), brand_score_text(brand().completeness_score()));
   EXPECT_NE(label_text(window, "brandScoreLabel"), "Brand completeness: 25%");

@@ -1,6 +1,7 @@
 // The time of one full refresh of the home window (every label and section, the recent
 // projects) on a well-used installation: 500 runs of export history, 200 templates with
-// previews, 20 recent projects, usage and trend history on many templates.
+// previews, 20 recent projects, usage and trend history on many templates. And the time to
+// open the home window on a recent list grown to 10,000 entries (it must stay under 1 s).
 // Build and run: ninja -C build home_window_benchmark && taskset -c 0,1 build/tests/ui/home_window_benchmark
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "../support/benchmark_container.h"
@@ -91,13 +93,19 @@ void add_recent_projects(const Container& container) {
   }
 }
 
-void BM_HomeWindowFullRefresh(benchmark::State& state) {
-  QTemporaryDir root;
-  const std::unique_ptr<Container> container = test::benchmark_container(root);
+// A container whose user has seen the welcome note, on a library of 200 templates.
+std::unique_ptr<Container> installation(const QTemporaryDir& root) {
+  std::unique_ptr<Container> container = test::benchmark_container(root);
   Json settings = container->settings_store->load();
   settings["first_run_note_seen"] = true;
   container->settings_store->save(settings);
   add_templates(container->paths.templates_dir);
+  return container;
+}
+
+void BM_HomeWindowFullRefresh(benchmark::State& state) {
+  QTemporaryDir root;
+  const std::unique_ptr<Container> container = installation(root);
   add_history(*container, root.path());
   add_recent_projects(*container);
 
@@ -112,6 +120,28 @@ void BM_HomeWindowFullRefresh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HomeWindowFullRefresh)->Unit(benchmark::kMillisecond);
+
+// A recent list of 10,000 existing project folders, written as an older version could
+// have left it; the window is built, shown and painted once.
+void BM_HomeWindowOpensWithALongRecentList(benchmark::State& state) {
+  QTemporaryDir root;
+  const std::unique_ptr<Container> container = installation(root);
+  Json recent = Json::array();
+  for (int i = 0; i < 10000; ++i) {
+    const QString folder =
+        QDir(container->paths.projects_dir).filePath(QStringLiteral("Project %1.maquetra").arg(i));
+    QDir().mkpath(folder);
+    recent.push_back({{"name", QStringLiteral("Project %1").arg(i).toStdString()}, {"path", folder.toStdString()}});
+  }
+  write_file(container->paths.recent_projects_file, QByteArray::fromStdString(dump_indented(recent, NonAscii::Escaped)));
+  for (auto _ : state) {
+    HomeWindow window(*container);
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.recent_list()->count());
+  }
+}
+BENCHMARK(BM_HomeWindowOpensWithALongRecentList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace maquetra

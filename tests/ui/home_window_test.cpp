@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +14,23 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include "config/app_paths.h"
 #include "config/catalogues.h"
+#include "storage/state_file.h"
 #include "ui/panels/template_panel.h"
 #include "ui/windows/editor_template_controller.h"
 #include "ui/windows/editor_window.h"
+#include "services/design_sizes.h"
+#include "ui/widgets/card_grid.h"
+#include "ui/widgets/design_card.h"
+#include "ui/windows/home_create_section.h"
 #include "ui/windows/home_export_section.h"
+#include "ui/windows/home_get_started_card.h"
+#include "ui/windows/home_recommendation_sections.h"
+#include "ui/windows/home_sidebar.h"
+#include "ui/windows/home_templates_section.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
 #include "ui_test_support.h"
@@ -75,30 +88,81 @@ TEST(HomeWindowFirstRun, ShowsTheWelcomeNoteOnceDuringConstruction) {
   EXPECT_EQ(fixture.interaction.messages.size(), 1);
 }
 
-TEST_F(HomeWindowTest, FrameAndQuickFormats) {
+// A file where the recovery folder belongs, a FIFO as the settings file and a device as
+// the recent list: the home window still opens, after one box that says what was wrong
+// and what was set aside.
+TEST(HomeWindowStart, BadDataEntriesGiveAMessageAndAWorkingStart) {
+  take_folder_problems();
+  take_state_file_notices();
+  QString data;
+  test::UiFixture fixture([&](const QString& user_root) {
+    data = user_root + "/data";
+    QDir().mkpath(data);
+    test::write_all(data + "/recovery", "not a folder");
+    ASSERT_EQ(mkfifo(QFile::encodeName(data + "/settings.json").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", data + "/recent_projects.json"));
+  });
+  HomeWindow window(fixture.container());
+  ASSERT_GE(fixture.interaction.messages.size(), 1);
+  const test::ShownMessage box = fixture.interaction.messages.front();
+  EXPECT_EQ(box.kind, "warn");
+  EXPECT_EQ(box.title, "Start-Up Problems");
+  const QStringList parts = box.text.split("\n\n");
+  ASSERT_EQ(parts.size(), 3) << box.text.toStdString();
+  EXPECT_EQ(parts[0], "Could not create the folder " + data + "/recovery: " + data +
+                          "/recovery is in the way and is not a folder.");
+  for (const QString& name : {QStringLiteral("settings.json"), QStringLiteral("recent_projects.json")}) {
+    const QString notice = parts.filter(data + "/" + name + ": it is not a regular file").value(0);
+    EXPECT_TRUE(notice.contains("It was moved aside as " + name + ".damaged-")) << box.text.toStdString();
+  }
+  // The welcome note follows: the settings read as new.
+  EXPECT_EQ(fixture.interaction.last_message().title, "Welcome to Maquetra");
+  EXPECT_TRUE(window.recent_list()->count() == 0);
+  EXPECT_EQ(QDir(data).entryList({"*.damaged-*"}, QDir::System | QDir::Files).size(), 2);
+}
+
+TEST_F(HomeWindowTest, AnUnreadableTemplateIsNamedInTheTemplateSection) {
+  fixture.add_template("flyer", {{"name", "Flyer"}, {"brand_friendly", true}}, false, {"Brand Name"});
+  fixture.add_template("menu", {{"name", "Menu"}});
+  const QString manifest = QDir(fixture.paths().templates_dir).filePath("menu/manifest.json");
+  test::write_all(manifest, QByteArray("\xd3\x1f\x00\x8b random", 11));
+  HomeWindow window(fixture.container());
+  EXPECT_TRUE(fixture.interaction.messages.isEmpty());
+  EXPECT_EQ(window.brand_ready_quick_picks().tiles().tiles().size(), 1);
+  const QLabel* warning = window.templates_section()->library_warning();
+  EXPECT_FALSE(warning->isHidden());
+  EXPECT_TRUE(warning->text().startsWith("1 template(s) could not be read and are left out of the library:\n" +
+                                         manifest + ": Invalid JSON"))
+      << warning->text().toStdString();
+}
+
+TEST_F(HomeWindowTest, FrameCommandsAndSizeCards) {
   HomeWindow window(fixture.container());
   EXPECT_EQ(window.windowTitle(), "Maquetra");
   EXPECT_EQ(window.size(), QSize(1100, 700));
   EXPECT_TRUE(fixture.interaction.messages.isEmpty());
 
-  const QList<QPushButton*> actions = window.findChild<QWidget*>("actionBar")->findChildren<QPushButton*>();
-  QStringList captions;
-  for (const QPushButton* button : actions) captions << button->text();
-  EXPECT_EQ(captions,
-            (QStringList{"Quick Start Brand Project", "Re-Run Last Campaign", "Open Latest Export Folder",
-                         "Continue Guided Project", "New Project", "New from Template", "Browse Templates",
-                         "Brand Profile", "Campaign Packs", "Publish History", "Creator Studio", "AI Status",
-                         "Model Manager", "Open Projects Folder", "QA Checklist", "About Maquetra"}));
-
-  const QList<QPushButton*> formats =
-      window.findChild<QWidget*>("quickFormats")->findChildren<QPushButton*>();
-  ASSERT_EQ(formats.size(), DEFAULT_CANVAS_PRESETS.size());
-  EXPECT_EQ(formats.first()->text(), QString::fromUtf8("Instagram Post\n1080\u00D71080"));
-  for (int i = 0; i < formats.size(); ++i) {
-    const CanvasSize& preset = DEFAULT_CANVAS_PRESETS[i];
-    EXPECT_EQ(formats[i]->text(),
-              QStringLiteral("%1\n%2\u00D7%3").arg(preset.name).arg(preset.width).arg(preset.height));
+  // Every command of the old action bar is still one click away: the guided starts on
+  // the "Get started" card, the others in the sidebar.
+  for (const char* caption : {"Quick Start Brand Project", "Re-Run Last Campaign", "Continue Guided Project"}) {
+    EXPECT_NE(find_button(*window.get_started_card(), caption), nullptr) << caption;
   }
+  for (const char* caption :
+       {"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates", "Brand Profile",
+        "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager", "Open Projects Folder",
+        "QA Checklist", "About Maquetra"}) {
+    EXPECT_NE(window.sidebar()->entry(caption), nullptr) << caption;
+  }
+
+  // One size card per named size, the most asked-for first, captioned as the quick formats.
+  QStringList captions;
+  for (QWidget* card : window.create_section()->sizes()->cards()) captions << static_cast<QPushButton*>(card)->text();
+  QStringList expected;
+  for (const CanvasSize& size : start_page_sizes()) expected << size_caption(size.name, size.width, size.height);
+  EXPECT_EQ(captions, expected);
+  EXPECT_EQ(captions.size(), DEFAULT_CANVAS_PRESETS.size());
+  EXPECT_EQ(captions.first(), QString::fromUtf8("Instagram Post\n1080\u00D71080"));
+  EXPECT_EQ(window.create_section()->custom_size_card()->text(), "Custom size");
 }
 
 TEST_F(HomeWindowTest, EmptyHistoryShowsTheEmptyStates) {
@@ -202,11 +266,12 @@ TEST_F(HomeWindowTest, RecentProjectsListExistingFoldersAndReportADamagedOne) {
 
   const auto before = recent.load();
   QListWidget& list = *window.recent_list();
-  emit list.itemDoubleClicked(list.item(0));
+  emit list.itemActivated(list.item(0));
   ASSERT_EQ(fixture.interaction.messages.size(), 1);
   EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
   EXPECT_EQ(fixture.interaction.last_message().title, "Open Failed");
-  EXPECT_FALSE(fixture.interaction.last_message().text.isEmpty());
+  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith("Could not open " + broken_dir + ": Invalid JSON"))
+      << fixture.interaction.last_message().text.toStdString();
   EXPECT_EQ(recent.load(), before);
   EXPECT_EQ(list.count(), 2);
 }
@@ -302,7 +367,7 @@ TEST_F(HomeWindowTest, ARecentProjectOpensOnItsFolder) {
   HomeWindow window(fixture.container());
   QListWidget& list = *window.recent_list();
   ASSERT_EQ(list.count(), 1);
-  emit list.itemDoubleClicked(list.item(0));
+  emit list.itemActivated(list.item(0));
   ASSERT_EQ(window.editor_windows().size(), 1);
   EditorWindow& editor = *window.editor_windows().first();
   EXPECT_EQ(editor.project().project_id, project.project_id);

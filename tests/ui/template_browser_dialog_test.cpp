@@ -258,16 +258,22 @@ TEST_F(TemplateBrowserTest, UseTemplateAcceptsOnlyWithACurrentTile) {
   EXPECT_EQ(dialog.selected_template_id, "a");
 }
 
-TEST_F(TemplateBrowserTest, ListingErrorShowsTemplatesBoxAndAnEmptyGrid) {
+TEST_F(TemplateBrowserTest, AnUnreadableTemplateIsLeftOutAndAMissingLibraryIsReported) {
   add("a", "First");
   test::write_all(QDir(fixture.paths().templates_dir).filePath("broken/manifest.json"), "{ not json");
   test::write_all(QDir(fixture.paths().templates_dir).filePath("broken/project.json"), "{}");
+  {
+    TemplateBrowserDialog dialog(fixture.container());
+    EXPECT_EQ(dialog.grid()->count(), 1);
+    EXPECT_TRUE(fixture.interaction.messages.empty());
+  }
+  QDir(fixture.paths().templates_dir).removeRecursively();
   TemplateBrowserDialog dialog(fixture.container());
   EXPECT_EQ(dialog.grid()->count(), 0);
   ASSERT_EQ(fixture.interaction.messages.size(), 1);
   EXPECT_EQ(fixture.interaction.last_message().kind, "critical");
   EXPECT_EQ(fixture.interaction.last_message().title, "Templates");
-  EXPECT_TRUE(fixture.interaction.last_message().text.contains("broken/manifest.json"));
+  EXPECT_TRUE(fixture.interaction.last_message().text.contains(fixture.paths().templates_dir));
 }
 
 TEST_F(TemplateBrowserTest, SavingSectionsOfAVanishedTemplateIsReported) {

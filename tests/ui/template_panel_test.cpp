@@ -79,10 +79,10 @@ TEST(TemplatePanel, StaysEmptyWithoutALibraryAndAppliesOnlyAChosenEntry) {
   EXPECT_EQ(panel.list()->count(), 2);
 }
 
-TEST(TemplatePanel, AListingErrorIsShownAndLeavesTheListEmpty) {
+TEST(TemplatePanel, AMissingLibraryIsShownAndLeavesTheListEmpty) {
   test::UiFixture fixture;
   fixture.add_template("flyer", {{"name", "Flyer"}});
-  test::write_all(QDir(fixture.paths().templates_dir).filePath("flyer/manifest.json"), "[1,");
+  QDir(fixture.paths().templates_dir).removeRecursively();
   TemplatePanel panel(fixture.container().template_service.get());
   EXPECT_EQ(panel.list()->count(), 0);
   EXPECT_EQ(fixture.interaction.last_message().title, "Templates");

@@ -28,6 +28,11 @@ AppPaths fixture_paths(const TempDir& dir) {
 
 UiFixture::UiFixture() : container_(build_container(fixture_paths(dir_))) {}
 
+UiFixture::UiFixture(const std::function<void(const QString& user_root)>& before_start) {
+  before_start(dir_.file("user/Maquetra"));
+  container_ = build_container(fixture_paths(dir_));
+}
+
 void UiFixture::add_template(const QString& template_id, const Json& manifest, bool with_preview,
                              const QStringList& layer_names) const {
   const QDir folder(QDir(paths().templates_dir).filePath(template_id));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -28,6 +29,9 @@ class UiFixture {
   // A packaged run's folders under a fresh folder: the library in "app/templates" (empty),
   // user data under "user".
   UiFixture();
+  // The same, with `before_start` given the user root ("user/Maquetra") before the folders
+  // and the container are made: for damaged data entries.
+  explicit UiFixture(const std::function<void(const QString& user_root)>& before_start);
 
   Container& container() { return *container_; }
   const AppPaths& paths() const { return container_->paths; }

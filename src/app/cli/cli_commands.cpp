@@ -9,6 +9,7 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_command_list.h"
+#include "document/scratch_folder.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ extern "C" __attribute__((visibility("default"))) int maquetra_cli_run(int argc,
     std::fprintf(stderr, "maquetra-cli: unknown command '%s'\n", argc >= 2 ? argv[1] : "");
     return 2;
   }
+  // Ended by a signal, a command leaves no temporary folder and no child program behind;
+  // those of commands killed outright go now.
+  maquetra::install_scratch_cleanup();
+  maquetra::remove_abandoned_scratch_folders();
   // A headless tool: it never shows a window, whatever the environment asks for.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(toolkit_message);

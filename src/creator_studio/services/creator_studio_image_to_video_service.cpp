@@ -87,10 +87,12 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
   const QList<QImage> frames = pipeline.generate({picture, frame_count, DECODE_CHUNK_SIZE});
   if (frames.isEmpty()) throw Error("The local image-to-video pipeline returned no frames.");
   AtomicOutput output(output_path);
-  {
+  try {
     Mp4Writer writer_sink(output.temporary_path(), fps, mp4_settings_);
     for (const QImage& frame : frames) writer_sink.write_frame(frame);
     writer_sink.finish();
+  } catch (...) {
+    output.rethrow_naming_target();
   }
   output.commit();
   return output_path;

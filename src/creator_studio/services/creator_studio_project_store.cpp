@@ -5,6 +5,7 @@
 #include "config/app_paths.h"
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "storage/state_file.h"
 
 namespace maquetra {
 
@@ -35,8 +36,7 @@ QString CreatorStudioProjectStore::save_project(CreatorStudioProject& project,
 }
 
 CreatorStudioProject CreatorStudioProjectStore::load_project(const QString& project_dir) const {
-  const QByteArray text = read_file_bytes(QDir(project_dir).filePath(FILE_NAME));
-  return CreatorStudioProject::from_dict(parse_json(text));
+  return CreatorStudioProject::from_dict(read_json_file(QDir(project_dir).filePath(FILE_NAME), STUDIO_FILE_LIMITS));
 }
 
 }  // namespace maquetra

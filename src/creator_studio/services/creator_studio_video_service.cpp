@@ -32,7 +32,7 @@ QString extension_of(const QString& path) {
 bool is_gif(const QString& path) { return extension_of(path).toLower() == QLatin1String(".gif"); }
 
 SlideshowFraming framing_for(const SlideshowOutputOptions& output, const QString& output_path) {
-  SlideshowFraming framing{find_slideshow_output_size(output.size), 0};
+  SlideshowFraming framing{find_slideshow_output_size(output.size), 0, find_picture_fit(output.picture_fit).fit};
   if (is_gif(output_path)) {
     framing.width_limit =
         output.gif_width > 0 ? output.gif_width : (framing.size.is_chosen() ? DEFAULT_GIF_WIDTH : 0);
@@ -89,7 +89,12 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     file.emplace(output_path);
     sink = make_writer(file->temporary_path(), timing.fps, mp4_settings_);
   } catch (const Error&) {
-    unwritable = std::current_exception();
+    try {
+      if (file) file->rethrow_naming_target();
+      throw;
+    } catch (const Error&) {
+      unwritable = std::current_exception();
+    }
   }
   if (!sink) {
     DiscardingFrameSink discard;
@@ -97,9 +102,13 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
     std::rethrow_exception(unwritable);
   }
 
-  render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
-  sink->finish();
-  sink.reset();
+  try {
+    render_slideshow_frames(kept, timing, motion_enabled, framing, *sink, control);
+    sink->finish();
+    sink.reset();
+  } catch (...) {
+    file->rethrow_naming_target();
+  }
   file->commit();
   return output_path;
 }

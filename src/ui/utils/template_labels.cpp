@@ -22,15 +22,4 @@ QStringList quality_flags_below_title(const TemplateInfo& info) {
   return flags;
 }
 
-QStringList performance_badges(int starts, int exports) {
-  QStringList badges;
-  if (starts >= 3) badges.append(QStringLiteral("Hot"));
-  if (starts >= 2 && exports == starts) {
-    badges.append(QStringLiteral("Top Converter"));
-  } else if (starts >= 3 && static_cast<double>(exports) / starts >= 0.7) {
-    badges.append(QStringLiteral("High Conversion"));
-  }
-  return badges;
-}
-
 }  // namespace maquetra

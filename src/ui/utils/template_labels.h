@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "services/dashboard_metrics.h"  // conversion_percent, shared with the dashboard
+#include "services/template_filters.h"  // performance_badges
 #include "services/template_service.h"
 
 // Short texts that describe a template in lists and tiles.
@@ -19,9 +20,5 @@ QString title_with_brand_badge(const QString& title, const TemplateInfo& info);
 // The quality flags shown below that title: the title already carries the "Brand Ready"
 // badge, so the flag of that name is left out there.
 QStringList quality_flags_below_title(const TemplateInfo& info);
-
-// "Hot" for 3 or more starts; "Top Converter" for 2 or more starts all exported, otherwise
-// "High Conversion" for 3 or more starts of which at least 70 % were exported.
-QStringList performance_badges(int starts, int exports);
 
 }  // namespace maquetra

@@ -20,6 +20,20 @@ QAbstractScrollArea* enclosing_scroll_area(const QWidget* widget) {
   return nullptr;
 }
 
+// Ignored and filtered out, a wheel event travels on to the parent widgets, up to the
+// scroll area that moves the page.
+class WheelToPage : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    event->ignore();
+    return true;
+  }
+};
+
 }  // namespace
 
 bool WheelGuard::changes_value_on_wheel(const QWidget* widget) {
@@ -52,5 +66,7 @@ void install_wheel_guard(QApplication& app) {
   if (app.findChild<WheelGuard*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) return;
   app.installEventFilter(new WheelGuard(&app));
 }
+
+void scroll_page_on_wheel(QWidget* widget) { widget->installEventFilter(new WheelToPage(widget)); }
 
 }  // namespace maquetra

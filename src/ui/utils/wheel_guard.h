@@ -29,4 +29,9 @@ class WheelGuard : public QObject {
 // Installs the guard on the application once; later calls do nothing.
 void install_wheel_guard(QApplication& app);
 
+// The wheel over `widget` scrolls the page it sits on instead of changing the widget (a
+// list's choice, a tab), also while it has the focus: the event goes on to the widget's
+// parents untouched.
+void scroll_page_on_wheel(QWidget* widget);
+
 }  // namespace maquetra

@@ -14,7 +14,10 @@ CollapsibleSection::CollapsibleSection(const QString& title, QWidget* parent)
   header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   header_->setFocusPolicy(Qt::TabFocus);
-  connect(header_, &QToolButton::toggled, this, &CollapsibleSection::show_state);
+  connect(header_, &QToolButton::toggled, this, [this](bool expanded) {
+    show_state(expanded);
+    emit expanded_changed(expanded);
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

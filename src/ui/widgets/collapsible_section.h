@@ -19,6 +19,12 @@ class CollapsibleSection : public QWidget {
   QWidget* body() const { return body_; }
   bool is_expanded() const;
   void set_expanded(bool expanded);
+  // The heading's button, for a look of its own.
+  QToolButton* header() const { return header_; }
+
+ signals:
+  // The section was folded or unfolded (by a click or by set_expanded).
+  void expanded_changed(bool expanded);
 
  private:
   void show_state(bool expanded);

@@ -24,6 +24,11 @@ QCache<QString, QIcon>& recent_icons() {
   return cache;
 }
 
+QCache<QString, QPixmap>& recent_pixmaps() {
+  static QCache<QString, QPixmap> cache(kIconBudgetBytes);
+  return cache;
+}
+
 qsizetype pixel_bytes(QSize box) {
   // The icon holds the box and its double for high-density screens, 4 bytes a pixel.
   return qsizetype(box.width()) * box.height() * 4 * 5;
@@ -40,15 +45,20 @@ QPixmap framed(const QImage& image, QSize box) {
   return canvas;
 }
 
-QIcon decode(const QString& path, QSize box) {
+// The picture decoded straight at no more than `bound` (a large file is never held whole).
+QImage decode(const QString& path, QSize bound) {
   QImageReader reader(path);
   reader.setAutoTransform(true);
-  const QSize bound = box * 2;
   const QSize size = reader.size();
   if (size.isValid() && (size.width() > bound.width() || size.height() > bound.height())) {
     reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
   }
-  const QImage image = reader.read();
+  return reader.read();
+}
+
+QIcon decode_icon(const QString& path, QSize box) {
+  const QSize bound = box * 2;
+  const QImage image = decode(path, bound);
   if (image.isNull()) return {};
   QIcon icon;
   icon.addPixmap(framed(image, box));
@@ -56,21 +66,38 @@ QIcon decode(const QString& path, QSize box) {
   return icon;
 }
 
+// Cache key of a file's state and the size asked for; empty when the file is missing.
+QString cache_key(const QString& path, QSize box) {
+  const QFileInfo file(path);
+  if (!file.isFile()) return QString();
+  return QStringLiteral("%1|%2|%3|%4x%5")
+      .arg(file.absoluteFilePath())
+      .arg(file.lastModified().toMSecsSinceEpoch())
+      .arg(file.size())
+      .arg(box.width())
+      .arg(box.height());
+}
+
 }  // namespace
 
 QIcon thumbnail_icon(const QString& path, QSize box) {
-  const QFileInfo file(path);
-  if (!file.isFile()) return {};
-  const QString key = QStringLiteral("%1|%2|%3|%4x%5")
-                          .arg(file.absoluteFilePath())
-                          .arg(file.lastModified().toMSecsSinceEpoch())
-                          .arg(file.size())
-                          .arg(box.width())
-                          .arg(box.height());
+  const QString key = cache_key(path, box);
+  if (key.isEmpty()) return {};
   if (const QIcon* cached = recent_icons().object(key)) return *cached;
-  QIcon icon = decode(path, box);
+  QIcon icon = decode_icon(path, box);
   recent_icons().insert(key, new QIcon(icon), pixel_bytes(box));
   return icon;
+}
+
+QPixmap thumbnail_pixmap(const QString& path, QSize bound) {
+  const QString key = cache_key(path, bound);
+  if (key.isEmpty()) return {};
+  if (const QPixmap* cached = recent_pixmaps().object(key)) return *cached;
+  const QImage image = decode(path, bound * 2);
+  QPixmap pixmap;
+  if (!image.isNull()) pixmap = QPixmap::fromImage(image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  recent_pixmaps().insert(key, new QPixmap(pixmap), pixel_bytes(bound) / 5);
+  return pixmap;
 }
 
 }  // namespace maquetra

@@ -32,7 +32,7 @@ QLabel* make_label(const QString& text, const QString& style_sheet) {
 }
 
 QLabel* make_section_heading(const QString& text) {
-  QLabel* heading = make_label(text, QStringLiteral("font-size: 18px; font-weight: 600; margin-top: 16px;"));
+  QLabel* heading = make_label(text, QStringLiteral("font-size: 15px; font-weight: 600; margin-top: 14px;"));
   // The margin gives the label a frame width, which would indent its text by half an "x"
   // from the rows under it.
   heading->setIndent(0);

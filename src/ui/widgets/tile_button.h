@@ -21,7 +21,8 @@ QPushButton* make_tile_button(const QString& label, const std::function<void()>&
 
 // A word-wrapped label with a style sheet.
 QLabel* make_label(const QString& text, const QString& style_sheet);
-// A section heading of the home window: 18 px, weight 600, 16 px above.
+// A heading inside a group of the home window (the rows of the insights): 15 px, weight
+// 600, 14 px above.
 QLabel* make_section_heading(const QString& text);
 
 // A row of tiles followed by its empty-state label. The row wraps onto further lines when

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/project_model.h"
 #include "ui/windows/editor_controller.h"
 
 namespace maquetra {
@@ -19,6 +20,7 @@ class EditorHistoryController final : public EditorController {
 
  private:
   void show_step_names();
+  void restore(ProjectModel state);
 };
 
 }  // namespace maquetra

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -10,17 +11,20 @@
 #include "services/campaign_state_service.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/card_frame.h"
+#include "ui/widgets/design_card.h"
+#include "ui/windows/home_page_style.h"
 
 namespace maquetra {
 
 namespace {
 
 const QStringList kPictureSuffixes = {"jpg", "png", "jpeg", "webp"};
+const DesignCardMetrics kExportPreview{244, {228, 124}, 1};
 
 QString parent_folder(const QString& path) { return QFileInfo(path).path(); }
 
 QLabel* add_dashboard_label(QBoxLayout& column) {
-  column.addWidget(make_section_heading(QStringLiteral("Recent Export Folders")));
+  column.addWidget(make_page_heading(QStringLiteral("Recent Export Folders")));
   QLabel* label = make_label(QString(), QStringLiteral("color: #475569; font-size: 12px;"));
   label->setObjectName(QStringLiteral("exportDashboardLabel"));
   column.addWidget(label);
@@ -118,7 +122,12 @@ void RecentExportsSection::refresh(const OnboardingProgress& progress) {
   const ExportOverview overview = export_overview(progress);
 
   QList<QWidget*> cards;
-  for (const ExportCardEntry& entry : overview.cards) cards.append(build_export_card(entry));
+  QList<DesignCard*> previews;
+  for (const ExportCardEntry& entry : overview.cards) {
+    cards.append(build_export_card(entry));
+    previews.append(cards.last()->findChild<DesignCard*>());
+  }
+  fit_title_lines(previews);
   cards_.rebuild(
       cards, QStringLiteral("Recent exported files with previews will appear here after the first export."));
 
@@ -128,8 +137,10 @@ void RecentExportsSection::refresh(const OnboardingProgress& progress) {
     const QString label =
         QStringLiteral("%1\n%2 export(s)").arg(name.isEmpty() ? entry.folder : name).arg(entry.count);
     const QString folder = entry.folder;
-    folders.append(make_tile_button(
-        label, [this, folder] { actions_.open_path(folder); }, QString(), folder));
+    QPushButton* tile = make_tile_button(label, [this, folder] { actions_.open_path(folder); }, QString(), folder);
+    tile->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
+    tile->setIconSize(QSize(20, 20));
+    folders.append(tile);
   }
   folders_.rebuild(folders,
                    QStringLiteral("Your recent export folders will show up here after the first export."));
@@ -147,42 +158,66 @@ QWidget* RecentExportsSection::build_export_card(const ExportCardEntry& entry) {
   const QString output = entry.output;
   const QFileInfo file(output);
   const QString suffix = file.suffix();
-  const QString label = QStringLiteral("%1\n%2").arg(
-      file.completeBaseName(), suffix.isEmpty() ? QStringLiteral("FILE") : suffix.toUpper());
+  const QString shown_suffix = suffix.isEmpty() ? QStringLiteral("FILE") : suffix.toUpper();
   const auto open_output = [this, output] {
     actions_.open_path(QFileInfo(output).isFile() ? output : parent_folder(output));
   };
-  const QString icon = kPictureSuffixes.contains(suffix.toLower()) ? output : QString();
 
-  auto* card = new CardFrame;
-  QPushButton* preview = make_tile_button(label, open_output, icon, output);
+  auto* card = new CardFrame(QStringLiteral(
+      "QFrame#exportCard { border: 1px solid #E2E8F0; border-radius: 10px; background: #FFFFFF; }"
+      "QPushButton { padding: 3px 8px; }"));
+  card->setObjectName(QStringLiteral("exportCard"));
+  card->setFixedWidth(kExportPreview.width + 8);
+  card->content()->setContentsMargins(4, 4, 4, 8);
+  auto* preview = new DesignCard(kExportPreview);
   preview->setObjectName(QStringLiteral("exportPreviewButton"));
-  preview->setMinimumHeight(96);
+  preview->setText(QStringLiteral("%1\n%2").arg(file.completeBaseName(), shown_suffix));
+  preview->setToolTip(output);
+  DesignCardLook look;
+  look.framed = false;
+  look.title = file.completeBaseName();
+  look.caption = shown_suffix;
+  look.page_aspect = QSize(4, 3);
+  look.mark = shown_suffix;
+  preview->set_look(look);
+  if (kPictureSuffixes.contains(suffix.toLower())) preview->set_picture_file(output);
+  QObject::connect(preview, &QPushButton::clicked, preview, open_output);
   card->content()->addWidget(preview);
 
-  auto* buttons = new QHBoxLayout;
-  card_button(buttons, QStringLiteral("Open File"), "openFileButton", open_output);
-  card_button(buttons, QStringLiteral("Open Folder"), "openFolderButton",
+  // The file's commands and its pin, then the hand-off and the pin's place.
+  auto* open_row = new QHBoxLayout;
+  open_row->setContentsMargins(4, 0, 4, 0);
+  card_button(open_row, QStringLiteral("Open File"), "openFileButton", open_output);
+  card_button(open_row, QStringLiteral("Open Folder"), "openFolderButton",
               [this, output] { actions_.open_path(parent_folder(output)); });
-  QPushButton* studio =
-      card_button(buttons, QStringLiteral("Creator Studio"), "creatorStudioExportButton",
-                  [this, output] { actions_.open_in_studio(output, QFileInfo(output).completeBaseName()); });
-  studio->setEnabled(static_cast<bool>(actions_.open_in_studio));
-  card_button(buttons, entry.pinned ? QStringLiteral("Unpin") : QStringLiteral("Pin"), "pinExportButton",
+  card_button(open_row, entry.pinned ? QStringLiteral("Unpin") : QStringLiteral("Pin"), "pinExportButton",
               [this, card, output] {
                 change_pins(card, [this, output] { campaign_state_.toggle_pinned_export_output(output); });
               });
-  const auto add_arrow = [&](const QString& arrow, const char* object_name, int direction, bool enabled) {
-    QPushButton* button = card_button(buttons, arrow, object_name, [this, card, output, direction] {
+  open_row->addStretch(1);
+  auto* pin_row = new QHBoxLayout;
+  pin_row->setContentsMargins(4, 0, 4, 0);
+  QPushButton* studio =
+      card_button(pin_row, QStringLiteral("Creator Studio"), "creatorStudioExportButton",
+                  [this, output] { actions_.open_in_studio(output, QFileInfo(output).completeBaseName()); });
+  studio->setEnabled(static_cast<bool>(actions_.open_in_studio));
+  pin_row->addStretch(1);
+  const auto add_arrow = [&](const QString& arrow, const char* object_name, int direction, bool enabled,
+                             const QString& tooltip) {
+    QPushButton* button = card_button(pin_row, arrow, object_name, [this, card, output, direction] {
       change_pins(
           card, [this, output, direction] { campaign_state_.move_pinned_export_output(output, direction); });
     });
     button->setEnabled(enabled);
+    button->setToolTip(tooltip);
     button->setFixedWidth(36);  // an arrow needs no full-width button
   };
-  add_arrow(QStringLiteral("\u2190"), "movePinnedLeftButton", -1, entry.can_move_left);
-  add_arrow(QStringLiteral("\u2192"), "movePinnedRightButton", 1, entry.can_move_right);
-  card->content()->addLayout(buttons);
+  add_arrow(QStringLiteral("\u2190"), "movePinnedLeftButton", -1, entry.can_move_left,
+            QStringLiteral("Move this pin left"));
+  add_arrow(QStringLiteral("\u2192"), "movePinnedRightButton", 1, entry.can_move_right,
+            QStringLiteral("Move this pin right"));
+  card->content()->addLayout(open_row);
+  card->content()->addLayout(pin_row);
   return card;
 }
 

@@ -1,71 +1,82 @@
 #include "ui/windows/home_onboarding_sections.h"
 
 #include <QBoxLayout>
+#include <QColor>
 #include <QLabel>
-#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
-#include "services/onboarding_guidance.h"
+#include "ui/utils/wheel_guard.h"
+#include "ui/widgets/design_card.h"
+#include "ui/windows/home_page_style.h"
 
 namespace maquetra {
 
 namespace {
 
-const QString kGuidanceStyle = QStringLiteral("color: #475569; font-size: 12px;");
+const DesignCardMetrics kExampleCard{188, {172, 112}, 2};
 
-// A heading, an optional hint under it, then the row with its empty-state line.
-TileRow headed_row(QBoxLayout& column, const QString& heading, const QString& hint = QString()) {
-  column.addWidget(make_section_heading(heading));
-  if (!hint.isEmpty()) column.addWidget(make_label(hint, kGuidanceStyle));
-  return TileRow(column);
+QTabWidget* add_tabs(QBoxLayout& column) {
+  column.addWidget(make_page_heading(QStringLiteral("Start from an example")));
+  auto* tabs = new QTabWidget;
+  tabs->setObjectName(QStringLiteral("examplesTabs"));
+  tabs->setDocumentMode(true);
+  scroll_page_on_wheel(tabs->tabBar());
+  column.addWidget(tabs);
+  return tabs;
 }
 
-// The row's tiles, each named `object_name` and running `click` with its tile.
+// A tab holding an optional hint, then the row with its empty-state line.
+TileRow tab_row(QTabWidget* tabs, const QString& title, const QString& hint = QString()) {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 12, 0, 4);
+  column->setSpacing(8);
+  if (!hint.isEmpty()) column->addWidget(make_muted_label(hint));
+  TileRow row(*column);
+  column->addStretch(1);
+  tabs->addTab(page, title);
+  return row;
+}
+
+// A card per tile, named `object_name`, running `click` with its tile: the tile's first
+// line is the title, the others the caption; the preview is the picture, or the kit's
+// colours when there is none.
 void show_row(TileRow& row, const DashboardRow& content, const char* object_name,
               const std::function<void(const DashboardTile&)>& click) {
-  QList<QWidget*> tiles;
+  QList<DesignCard*> cards;
   for (const DashboardTile& tile : content.tiles) {
-    QPushButton* button = make_tile_button(tile.label, [click, tile] { click(tile); }, tile.preview_path, tile.tooltip);
-    button->setObjectName(QString::fromLatin1(object_name));
-    tiles.append(button);
+    auto* card = new DesignCard(kExampleCard);
+    card->setObjectName(QString::fromLatin1(object_name));
+    card->setText(tile.label);
+    if (!tile.tooltip.isEmpty()) card->setToolTip(tile.tooltip);
+    QStringList lines = tile.label.split(QLatin1Char('\n'));
+    DesignCardLook look;
+    look.title = lines.takeFirst();
+    look.caption = lines.join(QStringLiteral(" \u00B7 "));
+    look.page_aspect = QSize(4, 3);
+    for (const QString& colour : tile.colours) look.swatches.append(QColor(colour));
+    if (look.swatches.isEmpty()) look.mark = look.title.left(1).toUpper();
+    card->set_look(look);
+    if (!tile.preview_path.isEmpty()) card->set_picture_file(tile.preview_path);
+    QObject::connect(card, &QPushButton::clicked, card, [click, tile] { click(tile); });
+    cards.append(card);
   }
-  row.rebuild(tiles, content.empty_text);
+  fit_title_lines(cards);
+  row.rebuild({cards.begin(), cards.end()}, content.empty_text);
 }
 
 }  // namespace
 
-LaunchGuidanceLines::LaunchGuidanceLines(QBoxLayout& column, std::function<void()> run)
-    : label_(make_label(QString(), QStringLiteral("color: #0F172A; font-size: 12px; font-weight: 600;"))),
-      button_(new QPushButton),
-      status_(make_label(QString(), kGuidanceStyle)) {
-  label_->setObjectName(QStringLiteral("nextBestActionLabel"));
-  button_->setObjectName(QStringLiteral("nextBestActionButton"));
-  status_->setObjectName(QStringLiteral("onboardingStatusLabel"));
-  QObject::connect(button_, &QPushButton::clicked, button_, [run = std::move(run)] {
-    if (run) run();
-  });
-  column.addWidget(label_);
-  auto* button_row = new QHBoxLayout;
-  button_row->addWidget(button_);
-  button_row->addStretch();
-  column.addLayout(button_row);
-  column.addWidget(status_);
-}
-
-void LaunchGuidanceLines::show_next_best_action(const NextBestAction& action) {
-  label_->setText(action.label);
-  button_->setText(action.caption);
-}
-
-void LaunchGuidanceLines::show_status(const QString& text) { status_->setText(text); }
-
 HomeOnboardingSections::HomeOnboardingSections(QBoxLayout& column, Actions actions)
     : actions_(std::move(actions)),
-      starters_(headed_row(column, QStringLiteral("Sample Starters"),
-                           QStringLiteral("Open a polished starter to see what a strong small-business promo "
-                                          "workflow looks like before you customize your own."))),
-      quick_starts_(headed_row(column, QStringLiteral("Business Quick Starts"))),
-      profiles_(headed_row(column, QStringLiteral("Sample Brand Profiles"))),
-      projects_(headed_row(column, QStringLiteral("Sample Projects"))) {}
+      tabs_(add_tabs(column)),
+      starters_(tab_row(tabs_, QStringLiteral("Sample Starters"),
+                        QStringLiteral("Open a polished starter to see what a strong small-business promo "
+                                       "workflow looks like before you customize your own."))),
+      quick_starts_(tab_row(tabs_, QStringLiteral("Business Quick Starts"))),
+      profiles_(tab_row(tabs_, QStringLiteral("Sample Brand Profiles"))),
+      projects_(tab_row(tabs_, QStringLiteral("Sample Projects"))) {}
 
 void HomeOnboardingSections::show_sample_starters(const DashboardRow& row) {
   show_row(starters_, row, "sampleStarterButton",

@@ -80,8 +80,7 @@ void CampaignQuickRunsSection::rebuild(const DashboardInputs& inputs) {
 }
 
 BrandReadyQuickPicksSection::BrandReadyQuickPicksSection(QBoxLayout& column, const RecommendationActions& actions)
-    : row_(under_heading(column, "Brand Ready Quick Picks"), QStringLiteral("brandReadyQuickPickButton"),
-           start_template(actions)) {}
+    : row_(under_heading(column, "Brand Ready Quick Picks"), QStringLiteral("brandReadyQuickPickButton"), start_template(actions)) {}
 
 void BrandReadyQuickPicksSection::rebuild(const DashboardInputs& inputs) {
   QList<TemplateInfo> brand_ready;

@@ -1,30 +1,39 @@
-#include "ui/utils/window_geometry.h"
 #include "ui/windows/home_window.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <exception>
 
+#include "config/app_paths.h"
 #include "config/catalogues.h"
 #include "creator_studio/services/creator_studio_session.h"
+#include "exports/project_thumbnails.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
 #include "services/dashboard_metrics.h"
 #include "services/onboarding_guidance.h"
 #include "services/project_service.h"
+#include "services/recent_work.h"
+#include "services/template_filters.h"
 #include "services/template_service.h"
 #include "storage/project_store.h"
+#include "storage/state_file.h"
 #include "ui/container.h"
 #include "ui/utils/user_interaction.h"
-#include "ui/widgets/flow_layout.h"
-#include "ui/widgets/tile_button.h"
+#include "ui/utils/window_geometry.h"
+#include "ui/widgets/collapsible_section.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/brand_profile_dialog.h"
 #include "ui/windows/campaign_manager_dialog.h"
@@ -33,10 +42,16 @@
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
 #include "ui/windows/editor_window.h"
-#include "ui/windows/home_dashboard_cards.h"
+#include "ui/windows/home_brand_card.h"
+#include "ui/windows/home_create_section.h"
 #include "ui/windows/home_export_section.h"
-#include "ui/windows/home_recommendation_sections.h"
+#include "ui/windows/home_get_started_card.h"
+#include "ui/windows/home_insights_section.h"
 #include "ui/windows/home_onboarding_sections.h"
+#include "ui/windows/home_page_style.h"
+#include "ui/windows/home_recent_section.h"
+#include "ui/windows/home_sidebar.h"
+#include "ui/windows/home_templates_section.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
 #include "ui/windows/publish_history_dialog.h"
@@ -47,11 +62,20 @@ namespace maquetra {
 
 namespace {
 
-const QString kSummaryStyle = QStringLiteral("color: #475569; font-size: 12px;");
-constexpr int kRecentRole = Qt::UserRole;
-constexpr int kRecentNameRole = Qt::UserRole + 1;
+constexpr int kSidebarWidth = 236;
+// The recent cards' pictures, drawn at twice their size on screen.
+constexpr QSize kThumbnailBound(368, 216);
+// Remembered choices of the start page.
+constexpr const char* kInsightsExpandedKey = "home_insights_expanded";
+constexpr const char* kGetStartedDismissedKey = "home_get_started_dismissed";
 
 QString error_text(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+// An error met opening `path`, which it names when the error itself does not.
+QString open_error_text(const QString& path, const std::exception& error) {
+  const QString text = error_text(error);
+  return text.contains(path) ? text : QStringLiteral("Could not open %1: %2").arg(path, text);
+}
 
 // Runs a rebuild that reads the stored records; when they cannot be read, what was shown
 // stays, and the command that reads them for real reports the problem.
@@ -62,79 +86,45 @@ void refresh_quietly(const std::function<void()>& rebuild) {
   }
 }
 
-// A row of plain buttons that wraps onto further lines when the window is narrow.
-FlowLayout* add_button_row(QVBoxLayout& column) {
-  auto* row = new QWidget;
-  auto* layout = new FlowLayout(row, 6);
-  column.addWidget(row);
-  return layout;
-}
-
-}  // namespace
-
-HomeWindow::HomeWindow(Container& container, QWidget* parent) : QWidget(parent), container_(container) {
-  setWindowTitle(QStringLiteral("Maquetra"));
-  resize_within_screen(*this, QSize(1100, 700));
-
-  // The column is far taller than the window: it scrolls as a whole.
-  auto* content = new QWidget;
-  auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(24, 16, 24, 16);
+QScrollArea* vertical_scroll(QWidget* content) {
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(content);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroll);
+  return scroll;
+}
 
-  const RecommendationActions tile_actions{[this](const QString& id) { _start_guided_brand_project(id); },
-                                           [this](const QString& id) { _start_campaign_quick_run(id); },
-                                           [this] { _open_favorite_templates(); }};
-  build_header(*column);
-  build_dashboard_labels(*column);
-  dashboard_cards_ = std::make_unique<DashboardCardsRow>(
-      *column, DashboardCardsRow::Actions{[this] { _open_campaign_manager(); }, [this] { _open_publish_history(); },
-                                          [this] { _show_templates(); }});
-  build_action_bar(*column);
-  campaign_runs_ = std::make_unique<CampaignQuickRunsSection>(*column, tile_actions);
-  export_section_ =
-      std::make_unique<RecentExportsSection>(*column, *container_.campaign_state_service,
-                                             RecentExportsSection::Actions{
-                                                 [this](const QString& path) { open_in_file_explorer(path, this); },
-                                                 [this](const QString& output, const QString& project_name) {
-                                                   _open_creator_studio_from_outputs({output}, project_name);
-                                                 },
-                                                 [this] { _refresh_export_folders(); },
-                                             });
-  brand_ready_ = std::make_unique<BrandReadyQuickPicksSection>(*column, tile_actions);
-  onboarding_sections_ = std::make_unique<HomeOnboardingSections>(
-      *column, HomeOnboardingSections::Actions{
-                   [this](const QString& template_id) { _start_guided_brand_project(template_id); },
-                   [this](const QString& type) { _open_niche_hub(type, business_quick_start_label(type)); },
-                   [this](const QString& business_name) {
-                     for (const BrandProfile& sample : container_.brand_profile_service->sample_brand_profiles()) {
-                       if (sample.business_name != business_name) continue;
-                       _apply_sample_brand_profile(sample);
-                       return;
-                     }
-                   },
-                   [this](const QString& project_id) {
-                     if (const SampleProject* sample = find_sample_project(project_id)) _open_sample_project(*sample);
-                   },
-               });
-  favorites_ = std::make_unique<FavoriteTemplatesSection>(*column, tile_actions);
-  recommendations_ = std::make_unique<RecommendedTemplateSections>(*column, tile_actions);
-  build_quick_formats(*column);
-  build_recent_projects(*column);
+}  // namespace
+
+HomeWindow::HomeWindow(Container& container, QWidget* parent)
+    : QWidget(parent),
+      container_(container),
+      recent_summaries_(std::make_unique<RecentProjectSummaries>()),
+      thumbnails_(std::make_unique<ProjectThumbnails>(QDir(container.paths.cache_dir).filePath(QStringLiteral("thumbnails")),
+                                                      kThumbnailBound)) {
+  setWindowTitle(QStringLiteral("Maquetra"));
+  resize_within_screen(*this, QSize(1100, 700));
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  build_sidebar(*row);
+  build_page(*row);
+  build_shortcuts();
 
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
     set_dashboard_labels(*inputs);
     fill_sections(*inputs);
   }
   _load_recents();
+  report_set_aside_files(QStringLiteral("Start-Up Problems"));
   _maybe_show_first_run_note();
+}
+
+void HomeWindow::report_set_aside_files(const QString& title) {
+  const QStringList problems = take_folder_problems() + take_state_file_notices();
+  if (!problems.isEmpty()) user_interaction().warn(this, title, problems.join(QStringLiteral("\n\n")));
 }
 
 // The editors still open go with the home window, and so do the studio windows. They no
@@ -144,6 +134,138 @@ HomeWindow::~HomeWindow() {
     if (window) window->disconnect(this);
   }
   for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
+}
+
+void HomeWindow::build_sidebar(QBoxLayout& row) {
+  const auto run = [this](void (HomeWindow::*command)()) { return [this, command] { (this->*command)(); }; };
+  const QList<SidebarGroup> groups{
+      {QString(),
+       {{QStringLiteral("Open..."), QStringLiteral("folder-open"), [this] { open_file_dialog(); },
+         QStringLiteral("Open a saved project or a Publisher file (Ctrl+O)")},
+        {QStringLiteral("New from Template"), QStringLiteral("file-plus"), run(&HomeWindow::_new_from_template), {}},
+        {QStringLiteral("Browse Templates"), QStringLiteral("layout-grid"), run(&HomeWindow::_show_templates), {}}}},
+      {QStringLiteral("Brand and campaigns"),
+       {{QStringLiteral("Brand Profile"), QStringLiteral("palette"), run(&HomeWindow::_open_brand_profile), {}},
+        {QStringLiteral("Campaign Packs"), QStringLiteral("package"), run(&HomeWindow::_open_campaign_manager), {}},
+        {QStringLiteral("Publish History"), QStringLiteral("history"), run(&HomeWindow::_open_publish_history), {}},
+        {QStringLiteral("Creator Studio"), QStringLiteral("movie"), run(&HomeWindow::_open_creator_studio), {}},
+        {QStringLiteral("Get started"), QStringLiteral("list-check"), run(&HomeWindow::show_get_started),
+         QStringLiteral("The guided path from brand kit to campaign pack")}}},
+      {QStringLiteral("Files"),
+       {{QStringLiteral("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
+        {QStringLiteral("Open Latest Export Folder"), QStringLiteral("file-export"),
+         run(&HomeWindow::_open_latest_export_folder), {}}}},
+      {QStringLiteral("Setup"),
+       {{QStringLiteral("AI Status"), QStringLiteral("sparkles"), run(&HomeWindow::_show_ai_status), {}},
+        {QStringLiteral("Model Manager"), QStringLiteral("cpu"), run(&HomeWindow::_open_model_manager), {}},
+        {QStringLiteral("QA Checklist"), QStringLiteral("checklist"), run(&HomeWindow::_open_qa), {}},
+        {QStringLiteral("About Maquetra"), QStringLiteral("info-circle"), run(&HomeWindow::_show_about), {}}}},
+  };
+  sidebar_ = new HomeSidebar({QStringLiteral("New Project"), QString(), run(&HomeWindow::_new_project),
+                              QStringLiteral("A blank design of any size (Ctrl+N)")},
+                             groups, run(&HomeWindow::_open_brand_profile));
+  QScrollArea* scroll = vertical_scroll(sidebar_);
+  scroll->setFixedWidth(kSidebarWidth);
+  row.addWidget(scroll);
+}
+
+void HomeWindow::build_page(QBoxLayout& row) {
+  auto* content = new QWidget;
+  content->setObjectName(QStringLiteral("startPage"));
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(kPageMargin, 24, kPageMargin, kPageMargin);
+  column->setSpacing(kSectionGap);
+
+  create_ = new CreateDesignSection(
+      {[this](const QString& name, int width, int height) { _launch_editor(name, width, height); },
+       [this] { _new_project(); }});
+  column->addWidget(create_);
+  recent_ = new RecentProjectsSection([this](const RecentProject& record) { _open_recent(record); }, *thumbnails_);
+  column->addWidget(recent_);
+  templates_ = new TemplatesSection({[this](const QString& id) { open_template(id); },
+                                     [this] {
+                                       if (const std::optional<DashboardInputs> inputs = dashboard_inputs())
+                                         show_templates(*inputs);
+                                     },
+                                     [this](const TemplateFilters& filters) { browse_all_templates(filters); }});
+  column->addWidget(templates_);
+
+  // Until the first refresh the next best action leads to the brand kit, the first step.
+  next_best_action_ = [this] { _open_brand_profile(); };
+  get_started_ = new GetStartedCard({[this] { _run_next_best_action(); },
+                                     [this] { _start_guided_brand_project(); },
+                                     [this] { _continue_guided_project(); },
+                                     [this] { _rerun_last_campaign(); },
+                                     [this] { dismiss_get_started(); }});
+  column->addWidget(get_started_);
+
+  auto* examples = new QWidget;
+  examples->setObjectName(QStringLiteral("examplesSection"));
+  auto* examples_column = new QVBoxLayout(examples);
+  examples_column->setContentsMargins(0, 0, 0, 0);
+  examples_column->setSpacing(kHeadingGap);
+  onboarding_sections_ = std::make_unique<HomeOnboardingSections>(
+      *examples_column, HomeOnboardingSections::Actions{
+                            [this](const QString& template_id) { _start_guided_brand_project(template_id); },
+                            [this](const QString& type) { _open_niche_hub(type, business_quick_start_label(type)); },
+                            [this](const QString& business_name) {
+                              for (const BrandProfile& sample :
+                                   container_.brand_profile_service->sample_brand_profiles()) {
+                                if (sample.business_name != business_name) continue;
+                                _apply_sample_brand_profile(sample);
+                                return;
+                              }
+                            },
+                            [this](const QString& project_id) {
+                              if (const SampleProject* sample = find_sample_project(project_id))
+                                _open_sample_project(*sample);
+                            },
+                        });
+  column->addWidget(examples);
+
+  auto* exports = new QWidget;
+  exports->setObjectName(QStringLiteral("exportsSection"));
+  auto* exports_column = new QVBoxLayout(exports);
+  exports_column->setContentsMargins(0, 0, 0, 0);
+  export_section_ =
+      std::make_unique<RecentExportsSection>(*exports_column, *container_.campaign_state_service,
+                                             RecentExportsSection::Actions{
+                                                 [this](const QString& path) { open_in_file_explorer(path, this); },
+                                                 [this](const QString& output, const QString& project_name) {
+                                                   _open_creator_studio_from_outputs({output}, project_name);
+                                                 },
+                                                 [this] { _refresh_export_folders(); },
+                                             });
+  column->addWidget(exports);
+
+  const RecommendationActions tile_actions{[this](const QString& id) { _start_guided_brand_project(id); },
+                                           [this](const QString& id) { _start_campaign_quick_run(id); },
+                                           [this] { _open_favorite_templates(); }};
+  insights_ = new InsightsSection(
+      {[this] { _open_campaign_manager(); }, [this] { _open_publish_history(); }, [this] { _show_templates(); }},
+      tile_actions);
+  insights_->section()->set_expanded(container_.settings_store->load_preference(kInsightsExpandedKey) == Json(true));
+  connect(insights_->section(), &CollapsibleSection::expanded_changed, this, [this](bool expanded) {
+    container_.settings_store->store_preference(kInsightsExpandedKey, expanded);
+  });
+  column->addWidget(insights_);
+
+  QLabel* about = make_muted_label(QStringLiteral(
+      "Local-first studio for small-business promos, socials, flyers, menu specials, and campaign graphics."));
+  about->setObjectName(QStringLiteral("subtitleLabel"));
+  column->addWidget(about);
+  column->addStretch(1);
+
+  page_ = vertical_scroll(content);
+  page_->setObjectName(QStringLiteral("startPageScroll"));
+  row.addWidget(page_, 1);
+}
+
+void HomeWindow::build_shortcuts() {
+  auto* new_project = new QShortcut(QKeySequence::New, this);
+  connect(new_project, &QShortcut::activated, this, &HomeWindow::_new_project);
+  auto* open = new QShortcut(QKeySequence::Open, this);
+  connect(open, &QShortcut::activated, this, &HomeWindow::open_file_dialog);
 }
 
 // --- Refresh choreography: one function per occasion, each section in its order ---
@@ -157,188 +279,139 @@ std::optional<DashboardInputs> HomeWindow::dashboard_inputs() const {
   }
 }
 
-// Every section, top to bottom, once the column is built.
+// Every section, top to bottom, once the page is built.
 void HomeWindow::fill_sections(const DashboardInputs& inputs) {
-  campaign_runs_->rebuild(inputs);
+  insights_->campaign_quick_runs().rebuild(inputs);
   export_section_->refresh(inputs.progress);
-  brand_ready_->rebuild(inputs);
+  insights_->brand_ready_quick_picks().rebuild(inputs);
   show_sample_starters(inputs);
   show_business_quick_starts(inputs);
   _refresh_sample_brand_profiles();
   show_sample_projects(inputs);
-  favorites_->rebuild(inputs);
-  recommendations_->rebuild(inputs);
-  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  insights_->favorite_templates().rebuild(inputs);
+  insights_->recommendations().rebuild(inputs);
+  insights_->dashboard_cards().rebuild(dashboard_cards(inputs));
   show_launch_guidance(inputs);
+  show_templates(inputs);
+  show_brand_card(inputs);
+  show_get_started_steps(inputs);
+  show_insights_state(inputs);
 }
 
 // What reads the progress again after the recent projects were loaded.
 void HomeWindow::refresh_after_recents(const DashboardInputs& inputs) {
   show_onboarding_status(inputs);
-  brand_score_->setText(brand_score_text(inputs.brand_score));
-  performance_summary_->setText(performance_summary_text(inputs));
+  show_brand_card(inputs);
+  insights_->performance_summary()->setText(performance_summary_text(inputs));
   export_section_->refresh(inputs.progress);
   show_sample_starters(inputs);
-  recommendations_->rebuild(inputs);
-  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  insights_->recommendations().rebuild(inputs);
+  insights_->dashboard_cards().rebuild(dashboard_cards(inputs));
   show_launch_guidance(inputs);
 }
 
 // What reads the brand kit, after it was saved in the brand profile dialog. The
 // performance summary does not.
 void HomeWindow::refresh_after_brand_change(const DashboardInputs& inputs) {
-  brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
+  show_brand_card(inputs);
   show_onboarding_status(inputs);
-  brand_score_->setText(brand_score_text(inputs.brand_score));
-  niche_analytics_->setText(niche_analytics_text(inputs));
+  insights_->niche_analytics()->setText(niche_analytics_text(inputs));
   refresh_rows_of_the_brand(inputs);
 }
 
 // What reads the brand kit, after a sample brand profile replaced it.
 void HomeWindow::refresh_after_sample_brand(const DashboardInputs& inputs) {
-  brand_summary_->setText(container_.brand_profile_service->summary_text(inputs.brand));
-  brand_score_->setText(brand_score_text(inputs.brand_score));
-  performance_summary_->setText(performance_summary_text(inputs));
-  niche_analytics_->setText(niche_analytics_text(inputs));
+  show_brand_card(inputs);
+  insights_->performance_summary()->setText(performance_summary_text(inputs));
+  insights_->niche_analytics()->setText(niche_analytics_text(inputs));
   refresh_rows_of_the_brand(inputs);
 }
 
 // The rows that follow the brand kit's business type, and the guidance, in their order.
 void HomeWindow::refresh_rows_of_the_brand(const DashboardInputs& inputs) {
-  campaign_runs_->rebuild(inputs);
-  dashboard_cards_->rebuild(dashboard_cards(inputs));
+  insights_->campaign_quick_runs().rebuild(inputs);
+  insights_->dashboard_cards().rebuild(dashboard_cards(inputs));
   show_sample_starters(inputs);
   show_business_quick_starts(inputs);
   show_sample_projects(inputs);
-  recommendations_->rebuild(inputs);
+  insights_->recommendations().rebuild(inputs);
   show_launch_guidance(inputs);
+  show_get_started_steps(inputs);
 }
 
 void HomeWindow::refresh_all() {
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
-    brand_summary_->setText(container_.brand_profile_service->summary_text(inputs->brand));
     set_dashboard_labels(*inputs);
     fill_sections(*inputs);
   }
   load_recent_rows();
+  report_set_aside_files(QStringLiteral("Damaged Files Set Aside"));
 }
 
-// The labels above the dashboard cards: brand score, launch progress, performance summary
+// The brand card and the labels of the insights: launch progress, performance summary
 // and niche analytics.
 void HomeWindow::set_dashboard_labels(const DashboardInputs& inputs) {
-  brand_score_->setText(brand_score_text(inputs.brand_score));
+  show_brand_card(inputs);
   show_onboarding_status(inputs);
-  performance_summary_->setText(performance_summary_text(inputs));
-  niche_analytics_->setText(niche_analytics_text(inputs));
+  insights_->performance_summary()->setText(performance_summary_text(inputs));
+  insights_->niche_analytics()->setText(niche_analytics_text(inputs));
 }
 
 void HomeWindow::_refresh_campaign_quick_runs() {
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
-    campaign_runs_->rebuild(*inputs);
-    dashboard_cards_->rebuild(dashboard_cards(*inputs));
+    insights_->campaign_quick_runs().rebuild(*inputs);
+    insights_->dashboard_cards().rebuild(dashboard_cards(*inputs));
   }
 }
 
-void HomeWindow::build_header(QVBoxLayout& column) {
-  column.addWidget(
-      make_label(QStringLiteral("Maquetra"), QStringLiteral("font-size: 28px; font-weight: 700;")));
-  column.addWidget(make_label(QStringLiteral("Local-first studio for small-business promos, socials, flyers, "
-                                             "menu specials, and campaign graphics."),
-                              QStringLiteral("color: #666;")));
-  column.addWidget(
-      make_label(QStringLiteral("Create small-business promos and multi-size content packs from one "
-                                "guided brand-first workflow."),
-                 QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 600;")));
-  brand_summary_ = make_label(brand_summary(), QStringLiteral("color: #4b5563; font-size: 12px;"));
-  brand_summary_->setObjectName(QStringLiteral("brandSummaryLabel"));
-  column.addWidget(brand_summary_);
-  brand_score_ = make_label(QString(), QStringLiteral("color: #0f766e; font-size: 12px;"));
-  brand_score_->setObjectName(QStringLiteral("brandScoreLabel"));
-  column.addWidget(brand_score_);
-  column.addWidget(make_label(QStringLiteral("Best v1 path: save your brand, choose a Brand Ready template, "
-                                             "replace placeholders, then export a campaign pack."),
-                              QStringLiteral("color: #7c3aed; font-size: 12px;")));
-  column.addWidget(make_label(QStringLiteral("Milestones: 1) Brand ready  2) Template chosen  3) Content "
-                                             "customized  4) Export pack ready"),
-                              kSummaryStyle));
-  // Until the first refresh the button leads to the brand kit, the first step of the path.
-  next_best_action_ = [this] { _open_brand_profile(); };
-  launch_guidance_ = std::make_unique<LaunchGuidanceLines>(column, [this] { _run_next_best_action(); });
+void HomeWindow::show_brand_card(const DashboardInputs& inputs) {
+  const BrandProfileService& brand = *container_.brand_profile_service;
+  brand_card()->show_brand({inputs.brand, inputs.brand_score, brand.get_style_preset(inputs.brand.style_preset_id).name,
+                            brand.summary_text(inputs.brand)});
 }
 
-void HomeWindow::build_dashboard_labels(QVBoxLayout& column) {
-  performance_summary_ = make_label(QString(), kSummaryStyle);
-  performance_summary_->setObjectName(QStringLiteral("performanceSummaryLabel"));
-  column.addWidget(performance_summary_);
-  niche_analytics_ = make_label(QString(), kSummaryStyle);
-  niche_analytics_->setObjectName(QStringLiteral("nicheAnalyticsLabel"));
-  column.addWidget(niche_analytics_);
+void HomeWindow::show_templates(const DashboardInputs& inputs) {
+  templates_->show_templates(inputs.templates, inputs.progress);
+  templates_->show_library_warning(unreadable_templates_text(inputs));
 }
 
-void HomeWindow::build_action_bar(QVBoxLayout& column) {
-  struct Action {
-    const char* caption;
-    void (HomeWindow::*run)();
-  };
-  static const Action kActions[] = {
-      {"Quick Start Brand Project", &HomeWindow::_start_guided_brand_project},
-      {"Re-Run Last Campaign", &HomeWindow::_rerun_last_campaign},
-      {"Open Latest Export Folder", &HomeWindow::_open_latest_export_folder},
-      {"Continue Guided Project", &HomeWindow::_continue_guided_project},
-      {"New Project", &HomeWindow::_new_project},
-      {"New from Template", &HomeWindow::_new_from_template},
-      {"Browse Templates", &HomeWindow::_show_templates},
-      {"Brand Profile", &HomeWindow::_open_brand_profile},
-      {"Campaign Packs", &HomeWindow::_open_campaign_manager},
-      {"Publish History", &HomeWindow::_open_publish_history},
-      {"Creator Studio", &HomeWindow::_open_creator_studio},
-      {"AI Status", &HomeWindow::_show_ai_status},
-      {"Model Manager", &HomeWindow::_open_model_manager},
-      {"Open Projects Folder", &HomeWindow::_open_projects_folder},
-      {"QA Checklist", &HomeWindow::_open_qa},
-      {"About Maquetra", &HomeWindow::_show_about},
-  };
-  column.addSpacing(8);
-  FlowLayout* bar = add_button_row(column);
-  bar->parentWidget()->setObjectName(QStringLiteral("actionBar"));
-  for (const Action& action : kActions) {
-    auto* button = new QPushButton(QString::fromLatin1(action.caption));
-    connect(button, &QPushButton::clicked, this, action.run);
-    bar->addWidget(button);
-  }
+void HomeWindow::show_get_started_steps(const DashboardInputs& inputs) {
+  const QList<GetStartedStep> steps = get_started_steps(
+      inputs.progress, inputs.brand_score, ProjectStore::holds_project(inputs.progress.last_guided_project_path));
+  get_started_->show_steps(steps);
+  const bool dismissed = container_.settings_store->load_preference(kGetStartedDismissedKey) == Json(true);
+  get_started_->setVisible(!dismissed && (get_started_requested_ || !get_started_done(steps)));
+  // The sidebar's way back to the card, while the card is away.
+  sidebar_->entry(QStringLiteral("Get started"))->setVisible(get_started_->isHidden());
 }
 
-void HomeWindow::build_quick_formats(QVBoxLayout& column) {
-  column.addWidget(make_section_heading(QStringLiteral("Quick Formats")));
-  FlowLayout* row = add_button_row(column);
-  row->parentWidget()->setObjectName(QStringLiteral("quickFormats"));
-  for (const CanvasSize& preset : DEFAULT_CANVAS_PRESETS) {
-    auto* button = new QPushButton(
-        QStringLiteral("%1\n%2\u00D7%3").arg(preset.name).arg(preset.width).arg(preset.height));
-    connect(button, &QPushButton::clicked, this,
-            [this, preset] { _launch_editor(preset.name, preset.width, preset.height); });
-    row->addWidget(button);
-  }
+void HomeWindow::show_insights_state(const DashboardInputs& inputs) {
+  insights_->show_history_state(has_usage_history(inputs.progress));
 }
 
-void HomeWindow::build_recent_projects(QVBoxLayout& column) {
-  column.addWidget(make_section_heading(QStringLiteral("Recent Projects")));
-  recent_list_ = new QListWidget;
-  recent_list_->setMinimumHeight(220);
-  connect(recent_list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    _open_recent({item->data(kRecentNameRole).toString(), item->data(kRecentRole).toString()});
-  });
-  column.addWidget(recent_list_, 1);
+void HomeWindow::dismiss_get_started() {
+  get_started_requested_ = false;
+  container_.settings_store->store_preference(kGetStartedDismissedKey, true);
+  get_started_->hide();
+  sidebar_->entry(QStringLiteral("Get started"))->show();
 }
 
-QString HomeWindow::brand_summary() const {
-  try {
-    return container_.brand_profile_service->summary_text();
-  } catch (const std::exception&) {
-    // A stored brand kit that cannot be read leaves the summary empty rather than the window.
-    return QString();
-  }
+void HomeWindow::show_get_started() {
+  get_started_requested_ = true;
+  container_.settings_store->store_preference(kGetStartedDismissedKey, false);
+  get_started_->show();
+  sidebar_->entry(QStringLiteral("Get started"))->hide();
+  page_->ensureWidgetVisible(get_started_, 0, kPageMargin);
 }
+
+BrandKitCard* HomeWindow::brand_card() const { return sidebar_->brand_card(); }
+QListWidget* HomeWindow::recent_list() const { return recent_->list(); }
+const CampaignQuickRunsSection& HomeWindow::campaign_quick_runs() const { return insights_->campaign_quick_runs(); }
+const BrandReadyQuickPicksSection& HomeWindow::brand_ready_quick_picks() const {
+  return insights_->brand_ready_quick_picks();
+}
+const FavoriteTemplatesSection& HomeWindow::favorite_templates() const { return insights_->favorite_templates(); }
+const RecommendedTemplateSections& HomeWindow::recommendations() const { return insights_->recommendations(); }
 
 QList<EditorWindow*> HomeWindow::editor_windows() const {
   QList<EditorWindow*> windows;
@@ -376,21 +449,15 @@ void HomeWindow::_load_recents() {
 }
 
 void HomeWindow::load_recent_rows() {
-  recent_list_->clear();
-  for (const RecentProject& record : container_.recent_store->existing()) {
-    const QString name = record.name.isEmpty() ? QStringLiteral("Untitled") : record.name;
-    auto* item = new QListWidgetItem(QStringLiteral("%1 - %2").arg(name, record.path), recent_list_);
-    item->setData(kRecentRole, record.path);
-    item->setData(kRecentNameRole, record.name);
-    item->setToolTip(record.path);
-  }
+  recent_->show_projects(recent_summaries_->summarise(container_.recent_store->existing()),
+                         QDateTime::currentDateTime());
 }
 
 void HomeWindow::_open_recent(const RecentProject& record) {
   try {
     open_folder_editor(record.path, [&] { return container_.project_service->load_project(record.path); });
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Open Failed"), error_text(error));
+    user_interaction().critical(this, QStringLiteral("Open Failed"), open_error_text(record.path, error));
   }
 }
 
@@ -419,10 +486,48 @@ void HomeWindow::_show_templates() {
 void HomeWindow::_new_from_template() {
   TemplateBrowserDialog dialog(container_, this);
   if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  open_template(*dialog.selected_template_id);
+}
+
+void HomeWindow::browse_all_templates(const TemplateFilters& filters) {
+  TemplateBrowserDialog dialog(container_, this);
+  dialog.search_field()->setText(filters.search);
+  const auto choose = [](QComboBox* list, const QString& value) {
+    const int entry = list->findText(value);
+    if (entry >= 0) list->setCurrentIndex(entry);
+  };
+  choose(dialog.category_filter(), filters.category);
+  choose(dialog.business_type_filter(), filters.business_type);
+  choose(dialog.objective_filter(), filters.objective);
+  if (filters.brand_ready) choose(dialog.brand_filter(), QString::fromLatin1(kBrandReady));
+  choose(dialog.sort_filter(), filters.sort);
+  dialog.refresh();
+  if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
+  open_template(*dialog.selected_template_id);
+}
+
+void HomeWindow::open_template(const QString& template_id) {
   try {
-    _create_editor_from_template(*dialog.selected_template_id);
+    _create_editor_from_template(template_id);
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Template Open Failed"), error_text(error));
+  }
+}
+
+void HomeWindow::open_file_dialog() {
+  const QString path = user_interaction().open_file(
+      this, QStringLiteral("Open"), container_.paths.projects_dir,
+      QStringLiteral("Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)"));
+  if (path.isEmpty()) return;
+  const QFileInfo file(path);
+  if (file.suffix().compare(QLatin1String("pub"), Qt::CaseInsensitive) == 0) {
+    open_publisher_file(path);
+  } else if (file.fileName() == QLatin1String(ProjectStore::kProjectFile)) {
+    open_project_folder(file.path());
+  } else {
+    user_interaction().inform(this, QStringLiteral("Open"),
+                              QStringLiteral("Choose the project.json inside a project folder, or a Publisher (.pub) "
+                                             "file."));
   }
 }
 
@@ -480,10 +585,13 @@ void HomeWindow::_record_onboarding_template(const QString& template_id, const Q
 void HomeWindow::after_template_start() {
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
     show_onboarding_status(*inputs);
-    performance_summary_->setText(performance_summary_text(*inputs));
-    recommendations_->rebuild(*inputs);
-    dashboard_cards_->rebuild(dashboard_cards(*inputs));
+    insights_->performance_summary()->setText(performance_summary_text(*inputs));
+    insights_->recommendations().rebuild(*inputs);
+    insights_->dashboard_cards().rebuild(dashboard_cards(*inputs));
     show_launch_guidance(*inputs);
+    show_templates(*inputs);
+    show_get_started_steps(*inputs);
+    show_insights_state(*inputs);
   }
 }
 
@@ -630,7 +738,9 @@ void HomeWindow::_refresh_export_folders() {
 }
 
 void HomeWindow::_refresh_dashboard_cards() {
-  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) dashboard_cards_->rebuild(dashboard_cards(*inputs));
+  if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) {
+    insights_->dashboard_cards().rebuild(dashboard_cards(*inputs));
+  }
 }
 
 // Editors and dialogs save, export and change settings behind the home window's back;
@@ -774,7 +884,7 @@ QString HomeWindow::_onboarding_status_text() const {
 }
 
 void HomeWindow::show_onboarding_status(const DashboardInputs& inputs) {
-  launch_guidance_->show_status(launch_progress_text(inputs.progress));
+  insights_->onboarding_status()->setText(launch_progress_text(inputs.progress));
 }
 
 NextBestAction HomeWindow::_next_best_action_state() const {
@@ -792,7 +902,7 @@ void HomeWindow::show_launch_guidance(const DashboardInputs& inputs) {
 }
 
 void HomeWindow::show_next_best_action(const NextBestAction& state) {
-  launch_guidance_->show_next_best_action(state);
+  get_started_->show_next_best_action(state);
   next_best_action_ = next_best_action_for(state);
 }
 
@@ -853,7 +963,7 @@ void HomeWindow::_continue_guided_project() {
     const QString path = container_.campaign_state_service->load_onboarding().last_guided_project_path;
     if (path.trimmed().isEmpty()) {
       user_interaction().inform(this, title, QStringLiteral("No guided project has been started yet."));
-    } else if (!QFileInfo(QDir(path).filePath(QString::fromLatin1(ProjectStore::kProjectFile))).isFile()) {
+    } else if (!ProjectStore::holds_project(path)) {
       // A branded start records its folder before the first save writes the project there
       // (the brand's logo may already have made the folder itself).
       user_interaction().inform(this, title, QStringLiteral("The last guided project folder could not be found yet."));

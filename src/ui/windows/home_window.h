@@ -13,10 +13,9 @@
 #include "document/json.h"
 #include "document/project_model.h"
 
-class QLabel;
+class QBoxLayout;
 class QListWidget;
-class QPushButton;
-class QVBoxLayout;
+class QScrollArea;
 
 namespace maquetra {
 
@@ -25,7 +24,6 @@ struct ExportHistoryEntry;
 struct RecentProject;
 class CreatorStudioWindow;
 class EditorWindow;
-class DashboardCardsRow;
 class RecentExportsSection;
 class CampaignQuickRunsSection;
 class BrandReadyQuickPicksSection;
@@ -33,15 +31,27 @@ class FavoriteTemplatesSection;
 class RecommendedTemplateSections;
 struct DashboardInputs;
 class HomeOnboardingSections;
-class LaunchGuidanceLines;
+class HomeSidebar;
+class BrandKitCard;
+class CreateDesignSection;
+class RecentProjectsSection;
+class RecentProjectSummaries;
+class ProjectThumbnails;
+class TemplatesSection;
+class GetStartedCard;
+class InsightsSection;
 struct BrandProfile;
 struct NextBestAction;
 struct SampleProject;
+struct TemplateFilters;
 
-// The first window: brand and progress summaries, the action bar, the rows of tiles, the
-// quick formats and the recent projects, all in one scrolling column. It opens every editor
-// window and keeps each window it opened alive for its own lifetime or until it is closed;
-// the Creator Studio windows it opens live as long as it does.
+// The first window, a start page: a sidebar with "New Project", the other commands and the
+// brand kit card; beside it one scrolling page that opens on "Create a design" (a size card
+// per named size), the recent projects and the templates, followed by the "Get started"
+// checklist, the examples, the recent exports and the folded "Insights". It opens every
+// editor window and keeps each window it opened alive for its own lifetime or until it is
+// closed; the Creator Studio windows it opens live as long as it does. The window keeps the
+// layout and the refresh order; each group is a section of its own.
 class HomeWindow : public QWidget {
   Q_OBJECT
 
@@ -57,8 +67,11 @@ class HomeWindow : public QWidget {
   // stays open (its user chose Cancel).
   bool close_editors();
 
-  // "New Project": asks for a name and a size, then opens an editor on a blank project.
+  // "New Project" (Ctrl+N) and the "Custom size" card: asks for a name and a size, then
+  // opens an editor on a blank project.
   void _new_project();
+  // "Open..." (Ctrl+O): a project's project.json or a Publisher file, opened in an editor.
+  void open_file_dialog();
   // Opens an editor on a new blank project with no folder yet.
   void _launch_editor(const QString& name, int width, int height);
   // Refills the recent-projects list with the entries whose folder still exists.
@@ -73,6 +86,12 @@ class HomeWindow : public QWidget {
   void open_publisher_file(const QString& path);
   // Lets the user pick a template, then opens an editor on a new project made from it.
   void _new_from_template();
+  // "Browse all templates": the browser on the start page's template filters; a chosen
+  // template opens as by "New from Template".
+  void browse_all_templates(const TemplateFilters& filters);
+  // An editor on a new project from the template (no brand); "Template Open Failed" when
+  // it cannot be read.
+  void open_template(const QString& template_id);
   // A new project from the template's design, opened in an editor with the template's
   // assets folder as asset source and no project folder. With `auto_apply_brand`, the project
   // is named after the business and the template, given an unused folder in the projects
@@ -128,8 +147,13 @@ class HomeWindow : public QWidget {
   // Every label, section and the recent projects, read afresh: after an editor it opened
   // saved, exported or closed, and whenever the window becomes active again.
   void refresh_all();
+  // The "Get started" card again after it was dismissed or finished, scrolled into view.
+  void show_get_started();
   // Shows the welcome note unless the settings file says it was seen, then records it.
   void _maybe_show_first_run_note();
+  // Says which folders could not be made and which damaged files were set aside since this
+  // was last asked (one warning box titled `title`); nothing when there were none.
+  void report_set_aside_files(const QString& title);
 
   // Guidance for a new user and the guided brand start.
   // "Launch progress: …" from the onboarding record.
@@ -157,26 +181,31 @@ class HomeWindow : public QWidget {
   // An editor on a new unsaved project made from the sample's template with its texts;
   // nullptr (after "Sample Project Failed") when the template cannot be read.
   EditorWindow* _open_sample_project(const SampleProject& sample);
-  const LaunchGuidanceLines& launch_guidance() const { return *launch_guidance_; }
   const HomeOnboardingSections& onboarding_sections() const { return *onboarding_sections_; }
 
-  QListWidget* recent_list() const { return recent_list_; }
+  // The page's parts, for tests and for the sections' neighbours.
+  HomeSidebar* sidebar() const { return sidebar_; }
+  BrandKitCard* brand_card() const;
+  QScrollArea* page() const { return page_; }
+  CreateDesignSection* create_section() const { return create_; }
+  RecentProjectsSection* recent_section() const { return recent_; }
+  TemplatesSection* templates_section() const { return templates_; }
+  GetStartedCard* get_started_card() const { return get_started_; }
+  InsightsSection* insights() const { return insights_; }
+  QListWidget* recent_list() const;
   const RecentExportsSection& export_section() const { return *export_section_; }
-  const CampaignQuickRunsSection& campaign_quick_runs() const { return *campaign_runs_; }
-  const BrandReadyQuickPicksSection& brand_ready_quick_picks() const { return *brand_ready_; }
-  const FavoriteTemplatesSection& favorite_templates() const { return *favorites_; }
-  const RecommendedTemplateSections& recommendations() const { return *recommendations_; }
+  const CampaignQuickRunsSection& campaign_quick_runs() const;
+  const BrandReadyQuickPicksSection& brand_ready_quick_picks() const;
+  const FavoriteTemplatesSection& favorite_templates() const;
+  const RecommendedTemplateSections& recommendations() const;
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
-  void build_header(QVBoxLayout& column);
-  void build_dashboard_labels(QVBoxLayout& column);
-  void build_action_bar(QVBoxLayout& column);
-  void build_quick_formats(QVBoxLayout& column);
-  void build_recent_projects(QVBoxLayout& column);
-  QString brand_summary() const;
+  void build_sidebar(QBoxLayout& row);
+  void build_page(QBoxLayout& row);
+  void build_shortcuts();
   // What the dashboard shows, read afresh; none when the settings file or the library
   // cannot be read, which leaves the sections as last shown (the command that reads them
   // for real reports the problem).
@@ -189,13 +218,18 @@ class HomeWindow : public QWidget {
   void set_dashboard_labels(const DashboardInputs& inputs);
   void refresh_after_sample_brand(const DashboardInputs& inputs);
   void refresh_rows_of_the_brand(const DashboardInputs& inputs);
-  // Each shows one label or row of the guidance from inputs read by the caller.
+  // Each shows one label, card or row from inputs read by the caller.
+  void show_brand_card(const DashboardInputs& inputs);
   void show_onboarding_status(const DashboardInputs& inputs);
   void show_launch_guidance(const DashboardInputs& inputs);
   void show_next_best_action(const NextBestAction& state);
+  void show_get_started_steps(const DashboardInputs& inputs);
+  void show_templates(const DashboardInputs& inputs);
+  void show_insights_state(const DashboardInputs& inputs);
   void show_sample_starters(const DashboardInputs& inputs);
   void show_business_quick_starts(const DashboardInputs& inputs);
   void show_sample_projects(const DashboardInputs& inputs);
+  void dismiss_get_started();
   // Brings up to date what reads the template starts.
   void after_template_start();
   void ask_for_business_name_when_missing();
@@ -203,8 +237,6 @@ class HomeWindow : public QWidget {
   std::function<void()> next_best_action_for(const NextBestAction& state);
   // The template's "assets" folder when it has one.
   std::optional<QString> template_assets_dir(const QString& template_id) const;
-  // Loads the project of an existing folder and opens an editor on it; none (after
-  // `missing_title`'s box) when the folder is gone or cannot be read.
   // Constructs an editor on the project, shows it and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);
@@ -215,20 +247,20 @@ class HomeWindow : public QWidget {
   Container& container_;
   std::vector<QPointer<EditorWindow>> editor_windows_;
   std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
-  QLabel* brand_summary_ = nullptr;
-  QLabel* brand_score_ = nullptr;
-  QLabel* performance_summary_ = nullptr;
-  QLabel* niche_analytics_ = nullptr;
-  std::unique_ptr<CampaignQuickRunsSection> campaign_runs_;
-  std::unique_ptr<BrandReadyQuickPicksSection> brand_ready_;
-  std::unique_ptr<FavoriteTemplatesSection> favorites_;
-  std::unique_ptr<RecommendedTemplateSections> recommendations_;
-  std::unique_ptr<DashboardCardsRow> dashboard_cards_;
+  HomeSidebar* sidebar_ = nullptr;
+  QScrollArea* page_ = nullptr;
+  CreateDesignSection* create_ = nullptr;
+  RecentProjectsSection* recent_ = nullptr;
+  TemplatesSection* templates_ = nullptr;
+  GetStartedCard* get_started_ = nullptr;
+  InsightsSection* insights_ = nullptr;
   std::unique_ptr<RecentExportsSection> export_section_;
-  std::unique_ptr<LaunchGuidanceLines> launch_guidance_;
   std::unique_ptr<HomeOnboardingSections> onboarding_sections_;
+  std::unique_ptr<RecentProjectSummaries> recent_summaries_;
+  std::unique_ptr<ProjectThumbnails> thumbnails_;
   std::function<void()> next_best_action_;
-  QListWidget* recent_list_ = nullptr;
+  // "Get started" was asked for from the sidebar: it shows even when its checklist is done.
+  bool get_started_requested_ = false;
 };
 
 }  // namespace maquetra

@@ -13,6 +13,7 @@
 #include <exception>
 #include <tuple>
 
+#include "services/template_filters.h"
 #include "ui/container.h"
 #include "ui/utils/template_labels.h"
 #include "ui/utils/user_interaction.h"
@@ -22,41 +23,17 @@ namespace maquetra {
 
 namespace {
 
-const QString kAllCategories = QStringLiteral("All");
-const QString kAllSections = QStringLiteral("All Sections");
-const QString kAllBusinesses = QStringLiteral("All Businesses");
-const QString kAllObjectives = QStringLiteral("All Objectives");
-const QString kAllGroups = QStringLiteral("All Groups");
-const QString kBrandReady = QStringLiteral("Brand Ready");
-const QString kAllPerformance = QStringLiteral("All Performance");
-const QString kFavorites = QStringLiteral("Favorites");
-const QString kFavoritesBrandReady = QStringLiteral("Favorites + Brand Ready");
-const QString kMostExported = QStringLiteral("Most Exported");
-const QString kBestConversion = QStringLiteral("Best Conversion");
 const QSize kTileIcon(240, 135);
 
-QStringList sorted_distinct(QStringList values) {
-  values.removeIf([](const QString& value) { return value.isEmpty(); });
-  std::sort(values.begin(), values.end(),
-            [](const QString& left, const QString& right) { return left.toUcs4() < right.toUcs4(); });
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-  return values;
-}
-
-template <typename Field>
-QStringList listing_values(const QList<TemplateInfo>& templates, Field field) {
-  QStringList values;
-  for (const TemplateInfo& info : templates) values += info.*field;
-  return sorted_distinct(values);
-}
+QString text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // Replaces the entries without notifying, keeping the previous choice when it is still
 // offered and falling back to the first entry otherwise.
-void fill_choices(QComboBox* box, const QString& first, const QStringList& values) {
+void fill_choices(QComboBox* box, const char* first, const QStringList& values) {
   const QString previous = box->currentText();
   const QSignalBlocker block(box);
   box->clear();
-  box->addItem(first);
+  box->addItem(text(first));
   box->addItems(values);
   box->setCurrentIndex(std::max(0, box->findText(previous)));
 }
@@ -70,88 +47,7 @@ QComboBox* choice_list(const QStringList& entries) {
   return box;
 }
 
-// A template with the usage figures and favourite details the grid shows.
-struct Tile {
-  const TemplateInfo* info = nullptr;
-  int starts = 0;
-  int exports = 0;
-  bool favorite = false;
-  QString note;
-  QString group;
-  QStringList badges;
-
-  double conversion() const { return starts > 0 ? static_cast<double>(exports) / starts : 0.0; }
-};
-
-Tile tile_for(const TemplateInfo& info, const OnboardingProgress& progress) {
-  Tile tile;
-  tile.info = &info;
-  tile.starts = value_or(progress.template_usage, info.template_id, 0);
-  tile.exports = value_or(progress.template_export_counts, info.template_id, 0);
-  tile.favorite = progress.favorite_template_ids.contains(info.template_id);
-  tile.note = value_or(progress.favorite_template_notes, info.template_id, QString());
-  tile.group = value_or(progress.favorite_template_groups, info.template_id, QString());
-  tile.badges = performance_badges(tile.starts, tile.exports);
-  return tile;
-}
-
-// The choices of the filter row at one moment.
-struct Filters {
-  QString category;
-  QString section;
-  QString business_type;
-  QString objective;
-  bool brand_ready = false;
-  QString group;
-  QString performance;
-  QString search;  // trimmed, lower case
-};
-
-bool matches_performance(const Tile& tile, const QString& performance) {
-  if (performance == kAllPerformance) return true;
-  if (performance == kFavorites) return tile.favorite;
-  if (performance == kFavoritesBrandReady) return tile.favorite && tile.info->brand_friendly;
-  return tile.badges.contains(performance);
-}
-
-bool matches_search(const TemplateInfo& info, const QString& search) {
-  if (search.isEmpty()) return true;
-  const QStringList parts = QStringList{info.name, info.category, info.description, info.target_use} +
-                            info.tags + info.recommended_sizes + info.sections;
-  return parts.join(QLatin1Char(' ')).toLower().contains(search);
-}
-
-bool keeps(const Tile& tile, const Filters& filters) {
-  const TemplateInfo& info = *tile.info;
-  return (filters.category == kAllCategories || filters.category == info.category) &&
-         (filters.section == kAllSections || info.sections.contains(filters.section)) &&
-         (filters.business_type == kAllBusinesses || info.business_types.contains(filters.business_type)) &&
-         (filters.objective == kAllObjectives || info.objectives.contains(filters.objective)) &&
-         (filters.group == kAllGroups || filters.group == tile.group) &&
-         (!filters.brand_ready || info.brand_friendly) && matches_performance(tile, filters.performance) &&
-         matches_search(info, filters.search);
-}
-
-void sort_tiles(QList<Tile>& tiles, const QString& sort) {
-  const auto name = [](const Tile& tile) { return tile.info->name.toLower(); };
-  std::stable_sort(tiles.begin(), tiles.end(), [&](const Tile& a, const Tile& b) {
-    // Larger figures first: each pair is compared with its sides swapped.
-    if (sort == kBestConversion) {
-      return std::tuple(b.conversion(), b.exports, b.starts, name(a)) <
-             std::tuple(a.conversion(), a.exports, a.starts, name(b));
-    }
-    const bool a_plain = !a.info->brand_friendly;
-    const bool b_plain = !b.info->brand_friendly;
-    if (sort == kMostExported) {
-      return std::tuple(b.exports, b.starts, a_plain, name(a)) <
-             std::tuple(a.exports, a.starts, b_plain, name(b));
-    }
-    return std::tuple(b.starts, b.exports, a_plain, name(a)) <
-           std::tuple(a.starts, a.exports, b_plain, name(b));
-  });
-}
-
-QString tile_text(const Tile& tile) {
+QString tile_text(const TemplateUsage& tile) {
   const TemplateInfo& info = *tile.info;
   QString title = title_with_brand_badge(info.name, info);
   if (tile.favorite) title += QStringLiteral(" [Favorite]");
@@ -172,7 +68,7 @@ QString tile_text(const Tile& tile) {
   return lines.join(QLatin1Char('\n'));
 }
 
-QString tile_tooltip(const Tile& tile) {
+QString tile_tooltip(const TemplateUsage& tile) {
   const TemplateInfo& info = *tile.info;
   const QString comma = QStringLiteral(", ");
   QStringList lines;
@@ -200,13 +96,6 @@ QString tile_tooltip(const Tile& tile) {
   return lines.join(QLatin1Char('\n'));
 }
 
-const TemplateInfo* find_template(const QList<TemplateInfo>& templates, const QString& template_id) {
-  for (const TemplateInfo& info : templates) {
-    if (info.template_id == template_id) return &info;
-  }
-  return nullptr;
-}
-
 // No button is a default one: Enter in a field saves that field (see field_button) and
 // never closes the dialog by surprise.
 QPushButton* add_button(QHBoxLayout* row, const QString& text) {
@@ -231,17 +120,16 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
     : QDialog(parent),
       container_(container),
       search_(new QLineEdit),
-      category_(choice_list({kAllCategories})),
-      section_(choice_list({kAllSections})),
-      business_type_(choice_list({kAllBusinesses})),
-      objective_(choice_list({kAllObjectives})),
-      brand_(choice_list({QStringLiteral("All Templates"), kBrandReady})),
-      group_(choice_list({kAllGroups})),
-      performance_(
-          choice_list({kAllPerformance, kFavorites, kFavoritesBrandReady, QStringLiteral("Top Converter"),
-                       QStringLiteral("Hot"), QStringLiteral("High Conversion")})),
-      sort_(choice_list(
-          {QStringLiteral("Recommended"), QStringLiteral("Most Started"), kMostExported, kBestConversion})),
+      category_(choice_list({text(kAllCategories)})),
+      section_(choice_list({text(kAllSections)})),
+      business_type_(choice_list({text(kAllBusinesses)})),
+      objective_(choice_list({text(kAllObjectives)})),
+      brand_(choice_list({text(kAllTemplates), text(kBrandReady)})),
+      group_(choice_list({text(kAllGroups)})),
+      performance_(choice_list({text(kAllPerformance), text(kFavorites), text(kFavoritesBrandReady),
+                                QStringLiteral("Top Converter"), QStringLiteral("Hot"),
+                                QStringLiteral("High Conversion")})),
+      sort_(choice_list({text(kRecommended), text(kMostStarted), text(kMostExported), text(kBestConversion)})),
       grid_(new QListWidget),
       sections_field_(new QLineEdit),
       note_field_(new QLineEdit),
@@ -249,7 +137,7 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
       favorite_button_(nullptr) {
   setWindowTitle(title);
   resize(860, 520);
-  if (brand_ready_only) brand_->setCurrentText(kBrandReady);
+  if (brand_ready_only) brand_->setCurrentText(text(kBrandReady));
 
   grid_->setViewMode(QListView::IconMode);
   grid_->setIconSize(kTileIcon);
@@ -395,24 +283,21 @@ void TemplateBrowserDialog::refresh() {
   for (const auto& [id, group] : progress.favorite_template_groups) groups.append(group.trimmed());
   fill_choices(group_, kAllGroups, sorted_distinct(groups));
 
-  const Filters filters{category_->currentText(),
-                        section_->currentText(),
-                        business_type_->currentText(),
-                        objective_->currentText(),
-                        brand_->currentText() == kBrandReady,
-                        group_->currentText(),
-                        performance_->currentText(),
-                        search_->text().trimmed().toLower()};
-  QList<Tile> tiles;
-  for (const TemplateInfo& info : templates) {
-    Tile tile = tile_for(info, progress);
-    if (keeps(tile, filters)) tiles.append(tile);
-  }
-  sort_tiles(tiles, sort_->currentText());
+  TemplateFilters filters;
+  filters.category = category_->currentText();
+  filters.section = section_->currentText();
+  filters.business_type = business_type_->currentText();
+  filters.objective = objective_->currentText();
+  filters.brand_ready = brand_->currentText() == QLatin1String(kBrandReady);
+  filters.group = group_->currentText();
+  filters.performance = performance_->currentText();
+  filters.search = search_->text();
+  filters.sort = sort_->currentText();
+  const QList<TemplateUsage> tiles = browse_templates(templates, progress, filters);
 
   const QSignalBlocker block(grid_);
   QListWidgetItem* current = nullptr;
-  for (const Tile& tile : tiles) {
+  for (const TemplateUsage& tile : tiles) {
     auto* item = new QListWidgetItem(tile_text(tile), grid_);
     item->setData(Qt::UserRole, tile.info->template_id);
     item->setToolTip(tile_tooltip(tile));
@@ -434,7 +319,7 @@ std::optional<QString> TemplateBrowserDialog::current_template_id() const {
 void TemplateBrowserDialog::update_bottom_row(const QList<TemplateInfo>& templates,
                                               const OnboardingProgress& progress) {
   const std::optional<QString> id = current_template_id();
-  const TemplateInfo* info = id ? find_template(templates, *id) : nullptr;
+  const TemplateInfo* info = id ? find_listed_template(templates, *id) : nullptr;
   const QString key = id.value_or(QString());
   sections_field_->setText(info != nullptr ? info->sections.join(QStringLiteral(", ")) : QString());
   note_field_->setText(id ? value_or(progress.favorite_template_notes, key, QString()) : QString());

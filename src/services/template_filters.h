@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "services/template_service.h"
+#include "storage/settings_records.h"
+
+// Choosing templates from the library: the filters and sorts of the template browser and
+// of the start page's template grid, with the usage figures and favourite details they
+// read from the onboarding progress.
+namespace maquetra {
+
+// The first entry of each filter list: no restriction.
+inline constexpr const char* kAllCategories = "All";
+inline constexpr const char* kAllSections = "All Sections";
+inline constexpr const char* kAllBusinesses = "All Businesses";
+inline constexpr const char* kAllObjectives = "All Objectives";
+inline constexpr const char* kAllGroups = "All Groups";
+inline constexpr const char* kAllPerformance = "All Performance";
+inline constexpr const char* kAllTemplates = "All Templates";
+inline constexpr const char* kBrandReady = "Brand Ready";
+inline constexpr const char* kFavorites = "Favorites";
+inline constexpr const char* kFavoritesBrandReady = "Favorites + Brand Ready";
+// The sorts; "Recommended" ranks like "Most Started".
+inline constexpr const char* kRecommended = "Recommended";
+inline constexpr const char* kMostStarted = "Most Started";
+inline constexpr const char* kMostExported = "Most Exported";
+inline constexpr const char* kBestConversion = "Best Conversion";
+
+// "Hot" for 3 or more starts; "Top Converter" for 2 or more starts all exported, otherwise
+// "High Conversion" for 3 or more starts of which at least 70 % were exported.
+QStringList performance_badges(int starts, int exports);
+
+// A template with its usage figures and favourite details.
+struct TemplateUsage {
+  const TemplateInfo* info = nullptr;  // into the listing it was made from
+  int starts = 0;
+  int exports = 0;
+  bool favorite = false;
+  QString note;
+  QString group;
+  QStringList badges;
+
+  double conversion() const { return starts > 0 ? static_cast<double>(exports) / starts : 0.0; }
+};
+TemplateUsage template_usage(const TemplateInfo& info, const OnboardingProgress& progress);
+
+// The choices of a filter row at one moment; the defaults restrict nothing.
+struct TemplateFilters {
+  QString category = kAllCategories;
+  QString section = kAllSections;
+  QString business_type = kAllBusinesses;
+  QString objective = kAllObjectives;
+  bool brand_ready = false;
+  QString group = kAllGroups;
+  QString performance = kAllPerformance;
+  QString search;  // as typed; compared trimmed and in lower case
+  QString sort = kRecommended;
+};
+
+// The templates the filters keep, sorted by the chosen sort (ties keep listing order).
+// Search looks at the name, category, description, target use, tags, recommended sizes and
+// sections. The result points into `templates`.
+QList<TemplateUsage> browse_templates(const QList<TemplateInfo>& templates, const OnboardingProgress& progress,
+                                      const TemplateFilters& filters);
+
+// The distinct non-empty values of one listing field, sorted (the entries of a filter list).
+QStringList listing_values(const QList<TemplateInfo>& templates, QString TemplateInfo::*field);
+QStringList listing_values(const QList<TemplateInfo>& templates, QStringList TemplateInfo::*field);
+// The distinct non-empty values, sorted by code point.
+QStringList sorted_distinct(QStringList values);
+
+}  // namespace maquetra

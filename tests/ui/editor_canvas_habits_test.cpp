@@ -25,6 +25,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::shown_active;
 using test::click_control;
 using test::find_button;
 using test::layer_names;
@@ -44,13 +45,6 @@ TEST(EditorCommands, EveryCommandHasItsOwnBundledIcon) {
   }
   EXPECT_EQ(names.size(), static_cast<int>(EditorCommand::DismissCoachmarks) + 1) << "no icon is shared";
   EXPECT_TRUE(QFile::exists(QDir(test::test_data_dir()).absoluteFilePath("../../src/ui/icons/LICENSE")));
-}
-
-// Window shortcuts need the window shown and active.
-bool shown_active(EditorWindow& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
 }
 
 // Every action the window offers within two clicks, with the clicks it takes: a shown

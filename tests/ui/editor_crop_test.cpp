@@ -16,6 +16,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::shown_active;
 using test::project_with;
 
 // A project folder holding a 2:1 picture, and a project whose one layer shows it filling a
@@ -40,12 +41,6 @@ struct CropFixture {
   QString folder;
   ProjectModel project;
 };
-
-bool shown_active(EditorWindow& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
 
 void drag(QWidget* viewport, QPoint from, QPoint to) {
   QTest::mousePress(viewport, Qt::LeftButton, {}, from);

@@ -23,13 +23,8 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::shown_active;
 using test::layer_of;
-
-bool shown_active(EditorWindow& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
 
 // A project folder holding a picture, and a page with a headline, the picture (filling its
 // frame) and a box, away from each other and from the page's centre lines.

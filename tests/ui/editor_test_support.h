@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "ai/workers.h"
@@ -140,6 +141,13 @@ inline QStringList entries(const QListWidget* list) {
   QStringList texts;
   for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
   return texts;
+}
+
+// Shown and active, as window shortcuts and keyboard focus need.
+inline bool shown_active(EditorWindow& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }
 
 inline void select_on_canvas(EditorWindow& window, const QStringList& layer_ids) {

@@ -51,7 +51,6 @@ class SelectionHandles : public QGraphicsItem {
   QPointF rotation_handle_position() const;
   // The words beside the pointer while a handle is dragged ("320 × 180", "45°"); empty else.
   const QString& feedback() const { return feedback_; }
-  bool dragging() const { return drag_.has_value(); }
 
   QRectF boundingRect() const override;
   QPainterPath shape() const override;

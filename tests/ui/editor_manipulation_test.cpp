@@ -133,6 +133,8 @@ TEST_F(EditorManipulation, ADragMovesAnyLayerAndThePanelFollowsIt) {
   window->run_command(EditorCommand::Undo);
   EXPECT_EQ(redo_text(), "Redo Move");
   EXPECT_EQ(layer("photo").x, 640);
+  EXPECT_EQ(window->scene().selected_layer_ids(), std::vector<QString>{"photo"}) << "undo keeps the selection";
+  EXPECT_EQ(field("x"), 640);
 }
 
 // A drag on the empty page draws a selection rectangle; Shift-click adds to the selection and

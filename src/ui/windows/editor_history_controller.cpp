@@ -5,6 +5,7 @@
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
 #include "ui/windows/editor_edit_scope.h"
+#include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
 namespace maquetra {
@@ -39,11 +40,15 @@ void EditorHistoryController::redo() {
 }
 
 // The state comes back with its picture source; the pictures it lists that a save removed
-// from the project's folder are copied back from that source before the page is drawn.
+// from the project's folder are copied back from that source before the page is drawn. The
+// layers selected before stay selected where they are still there.
 void EditorHistoryController::restore(ProjectModel state) {
+  const std::vector<QString> selected = editor_.scene().selected_layer_ids();
   editor_.project() = std::move(state);
   use_template_asset_dir(editor_, editor_.history().asset_source());
-  editor_.refresh(EditorRefresh::ReloadPage);
+  editor_.rebuild_scene();
+  reselect(editor_, selected);
+  editor_.refresh(EditorRefresh::All);
 }
 
 }  // namespace maquetra

@@ -98,6 +98,8 @@ void HistoryManager::capture(const ProjectModel& project, const QString& asset_s
   changed();
 }
 
+QString HistoryManager::undo_name() const { return can_undo() ? undo_stack_.back().name : QString(); }
+
 std::optional<ProjectModel> HistoryManager::undo(const ProjectModel& current_project) {
   if (undo_stack_.size() <= 1) return std::nullopt;
   const Snapshot& previous = undo_stack_[undo_stack_.size() - 2];
@@ -128,7 +130,6 @@ std::optional<ProjectModel> HistoryManager::redo(const ProjectModel& current_pro
   return restored;
 }
 
-QString HistoryManager::undo_name() const { return can_undo() ? undo_stack_.back().name : QString(); }
 
 QString HistoryManager::redo_name() const { return can_redo() ? redo_stack_.back().name : QString(); }
 

@@ -40,6 +40,7 @@ class EditScope {
   EditorContext& editor_;
   QString step_name_;
   EditorRefresh refresh_;
+  QString name_;
   std::size_t opening_depth_;
   int exceptions_;
   bool closed_ = false;

@@ -22,11 +22,7 @@ using test::project_with;
 // A project folder holding a 2:1 picture, and a project whose one layer shows it filling a
 // 400 × 400 frame (half of the picture's width to spare).
 struct CropFixture {
-  explicit CropFixture(EditorHarness& h) : folder(h.tmp.file("Crop.maquetra")) {
-    QDir().mkpath(folder + "/assets");
-    QImage picture(800, 400, QImage::Format_RGB32);
-    picture.fill(QColor("#2D7FF9"));
-    EXPECT_TRUE(picture.save(folder + "/assets/wide.png"));
+  explicit CropFixture(EditorHarness& h) : folder(test::folder_with_picture(h, "Crop.maquetra", "wide.png", {800, 400})) {
     ImageObjectModel image;
     image.id = "obj-photo";
     image.name = "Photo";

@@ -29,11 +29,7 @@ using test::layer_of;
 // A project folder holding a picture, and a page with a headline, the picture (filling its
 // frame) and a box, away from each other and from the page's centre lines.
 struct Design {
-  explicit Design(EditorHarness& h) : folder(h.tmp.file("Shop.maquetra")) {
-    QDir().mkpath(folder + "/assets");
-    QImage picture(300, 200, QImage::Format_RGB32);
-    picture.fill(QColor("#2D7FF9"));
-    EXPECT_TRUE(picture.save(folder + "/assets/photo.png"));
+  explicit Design(EditorHarness& h) : folder(test::folder_with_picture(h, "Shop.maquetra", "photo.png", {300, 200})) {
     TextObjectModel text;
     text.text = "Fresh bread daily";
     text.font_size = 32;

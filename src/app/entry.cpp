@@ -19,6 +19,7 @@
 #include "document/scratch_folder.h"
 #include "ui/utils/app_theme.h"
 #include "ui/utils/interface_translations.h"
+#include "ui/utils/wheel_guard.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
 
@@ -104,6 +105,7 @@ void set_up_application(QApplication& app) {
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);
+  install_wheel_guard(app);
   ensure_application_fonts();
 }
 

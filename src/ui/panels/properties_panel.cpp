@@ -802,6 +802,18 @@ void PropertiesPanel::follow_canvas_text(const QString& layer_id, const QString&
   if (form_->text->text() != text) form_->text->setText(text);
 }
 
+void PropertiesPanel::follow_canvas_geometry(const QString& layer_id, double x, double y, double width,
+                                             double height, double rotation) {
+  if (multi_edit_ || current_layer_id_ != layer_id) return;
+  Form& f = *form_;
+  for (const auto& [box, value] : {std::pair{f.x, x}, {f.y, y}, {f.width, width}, {f.height, height},
+                                   {f.rotation, rotation}}) {
+    const QSignalBlocker quiet(box);
+    box->setValue(value);
+  }
+  committed_payload_ = apply_payload();
+}
+
 void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   Form& f = *form_;
   const QString t = type.value_or(QString());
@@ -827,9 +839,15 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   show(f.shadow_rows, shadow);
   show_row(f.icon_tint_row, t == "icon");
   show(f.image_rows, t == "image");
+  // With nothing selected the panel says so and shows no fields to fill in.
+  const bool selected = !t.isEmpty();
+  show_row(f.name, selected);
+  show_row(f.section, selected);
+  f.position_section->setVisible(selected);
+  f.apply->setVisible(selected);
   // A section shows while it has a row to show.
   f.text_section->setVisible(t == "text");
-  f.fill_section->setVisible(t != "image");
+  f.fill_section->setVisible(selected && t != "image");
   f.effects_section->setVisible(shadow);
   open_sections(multi_edit_ ? QStringLiteral("several") : t);
   committed_payload_ = apply_payload();

@@ -20,7 +20,11 @@ const QList<MenuEntry>& editor_menu_entries() {
       {QT_TRANSLATE_NOOP("EditorCommands", "File"), QT_TRANSLATE_NOOP("EditorCommands", "Bulk Create..."), {}, C::BulkCreate},
       {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Undo"), QKeySequence::Undo, C::Undo},
       {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Redo"), QKeySequence::Redo, C::Redo, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Cut"), QKeySequence::Cut, C::Cut},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Copy"), QKeySequence::Copy, C::Copy},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Paste"), QKeySequence::Paste, C::Paste},
       {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Duplicate"), QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Select All"), QKeySequence::SelectAll, C::SelectAll},
       {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Group"), QKeySequence(QStringLiteral("Ctrl+G")), C::Group},
       {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Ungroup"), QKeySequence(QStringLiteral("Ctrl+Shift+G")), C::Ungroup},
       {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand"), QKeySequence(QStringLiteral("Ctrl+Shift+B")), C::ApplyBrand},
@@ -43,6 +47,8 @@ const QList<MenuEntry>& editor_menu_entries() {
       {QT_TRANSLATE_NOOP("EditorCommands", "AI"), QT_TRANSLATE_NOOP("EditorCommands", "Remove Background from Selected Image"), {}, C::RemoveBackground},
       {QT_TRANSLATE_NOOP("EditorCommands", "Image"), QT_TRANSLATE_NOOP("EditorCommands", "Replace Selected Image"), {}, C::ReplaceImage},
       {QT_TRANSLATE_NOOP("EditorCommands", "Image"), QT_TRANSLATE_NOOP("EditorCommands", "Crop Selected Image"), {}, C::CropImage},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Bring Forward"), QKeySequence(QStringLiteral("Ctrl+]")), C::MoveUp},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Send Backward"), QKeySequence(QStringLiteral("Ctrl+[")), C::MoveDown},
       {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Left"), {}, C::AlignLeft},
       {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Center"), {}, C::AlignCenter},
       {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), QT_TRANSLATE_NOOP("EditorCommands", "Align Right"), {}, C::AlignRight},
@@ -135,6 +141,10 @@ QString command_icon_name(EditorCommand command) {
       {C::BulkCreate, "table-export"},
       {C::Undo, "arrow-back-up"},
       {C::Redo, "arrow-forward-up"},
+      {C::Cut, "scissors"},
+      {C::Copy, "clipboard-copy"},
+      {C::Paste, "clipboard"},
+      {C::SelectAll, "select-all"},
       {C::Duplicate, "copy"},
       {C::Group, "box-multiple"},
       {C::Ungroup, "box-off"},
@@ -227,12 +237,31 @@ QString command_label(EditorCommand command) {
 
 QString command_failure_title(EditorCommand command) {
   const QString text = command_text(command);
-  return text.isEmpty() ? translated_command_text("Command Failed")
+  return text.isEmpty() ? QCoreApplication::translate("EditorCommands", "Command Failed")
                         : QCoreApplication::translate("EditorCommands", "%1 Failed").arg(text);
 }
 
 QString translated_command_text(const QString& text) {
   return QCoreApplication::translate("EditorCommands", text.toUtf8().constData());
+}
+
+QString command_step_name(EditorCommand command) {
+  using C = EditorCommand;
+  static const QMap<EditorCommand, QString> names = {
+      {C::DeleteSelected, QT_TRANSLATE_NOOP("EditorCommands", "Delete")},
+      {C::ToggleVisible, QT_TRANSLATE_NOOP("EditorCommands", "Show or Hide")},
+      {C::ToggleLock, QT_TRANSLATE_NOOP("EditorCommands", "Lock or Unlock")},
+      {C::ToggleSectionLock, QT_TRANSLATE_NOOP("EditorCommands", "Lock or Unlock Section")},
+      {C::RemoveBackground, QT_TRANSLATE_NOOP("EditorCommands", "Remove Background")},
+      {C::ImportPublisher, QT_TRANSLATE_NOOP("EditorCommands", "Import Publisher File")},
+      {C::ReplaceImage, QT_TRANSLATE_NOOP("EditorCommands", "Replace Image")},
+      {C::CropImage, QT_TRANSLATE_NOOP("EditorCommands", "Crop Image")},
+  };
+  const auto found = names.find(command);
+  if (found != names.end()) return translated_command_text(*found);
+  QString text = command_text(command);
+  if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+  return text.isEmpty() ? QCoreApplication::translate("EditorCommands", "Edit") : text;
 }
 
 }  // namespace maquetra

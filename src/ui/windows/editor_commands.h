@@ -24,6 +24,10 @@ enum class EditorCommand {
   BulkCreate,
   Undo,
   Redo,
+  Cut,
+  Copy,
+  Paste,
+  SelectAll,
   Duplicate,
   Group,
   Ungroup,
@@ -140,6 +144,8 @@ QString command_failure_title(EditorCommand command);
 // The tables above hold the English texts (menus, buttons, groups); this is one of them in
 // the interface's language.
 QString translated_command_text(const QString& text);
+// What the Edit menu calls the step a command takes: "Undo Delete", "Redo Add Text".
+QString command_step_name(EditorCommand command);
 
 // The file choice of the commands that bring in a picture (import, replace).
 inline const QString IMAGE_FILE_FILTER = QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)");

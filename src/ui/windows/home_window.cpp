@@ -56,6 +56,7 @@
 #include "ui/windows/language_dialog.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
+#include "ui/windows/pub_archive_import.h"
 #include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
@@ -154,7 +155,10 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
         {tr("Get started"), QStringLiteral("list-check"), run(&HomeWindow::show_get_started),
          tr("The guided path from brand kit to campaign pack")}}},
       {tr("Files"),
-       {{tr("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
+       {{tr("Import Publisher Files..."), QStringLiteral("file-import"),
+         run(&HomeWindow::_import_publisher_files),
+         tr("Many Publisher files, or a folder of them, as projects in one go")},
+        {tr("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
         {tr("Open Latest Export Folder"), QStringLiteral("file-export"),
          run(&HomeWindow::_open_latest_export_folder), {}}}},
       {tr("Setup"),
@@ -458,8 +462,7 @@ void HomeWindow::load_recent_rows() {
 
 void HomeWindow::_open_recent(const RecentProject& record) {
   try {
-    ProjectModel project = container_.project_service->load_project(record.path);
-    open_editor(std::move(project), record.path, std::nullopt);
+    open_folder_editor(record.path, [&] { return container_.project_service->load_project(record.path); });
   } catch (const std::exception& error) {
     user_interaction().critical(this, tr("Open Failed"), open_error_text(record.path, error));
   }
@@ -480,6 +483,11 @@ void HomeWindow::open_publisher_file(const QString& path) {
     return;
   }
   if (!import_publisher_file(editor->context(), path)) editor->close();
+}
+
+void HomeWindow::_import_publisher_files() {
+  import_publisher_files(this, container_.paths.projects_dir,
+                         [this](const QString& project_dir) { open_project_folder(project_dir); });
 }
 
 void HomeWindow::_show_templates() {
@@ -794,27 +802,33 @@ void HomeWindow::_maybe_show_first_run_note() {
 }
 
 EditorWindow* HomeWindow::_open_project_from_path(const QString& path) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(*container_.project_service, this, path, tr("Reopen Project"));
-  return project ? open_editor(std::move(*project), path, std::nullopt) : nullptr;
+  return open_folder_editor(path, [&] {
+    return load_recorded_project(*container_.project_service, this, path, tr("Reopen Project"));
+  });
 }
 
 EditorWindow* HomeWindow::_reexport_project_from_path(const QString& path) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
-  if (!project) return nullptr;
-  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
-  window->controller<EditorPublishingController>()->_quick_export_pack();
+  EditorWindow* window = open_folder_editor(path, [&] {
+    return load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
+  });
+  if (window != nullptr) window->controller<EditorPublishingController>()->_quick_export_pack();
   return window;
 }
 
 EditorWindow* HomeWindow::_reexport_history_payload_from_path(const QString& path, const Json& payload) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
-  if (!project) return nullptr;
-  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
-  window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
+  EditorWindow* window = open_folder_editor(path, [&] {
+    return load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
+  });
+  if (window != nullptr) window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
   return window;
+}
+
+EditorWindow* HomeWindow::open_folder_editor(const QString& folder,
+                                             const std::function<std::optional<ProjectModel>()>& load) {
+  return container_.editor_registry->open(folder, [&]() -> EditorWindow* {
+    std::optional<ProjectModel> project = load();
+    return project ? open_editor(std::move(*project), folder, std::nullopt) : nullptr;
+  });
 }
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
@@ -969,7 +983,7 @@ void HomeWindow::_continue_guided_project() {
       // (the brand's logo may already have made the folder itself).
       user_interaction().inform(this, title, tr("The last guided project folder could not be found yet."));
     } else {
-      open_editor(container_.project_service->load_project(path), path, std::nullopt);
+      open_folder_editor(path, [&] { return container_.project_service->load_project(path); });
     }
   } catch (const std::exception& error) {
     user_interaction().critical(this, title, error_text(error));

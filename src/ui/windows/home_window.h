@@ -116,6 +116,8 @@ class HomeWindow : public QWidget {
   EditorWindow* _reexport_history_payload_from_path(const QString& path, const Json& payload);
   void _open_latest_export_folder();
   void _open_projects_folder();
+  // "Import Publisher Files...": many files or a folder of them into project folders.
+  void _import_publisher_files();
   void _show_ai_status();
   void _open_model_manager();
   void _open_qa();
@@ -242,6 +244,9 @@ class HomeWindow : public QWidget {
   // Constructs an editor on the project, shows it and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);
+  // The editor of a project folder: the open one brought to the front, else one on the
+  // project `load` reads (none when it gives none, having said why; its errors go through).
+  EditorWindow* open_folder_editor(const QString& folder, const std::function<std::optional<ProjectModel>()>& load);
 
   Container& container_;
   std::vector<QPointer<EditorWindow>> editor_windows_;

@@ -25,6 +25,271 @@
     </message>
 </context>
 <context>
+    <name>AssetRecovery</name>
+    <message>
+        <source>known source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset recovery: all linked files look available for editing and export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset recovery: no linked image assets in this project yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing assets: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recoverable assets: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available assets: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[missing] </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[recoverable] %1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All linked assets are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving the project will copy recoverable assets into the project folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace or re-import missing files before export for a trustworthy result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) missing from this project and need attention before export.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) can be recopied from template or source paths on save.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandApplication</name>
+    <message>
+        <source>Your Brand Profile has no business name, tagline or logo to fill in yet. Add them with Review Brand Setup, then apply the brand assets again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching brand name, tagline, or logo placeholder layers were found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- the business name in &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- the tagline in &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- the logo in &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The logo already in this project was used again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n placeholder(s) from your Brand Profile:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMetrics</name>
+    <message>
+        <source>No top template yet
+Start a Brand Ready project to build trend history
+Trend: collecting data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 starts | %2 exports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timeline yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sections yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top performer will appear after your first few starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top template trend: %1 | momentum %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Campaign dashboard: %n pack(s) | last campaign %1 | variants %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not started yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No template data yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No conversion data yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% for %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>collecting data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>converting this round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gaining traction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up and converting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting repeat use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Campaign Momentum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>growing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Campaign Packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top template: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Publish History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent conversion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)
+%1 variants
+Trend: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 guided exports
+%n latest output(s)
+Trend: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n template(s) could not be read and are left out of the library:
+%1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>
@@ -43,6 +308,21 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditScope</name>
+    <message>
+        <source>Edit Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -82,6 +362,10 @@
         <source>Apply Brand Assets</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorCanvasController</name>
@@ -91,6 +375,25 @@
     </message>
     <message>
         <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorClipboardController</name>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -392,6 +695,58 @@
         <source>%1 Failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock or Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock or Unlock Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Publisher File</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorCreatorStudioController</name>
@@ -562,6 +917,14 @@
         <source>Undo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorInsertController</name>
@@ -579,6 +942,10 @@
     </message>
     <message>
         <source>Choose SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -647,6 +1014,22 @@
     </message>
     <message>
         <source>Delete &apos;%1&apos; and everything on it? This can be undone with Undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,6 +1157,14 @@ Click to select the layer.</source>
         <source>Autosaved %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Replace the current design with the autosaved version from %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Autosave</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorTemplateController</name>
@@ -796,6 +1187,93 @@ Click to select the layer.</source>
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadiness</name>
+    <message numerus="yes">
+        <source>Campaign export will create %n size(s) for review.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportReview</name>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas, subfolders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus subfolders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review copy, image quality, and brand styling before you publish this campaign set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export warning: transparent background only applies to PNG files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single export mode creates one review file. Use an export pack when you want a safer multi-size channel set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with care: %n item(s) need attention before you publish.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export ready with warnings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No known blockers. Your file(s) are ready for review, approval, and publishing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with %n open item(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -834,6 +1312,204 @@ Click to select the layer.</source>
     <message>
         <source>Sample Projects</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LayerCommands</name>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned center.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned right.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned top.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned middle.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned bottom.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned left.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed horizontally.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed vertically.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; locked (%n layer(s)).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; unlocked (%n layer(s)).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PropertyApplication</name>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Text Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Line Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Padding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Paragraph Gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Letter Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Corner Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Icon Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PubBatch</name>
+    <message numerus="yes">
+        <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1945,6 +2621,10 @@ Select a shot and click Generate I2V Clip to turn that still image into a local 
         <source>Maquetra - %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -2064,6 +2744,10 @@ Select a shot and click Generate I2V Clip to turn that still image into a local 
     </message>
     <message>
         <source>To do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2350,6 +3034,14 @@ Select a shot and click Generate I2V Clip to turn that still image into a local 
     </message>
     <message>
         <source>%1 Hub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Publisher Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many Publisher files, or a folder of them, as projects in one go</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2881,6 +3573,142 @@ Available features:</source>
     </message>
     <message>
         <source>Border Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PubImportResultsDialog</name>
+    <message>
+        <source>Import Publisher Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With limitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything the file holds came across.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) placed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n file(s) were not imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file to see what came across.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n Publisher file(s)...</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import Publisher Files Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling after the file being imported...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import chosen Publisher files, or every Publisher file in a folder and its subfolders?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub *.PUB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder of Publisher Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder for the New Projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Publisher (.pub) file in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -182,7 +182,7 @@ TEST(EditorBrand, AssetsOnAnUnsavedProjectAskForAFolderFirst) {
   EXPECT_NE(window->scene().get_item_by_layer_id("logo"), nullptr);
 
   EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");
-  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholder(s) from your Brand Profile:\n"))
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholders from your Brand Profile:\n"))
       << h.interaction.last_message().text.toStdString();
 
   // A second run uses the logo it imported the first time.

@@ -109,7 +109,7 @@ TEST(EditorSave, FirstSaveOfATemplateProjectCopiesItsAssetsAndLaterSavesRecopy) 
   QFile::remove(folder + "/assets/brand_logo_placeholder.png");
   window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
-            "Asset recovery: 1 file(s) can be recopied from template or source paths on save.");
+            "Asset recovery: 1 file can be recopied from template or source paths on save.");
   click_control(*window, "Review Asset Recovery");
   EXPECT_EQ(h.interaction.last_message().title, "Asset Recovery");
   EXPECT_TRUE(h.interaction.last_message().text.contains("[recoverable] brand_logo_placeholder.png from " +
@@ -232,7 +232,7 @@ TEST(EditorRecovery, StatusAndReportFollowTheFiles) {
   QFile::remove(window->asset_dir() + "/" + window->project().assets[0].stored_filename);
   window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
-            "Asset recovery: 1 file(s) missing from this project and need attention before export.");
+            "Asset recovery: 1 file is missing from this project and needs attention before export.");
   window->run_command(EditorCommand::ReviewAssetRecovery);
   EXPECT_TRUE(h.interaction.last_message().text.endsWith(
       "\n\nReplace or re-import missing files before export for a trustworthy result."));

@@ -135,7 +135,7 @@ TEST_F(HomeWindowTest, AnUnreadableTemplateIsNamedInTheTemplateSection) {
   EXPECT_EQ(window.brand_ready_quick_picks().tiles().tiles().size(), 1);
   const QLabel* warning = window.templates_section()->library_warning();
   EXPECT_FALSE(warning->isHidden());
-  EXPECT_TRUE(warning->text().startsWith("1 template(s) could not be read and are left out of the library:\n" +
+  EXPECT_TRUE(warning->text().startsWith("1 template could not be read and is left out of the library:\n" +
                                          manifest + ": Invalid JSON"))
       << warning->text().toStdString();
 }
@@ -487,7 +487,7 @@ TEST_F(HomeWindowTest, CardsShowTheStoredRecordsAndFollowNewExportsOnActivation)
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(card_text(window, "exportMetricCardValue"), "1 guided exports\n1 latest output(s)\nTrend: warming up");
+  EXPECT_EQ(card_text(window, "exportMetricCardValue"), "1 guided exports\n1 latest output\nTrend: warming up");
   EXPECT_EQ(card_text(window, "exportMetricCardFooter"), "Recent conversion: 100% for Menu Special");
   EXPECT_TRUE(card_text(window, "templateTrendCardValue").startsWith("Menu Special\n1 starts | 1 exports\n"));
   EXPECT_EQ(window.findChildren<QWidget*>("templateTrendCard").size(), 1);

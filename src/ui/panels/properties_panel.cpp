@@ -27,8 +27,8 @@ namespace maquetra {
 
 namespace {
 
-const QString kSelectionHint = PropertiesPanel::tr("Highlight words in the canvas, then use these.");
-const QString kReplaceImage = PropertiesPanel::tr("Replace Image");
+QString selection_hint() { return PropertiesPanel::tr("Highlight words in the canvas, then use these."); }
+QString replace_image_text() { return PropertiesPanel::tr("Replace Image"); }
 
 // The style a text of this size and weight most likely plays.
 QString style_for(int font_size, bool bold) {
@@ -195,7 +195,7 @@ struct PropertiesPanel::Values {
   int shadow_blur = 18, shadow_offset_y = 6, shadow_opacity = 35;
   QString shadow_color;
   QString icon_tint;
-  QString image_button = kReplaceImage;
+  QString image_button = replace_image_text();
 
   static Values of(const LayerModel& layer);
 };
@@ -319,7 +319,7 @@ struct PropertiesPanel::Form {
   ColourSwatchButton* selection_color_swatch = new ColourSwatchButton(selection_color);
   QSpinBox* selection_size = whole(0, 200);
   QWidget* selection_row = nullptr;
-  QLabel* hint = new WrappedHint(kSelectionHint);
+  QLabel* hint = new WrappedHint(selection_hint());
   QLineEdit* fill = line();
   ColourSwatchButton* fill_swatch = new ColourSwatchButton(fill);
   QWidget* fill_row = colour_row(fill, fill_swatch);
@@ -356,7 +356,7 @@ struct PropertiesPanel::Form {
   QSpinBox* crop_offset_y = whole(-100, 100, "%");
   QSpinBox* crop_zoom = whole(100, 220, "%");
   QSpinBox* picture_corner_radius = whole(0, 400, " px");
-  QPushButton* image_button = new QPushButton(kReplaceImage);
+  QPushButton* image_button = new QPushButton(replace_image_text());
   QPushButton* apply = new QPushButton(tr("Apply Properties"));
 
   CollapsibleSection* position_section = new CollapsibleSection(tr("Position and size"));
@@ -791,7 +791,7 @@ void PropertiesPanel::clear() {
     const QSignalBlocker quiet(f.selection_size);
     f.selection_size->setValue(0);
   }
-  f.hint->setText(kSelectionHint);
+  f.hint->setText(selection_hint());
   set_mode(std::nullopt);
 }
 

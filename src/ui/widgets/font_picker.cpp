@@ -13,7 +13,7 @@ namespace maquetra {
 namespace {
 
 constexpr int kPreviewPointSize = 12;
-const QString kDesignGroup = FontPicker::tr("In This Design");
+QString design_group_text() { return FontPicker::tr("In This Design"); }
 
 QFont face_of(const QString& family, int point_size) {
   QFont font;
@@ -89,7 +89,7 @@ void FontPicker::add_design_family(const QString& wanted) {
   const QSignalBlocker quiet(this);
   const QString selected = family();
   if (design_rows_ == 0) {
-    add_header(kDesignGroup, 0);
+    add_header(design_group_text(), 0);
     design_rows_ = 1;
   }
   const bool missing = !font_installed(name);

@@ -26,7 +26,6 @@ namespace maquetra {
 
 namespace {
 
-const QString TABLE_FILTER = BulkCreateDialog::tr("Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)");
 const QColor PROBLEM_COLOUR(0xB4, 0x23, 0x18);
 
 QString kind_text(MergeFieldKind kind) {
@@ -215,7 +214,8 @@ void BulkCreateDialog::showEvent(QShowEvent* event) {
 
 void BulkCreateDialog::choose_table() {
   const QString start = table_path_.isEmpty() ? project_dir_ : QFileInfo(table_path_).absolutePath();
-  const QString path = user_interaction().open_file(this, tr("Choose Table"), start, TABLE_FILTER);
+  const QString path = user_interaction().open_file(this, tr("Choose Table"), start,
+                                                     tr("Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)"));
   if (!path.isEmpty()) set_table(path);
 }
 

@@ -39,11 +39,11 @@ namespace {
 constexpr int kIconSize = 144;
 constexpr int kClipFps = 8;
 constexpr int kShotIdRole = Qt::UserRole;
-const QString kTitle = CreatorStudioWindow::tr("Creator Studio");
-const QString kGenerateTitle = CreatorStudioWindow::tr("Generate Image");
-const QString kExportTitle = CreatorStudioWindow::tr("Export Slideshow");
-const QString kClipTitle = CreatorStudioWindow::tr("Generate Clip");
-const QString kNoPreviewText = CreatorStudioWindow::tr("Select a generated image to preview it here.");
+QString studio_title() { return CreatorStudioWindow::tr("Creator Studio"); }
+QString generate_title() { return CreatorStudioWindow::tr("Generate Image"); }
+QString export_title() { return CreatorStudioWindow::tr("Export Slideshow"); }
+QString clip_title() { return CreatorStudioWindow::tr("Generate Clip"); }
+QString no_preview_text() { return CreatorStudioWindow::tr("Select a generated image to preview it here."); }
 
 QLabel* heading(const QString& text, const QString& style = QStringLiteral("font-weight: 600;")) {
   auto* label = new QLabel(text);
@@ -111,7 +111,7 @@ CreatorStudioWindow::CreatorStudioWindow(const AppPaths& paths, CreatorStudioSer
   video_ = services.video ? services.video : own_video_.get();
   image_to_video_ = services.image_to_video ? services.image_to_video : own_image_to_video_.get();
 
-  setWindowTitle(kTitle);
+  setWindowTitle(studio_title());
   resize_within_screen(*this, QSize(1560, 940));
   build_layout();
   project_dir_ = store_->default_project_dir(project_);
@@ -131,7 +131,7 @@ CreatorStudioWindow::~CreatorStudioWindow() {
 void CreatorStudioWindow::build_layout() {
   auto* central = new QWidget;
   auto* column = new QVBoxLayout(central);
-  column->addWidget(heading(kTitle, QStringLiteral("font-size: 28px; font-weight: 700;")));
+  column->addWidget(heading(studio_title(), QStringLiteral("font-size: 28px; font-weight: 700;")));
   column->addWidget(heading(
       tr("Turn your designs and photos into slideshows and short videos, right on this computer."),
       QStringLiteral("color: #666;")));
@@ -140,9 +140,9 @@ void CreatorStudioWindow::build_layout() {
   top->addWidget(button(tr("New Project"), this, [this] { new_project(); }));
   top->addWidget(button(tr("Open Project"), this, [this] { open_project(); }));
   top->addWidget(button(tr("Save Project"), this, [this] { save_project(); }));
-  generate_button_ = button(kGenerateTitle, this, [this] { generate_image(); });
+  generate_button_ = button(generate_title(), this, [this] { generate_image(); });
   top->addWidget(generate_button_);
-  top->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
+  top->addWidget(button(export_title(), this, [this] { export_slideshow(); }));
   clip_button_ = button(tr("Generate I2V Clip"), this, [this] { generate_clip(); });
   top->addWidget(clip_button_);
   top->addStretch(1);
@@ -327,7 +327,7 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   note->setWordWrap(true);
   right->addWidget(note);
   auto* video_actions = new QHBoxLayout;
-  video_actions->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
+  video_actions->addWidget(button(export_title(), this, [this] { export_slideshow(); }));
   shot_clip_button_ =
       button(tr("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
   video_actions->addWidget(shot_clip_button_);
@@ -412,7 +412,7 @@ void CreatorStudioWindow::show_preview() {
   const QListWidgetItem* item = gallery_->currentItem();
   preview_->setPixmap(QPixmap());
   if (!item) {
-    preview_->setText(kNoPreviewText);
+    preview_->setText(no_preview_text());
     preview_info_->setText(tr("No image selected"));
     return;
   }
@@ -605,11 +605,11 @@ void CreatorStudioWindow::import_maquetra_assets(const QString& project_name, co
 void CreatorStudioWindow::generate_image() {
   read_form();
   if (project_.prompt.isEmpty()) {
-    user_interaction().inform(this, kGenerateTitle, tr("Enter a prompt first."));
+    user_interaction().inform(this, generate_title(), tr("Enter a prompt first."));
     return;
   }
   if (generation_) {
-    user_interaction().inform(this, kGenerateTitle, tr("A generation job is already running."));
+    user_interaction().inform(this, generate_title(), tr("A generation job is already running."));
     return;
   }
   attempt(tr("Generate Image Failed"), [this] {
@@ -649,7 +649,7 @@ void CreatorStudioWindow::generation_finished(const QString& name) {
     load_into_window();
     gallery_->setCurrentRow(gallery_->count() - 1);
     set_status_text(tr("Generated image: %1").arg(name));
-    user_interaction().inform(this, kGenerateTitle,
+    user_interaction().inform(this, generate_title(),
                               tr("Generated image saved to %1").arg(renders_path(project_dir_, name)));
   });
   generation_.reset();
@@ -670,7 +670,7 @@ void CreatorStudioWindow::export_slideshow() {
     store_shot_form();
     const QList<SlideshowSlide> slides = included_slides(project_, project_dir_);
     if (slides.isEmpty()) {
-      user_interaction().inform(this, kExportTitle, tr("Select at least one included shot first."));
+      user_interaction().inform(this, export_title(), tr("Select at least one included shot first."));
       return;
     }
     const QString dir = save_to_chosen_dir();
@@ -678,7 +678,7 @@ void CreatorStudioWindow::export_slideshow() {
     const QString output = new_slideshow_path(dir, settings.gif);
     make_folder(QFileInfo(output).path());
 
-    progress_ = new ProgressDialog(kExportTitle, tr("Exporting slideshow..."), this);
+    progress_ = new ProgressDialog(export_title(), tr("Exporting slideshow..."), this);
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     progress_->open();
     const CreatorStudioVideoService* service = video_;
@@ -718,24 +718,24 @@ void CreatorStudioWindow::slideshow_finished(const QString& output) {
     load_into_window();
     videos_list_->setCurrentRow(videos_list_->count() - 1);
     set_status_text(tr("Exported slideshow: %1").arg(name));
-    user_interaction().inform(this, kExportTitle, tr("Video exported to %1").arg(output));
+    user_interaction().inform(this, export_title(), tr("Video exported to %1").arg(output));
   });
 }
 
 void CreatorStudioWindow::generate_clip() {
   if (clip_) {
-    user_interaction().inform(this, kClipTitle, tr("A clip generation job is already running."));
+    user_interaction().inform(this, clip_title(), tr("A clip generation job is already running."));
     return;
   }
   const CreatorStudioVideoShot* shot = selected_shot(project_, *shot_list_);
   if (!shot) {
-    user_interaction().inform(this, kClipTitle, tr("Select a shot first."));
+    user_interaction().inform(this, clip_title(), tr("Select a shot first."));
     return;
   }
   const QString image_name = shot->image_name;
   const QString image_path = renders_path(project_dir_, image_name);
   if (!QFileInfo(image_path).isFile()) {
-    user_interaction().inform(this, kClipTitle, tr("The selected shot image could not be found."));
+    user_interaction().inform(this, clip_title(), tr("The selected shot image could not be found."));
     return;
   }
   attempt(tr("Generate Clip Failed"), [this, &image_name, &image_path] {
@@ -767,7 +767,7 @@ void CreatorStudioWindow::clip_finished(const QString& name, const QString& dir)
     load_into_window();
     set_status_text(tr("Generated clip: %1").arg(name));
     const QString path = QDir(QDir(project_dir_).filePath(QStringLiteral("videos"))).filePath(name);
-    user_interaction().inform(this, kClipTitle, tr("Local clip saved to %1").arg(path));
+    user_interaction().inform(this, clip_title(), tr("Local clip saved to %1").arg(path));
   });
 }
 

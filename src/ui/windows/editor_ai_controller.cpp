@@ -53,7 +53,7 @@ const PictureCommandTexts kRemoveBackground{"Remove BG",
                                             "Remove BG",
                                             "Done.",
                                             "Remove BG Failed"};
-const QString kGenerateTitle = EditorAiController::tr("Generate Image");
+QString generate_title() { return EditorAiController::tr("Generate Image"); }
 
 // One background job of a picture command. `apply` runs on the UI thread inside the edit
 // scope of the result, with the output's file name.
@@ -205,7 +205,7 @@ void generate_image(EditorContext& editor, const QString& prompt) {
   if (!ensure_project_folder(editor)) return;
   const QString text = prompt.trimmed();
   if (text.isEmpty()) {
-    user_interaction().inform(editor.window(), kGenerateTitle, EditorAiController::tr("Enter a prompt first."));
+    user_interaction().inform(editor.window(), generate_title(), EditorAiController::tr("Enter a prompt first."));
     return;
   }
   editor.scene().sync_back_to_project();
@@ -219,9 +219,9 @@ void generate_image(EditorContext& editor, const QString& prompt) {
   static const PictureCommandTexts texts{"",
                                          "text_to_image",
                                          "",
-                                         kGenerateTitle,
+                                         generate_title(),
                                          "Generating image locally from installed model...",
-                                         kGenerateTitle,
+                                         generate_title(),
                                          "Image generated and added to the canvas.",
                                          "Generate Image Failed"};
   TextToImageService* service = &editor.services().text_to_image_service;

@@ -26,7 +26,7 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
       [this](const QString& step_name) { record_canvas_step(editor_, step_name); }, Qt::QueuedConnection);
   QObject::connect(
       &scene, &DesignScene::text_editing_finished, editor_.window(),
-      [this] { record_canvas_step(editor_, QStringLiteral("Edit Text")); }, Qt::QueuedConnection);
+      [this] { record_canvas_step(editor_, tr("Edit Text")); }, Qt::QueuedConnection);
 
   const auto add_shortcut = [this](const QString& keys, const std::function<void()>& action) {
     auto* shortcut = new QShortcut(QKeySequence(keys), editor_.window());
@@ -53,7 +53,7 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 
 void EditorCanvasController::nudge(double dx, double dy) {
   if (editor_.scene().selectedItems().isEmpty()) return;
-  nudges_.run(editor_, QStringLiteral("nudge"), QStringLiteral("Move"), [&] {
+  nudges_.run(editor_, QStringLiteral("nudge"), tr("Move"), [&] {
     for (QGraphicsItem* item : editor_.scene().selectedItems())
       move_item_unsnapped(item, item->pos() + QPointF(dx, dy));
   });

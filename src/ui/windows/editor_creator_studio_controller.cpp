@@ -13,7 +13,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = EditorCreatorStudioController::tr("Creator Studio");
+QString title() { return EditorCreatorStudioController::tr("Creator Studio"); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void EditorCreatorStudioController::send_to_creator_studio() {
     if (QFileInfo(preview).isFile()) candidates.append(preview);
   }
   if (candidates.isEmpty()) {
-    user_interaction().inform(editor_.window(), kTitle,
+    user_interaction().inform(editor_.window(), title(),
                               tr("Create at least one export or preview first so there is something "
                                              "to hand off."));
     return;
@@ -47,7 +47,7 @@ void EditorCreatorStudioController::send_history_payload_to_creator_studio(const
                                                                            const ExportHistoryEntry& payload) {
   const QStringList existing = existing_files(outputs);
   if (existing.isEmpty()) {
-    user_interaction().inform(editor_.window(), kTitle,
+    user_interaction().inform(editor_.window(), title(),
                               tr("That history row does not have usable exported images to hand off yet."));
     return;
   }

@@ -32,7 +32,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kPdfFilter = EditorExportController::tr("PDF Files (*.pdf)");
+QString pdf_filter() { return EditorExportController::tr("PDF Files (*.pdf)"); }
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
 // it is proposed in, and it is neither hidden nor too long.
@@ -91,7 +91,7 @@ void EditorExportController::export_jpg(int quality) {
 }
 
 void EditorExportController::export_pdf() {
-  run_single_export(tr("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
+  run_single_export(tr("Export PDF"), QStringLiteral(".pdf"), pdf_filter(),
                     [this](const QString& path) {
                       const CanvasModel& canvas = editor_.project().canvas();
                       export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, path, 96);
@@ -160,7 +160,7 @@ void EditorExportController::export_print_pdf() {
                                                     {"press_ready", chosen.press_ready},
                                                     {"cmyk", chosen.cmyk}});
   const bool completed = run_single_export(tr("Export Print PDF"), QStringLiteral("-print.pdf"),
-                                           kPdfFilter, [this, &chosen](const QString& path) {
+                                           pdf_filter(), [this, &chosen](const QString& path) {
                                              const ProjectPdfOptions options = project_print_options(editor_, chosen);
                                              // Page by page on the GUI thread: every page is a scene
                                              // of its own, built from the open document.

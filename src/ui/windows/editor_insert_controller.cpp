@@ -16,7 +16,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kSvgFilter = EditorInsertController::tr("SVG Files (*.svg)");
+QString svg_filter() { return EditorInsertController::tr("SVG Files (*.svg)"); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void EditorInsertController::register_commands(EditorCommandTable& commands) {
     import_and_insert(tr("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
   });
   commands.bind(C::ImportSvg, [this] {
-    import_and_insert(tr("Choose SVG"), kSvgFilter, &DesignScene::add_icon_asset);
+    import_and_insert(tr("Choose SVG"), svg_filter(), &DesignScene::add_icon_asset);
   });
 }
 
@@ -62,7 +62,7 @@ void EditorInsertController::insert_framed(const std::function<LayerModel()>& in
     EditScope scope(editor_);
     const LayerModel layer = insert();
     layer_id = layer.id;
-    scope.set_step_name(QStringLiteral("Add ") + layer.name);
+    scope.set_step_name(tr("Add %1").arg(layer.name));
     if (place) {
       place(layer);
     } else {

@@ -12,7 +12,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = EditorPubImportController::tr("Import Publisher File");
+QString title() { return EditorPubImportController::tr("Import Publisher File"); }
 
 }  // namespace
 
@@ -20,9 +20,9 @@ std::optional<PubImportReport> preview_publisher_file(QWidget* parent, const QSt
   try {
     return import_pub(path).report;
   } catch (const PubImportError& error) {
-    user_interaction().warn(parent, kTitle, QString::fromUtf8(error.what()));
+    user_interaction().warn(parent, title(), QString::fromUtf8(error.what()));
   } catch (const std::exception& error) {
-    user_interaction().critical(parent, kTitle,
+    user_interaction().critical(parent, title(),
                                 EditorPubImportController::tr("Could not read that file:\n\n") + QString::fromUtf8(error.what()));
   }
   return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<PubImportReport> preview_publisher_file(QWidget* parent, const QSt
 void EditorPubImportController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ImportPublisher, [this] {
     const QString path =
-        user_interaction().open_file(editor_.window(), kTitle, QString(), tr("Publisher Files (*.pub)"));
+        user_interaction().open_file(editor_.window(), title(), QString(), tr("Publisher Files (*.pub)"));
     if (!path.isEmpty()) import_publisher_file(editor_, path);
   });
 }
@@ -43,11 +43,11 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
   const QString question = QStringList{QFileInfo(path).fileName(), report->detail(),
                                        EditorPubImportController::tr("This replaces everything in the current project. Continue?")}
                                .join(QStringLiteral("\n\n"));
-  if (!user_interaction().ask(editor.window(), kTitle, question)) return false;
+  if (!user_interaction().ask(editor.window(), title(), question)) return false;
 
   PubImportResult imported;
   try {
-    const EditScope scope(editor, QStringLiteral("Import Publisher File"), EditorRefresh::ReloadPage);
+    const EditScope scope(editor, EditorPubImportController::tr("Import Publisher File"), EditorRefresh::ReloadPage);
     editor.sync_scene_paths();
     ProjectModel& current = editor.project();
     imported = import_pub(path, editor.folders().asset_dir, current.name);
@@ -56,7 +56,7 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
     register_unlisted_picture_assets(imported.project);
     editor.replace_project(imported.project);
   } catch (const std::exception& error) {
-    user_interaction().critical(editor.window(), kTitle,
+    user_interaction().critical(editor.window(), title(),
                                 EditorPubImportController::tr("Import failed:\n\n") + QString::fromUtf8(error.what()));
     return false;
   }

@@ -31,7 +31,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kMissingFolder = EditorPublishingController::tr("That project folder could not be found anymore.");
+QString missing_folder_text() { return EditorPublishingController::tr("That project folder could not be found anymore."); }
 
 // A hint that cannot be worked out (an unreadable settings file) is left out rather than
 // stopping the refresh.
@@ -265,7 +265,7 @@ void EditorPublishingController::_export_single_from_history(const QString& outp
 std::optional<ProjectModel> load_recorded_project(const ProjectService& projects, QWidget* parent,
                                                   const QString& path, const QString& missing_title) {
   if (!QFileInfo(path).isDir()) {
-    user_interaction().inform(parent, missing_title, kMissingFolder);
+    user_interaction().inform(parent, missing_title, missing_folder_text());
     return std::nullopt;
   }
   try {

@@ -109,12 +109,12 @@ void EditorRecoveryController::restore_autosave() {
     return;
   }
   ProjectModel restored = project_from_json_text(*text);
-  const QString question = QStringLiteral("Replace the current design with the autosaved version from %1?")
+  const QString question = tr("Replace the current design with the autosaved version from %1?")
                                .arg(autosave_time_text(restored.updated_at));
   if (!user_interaction().ask(editor_.window(), title, question)) return;
   const QString name = restored.name;
   {
-    const EditScope scope(editor_, QStringLiteral("Restore Autosave"), EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, tr("Restore Autosave"), EditorRefresh::ReloadPage);
     editor_.project() = std::move(restored);
   }
   user_interaction().inform(editor_.window(), title,

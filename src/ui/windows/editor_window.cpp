@@ -76,7 +76,7 @@ constexpr int kRailWidth = 60;
 constexpr int kLeftPanelWidth = 300;
 constexpr int kRightColumnMinimum = 248;
 constexpr int kRightColumnMaximum = 340;
-const QString kInitialAlignmentHint = EditorWindow::tr("Alignment: drag layers to snap to edges and centers.");
+QString initial_alignment_hint() { return EditorWindow::tr("Alignment: drag layers to snap to edges and centers."); }
 
 // The name a layer shows in the list: for a path shape or a line followed by its kind,
 // unless the name says it already ("Shape 12 – Star (5 points)").
@@ -258,10 +258,10 @@ class EditorWindow::Impl final : public EditorContext {
   HistoryManager history_;
   std::unique_ptr<DesignScene> scene_;
   ProjectModel saved_document_;
-  QString alignment_hint_ = kInitialAlignmentHint;
+  QString alignment_hint_ = initial_alignment_hint();
   bool rebuilding_ = false;
   bool closed_ = false;
-  QString step_name_ = QStringLiteral("Edit");
+  QString step_name_ = EditorWindow::tr("Edit");
 
   EditorCommandTable commands_;
   std::vector<std::unique_ptr<EditorController>> controllers_;

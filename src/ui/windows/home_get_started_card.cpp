@@ -16,8 +16,9 @@ namespace {
 constexpr int kSteps = 4;
 
 // The milestones as the path names them; each step's label says whether it is reached.
-const QString kMilestones = QStringLiteral(
-    "Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready");
+QString milestones_text() {
+  return GetStartedCard::tr("Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready");
+}
 
 QPushButton* action_button(const QString& caption, const std::function<void()>& run) {
   auto* button = new QPushButton(caption);
@@ -58,8 +59,8 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
 
   auto* steps = new QWidget;
   steps->setObjectName(QStringLiteral("milestonesRow"));
-  steps->setToolTip(kMilestones);
-  steps->setAccessibleName(kMilestones);
+  steps->setToolTip(milestones_text());
+  steps->setAccessibleName(milestones_text());
   auto* steps_row = new QHBoxLayout(steps);
   steps_row->setContentsMargins(0, 2, 0, 2);
   steps_row->setSpacing(8);

@@ -26,8 +26,8 @@ constexpr int kMaxSide = 10000;
 constexpr int kWidthRole = Qt::UserRole;
 constexpr int kHeightRole = Qt::UserRole + 1;
 constexpr int kChannelRole = Qt::UserRole + 2;  // -1 for "Custom size"
-const QString kCustomSize = NewProjectDialog::tr("Custom size");
-const QString kDefaultName = NewProjectDialog::tr("New Design");
+QString custom_size_text() { return NewProjectDialog::tr("Custom size"); }
+QString default_name_text() { return NewProjectDialog::tr("New Design"); }
 
 // The shape of a page in a small square picture, in its channel's tint.
 QIcon page_icon(int width, int height, const ChannelTint& tint) {
@@ -90,14 +90,14 @@ QDoubleSpinBox* side_field() {
 
 NewProjectDialog::NewProjectDialog(QWidget* parent)
     : QDialog(parent),
-      name_(new QLineEdit(kDefaultName)),
+      name_(new QLineEdit(default_name_text())),
       sizes_(new QTreeWidget),
       preview_(nullptr),
       width_(side_field()),
       height_(side_field()),
       unit_(new QComboBox) {
   setWindowTitle(tr("New Project"));
-  suggested_name_ = kDefaultName;
+  suggested_name_ = default_name_text();
   for (const LengthUnit unit : {LengthUnit::Px, LengthUnit::Mm, LengthUnit::In}) {
     unit_->addItem(length_unit_text(unit), static_cast<int>(unit));
   }
@@ -155,7 +155,7 @@ void NewProjectDialog::build_size_list() {
   sizes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   sizes_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
-  auto* custom = new QTreeWidgetItem(sizes_, {kCustomSize, QString()});
+  auto* custom = new QTreeWidgetItem(sizes_, {custom_size_text(), QString()});
   custom->setData(0, kWidthRole, 0);
   custom->setData(0, kChannelRole, -1);
   QFont group_font = sizes_->font();

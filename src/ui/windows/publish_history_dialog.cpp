@@ -25,9 +25,9 @@ ExportHistoryEntry history_entry(const PublishHistoryPayload& payload) {
 
 namespace {
 
-const QString kAll = PublishHistoryDialog::tr("All");
-const QString kExports = PublishHistoryDialog::tr("Exports");
-const QString kClones = PublishHistoryDialog::tr("Campaign Clones");
+QString all_text() { return PublishHistoryDialog::tr("All"); }
+QString exports_text() { return PublishHistoryDialog::tr("Exports"); }
+QString clones_text() { return PublishHistoryDialog::tr("Campaign Clones"); }
 
 QString first_existing(const QStringList& paths) {
   for (const QString& path : paths) {
@@ -61,7 +61,7 @@ PublishHistoryDialog::PublishHistoryDialog(std::vector<ExportHistoryEntry> expor
   search_->setPlaceholderText(tr("Search project names, campaign names, or exported files"));
   filter_ = new QComboBox;
   filter_->setObjectName(QStringLiteral("historyFilter"));
-  filter_->addItems({kAll, kExports, kClones});
+  filter_->addItems({all_text(), exports_text(), clones_text()});
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("historyList"));
   list_->setIconSize(QSize(120, 68));
@@ -108,7 +108,7 @@ void PublishHistoryDialog::rebuild() {
   const QString filter = filter_->currentText();
   const QString search = search_->text().trimmed().toLower();
   const auto matches = [&](const QString& text) { return search.isEmpty() || text.toLower().contains(search); };
-  if (filter != kClones) {
+  if (filter != clones_text()) {
     for (const ExportHistoryEntry& entry : export_history_) {
       QString text = tr("Exported Graphic | %1 | %2")
                          .arg(entry.project_name, entry.outputs.join(QStringLiteral(", ")));
@@ -122,7 +122,7 @@ void PublishHistoryDialog::rebuild() {
       }
     }
   }
-  if (filter != kExports) {
+  if (filter != exports_text()) {
     for (const CampaignCloneHistoryEntry& entry : clone_history_) {
       const QString text = tr("Campaign Variant Set | %1 | %2")
                                .arg(entry.campaign_name, entry.paths.join(QStringLiteral(", ")));

@@ -656,10 +656,6 @@ Trend: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dismiss Coachmarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -745,6 +741,10 @@ Trend: %2</source>
     </message>
     <message>
         <source>Import Publisher File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Tips</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2232,10 +2232,6 @@ Click to select the layer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Generate I2V Clip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Project Outline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2373,13 +2369,6 @@ Click to select the layer.</source>
     </message>
     <message>
         <source>Output Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>True local image-to-video uses a local model folder at:
-%1
-
-Select a shot and click Generate I2V Clip to turn that still image into a local video clip when the model is installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2576,6 +2565,17 @@ Select a shot and click Generate I2V Clip to turn that still image into a local 
     <message>
         <source>Making a picture from this prompt:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Video Clip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video clips are made on this computer by a model kept in:
+%1
+
+Once the model is installed, select a shot and click Make Video Clip to turn its picture into a short moving clip.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3125,10 +3125,6 @@ Select a shot and click Generate I2V Clip to turn that still image into a local 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Model/Backend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Required For</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3181,13 +3177,6 @@ Select a shot and click Generate I2V Clip to turn that still image into a local 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Install local models and backends into Maquetra so AI tools work natively.
-
-User-writable model folder:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3233,25 +3222,31 @@ User-writable model folder:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Background Removal Backend</source>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add AI models to Maquetra so that its AI tools run right on this computer.
+
+Your models folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background removal runs a cut-out model on this computer; nothing is uploaded. To install it:
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>maquetra::ModelsPanel</name>
     <message>
-        <source>AI runtime data lives in:
-%1
-
-Available features:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open Model Manager</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Models / Backends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3268,6 +3263,17 @@ Available features:</source>
     </message>
     <message>
         <source>Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI models are kept in:
+%1
+
+What you can use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI Models</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

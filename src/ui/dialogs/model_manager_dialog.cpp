@@ -37,7 +37,7 @@ ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
   resize(820, 460);
 
   summary_->setWordWrap(true);
-  table_->setHorizontalHeaderLabels({tr("Type"), tr("Model/Backend"),
+  table_->setHorizontalHeaderLabels({tr("Type"), tr("Model"),
                                      tr("Required For"), tr("Installed"),
                                      tr("Path / Install")});
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -81,8 +81,8 @@ ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
 
 void ModelManagerDialog::refresh() {
   summary_->setText(
-      tr("Install local models and backends into Maquetra so AI tools work natively.\n\n"
-                     "User-writable model folder:\n%1")
+      tr("Add AI models to Maquetra so that its AI tools run right on this computer.\n\n"
+         "Your models folder:\n%1")
           .arg(manager_.models_dir()));
   const QList<ModelStatusRow> rows = manager_.status();
   table_->setRowCount(static_cast<int>(rows.size()));
@@ -181,10 +181,9 @@ void ModelManagerDialog::remove_model(const QString& model_id, const QString& do
 }
 
 void ModelManagerDialog::show_background_removal_help() {
-  show_information(tr("Background Removal Backend"),
-                   QStringLiteral("Background removal uses the local background-removal backend, a "
-                                  "segmentation model (IS-Net, or a U2-Net of your own) run on ONNX "
-                                  "Runtime. To install it:\n\n%1")
+  show_information(tr("Background Removal"),
+                   tr("Background removal runs a cut-out model on this computer; nothing is uploaded. "
+                      "To install it:\n\n%1")
                        .arg(manager_.install_instructions(QStringLiteral("bg_remove_backend"))));
 }
 

@@ -79,7 +79,7 @@ const QList<ButtonEntry>& editor_button_entries() {
       {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Show Publish Checklist"), C::ShowPublishChecklist, {}},
       {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Show Publish History"), C::ShowPublishHistory, {}},
       {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Send to Creator Studio"), C::SendToCreatorStudio, {}},
-      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Dismiss Coachmarks"), C::DismissCoachmarks, {}},
+      {A::PublishPanel, QT_TRANSLATE_NOOP("EditorCommands", "Hide Tips"), C::DismissCoachmarks, {}},
   };
   return entries;
 }

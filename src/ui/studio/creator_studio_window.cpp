@@ -143,7 +143,7 @@ void CreatorStudioWindow::build_layout() {
   generate_button_ = button(generate_title(), this, [this] { generate_image(); });
   top->addWidget(generate_button_);
   top->addWidget(button(export_title(), this, [this] { export_slideshow(); }));
-  clip_button_ = button(tr("Generate I2V Clip"), this, [this] { generate_clip(); });
+  clip_button_ = button(tr("Make Video Clip"), this, [this] { generate_clip(); });
   top->addWidget(clip_button_);
   top->addStretch(1);
   column->addLayout(top);
@@ -320,9 +320,9 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   runtime_label_->setWordWrap(true);
   runtime_label_->setStyleSheet(QStringLiteral("color: #475569; font-size: 11px;"));
   right->addWidget(runtime_label_);
-  auto* note = new QLabel(tr("True local image-to-video uses a local model folder at:\n%1\n\n"
-                                         "Select a shot and click Generate I2V Clip to turn that still image "
-                                         "into a local video clip when the model is installed.")
+  auto* note = new QLabel(tr("Video clips are made on this computer by a model kept in:\n%1\n\n"
+                             "Once the model is installed, select a shot and click Make Video Clip to turn "
+                             "its picture into a short moving clip.")
                               .arg(image_to_video_->model_dir()));
   note->setWordWrap(true);
   right->addWidget(note);

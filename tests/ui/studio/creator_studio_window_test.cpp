@@ -281,7 +281,7 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
 // Generation commands are offered only when they can run; the reason shows as the tooltip.
 TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
   const QStringList generation{"Generate Image", "Run Local Generation"};
-  const QStringList clips{"Generate I2V Clip", "Generate Clip from Selected Shot"};
+  const QStringList clips{"Make Video Clip", "Generate Clip from Selected Shot"};
   {
     CreatorStudioWindow window(fixture.paths());
     for (const QString& text : generation + clips) {

@@ -5,83 +5,83 @@
     <name>AboutBox</name>
     <message>
         <source>Maquetra %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquetra %1</translation>
     </message>
     <message>
         <source>Marketing graphics for small businesses: social posts, stories, banners, flyers, posters, menus and business cards, made on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos de marketing para pequeños negocios: publicaciones para redes, historias, banners, folletos, carteles, menús y tarjetas de visita, creados en este ordenador.</translation>
     </message>
     <message>
         <source>Maquetra is free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquetra es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>The components installed with it (ONNX Runtime, the background-removal model, fonts and icons) keep their own licences, listed in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los componentes que se instalan con él (ONNX Runtime, el modelo para quitar fondos, las fuentes y los iconos) conservan sus propias licencias, que se indican en %1.</translation>
     </message>
     <message>
         <source>About Maquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Maquetra</translation>
     </message>
 </context>
 <context>
     <name>AssetRecovery</name>
     <message>
         <source>known source</source>
-        <translation type="unfinished"></translation>
+        <translation>origen conocido</translation>
     </message>
     <message>
         <source>Asset recovery: all linked files look available for editing and export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de archivos: todos los archivos vinculados están disponibles para editar y exportar.</translation>
     </message>
     <message>
         <source>Asset recovery: no linked image assets in this project yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de archivos: este proyecto aún no tiene imágenes vinculadas.</translation>
     </message>
     <message>
         <source>Missing assets: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que faltan: </translation>
     </message>
     <message>
         <source>Recoverable assets: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos recuperables: </translation>
     </message>
     <message>
         <source>Available assets: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos disponibles: </translation>
     </message>
     <message>
         <source>[missing] </source>
-        <translation type="unfinished"></translation>
+        <translation>[falta] </translation>
     </message>
     <message>
         <source>[recoverable] %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>[recuperable] %1 desde %2</translation>
     </message>
     <message>
         <source>All linked assets are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos vinculados están disponibles.</translation>
     </message>
     <message>
         <source>Saving the project will copy recoverable assets into the project folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar el proyecto se copiarán los archivos recuperables en la carpeta del proyecto.</translation>
     </message>
     <message>
         <source>Replace or re-import missing files before export for a trustworthy result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye o vuelve a importar los archivos que faltan antes de exportar para obtener un resultado fiable.</translation>
     </message>
     <message numerus="yes">
         <source>Asset recovery: %n file(s) missing from this project and need attention before export.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recuperación de archivos: falta %n archivo en este proyecto y necesita revisión antes de exportar.</numerusform>
+            <numerusform>Recuperación de archivos: faltan %n archivos en este proyecto y necesitan revisión antes de exportar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Asset recovery: %n file(s) can be recopied from template or source paths on save.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Recuperación de archivos: %n archivo se puede volver a copiar desde la plantilla o el origen al guardar.</numerusform>
+            <numerusform>Recuperación de archivos: %n archivos se pueden volver a copiar desde la plantilla o el origen al guardar.</numerusform>
         </translation>
     </message>
 </context>
@@ -89,33 +89,33 @@
     <name>BrandApplication</name>
     <message>
         <source>Your Brand Profile has no business name, tagline or logo to fill in yet. Add them with Review Brand Setup, then apply the brand assets again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu perfil de marca aún no tiene nombre del negocio, eslogan ni logotipo. Añádelos con Revisar configuración de marca y vuelve a aplicar los elementos de marca.</translation>
     </message>
     <message>
         <source>No matching brand name, tagline, or logo placeholder layers were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron capas de marcador para el nombre de la marca, el eslogan o el logotipo.</translation>
     </message>
     <message>
         <source>- the business name in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>- el nombre del negocio en «%1»</translation>
     </message>
     <message>
         <source>- the tagline in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>- el eslogan en «%1»</translation>
     </message>
     <message>
         <source>- the logo in &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>- el logotipo en «%1»</translation>
     </message>
     <message>
         <source>The logo already in this project was used again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha vuelto a usar el logotipo que ya estaba en este proyecto.</translation>
     </message>
     <message numerus="yes">
         <source>Filled %n placeholder(s) from your Brand Profile:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha rellenado %n marcador con tu perfil de marca:</numerusform>
+            <numerusform>Se han rellenado %n marcadores con tu perfil de marca:</numerusform>
         </translation>
     </message>
 </context>
@@ -125,167 +125,179 @@
         <source>No top template yet
 Start a Brand Ready project to build trend history
 Trend: collecting data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay plantilla destacada
+Empieza un proyecto listo para tu marca para crear un historial
+Tendencia: recopilando datos</translation>
     </message>
     <message>
         <source>%1 starts | %2 exports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inicios | %2 exportaciones</translation>
     </message>
     <message>
         <source>Trend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia: %1</translation>
     </message>
     <message>
         <source>Timeline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: %1</translation>
     </message>
     <message>
         <source>No timeline yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay historial</translation>
     </message>
     <message>
         <source>Sections: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones: %1</translation>
     </message>
     <message>
         <source>No sections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay secciones</translation>
     </message>
     <message>
         <source>Top performer will appear after your first few starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu plantilla estrella aparecerá tras tus primeros inicios.</translation>
     </message>
     <message>
         <source>Top template trend: %1 | momentum %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de la plantilla destacada: %1 | impulso %2</translation>
     </message>
     <message>
         <source>Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis por sector: sector principal %1 (%2 % de conversión) | tipo de campaña principal %3 (%4 % de conversión)</translation>
     </message>
     <message numerus="yes">
         <source>Campaign dashboard: %n pack(s) | last campaign %1 | variants %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Panel de campañas: %n paquete | última campaña %1 | variantes %2</numerusform>
+            <numerusform>Panel de campañas: %n paquetes | última campaña %1 | variantes %2</numerusform>
         </translation>
     </message>
     <message>
         <source>not started yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún sin empezar</translation>
     </message>
     <message>
         <source>No template data yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay datos de plantillas</translation>
     </message>
     <message>
         <source>No conversion data yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay datos de conversión</translation>
     </message>
     <message>
         <source>%1% for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % para %2</translation>
     </message>
     <message>
         <source>collecting data</source>
-        <translation type="unfinished"></translation>
+        <translation>recopilando datos</translation>
     </message>
     <message>
         <source>converting this round</source>
-        <translation type="unfinished"></translation>
+        <translation>convirtiendo en esta ronda</translation>
     </message>
     <message>
         <source>gaining traction</source>
-        <translation type="unfinished"></translation>
+        <translation>ganando tracción</translation>
     </message>
     <message>
         <source>up and converting</source>
-        <translation type="unfinished"></translation>
+        <translation>en alza y convirtiendo</translation>
     </message>
     <message>
         <source>getting repeat use</source>
-        <translation type="unfinished"></translation>
+        <translation>con uso repetido</translation>
     </message>
     <message>
         <source>first wins</source>
-        <translation type="unfinished"></translation>
+        <translation>primeros éxitos</translation>
     </message>
     <message>
         <source>warming up</source>
-        <translation type="unfinished"></translation>
+        <translation>arrancando</translation>
     </message>
     <message>
         <source>Campaign Momentum</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso de campañas</translation>
     </message>
     <message>
         <source>growing</source>
-        <translation type="unfinished"></translation>
+        <translation>en crecimiento</translation>
     </message>
     <message>
         <source>starting</source>
-        <translation type="unfinished"></translation>
+        <translation>empezando</translation>
     </message>
     <message>
         <source>Open Campaign Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir paquetes de campaña</translation>
     </message>
     <message>
         <source>Top template: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla destacada: %1</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna aún</translation>
     </message>
     <message>
         <source>Export Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad de exportación</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>activa</translation>
     </message>
     <message>
         <source>Open Publish History</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir historial de publicaciones</translation>
     </message>
     <message>
         <source>Recent conversion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión reciente: %1</translation>
     </message>
     <message>
         <source>Template Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas ganadoras</translation>
     </message>
     <message>
         <source>Browse Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar plantillas</translation>
     </message>
     <message numerus="yes">
         <source>%n pack(s)
 %1 variants
 Trend: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paquete
+%1 variantes
+Tendencia: %2</numerusform>
+            <numerusform>%n paquetes
+%1 variantes
+Tendencia: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 guided exports
 %n latest output(s)
 Trend: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 exportaciones guiadas
+%n resultado reciente
+Tendencia: %2</numerusform>
+            <numerusform>%1 exportaciones guiadas
+%n resultados recientes
+Tendencia: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n template(s) could not be read and are left out of the library:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo leer %n plantilla y queda fuera de la biblioteca:
+%1</numerusform>
+            <numerusform>No se pudieron leer %n plantillas y quedan fuera de la biblioteca:
+%1</numerusform>
         </translation>
     </message>
 </context>
@@ -293,583 +305,583 @@ Trend: %2</source>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir plantillas favoritas</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>EditScope</name>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
     <name>EditorAiController</name>
     <message>
         <source>Generate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar imagen</translation>
     </message>
     <message>
         <source>Enter a prompt first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe primero una descripción (prompt).</translation>
     </message>
 </context>
 <context>
     <name>EditorAiToolsController</name>
     <message>
         <source>Generate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar imagen</translation>
     </message>
     <message>
         <source>Apply Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar titular</translation>
     </message>
     <message>
         <source>Apply Call to Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar llamada a la acción</translation>
     </message>
     <message>
         <source>%1 Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>EditorBrandController</name>
     <message>
         <source>Apply Brand Assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar elementos de marca</translation>
     </message>
     <message>
         <source>Apply Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar marca</translation>
     </message>
 </context>
 <context>
     <name>EditorCanvasController</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
     <name>EditorClipboardController</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
     <name>EditorCommands</name>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Import Publisher File (.pub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de Publisher (.pub)</translation>
     </message>
     <message>
         <source>Resize Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del lienzo</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PNG</translation>
     </message>
     <message>
         <source>Export JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JPG</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>Export Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF para imprenta</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Bulk Create...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación en serie...</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar</translation>
     </message>
     <message>
         <source>Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar</translation>
     </message>
     <message>
         <source>Apply Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar marca</translation>
     </message>
     <message>
         <source>Apply Brand Assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar elementos de marca</translation>
     </message>
     <message>
         <source>Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto</translation>
     </message>
     <message>
         <source>Add Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir rectángulo</translation>
     </message>
     <message>
         <source>Add Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir elipse</translation>
     </message>
     <message>
         <source>Add Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarjeta</translation>
     </message>
     <message>
         <source>Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir línea</translation>
     </message>
     <message>
         <source>Add Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir flecha</translation>
     </message>
     <message>
         <source>Import Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar imagen</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar SVG</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <source>Duplicate Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar página</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación</translation>
     </message>
     <message>
         <source>Restore Latest Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar último autoguardado</translation>
     </message>
     <message>
         <source>Run Autosave Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoguardar ahora</translation>
     </message>
     <message>
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <source>Remove Background from Selected Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el fondo de la imagen seleccionada</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Replace Selected Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir imagen seleccionada</translation>
     </message>
     <message>
         <source>Crop Selected Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen seleccionada</translation>
     </message>
     <message>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear arriba</translation>
     </message>
     <message>
         <source>Align Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear al medio</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear abajo</translation>
     </message>
     <message>
         <source>Distribute Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir horizontalmente</translation>
     </message>
     <message>
         <source>Distribute Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir verticalmente</translation>
     </message>
     <message>
         <source>Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>Toggle Section Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o desbloquear sección</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Toggle Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar</translation>
     </message>
     <message>
         <source>Toggle Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o desbloquear</translation>
     </message>
     <message>
         <source>Review Brand Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar configuración de marca</translation>
     </message>
     <message>
         <source>Review Asset Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar recuperación de archivos</translation>
     </message>
     <message>
         <source>First Export Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paquete de exportación</translation>
     </message>
     <message>
         <source>Run Campaign Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar campaña</translation>
     </message>
     <message>
         <source>Show First-Project Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista del primer proyecto</translation>
     </message>
     <message>
         <source>Show Publish Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista antes de publicar</translation>
     </message>
     <message>
         <source>Show Publish History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de publicaciones</translation>
     </message>
     <message>
         <source>Send to Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a Creator Studio</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir imagen</translation>
     </message>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>Remove BG</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar fondo</translation>
     </message>
     <message>
         <source>Upscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>%1 Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer adelante</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar atrás</translation>
     </message>
     <message>
         <source>Command Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el comando</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Show or Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar</translation>
     </message>
     <message>
         <source>Lock or Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o desbloquear</translation>
     </message>
     <message>
         <source>Lock or Unlock Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o desbloquear sección</translation>
     </message>
     <message>
         <source>Remove Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar fondo</translation>
     </message>
     <message>
         <source>Import Publisher File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de Publisher</translation>
     </message>
     <message>
         <source>Hide Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar consejos</translation>
     </message>
 </context>
 <context>
     <name>EditorCreatorStudioController</name>
     <message>
         <source>Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Creator Studio</translation>
     </message>
     <message>
         <source>Create at least one export or preview first so there is something to hand off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea primero al menos una exportación o una vista previa para tener algo que enviar.</translation>
     </message>
     <message>
         <source>That history row does not have usable exported images to hand off yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa entrada del historial aún no tiene imágenes exportadas que se puedan enviar.</translation>
     </message>
     <message>
         <source>Motion follow-up for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión animada de %1</translation>
     </message>
 </context>
 <context>
     <name>EditorCropController</name>
     <message>
         <source>Crop Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar imagen</translation>
     </message>
     <message>
         <source>Select an image layer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero una capa de imagen.</translation>
     </message>
     <message>
         <source>This picture cannot be cropped while its layer is hidden or locked, or its file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen no se puede recortar mientras su capa esté oculta o bloqueada, o si falta su archivo.</translation>
     </message>
     <message>
         <source>Crop: drag the picture to move it in its frame, drag a corner to zoom. Enter or Esc when done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte: arrastra la imagen para moverla en su marco y arrastra una esquina para hacer zoom. Pulsa Intro o Esc al terminar.</translation>
     </message>
 </context>
 <context>
     <name>EditorExportController</name>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PNG</translation>
     </message>
     <message>
         <source>PNG Files (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
         <source>Export JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar JPG</translation>
     </message>
     <message>
         <source>JPG Files (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JPG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, ready for an offset press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores están en CMYK (PDF/X-4) con el perfil de imprenta incrustado como intención de salida, listos para offset.</translation>
     </message>
     <message>
         <source>Colours are RGB. Digital and short-run printers accept this; an offset press asking for CMYK plates will convert on their side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores están en RGB. Las imprentas digitales y de tiradas cortas lo aceptan; una imprenta offset que pida planchas CMYK hará la conversión por su cuenta.</translation>
     </message>
     <message>
         <source>Export Print PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF para imprenta</translation>
     </message>
     <message>
         <source>Print PDF Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF para imprenta listo</translation>
     </message>
     <message>
         <source>Export Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación completada</translation>
     </message>
     <message>
         <source>Open Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de exportación</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>%1 Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado y marcas de corte, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado y marcas de corte, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado y marcas de corte.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado y marcas de corte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed, on a press-ready sheet with a 6mm slug.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado.</numerusform>
         </translation>
     </message>
 </context>
@@ -877,128 +889,128 @@ Trend: %2</source>
     <name>EditorExportDialogController</name>
     <message>
         <source>Export Pack Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el paquete de exportación</translation>
     </message>
     <message>
         <source>Choose Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de exportación</translation>
     </message>
     <message>
         <source>Export Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de exportación</translation>
     </message>
     <message>
         <source>No outputs were created. Check that the selected pack has valid size presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha creado ningún archivo. Comprueba que el paquete elegido tenga tamaños válidos.</translation>
     </message>
 </context>
 <context>
     <name>EditorFileController</name>
     <message>
         <source>Choose Parent Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta superior</translation>
     </message>
     <message>
         <source>Maquetra keeps each project in its own folder. Choose where to put this one; your pictures are copied into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquetra guarda cada proyecto en su propia carpeta. Elige dónde poner este; tus imágenes se copiarán dentro.</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 guardado</translation>
     </message>
 </context>
 <context>
     <name>EditorHistoryController</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer %1</translation>
     </message>
 </context>
 <context>
     <name>EditorInsertController</name>
     <message>
         <source>SVG Files (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos SVG (*.svg)</translation>
     </message>
     <message>
         <source>Insert Asset Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo insertar</translation>
     </message>
     <message>
         <source>Choose Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen</translation>
     </message>
     <message>
         <source>Choose SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir SVG</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir %1</translation>
     </message>
 </context>
 <context>
     <name>EditorJobsController</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>The task was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea se ha cancelado.</translation>
     </message>
 </context>
 <context>
     <name>EditorLayerController</name>
     <message>
         <source>Group Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrupar capas</translation>
     </message>
     <message>
         <source>Select two or more layers to group them. Hold Ctrl or Shift to add to a selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona dos o más capas para agruparlas. Mantén pulsado Ctrl o Mayús para añadir a la selección.</translation>
     </message>
     <message>
         <source>Grouped %1 layers as &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 capas agrupadas como «%2».</translation>
     </message>
     <message>
         <source>Ungroup Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desagrupar capas</translation>
     </message>
     <message>
         <source>The selection is not grouped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selección no está agrupada.</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir imagen</translation>
     </message>
     <message>
         <source>Select an image layer first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero una capa de imagen.</translation>
     </message>
     <message>
         <source>Choose Replacement Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen de sustitución</translation>
     </message>
     <message numerus="yes">
         <source>Ungrouped %n group(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha desagrupado %n grupo.</numerusform>
+            <numerusform>Se han desagrupado %n grupos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,196 +1018,201 @@ Trend: %2</source>
     <name>EditorPageController</name>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página</translation>
     </message>
     <message>
         <source>A project needs at least one page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proyecto necesita al menos una página.</translation>
     </message>
     <message>
         <source>Delete &apos;%1&apos; and everything on it? This can be undone with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1» con todo su contenido? Se puede deshacer con Deshacer.</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <source>Duplicate Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar página</translation>
     </message>
     <message>
         <source>Move Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover página</translation>
     </message>
     <message>
         <source>Rename Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de página</translation>
     </message>
 </context>
 <context>
     <name>EditorPropertiesController</name>
     <message>
         <source>Apply Properties Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron aplicar las propiedades</translation>
     </message>
     <message>
         <source>Selected Text Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el texto seleccionado</translation>
     </message>
 </context>
 <context>
     <name>EditorPubImportController</name>
     <message>
         <source>Import Publisher File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivo de Publisher</translation>
     </message>
     <message>
         <source>Could not read that file:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo:
+
+</translation>
     </message>
     <message>
         <source>Publisher Files (*.pub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Publisher (*.pub)</translation>
     </message>
     <message>
         <source>This replaces everything in the current project. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto sustituye todo el contenido del proyecto actual. ¿Continuar?</translation>
     </message>
     <message>
         <source>Import failed:
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar:
+
+</translation>
     </message>
     <message>
         <source>Publisher File Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Publisher importado</translation>
     </message>
 </context>
 <context>
     <name>EditorPublishingController</name>
     <message>
         <source>That project folder could not be found anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no se encuentra esa carpeta de proyecto.</translation>
     </message>
     <message>
         <source>Ready to publish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para publicar.</translation>
     </message>
     <message>
         <source>Publish Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista antes de publicar</translation>
     </message>
     <message>
         <source>First Export Pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer paquete de exportación</translation>
     </message>
     <message>
         <source>Re-lay out the design for each size?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Recomponer el diseño para cada tamaño?</translation>
     </message>
     <message>
         <source>Run Campaign Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar campaña</translation>
     </message>
     <message>
         <source>No saved campaign definitions are available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay campañas guardadas.</translation>
     </message>
     <message>
         <source>Choose Campaign Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta de la campaña</translation>
     </message>
     <message>
         <source>Re-lay out each copy for its size?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Recomponer cada copia para su tamaño?</translation>
     </message>
     <message>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campaña</translation>
     </message>
     <message>
         <source>Re-Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al volver a exportar</translation>
     </message>
     <message>
         <source>Reopen Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir proyecto</translation>
     </message>
     <message>
         <source>Re-Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a exportar</translation>
     </message>
     <message>
         <source>%1
 Click to select the layer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
     <name>EditorRecoveryController</name>
     <message>
         <source>Asset Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación de archivos</translation>
     </message>
     <message>
         <source>Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperación</translation>
     </message>
     <message>
         <source>No autosave found for &apos;%1&apos; yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay autoguardado de «%1».</translation>
     </message>
     <message>
         <source>Latest autosave restored for &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado el último autoguardado de «%1».</translation>
     </message>
     <message>
         <source>Autosaved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoguardado a las %1</translation>
     </message>
     <message>
         <source>Replace the current design with the autosaved version from %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir el diseño actual por la versión autoguardada de %1?</translation>
     </message>
     <message>
         <source>Restore Autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar autoguardado</translation>
     </message>
 </context>
 <context>
     <name>EditorTemplateController</name>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>Apply Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar plantilla</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir</translation>
     </message>
     <message>
         <source>Add as new page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir como página nueva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ExportReadiness</name>
     <message numerus="yes">
         <source>Campaign export will create %n size(s) for review.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La exportación de la campaña creará %n tamaño para revisar.</numerusform>
+            <numerusform>La exportación de la campaña creará %n tamaños para revisar.</numerusform>
         </translation>
     </message>
 </context>
@@ -1203,76 +1220,76 @@ Click to select the layer.</source>
     <name>ExportReview</name>
     <message numerus="yes">
         <source>Export confidence: ready to create %n size(s): %1 plus original canvas, subfolders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1, además del lienzo original y subcarpetas.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1, además del lienzo original y subcarpetas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Export confidence: ready to create %n size(s): %1 plus original canvas.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1, además del lienzo original.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1, además del lienzo original.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Export confidence: ready to create %n size(s): %1 plus subfolders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1, además de subcarpetas.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1, además de subcarpetas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Export confidence: ready to create %n size(s): %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Review copy, image quality, and brand styling before you publish this campaign set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa los textos, la calidad de imagen y el estilo de marca antes de publicar este conjunto de campaña.</translation>
     </message>
     <message>
         <source>Export warning: transparent background only applies to PNG files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de exportación: el fondo transparente solo se aplica a archivos PNG.</translation>
     </message>
     <message>
         <source>Single export mode creates one review file. Use an export pack when you want a safer multi-size channel set.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación única crea un archivo para revisar. Usa un paquete de exportación si quieres un conjunto más seguro en varios tamaños para tus canales.</translation>
     </message>
     <message numerus="yes">
         <source>Export with care: %n item(s) need attention before you publish.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Exporta con cuidado: %n elemento necesita atención antes de publicar.</numerusform>
+            <numerusform>Exporta con cuidado: %n elementos necesitan atención antes de publicar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Blocker: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo: </translation>
     </message>
     <message>
         <source>Export ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para exportar.</translation>
     </message>
     <message>
         <source>Export ready with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para exportar, con avisos.</translation>
     </message>
     <message>
         <source>No known blockers. Your file(s) are ready for review, approval, and publishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bloqueos conocidos. Tus archivos están listos para revisión, aprobación y publicación.</translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: </translation>
     </message>
     <message numerus="yes">
         <source>Export with %n open item(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Exportar con %n punto pendiente?</numerusform>
+            <numerusform>¿Exportar con %n puntos pendientes?</numerusform>
         </translation>
     </message>
 </context>
@@ -1280,110 +1297,110 @@ Click to select the layer.</source>
     <name>FavoriteTemplatesSection</name>
     <message>
         <source>Run Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzar campaña</translation>
     </message>
 </context>
 <context>
     <name>HomeOnboardingSections</name>
     <message>
         <source>Start from an example</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar con un ejemplo</translation>
     </message>
     <message>
         <source> · </source>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
     <message>
         <source>Sample Starters</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de ejemplo</translation>
     </message>
     <message>
         <source>Open a polished starter to see what a strong small-business promo workflow looks like before you customize your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una plantilla cuidada para ver cómo se crea una buena promoción para un pequeño negocio antes de personalizar la tuya.</translation>
     </message>
     <message>
         <source>Business Quick Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicios rápidos por sector</translation>
     </message>
     <message>
         <source>Sample Brand Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de marca de ejemplo</translation>
     </message>
     <message>
         <source>Sample Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos de ejemplo</translation>
     </message>
 </context>
 <context>
     <name>LayerCommands</name>
     <message numerus="yes">
         <source>Alignment: %n layer(s) aligned center.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa centrada.</numerusform>
+            <numerusform>Alineación: %n capas centradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) aligned right.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa alineada a la derecha.</numerusform>
+            <numerusform>Alineación: %n capas alineadas a la derecha.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) aligned top.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa alineada arriba.</numerusform>
+            <numerusform>Alineación: %n capas alineadas arriba.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) aligned middle.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa alineada al medio.</numerusform>
+            <numerusform>Alineación: %n capas alineadas al medio.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) aligned bottom.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa alineada abajo.</numerusform>
+            <numerusform>Alineación: %n capas alineadas abajo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) aligned left.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa alineada a la izquierda.</numerusform>
+            <numerusform>Alineación: %n capas alineadas a la izquierda.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) distributed horizontally.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa distribuida horizontalmente.</numerusform>
+            <numerusform>Alineación: %n capas distribuidas horizontalmente.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Alignment: %n layer(s) distributed vertically.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Alineación: %n capa distribuida verticalmente.</numerusform>
+            <numerusform>Alineación: %n capas distribuidas verticalmente.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sections: &apos;%1&apos; locked (%n layer(s)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Secciones: «%1» bloqueada (%n capa).</numerusform>
+            <numerusform>Secciones: «%1» bloqueada (%n capas).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sections: &apos;%1&apos; unlocked (%n layer(s)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Secciones: «%1» desbloqueada (%n capa).</numerusform>
+            <numerusform>Secciones: «%1» desbloqueada (%n capas).</numerusform>
         </translation>
     </message>
 </context>
@@ -1391,124 +1408,124 @@ Click to select the layer.</source>
     <name>PropertyApplication</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rename Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de capa</translation>
     </message>
     <message>
         <source>Change Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar sección</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Change Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar estilo de texto</translation>
     </message>
     <message>
         <source>Change Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fuente</translation>
     </message>
     <message>
         <source>Change Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño de fuente</translation>
     </message>
     <message>
         <source>Change Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar alineación</translation>
     </message>
     <message>
         <source>Change Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar interlineado</translation>
     </message>
     <message>
         <source>Change Padding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar márgenes internos</translation>
     </message>
     <message>
         <source>Change Paragraph Gap</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar espacio entre párrafos</translation>
     </message>
     <message>
         <source>Change Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar espaciado entre letras</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Change Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar relleno</translation>
     </message>
     <message>
         <source>Change Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar degradado</translation>
     </message>
     <message>
         <source>Change Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar radio de esquina</translation>
     </message>
     <message>
         <source>Change Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar borde</translation>
     </message>
     <message>
         <source>Change Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar sombra</translation>
     </message>
     <message>
         <source>Change Icon Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color del icono</translation>
     </message>
     <message>
         <source>Change Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar recorte</translation>
     </message>
     <message>
         <source>Change Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar forma</translation>
     </message>
     <message>
         <source>Change Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar línea</translation>
     </message>
     <message>
         <source>Change Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fondo</translation>
     </message>
     <message>
         <source>Change Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar propiedades</translation>
     </message>
 </context>
 <context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo: %1 convertidos, %2 con limitaciones, %3 con errores</numerusform>
+            <numerusform>%n archivos: %1 convertidos, %2 con limitaciones, %3 con errores</numerusform>
         </translation>
     </message>
 </context>
@@ -1516,77 +1533,79 @@ Click to select the layer.</source>
     <name>PumpedProgress</name>
     <message>
         <source>Exporting %1 of %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando %1 de %2…</translation>
     </message>
 </context>
 <context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de exportación recientes</translation>
     </message>
     <message>
         <source>Recent exported files with previews will appear here after the first export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus últimos archivos exportados aparecerán aquí con vista previa tras la primera exportación.</translation>
     </message>
     <message>
         <source>Your recent export folders will show up here after the first export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus carpetas de exportación recientes aparecerán aquí tras la primera exportación.</translation>
     </message>
     <message>
         <source>Export dashboard: %1 files | PNG %2 | JPG %3 | PDF %4 | latest previews %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de exportación: %1 archivos | PNG %2 | JPG %3 | PDF %4 | vistas previas recientes %5</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfijar</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Creator Studio</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>Move this pin left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover este elemento fijado a la izquierda</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>Move this pin right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover este elemento fijado a la derecha</translation>
     </message>
     <message>
         <source>Pin Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo fijar la exportación</translation>
     </message>
     <message numerus="yes">
         <source>%1
 %n export(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+%n exportación</numerusform>
+            <numerusform>%1
+%n exportaciones</numerusform>
         </translation>
     </message>
 </context>
@@ -1594,439 +1613,441 @@ Click to select the layer.</source>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [Lista para tu marca]</translation>
     </message>
 </context>
 <context>
     <name>UserInteraction</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>No program on this computer could open the folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este ordenador pudo abrir la carpeta:
+%1</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>maquetra::AIPanel</name>
     <message>
         <source>Prompt or text input</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt o texto</translation>
     </message>
     <message>
         <source>Run Selected AI Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar herramienta de IA seleccionada</translation>
     </message>
     <message>
         <source>AI Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas de IA</translation>
     </message>
     <message>
         <source>What a tool suggests, and its notes, shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecen las sugerencias de la herramienta y sus notas.</translation>
     </message>
 </context>
 <context>
     <name>maquetra::AssetPanel</name>
     <message>
         <source>Assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>Insert Selected Asset</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar recurso seleccionado</translation>
     </message>
 </context>
 <context>
     <name>maquetra::BrandApplyPreviewDialog</name>
     <message>
         <source>✓ Pass (needs %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Correcto (necesita %1)</translation>
     </message>
     <message>
         <source>✗ Fail (needs %1): Apply Brand uses %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Incorrecto (necesita %1): Aplicar marca usa %2 (%3)</translation>
     </message>
     <message>
         <source>Brand Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de marca</translation>
     </message>
     <message>
         <source>Review the generated brand roles before applying them to the canvas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa los roles de marca generados antes de aplicarlos al lienzo.</translation>
     </message>
     <message>
         <source>How text reads on the roles behind it in templates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se lee el texto sobre los roles que tiene detrás en las plantillas:</translation>
     </message>
     <message>
         <source>CTA text: %1 | Body text: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de llamada a la acción: %1 | Texto principal: %2</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sobre %2</translation>
     </message>
 </context>
 <context>
     <name>maquetra::BrandKitCard</name>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
     <message>
         <source>Edit brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar marca</translation>
     </message>
     <message>
         <source>Brand kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kit de marca</translation>
     </message>
     <message>
         <source>Your business</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu negocio</translation>
     </message>
 </context>
 <context>
     <name>maquetra::BrandProfileDialog</name>
     <message>
         <source>Brand Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de marca</translation>
     </message>
     <message>
         <source>Business name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del negocio</translation>
     </message>
     <message>
         <source>Business type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <source>Tagline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eslogan</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Extract Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraer colores</translation>
     </message>
     <message>
         <source>Logo path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del logotipo</translation>
     </message>
     <message>
         <source>Style preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo predefinido</translation>
     </message>
     <message>
         <source>Logo color extraction is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pueden extraer los colores del logotipo.</translation>
     </message>
     <message>
         <source>Install the palette-extraction component to extract colors from a logo automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instala el componente de extracción de paletas para sacar los colores de un logotipo automáticamente.</translation>
     </message>
     <message>
         <source>Role preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de roles</translation>
     </message>
     <message>
         <source>Brand readiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación de la marca</translation>
     </message>
     <message>
         <source>Choose Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir logotipo</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.svg *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg *.webp)</translation>
     </message>
     <message>
         <source>Choose a logo image first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige primero una imagen de logotipo.</translation>
     </message>
     <message>
         <source>Brand readiness: %1%
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparación de la marca: %1 %
+%2</translation>
     </message>
     <message>
         <source>Strength: </source>
-        <translation type="unfinished"></translation>
+        <translation>Punto fuerte: </translation>
     </message>
     <message>
         <source>Blocker: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo: </translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: </translation>
     </message>
     <message>
         <source>Brand setup is ready to apply across templates and exports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu marca está lista para aplicarse en plantillas y exportaciones.</translation>
     </message>
 </context>
 <context>
     <name>maquetra::BulkCreateDialog</name>
     <message>
         <source>Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas (*.csv *.tsv *.txt *.xlsx);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Done, with problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho, con problemas</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitida</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Bulk Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Creación en serie</translation>
     </message>
     <message>
         <source>No table chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna tabla</translation>
     </message>
     <message>
         <source>Choose Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tabla...</translation>
     </message>
     <message>
         <source>Placeholders in the design</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores del diseño</translation>
     </message>
     <message>
         <source>Placeholder</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Takes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recibe</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna</translation>
     </message>
     <message>
         <source>Columns of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas de la tabla</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>Link picture layers to columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular capas de imagen a columnas</translation>
     </message>
     <message>
         <source>Picture layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa de imagen</translation>
     </message>
     <message>
         <source>Preview row on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de vista previa en el lienzo</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes PNG</translation>
     </message>
     <message>
         <source>JPEG pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes JPEG</translation>
     </message>
     <message>
         <source>PDF documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF</translation>
     </message>
     <message>
         <source>Print PDFs (bleed and crop marks)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF para imprenta (sangrado y marcas de corte)</translation>
     </message>
     <message>
         <source>Project folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de proyecto</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir...</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Skip rows with problems (otherwise they are created with the placeholder kept)</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir filas con problemas (si no, se crean conservando el marcador)</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Choose Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir tabla</translation>
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir carpeta</translation>
     </message>
     <message>
         <source>(not linked)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin vincular)</translation>
     </message>
     <message>
         <source>Page background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de la página</translation>
     </message>
     <message>
         <source> (page %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (página %1)</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrada</translation>
     </message>
     <message>
         <source>No such column</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe esa columna</translation>
     </message>
     <message>
         <source>(column %1, no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(columna %1, sin nombre)</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Create %1 Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear %1 diseños</translation>
     </message>
     <message>
         <source>Row %1 is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fila %1 está completa.</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2</translation>
     </message>
     <message>
         <source>Choose the folder the designs go to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la carpeta de destino de los diseños.</translation>
     </message>
     <message>
         <source>Creating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando...</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Creating %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando %1 de %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n fila</numerusform>
+            <numerusform>%1, %n filas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Created %n design(s): %1 complete, %2 with problems, %3 skipped, %4 failed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha creado %n diseño: %1 completos, %2 con problemas, %3 omitidos, %4 con errores.</numerusform>
+            <numerusform>Se han creado %n diseños: %1 completos, %2 con problemas, %3 omitidos, %4 con errores.</numerusform>
         </translation>
     </message>
 </context>
@@ -2034,728 +2055,732 @@ Click to select the layer.</source>
     <name>maquetra::CampaignManagerDialog</name>
     <message>
         <source>Campaign Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de campañas</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>Use case</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <source>Pack sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños del paquete</translation>
     </message>
     <message>
         <source>Business type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector</translation>
     </message>
     <message>
         <source>Edit saved campaign packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar paquetes de campaña guardados</translation>
     </message>
     <message>
         <source>New Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva campaña</translation>
     </message>
     <message>
         <source>Instagram Post</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación de Instagram</translation>
     </message>
     <message>
         <source>Facebook Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace de Facebook</translation>
     </message>
     <message>
         <source>Custom campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campaña personalizada</translation>
     </message>
     <message>
         <source>Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Campaña</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de %1</translation>
     </message>
 </context>
 <context>
     <name>maquetra::CollapsibleSection</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegado</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegado</translation>
     </message>
 </context>
 <context>
     <name>maquetra::ColourSwatchButton</name>
     <message>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un color</translation>
     </message>
     <message>
         <source>Choose Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir color</translation>
     </message>
 </context>
 <context>
     <name>maquetra::ContextBar</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Border Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Corner Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de esquina</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Crop Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco del recorte</translation>
     </message>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
 </context>
 <context>
     <name>maquetra::CreateDesignSection</name>
     <message>
         <source>%1×%2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1×%2 px</translation>
     </message>
     <message>
         <source>%1 · %2 px · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 px · %3</translation>
     </message>
     <message>
         <source>Previous sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños anteriores</translation>
     </message>
     <message>
         <source>More sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tamaños</translation>
     </message>
     <message>
         <source>Create a design</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un diseño</translation>
     </message>
     <message>
         <source>Custom size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño personalizado</translation>
     </message>
     <message>
         <source>Any width and height, in pixels, millimetres or inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier ancho y alto, en píxeles, milímetros o pulgadas</translation>
     </message>
     <message>
         <source>Any size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier tamaño</translation>
     </message>
 </context>
 <context>
     <name>maquetra::CreatorStudioWindow</name>
     <message>
         <source>Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Creator Studio</translation>
     </message>
     <message>
         <source>Generate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar imagen</translation>
     </message>
     <message>
         <source>Export Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar presentación</translation>
     </message>
     <message>
         <source>Generate Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar clip</translation>
     </message>
     <message>
         <source>Select a generated image to preview it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una imagen generada para verla aquí.</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Project Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema del proyecto</translation>
     </message>
     <message>
         <source>Character Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de personajes</translation>
     </message>
     <message>
         <source>Shot Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de tomas</translation>
     </message>
     <message>
         <source>Local Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos locales</translation>
     </message>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Image Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de imagen</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <source>Describe the scene, subject, style, lens, lighting, and mood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe la escena, el sujeto, el estilo, la lente, la luz y el ambiente.</translation>
     </message>
     <message>
         <source>Run Local Generation</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar en este ordenador</translation>
     </message>
     <message>
         <source>Save Project Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar copia del proyecto</translation>
     </message>
     <message>
         <source>Output Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galería de resultados</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Movie Builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Montaje de vídeo</translation>
     </message>
     <message>
         <source>Shots in Slideshow Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomas en el orden de la presentación</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Include this shot in slideshow export</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir esta toma al exportar la presentación</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>Use Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar toma</translation>
     </message>
     <message>
         <source>Title Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta de título</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de texto</translation>
     </message>
     <message>
         <source>Apply Shot Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar texto de la toma</translation>
     </message>
     <message>
         <source>Ken Burns Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento Ken Burns</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundido</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Seconds per shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por toma</translation>
     </message>
     <message>
         <source>Title card seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de la tarjeta de título</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transición</translation>
     </message>
     <message>
         <source>How pictures take a frame of a chosen size: designs shown whole, photos covering it; every picture covering it; or every picture whole</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo ocupan las imágenes un cuadro del tamaño elegido: diseños enteros y fotos cubriéndolo; todas cubriéndolo; o todas enteras</translation>
     </message>
     <message>
         <source>Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de salida</translation>
     </message>
     <message>
         <source>Generate Clip from Selected Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar clip de la toma seleccionada</translation>
     </message>
     <message>
         <source>Exported Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos exportados</translation>
     </message>
     <message>
         <source>No image selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imagen seleccionada</translation>
     </message>
     <message>
         <source>Preview unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa no disponible</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>New project ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto listo</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Open Creator Studio Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto de Creator Studio</translation>
     </message>
     <message>
         <source>Open Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el proyecto</translation>
     </message>
     <message>
         <source>Enter a prompt first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe primero una descripción (prompt).</translation>
     </message>
     <message>
         <source>A generation job is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se está generando una imagen.</translation>
     </message>
     <message>
         <source>Generate Image Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar la imagen</translation>
     </message>
     <message>
         <source>Generating image locally...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando la imagen en este ordenador...</translation>
     </message>
     <message>
         <source>Generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la generación</translation>
     </message>
     <message>
         <source>Export Slideshow Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al exportar la presentación</translation>
     </message>
     <message>
         <source>Select at least one included shot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero al menos una toma incluida.</translation>
     </message>
     <message>
         <source>Exporting slideshow...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando la presentación...</translation>
     </message>
     <message>
         <source>Slideshow export cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación de la presentación cancelada</translation>
     </message>
     <message>
         <source>Frame %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotograma %1 de %2</translation>
     </message>
     <message>
         <source>A clip generation job is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se está generando un clip.</translation>
     </message>
     <message>
         <source>Select a shot first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona primero una toma.</translation>
     </message>
     <message>
         <source>The selected shot image could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la imagen de la toma seleccionada.</translation>
     </message>
     <message>
         <source>Generate Clip Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar el clip</translation>
     </message>
     <message>
         <source>Generating local clip from %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando un clip a partir de %1...</translation>
     </message>
     <message>
         <source>Clip generation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al generar el clip</translation>
     </message>
     <message>
         <source>Project folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del proyecto: %1</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Opened project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto abierto: %1</translation>
     </message>
     <message>
         <source>%1 Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Creator Studio</translation>
     </message>
     <message>
         <source>Motion follow-up for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión animada de %1</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n Maquetra export(s) into Creator Studio</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha importado %n exportación de Maquetra en Creator Studio</numerusform>
+            <numerusform>Se han importado %n exportaciones de Maquetra en Creator Studio</numerusform>
         </translation>
     </message>
     <message>
         <source>Generated image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen generada: %1</translation>
     </message>
     <message>
         <source>Generated image saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen generada guardada en %1</translation>
     </message>
     <message>
         <source>Exported slideshow: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación exportada: %1</translation>
     </message>
     <message>
         <source>Video exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo exportado en %1</translation>
     </message>
     <message>
         <source>Generated clip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip generado: %1</translation>
     </message>
     <message>
         <source>Local clip saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip guardado en %1</translation>
     </message>
     <message>
         <source>Turn your designs and photos into slideshows and short videos, right on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte tus diseños y fotos en presentaciones y vídeos cortos, directamente en este ordenador.</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personajes</translation>
     </message>
     <message>
         <source>Storyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Guion gráfico</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos</translation>
     </message>
     <message>
         <source>Coming in a later version: a character, mascot or product that looks the same in every shot, kept from your reference pictures and a fixed style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegará en una próxima versión: un personaje, mascota o producto que se vea igual en cada toma, a partir de tus imágenes de referencia y un estilo fijo.</translation>
     </message>
     <message>
         <source>Coming in a later version: plan a video shot by shot, with a prompt, a character and notes on camera and mood for each shot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegará en una próxima versión: planifica un vídeo toma a toma, con un prompt, un personaje y notas de cámara y ambiente para cada una.</translation>
     </message>
     <message>
         <source>Pictures and clips are made in the background, so you can keep working while they run. What is running shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes y los clips se crean en segundo plano, así que puedes seguir trabajando mientras tanto. Aquí verás lo que está en marcha.</translation>
     </message>
     <message>
         <source>Making a picture from this prompt:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando una imagen a partir de este prompt:
+%1</translation>
     </message>
     <message>
         <source>Make Video Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear videoclip</translation>
     </message>
     <message>
         <source>Video clips are made on this computer by a model kept in:
 %1
 
 Once the model is installed, select a shot and click Make Video Clip to turn its picture into a short moving clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los videoclips se crean en este ordenador con un modelo guardado en:
+%1
+
+Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoclip para convertir su imagen en un clip corto con movimiento.</translation>
     </message>
 </context>
 <context>
     <name>maquetra::EditorWindow</name>
     <message>
         <source>Alignment: drag layers to snap to edges and centers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación: arrastra las capas para que se ajusten a bordes y centros.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Insert Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo insertar</translation>
     </message>
     <message>
         <source>Transparent PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG transparente</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar</translation>
     </message>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Save changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Maquetra - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquetra - %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
     <message>
         <source> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Export Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de exportación</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Transparent background (PNG only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo transparente (solo PNG)</translation>
     </message>
     <message>
         <source>JPG quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad JPG</translation>
     </message>
     <message>
         <source>Export pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete de exportación</translation>
     </message>
     <message>
         <source>Batch sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños del lote</translation>
     </message>
     <message>
         <source>Optional batch prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo opcional del lote</translation>
     </message>
     <message>
         <source>Filename prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefijo del nombre de archivo</translation>
     </message>
     <message>
         <source>Include original canvas size in batch export</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir el tamaño original del lienzo en la exportación por lotes</translation>
     </message>
     <message>
         <source>Create a subfolder per exported size</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una subcarpeta por cada tamaño exportado</translation>
     </message>
     <message>
         <source>Re-lay out for each size</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomponer para cada tamaño</translation>
     </message>
     <message>
         <source>Export Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar ahora</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
 </context>
 <context>
     <name>maquetra::FontPicker</name>
     <message>
         <source>In This Design</source>
-        <translation type="unfinished"></translation>
+        <translation>En este diseño</translation>
     </message>
     <message>
         <source>Font &apos;%1&apos; is not installed; its text shows in &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente «%1» no está instalada; su texto se muestra en «%2».</translation>
     </message>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no disponible)</translation>
     </message>
 </context>
 <context>
     <name>maquetra::GetStartedCard</name>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>Hide Get started (it stays in the sidebar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar Primeros pasos (sigue en la barra lateral)</translation>
     </message>
     <message>
         <source>Create small-business promos and multi-size content packs from one guided brand-first workflow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea promociones y paquetes de contenido en varios tamaños para tu pequeño negocio con un flujo guiado que parte de tu marca.</translation>
     </message>
     <message>
         <source>Quick Start Brand Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio rápido con tu marca</translation>
     </message>
     <message>
         <source>Continue Guided Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar proyecto guiado</translation>
     </message>
     <message>
         <source>Re-Run Last Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir la última campaña</translation>
     </message>
     <message>
         <source>✓  </source>
-        <translation type="unfinished"></translation>
+        <translation>✓  </translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>To do</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitos: 1) Marca lista  2) Plantilla elegida  3) Contenido personalizado  4) Paquete de exportación listo</translation>
     </message>
 </context>
 <context>
     <name>maquetra::HomeSidebar</name>
     <message>
         <source>Maquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquetra</translation>
     </message>
 </context>
 <context>
@@ -2766,321 +2791,321 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
     </message>
     <message>
         <source>The language could not be saved in the settings file.</source>
-        <translation>No se pudo guardar el idioma en los ajustes.</translation>
+        <translation>No se pudo guardar el idioma en el archivo de configuración.</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>Maquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Maquetra</translation>
     </message>
     <message>
         <source>Start-Up Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas al iniciar</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Open a saved project or a Publisher file (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un proyecto guardado o un archivo de Publisher (Ctrl+O)</translation>
     </message>
     <message>
         <source>New from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo desde plantilla</translation>
     </message>
     <message>
         <source>Browse Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar plantillas</translation>
     </message>
     <message>
         <source>Brand and campaigns</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca y campañas</translation>
     </message>
     <message>
         <source>Brand Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de marca</translation>
     </message>
     <message>
         <source>Campaign Packs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes de campaña</translation>
     </message>
     <message>
         <source>Publish History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de publicaciones</translation>
     </message>
     <message>
         <source>Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Creator Studio</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>The guided path from brand kit to campaign pack</source>
-        <translation type="unfinished"></translation>
+        <translation>El camino guiado del kit de marca al paquete de campaña</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <source>Open Projects Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta de proyectos</translation>
     </message>
     <message>
         <source>Open Latest Export Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir última carpeta de exportación</translation>
     </message>
     <message>
         <source>Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>AI Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la IA</translation>
     </message>
     <message>
         <source>Model Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de modelos</translation>
     </message>
     <message>
         <source>First-Project Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista del primer proyecto</translation>
     </message>
     <message>
         <source>About Maquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Maquetra</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>A blank design of any size (Ctrl+N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un diseño en blanco de cualquier tamaño (Ctrl+N)</translation>
     </message>
     <message>
         <source>Damaged Files Set Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos dañados apartados</translation>
     </message>
     <message>
         <source>New Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el proyecto</translation>
     </message>
     <message>
         <source>Open Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir</translation>
     </message>
     <message>
         <source>Template Open Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir la plantilla</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos y archivos de Publisher (project.json *.pub);;Archivos de Publisher (*.pub);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Choose the project.json inside a project folder, or a Publisher (.pub) file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el project.json de una carpeta de proyecto o un archivo de Publisher (.pub).</translation>
     </message>
     <message>
         <source>Campaign Quick Run Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el inicio rápido de campaña</translation>
     </message>
     <message>
         <source>Campaign Quick Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio rápido de campaña</translation>
     </message>
     <message>
         <source>That campaign definition is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa campaña ya no está disponible.</translation>
     </message>
     <message>
         <source>Re-Run Last Campaign</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir la última campaña</translation>
     </message>
     <message>
         <source>No campaign has been started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha iniciado ninguna campaña.</translation>
     </message>
     <message>
         <source>No exports are available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay exportaciones.</translation>
     </message>
     <message>
         <source>Projects folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de proyectos: </translation>
     </message>
     <message>
         <source>Models folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de modelos: </translation>
     </message>
     <message>
         <source>Projects are saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los proyectos se guardan en:</translation>
     </message>
     <message>
         <source>AI models are stored in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos de IA se guardan en:</translation>
     </message>
     <message>
         <source>Best first step:</source>
-        <translation type="unfinished"></translation>
+        <translation>El mejor primer paso:</translation>
     </message>
     <message>
         <source>- Set your Brand Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>- Configura tu perfil de marca</translation>
     </message>
     <message>
         <source>- Choose a Brand Ready template</source>
-        <translation type="unfinished"></translation>
+        <translation>- Elige una plantilla lista para tu marca</translation>
     </message>
     <message>
         <source>- Use Quick Start Brand Project to auto-apply your branding</source>
-        <translation type="unfinished"></translation>
+        <translation>- Usa Inicio rápido con tu marca para aplicar tu imagen automáticamente</translation>
     </message>
     <message>
         <source>- Export once to finish your first-project checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>- Exporta una vez para completar la lista del primer proyecto</translation>
     </message>
     <message>
         <source>Welcome to Maquetra</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Maquetra</translation>
     </message>
     <message>
         <source>Reopen Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir proyecto</translation>
     </message>
     <message>
         <source>Re-Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a exportar</translation>
     </message>
     <message>
         <source>Maquetra Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto de Maquetra</translation>
     </message>
     <message>
         <source>No recent exports yet. Export a Maquetra graphic first, then reopen Creator Studio to import it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay exportaciones recientes. Exporta primero un gráfico de Maquetra y vuelve a abrir Creator Studio para importarlo automáticamente.</translation>
     </message>
     <message>
         <source>Creator Studio Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en Creator Studio</translation>
     </message>
     <message>
         <source>Brand Ready Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas listas para tu marca</translation>
     </message>
     <message>
         <source>Guided Start Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el inicio guiado</translation>
     </message>
     <message>
         <source>Continue Guided Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar proyecto guiado</translation>
     </message>
     <message>
         <source>No guided project has been started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha iniciado ningún proyecto guiado.</translation>
     </message>
     <message>
         <source>The last guided project folder could not be found yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se encuentra la carpeta del último proyecto guiado.</translation>
     </message>
     <message>
         <source>Favorite Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas favoritas</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritas</translation>
     </message>
     <message>
         <source>Sample Brand Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de marca de ejemplo</translation>
     </message>
     <message>
         <source>Sample Brand Profile Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el perfil de marca de ejemplo</translation>
     </message>
     <message>
         <source>Brand Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista para tu marca</translation>
     </message>
     <message>
         <source>Sample Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el proyecto de ejemplo</translation>
     </message>
     <message>
         <source>Turn recent branded exports into motion follow-ups for this brand</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte tus últimas exportaciones con marca en versiones animadas para esta marca</translation>
     </message>
     <message>
         <source>Turn recent branded exports into motion follow-ups for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte tus últimas exportaciones con marca en versiones animadas para %1</translation>
     </message>
     <message>
         <source>Motion follow-up for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión animada de %1</translation>
     </message>
     <message>
         <source>%1 Hub</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de %1</translation>
     </message>
     <message>
         <source>Import Publisher Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos de Publisher...</translation>
     </message>
     <message>
         <source>Many Publisher files, or a folder of them, as projects in one go</source>
-        <translation type="unfinished"></translation>
+        <translation>Muchos archivos de Publisher, o una carpeta entera, como proyectos de una vez</translation>
     </message>
 </context>
 <context>
     <name>maquetra::InsightsSection</name>
     <message>
         <source>Insights</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Export a design to see what works</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporta un diseño para ver qué funciona</translation>
     </message>
 </context>
 <context>
     <name>maquetra::JobsPanel</name>
     <message>
         <source>Cancel Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar seleccionada</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar terminadas</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>AI Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de IA</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>That task is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa tarea ya no está en la lista.</translation>
     </message>
 </context>
 <context>
@@ -3099,317 +3124,326 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
     </message>
     <message>
         <source>Maquetra shows the new language the next time it starts.</source>
-        <translation>El nuevo idioma se mostrará la próxima vez que inicies Maquetra.</translation>
+        <translation>Maquetra mostrará el nuevo idioma la próxima vez que se inicie.</translation>
     </message>
 </context>
 <context>
     <name>maquetra::ModelManagerDialog</name>
     <message>
         <source>File Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo en archivo</translation>
     </message>
     <message>
         <source>Folder Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo en carpeta</translation>
     </message>
     <message>
         <source>Dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Model Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de modelos</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Required For</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesario para</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>Path / Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta / Instalación</translation>
     </message>
     <message>
         <source>Install Upscale Model (ONNX)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar modelo de ampliación (ONNX)...</translation>
     </message>
     <message>
         <source>Remove Upscale Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar modelo de ampliación</translation>
     </message>
     <message>
         <source>Upscale model removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de ampliación eliminado.</translation>
     </message>
     <message>
         <source>Install Image Model Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar carpeta de modelo de imagen...</translation>
     </message>
     <message>
         <source>Remove Image Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar modelo de imagen</translation>
     </message>
     <message>
         <source>Text-to-image model removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de texto a imagen eliminado.</translation>
     </message>
     <message>
         <source>Background Removal Install Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda para instalar la eliminación de fondos</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Background removal weights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo para quitar fondos:</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Not installed. In the Maquetra source folder, &quot;bash scripts/fetch-bg-model.sh third_party/bg_remove %1&quot; installs these weights beside the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>No instalado. En la carpeta de código fuente de Maquetra, «bash scripts/fetch-bg-model.sh third_party/bg_remove %1» instala este modelo junto a los demás.</translation>
     </message>
     <message>
         <source>Choose Weights Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo elegir el modelo</translation>
     </message>
     <message>
         <source>Select ONNX Model File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de modelo ONNX</translation>
     </message>
     <message>
         <source>ONNX Model (*.onnx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo ONNX (*.onnx)</translation>
     </message>
     <message>
         <source>Select Local Diffusion Model Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta de modelo de difusión local</translation>
     </message>
     <message>
         <source>Install Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al instalar</translation>
     </message>
     <message>
         <source>Installed to:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado en:
+%1</translation>
     </message>
     <message>
         <source>Remove Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al quitar</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Add AI models to Maquetra so that its AI tools run right on this computer.
 
 Your models folder:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade modelos de IA a Maquetra para que sus herramientas de IA funcionen directamente en este ordenador.
+
+Tu carpeta de modelos:
+%1</translation>
     </message>
     <message>
         <source>Background Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminación de fondos</translation>
     </message>
     <message>
         <source>Background removal runs a cut-out model on this computer; nothing is uploaded. To install it:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación de fondos usa un modelo de recorte en este ordenador; no se sube nada. Para instalarlo:
+
+%1</translation>
     </message>
 </context>
 <context>
     <name>maquetra::ModelsPanel</name>
     <message>
         <source>Open Model Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir gestor de modelos</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta</translation>
     </message>
     <message>
         <source>AI models are kept in:
 %1
 
 What you can use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos de IA se guardan en:
+%1
+
+Lo que puedes usar:</translation>
     </message>
     <message>
         <source>AI Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de IA</translation>
     </message>
 </context>
 <context>
     <name>maquetra::NewProjectDialog</name>
     <message>
         <source>Custom size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño personalizado</translation>
     </message>
     <message>
         <source>New Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo diseño</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del proyecto</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
 </context>
 <context>
     <name>maquetra::PageStrip</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Move this page earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover esta página antes</translation>
     </message>
     <message>
         <source>Move this page later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover esta página después</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para cambiar el nombre</translation>
     </message>
 </context>
 <context>
     <name>maquetra::PrintOptionsDialog</name>
     <message>
         <source>Print check: ready with warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de impresión: lista, con avisos.</translation>
     </message>
     <message>
         <source>Print check: every picture has the pixels print needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión de impresión: todas las imágenes tienen los píxeles que necesita la impresión.</translation>
     </message>
     <message>
         <source>Crop marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcas de corte</translation>
     </message>
     <message>
         <source>Press-ready (6 mm slug, marks outside the bleed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo para imprenta (6 mm de zona de información, marcas fuera del sangrado)</translation>
     </message>
     <message>
         <source>Print PDF (CMYK, PDF/X-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF para imprenta (CMYK, PDF/X-4)</translation>
     </message>
     <message>
         <source>Print PDF Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones del PDF para imprenta</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Bleed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangrado</translation>
     </message>
     <message>
         <source>Export Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar de todos modos</translation>
     </message>
     <message>
         <source>Blocker: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo: </translation>
     </message>
     <message>
         <source>Warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: </translation>
     </message>
     <message>
         <source>Upscale 2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar 2x</translation>
     </message>
     <message>
         <source>Doubles the pixels of &apos;%1&apos; (undoable); export again afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica los píxeles de «%1» (se puede deshacer); después vuelve a exportar.</translation>
     </message>
     <message numerus="yes">
         <source>Print check: %n item(s) will print badly.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Revisión de impresión: %n elemento se imprimirá mal.</numerusform>
+            <numerusform>Revisión de impresión: %n elementos se imprimirán mal.</numerusform>
         </translation>
     </message>
 </context>
@@ -3417,366 +3451,367 @@ What you can use:</source>
     <name>maquetra::ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>maquetra::PropertiesPanel</name>
     <message>
         <source>Highlight words in the canvas, then use these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resalta palabras en el lienzo y usa después estas opciones.</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir imagen</translation>
     </message>
     <message>
         <source>Turn clockwise about the centre. With several layers, they turn together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gira en el sentido de las agujas del reloj sobre el centro. Con varias capas, giran juntas.</translation>
     </message>
     <message>
         <source>Custom Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma personalizada</translation>
     </message>
     <message>
         <source>Swap Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar logotipo</translation>
     </message>
     <message>
         <source>No selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada seleccionado</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Gradient fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno degradado</translation>
     </message>
     <message>
         <source>Drop shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra paralela</translation>
     </message>
     <message>
         <source>Leave blank to keep the SVG&apos;s own colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para conservar los colores propios del SVG</translation>
     </message>
     <message>
         <source>Apply Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar propiedades</translation>
     </message>
     <message>
         <source>Position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición y tamaño</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Fill and stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno y trazo</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Rounded corners. 0 is a square corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas redondeadas. 0 es una esquina recta.</translation>
     </message>
     <message>
         <source>Resize the highlighted text only (0 keeps the layer size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tamaño solo del texto resaltado (0 mantiene el tamaño de la capa)</translation>
     </message>
     <message>
         <source>Select one image to replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una sola imagen para sustituirla</translation>
     </message>
     <message>
         <source>Names stay unchanged in multi-edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres no cambian en la edición múltiple</translation>
     </message>
     <message>
         <source>Apply a shared section name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar un nombre de sección común</translation>
     </message>
     <message>
         <source>Text stays unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto no cambia</translation>
     </message>
     <message>
         <source>Leave blank to keep current text colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para conservar los colores de texto actuales</translation>
     </message>
     <message>
         <source>Leave blank to keep current fills</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para conservar los rellenos actuales</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n capa seleccionada</numerusform>
+            <numerusform>%n capas seleccionadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Line Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de línea</translation>
     </message>
     <message>
         <source>Border Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de borde</translation>
     </message>
     <message>
         <source>Line Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de línea</translation>
     </message>
     <message>
         <source>Border Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor de línea</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor del borde</translation>
     </message>
 </context>
 <context>
     <name>maquetra::PubImportResultsDialog</name>
     <message>
         <source>Import Publisher Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar archivos de Publisher</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>With limitations</source>
-        <translation type="unfinished"></translation>
+        <translation>Con limitaciones</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertido</translation>
     </message>
     <message>
         <source>%1 could not be imported:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar %1:
+%2</translation>
     </message>
     <message>
         <source>Not carried across:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha traído:</translation>
     </message>
     <message>
         <source>Warnings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos:</translation>
     </message>
     <message>
         <source>Everything the file holds came across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha traído todo lo que contiene el archivo.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n page(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n frame(s) placed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n marco colocado</numerusform>
+            <numerusform>%n marcos colocados</numerusform>
         </translation>
     </message>
     <message>
         <source>Project: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto: %1</translation>
     </message>
     <message>
         <source>Imported %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Cancelled: %n file(s) were not imported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cancelado: %n archivo no se ha importado.</numerusform>
+            <numerusform>Cancelado: %n archivos no se han importado.</numerusform>
         </translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Select a file to see what came across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo para ver qué se ha traído.</translation>
     </message>
     <message>
         <source>Open Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message numerus="yes">
         <source>Importing %n Publisher file(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importando %n archivo de Publisher...</numerusform>
+            <numerusform>Importando %n archivos de Publisher...</numerusform>
         </translation>
     </message>
     <message>
         <source>Import Publisher Files Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar los archivos de Publisher</translation>
     </message>
     <message>
         <source>%1 of %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 · %3</translation>
     </message>
     <message>
         <source>Cancelling after the file being imported...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando después del archivo en curso...</translation>
     </message>
     <message>
         <source>Import chosen Publisher files, or every Publisher file in a folder and its subfolders?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Importar los archivos de Publisher elegidos, o todos los archivos de Publisher de una carpeta y sus subcarpetas?</translation>
     </message>
     <message>
         <source>Choose Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos...</translation>
     </message>
     <message>
         <source>Choose a Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una carpeta...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Publisher Files (*.pub *.PUB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Publisher (*.pub *.PUB)</translation>
     </message>
     <message>
         <source>Folder of Publisher Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de archivos de Publisher</translation>
     </message>
     <message>
         <source>Folder for the New Projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta para los proyectos nuevos</translation>
     </message>
     <message>
         <source>There is no Publisher (.pub) file in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de Publisher (.pub) en %1.</translation>
     </message>
 </context>
 <context>
     <name>maquetra::PublishHistoryDialog</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Exports</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportaciones</translation>
     </message>
     <message>
         <source>Campaign Clones</source>
-        <translation type="unfinished"></translation>
+        <translation>Campañas clonadas</translation>
     </message>
     <message>
         <source>Publish &amp; Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de publicaciones y exportaciones</translation>
     </message>
     <message>
         <source>Search project names, campaign names, or exported files</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nombres de proyecto, de campaña o archivos exportados</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Reopen Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Reabrir proyecto</translation>
     </message>
     <message>
         <source>Re-Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a exportar</translation>
     </message>
     <message>
         <source>Send to Creator Studio</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a Creator Studio</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Exported Graphic | %1 | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico exportado | %1 | %2</translation>
     </message>
     <message>
         <source>Campaign Variant Set | %1 | %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de variantes de campaña | %1 | %2</translation>
     </message>
     <message>
         <source>No publish activity matches the current filter yet. Finish an export or campaign clone to build this launch history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay actividad que coincida con este filtro. Termina una exportación o una campaña clonada para crear este historial.</translation>
     </message>
     <message numerus="yes">
         <source>%1 | exported with %n open item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 | exportado con %n punto pendiente</numerusform>
+            <numerusform>%1 | exportado con %n puntos pendientes</numerusform>
         </translation>
     </message>
 </context>
@@ -3784,384 +3819,384 @@ What you can use:</source>
     <name>maquetra::QAChecklistDialog</name>
     <message>
         <source>Start a new project on a blank canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un proyecto nuevo en un lienzo en blanco</translation>
     </message>
     <message>
         <source>Save your project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar tu proyecto</translation>
     </message>
     <message>
         <source>Open it again from your recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a abrirlo desde tus proyectos recientes</translation>
     </message>
     <message>
         <source>Bring back a design from its autosave</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar un diseño desde su autoguardado</translation>
     </message>
     <message>
         <source>Start a design from a template</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un diseño desde una plantilla</translation>
     </message>
     <message>
         <source>Export a PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar un PNG</translation>
     </message>
     <message>
         <source>Export a PNG with a transparent background</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar un PNG con fondo transparente</translation>
     </message>
     <message>
         <source>Export a JPG on a white background</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar un JPG sobre fondo blanco</translation>
     </message>
     <message>
         <source>Export a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar un PDF</translation>
     </message>
     <message>
         <source>Remove the background of a photo (once the background removal is installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el fondo de una foto (cuando esté instalada la eliminación de fondos)</translation>
     </message>
     <message>
         <source>Enlarge a picture 2x</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar una imagen al doble</translation>
     </message>
     <message>
         <source>Enlarge a picture with the AI model (once the model is installed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar una imagen con el modelo de IA (cuando esté instalado)</translation>
     </message>
     <message>
         <source>Follow a task in the jobs panel, and cancel one</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir una tarea en el panel de tareas y cancelar una</translation>
     </message>
     <message>
         <source>First-Project Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista del primer proyecto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Before you share your first design, try each of these once. The ticks are only for you: they are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de compartir tu primer diseño, prueba cada uno de estos pasos una vez. Las marcas son solo para ti: no se guardan.</translation>
     </message>
 </context>
 <context>
     <name>maquetra::RecentProjectsList</name>
     <message>
         <source>Size unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño desconocido</translation>
     </message>
 </context>
 <context>
     <name>maquetra::RecentProjectsSection</name>
     <message>
         <source>Your designs appear here. Start with a size above or a template below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecerán tus diseños. Empieza con un tamaño de arriba o una plantilla de abajo.</translation>
     </message>
     <message>
         <source>Newer projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos más recientes</translation>
     </message>
     <message>
         <source>Older projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos anteriores</translation>
     </message>
     <message>
         <source>Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos recientes</translation>
     </message>
 </context>
 <context>
     <name>maquetra::ResizeCanvasDialog</name>
     <message>
         <source>Scale existing layers to fit new canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar las capas existentes al nuevo lienzo</translation>
     </message>
     <message>
         <source>Scale layers uniformly</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar las capas de forma uniforme</translation>
     </message>
     <message>
         <source>Resize Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del lienzo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Scale every layer by the same factor and centre the design on the new canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalar todas las capas por el mismo factor y centrar el diseño en el nuevo lienzo</translation>
     </message>
     <message>
         <source>Lock width to height</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular ancho y alto</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinido</translation>
     </message>
 </context>
 <context>
     <name>maquetra::SizeChecklist</name>
     <message>
         <source>Custom sizes, comma separated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños personalizados, separados por comas</translation>
     </message>
     <message>
         <source>Search sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar tamaños</translation>
     </message>
     <message>
         <source>Not a known size, left out of the export: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un tamaño conocido, se omite en la exportación: %1</translation>
     </message>
 </context>
 <context>
     <name>maquetra::TemplateBrowserDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: </translation>
     </message>
     <message>
         <source>Group: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo: </translation>
     </message>
     <message>
         <source>Starts %1 | Exports %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicios %1 | Exportaciones %2</translation>
     </message>
     <message>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: </translation>
     </message>
     <message>
         <source>Use case: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: </translation>
     </message>
     <message>
         <source>Sizes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños: </translation>
     </message>
     <message>
         <source>Sections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones: </translation>
     </message>
     <message>
         <source>Business types: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sectores: </translation>
     </message>
     <message>
         <source>Objectives: </source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivos: </translation>
     </message>
     <message>
         <source>Tags: </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas: </translation>
     </message>
     <message>
         <source>Quality: </source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad: </translation>
     </message>
     <message>
         <source>Performance: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento: </translation>
     </message>
     <message>
         <source>Favorite note: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de favorita: </translation>
     </message>
     <message>
         <source>Favorite group: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de favoritas: </translation>
     </message>
     <message>
         <source>Starts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicios: %1</translation>
     </message>
     <message>
         <source>Exports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportaciones: %1</translation>
     </message>
     <message>
         <source>Conversion: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión: %1 %</translation>
     </message>
     <message>
         <source>Brand-friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensada para marcas</translation>
     </message>
     <message>
         <source>Top Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>La que más convierte</translation>
     </message>
     <message>
         <source>Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Popular</translation>
     </message>
     <message>
         <source>High Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta conversión</translation>
     </message>
     <message>
         <source>Search by template name, use case, section, or tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca por nombre de plantilla, uso, sección o etiqueta</translation>
     </message>
     <message>
         <source>No templates match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna plantilla coincide</translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar filtros</translation>
     </message>
     <message>
         <source>Sections for selected template, comma separated</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones de la plantilla seleccionada, separadas por comas</translation>
     </message>
     <message>
         <source>Save Sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar secciones</translation>
     </message>
     <message>
         <source>Save Sections Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar las secciones</translation>
     </message>
     <message>
         <source>Favorite note for selected template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota de favorita para la plantilla seleccionada</translation>
     </message>
     <message>
         <source>Save Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nota</translation>
     </message>
     <message>
         <source>Save Note Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar la nota</translation>
     </message>
     <message>
         <source>Favorite group, for example Launches</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de favoritas, por ejemplo Lanzamientos</translation>
     </message>
     <message>
         <source>Save Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar grupo</translation>
     </message>
     <message>
         <source>Save Group Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el grupo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorita</translation>
     </message>
     <message>
         <source>Favorite Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al marcar como favorita</translation>
     </message>
     <message>
         <source>Use Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar plantilla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message>
         <source>Unfavorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritas</translation>
     </message>
     <message>
         <source>%1 [Favorite]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [Favorita]</translation>
     </message>
 </context>
 <context>
     <name>maquetra::TemplatePanel</name>
     <message>
         <source>Category: </source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría: </translation>
     </message>
     <message>
         <source>Sections: </source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones: </translation>
     </message>
     <message>
         <source>Tags: </source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas: </translation>
     </message>
     <message>
         <source>Sizes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños: </translation>
     </message>
     <message>
         <source>Brand-friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensada para marcas</translation>
     </message>
     <message>
         <source>Apply Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar plantilla</translation>
     </message>
     <message>
         <source>Refresh Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar plantillas</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
 </context>
 <context>
     <name>maquetra::TemplatesSection</name>
     <message>
         <source>Sizes: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños: </translation>
     </message>
     <message>
         <source>Clear filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar filtros</translation>
     </message>
     <message>
         <source>Browse all templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar todas las plantillas</translation>
     </message>
     <message>
         <source>Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas</translation>
     </message>
     <message>
         <source>Search templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar plantillas</translation>
     </message>
     <message>
         <source>Templates appear here once the template library is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las plantillas aparecerán aquí cuando esté instalada la biblioteca de plantillas.</translation>
     </message>
     <message>
         <source>No templates match these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna plantilla coincide con estos filtros.</translation>
     </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@ namespace {
 // The pictures are drawn in the theme's text colour, as the command icons are.
 const QColor kThumbnailColour(0x33, 0x41, 0x55);
 constexpr int kCellSize = 56;
+constexpr double kWidestThumbnail = 4;
 // Icons are files of a few hundred bytes; a larger one is no icon of the set.
 constexpr qint64 kMaxIconFileBytes = 256 * 1024;
 
@@ -58,8 +59,11 @@ QImage outline_thumbnail(const Element& element, int side) {
       shape.path = element.path_data;
       break;
   }
-  shape.width = element.aspect >= 1 ? 100 : 100 * element.aspect;
-  shape.height = element.aspect >= 1 ? 100 / element.aspect : 100;
+  // Dividers are many times wider than tall: drawn at most four times as wide, so that the
+  // picture shows their pattern rather than a hairline.
+  const double aspect = std::clamp(element.aspect, 1 / kWidestThumbnail, kWidestThumbnail);
+  shape.width = aspect >= 1 ? 100 : 100 * aspect;
+  shape.height = aspect >= 1 ? 100 / aspect : 100;
   return shape_icon_image(shape, side, kThumbnailColour);
 }
 

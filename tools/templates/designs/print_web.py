@@ -17,6 +17,7 @@ def business_card_modern():
         sections=["Header", "Contact"],
         business_types=["general", "services", "professional_services", "real_estate", "home_services"],
         objectives=["trust builder", "lead generation"],
+        trades=["Consulting", "Accounting", "Real Estate"],
     )
     navy, gold, paper, slate = "#1B2A41", "#C9A45C", "#FFFFFF", "#5B6577"
     front = d.page(navy, name="Front")
@@ -55,6 +56,7 @@ def youtube_thumbnail_bold():
         sections=["Hero", "Media"],
         business_types=["general", "services", "retail"],
         objectives=["product launch", "trust builder"],
+        trades=["Coaching", "Online Shop"],
         brand_friendly=False,
     )
     ink, yellow, red = "#111111", "#FFD23F", "#E63946"
@@ -86,6 +88,7 @@ def newsletter_email_header():
         sections=["Header", "Hero", "Offer"],
         business_types=["general", "retail", "services"],
         objectives=["product launch", "sale promo"],
+        trades=["Online Shop", "Boutique"],
     )
     ink, violet, muted = "#24123F", "#7A1FA2", "#5E5470"
     p = d.page("#5A189A")
@@ -116,6 +119,7 @@ def website_hero_banner():
         sections=["Header", "Hero", "Offer", "Proof", "Media"],
         business_types=["general", "services", "home_services", "professional_services"],
         objectives=["lead generation", "trust builder"],
+        trades=["Plumbing", "Cleaning", "Electrician"],
     )
     navy, blue, paper, slate = "#0F1E3D", "#2559D9", "#F5F7FB", "#55627A"
     p = d.page(paper)

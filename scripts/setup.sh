@@ -13,8 +13,9 @@ packages=(
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
-  # print PDFs: CMYK conversion, and its output profile (libgs-common's default_cmyk.icc)
-  ghostscript libgs-common
+  # print PDFs in CMYK: the colour engine, CMYK JPEG coding, and the output profile
+  # (libgs-common's default_cmyk.icc)
+  liblcms2-dev libjpeg-dev libgs-common
   # fonts: the font library's families and the text defaults come from packaging/font-packages.txt
   fontconfig
   # the desktop's folder opener
@@ -23,6 +24,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils
   # output checks, screenshots and clicking through windows, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick xdotool python3-onnx
+  # a small window manager: windows are also tested under one, as a desktop runs them
+  openbox
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )

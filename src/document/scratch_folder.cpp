@@ -141,6 +141,15 @@ ScratchFolder::~ScratchFolder() {
 
 QString ScratchFolder::file_path(const QString& name) const { return QDir(path_).filePath(name); }
 
+OSError ScratchFolder::about_output(const OSError& error, const QString& output) const {
+  const QString message = error.message();
+  const qsizetype stage = message.indexOf(path_);
+  if (stage < 0) return error;
+  const qsizetype reason = message.indexOf(QLatin1String(": "), stage);
+  return OSError(QStringLiteral("Could not write %1: %2 (in the temporary folder %3)")
+                     .arg(output, reason < 0 ? message : message.mid(reason + 2), QFileInfo(path_).absolutePath()));
+}
+
 ChildGroupGuard::ChildGroupGuard(pid_t group) {
   for (int i = 0; i < kGroupSlots && group > 0; ++i) {
     pid_t expected = 0;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <sys/types.h>
 
+#include "document/errors.h"
+
 // Temporary folders and child programs that leave nothing behind: a folder goes with its
 // owner, and also when the process is ended by a signal (the handlers below remove every
 // folder still alive and kill every child program's process group before the process
@@ -21,6 +23,10 @@ class ScratchFolder {
 
   const QString& path() const { return path_; }
   QString file_path(const QString& name) const;
+  // A stage file in this folder means nothing to the user: an error that arose there is
+  // told of `output` instead, with its reason and where it arose ("Could not write
+  // {output}: {reason} (in the temporary folder {folder})"). Other errors are kept as they are.
+  OSError about_output(const OSError& error, const QString& output) const;
 
  private:
   QString path_;

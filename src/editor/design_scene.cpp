@@ -63,16 +63,10 @@ QPainterPath unit_path_of(const ShapeObjectModel& shape) {
   }
 }
 
-PictureFraming framing_of(const ImageObjectModel& obj) {
-  return PictureFraming{obj.scale_mode.isEmpty() ? QStringLiteral("fit") : obj.scale_mode,
-                        obj.crop_focus.isEmpty() ? QStringLiteral("center") : obj.crop_focus,
-                        obj.crop_offset_x, obj.crop_offset_y, obj.crop_zoom > 0 ? obj.crop_zoom : 100};
-}
-
 // The framing a picture item shows (a crop made on the canvas), unless it is the one the
 // object already draws with: stored values beyond the drawn ranges stay as they were.
 void write_framing(ImageObjectModel& obj, const PictureFraming& shown) {
-  if (shown == clamped_framing(framing_of(obj))) return;
+  if (shown == clamped_framing(picture_framing(obj))) return;
   obj.scale_mode = shown.scale_mode;
   obj.crop_focus = shown.crop_focus;
   obj.crop_offset_x = shown.crop_offset_x;
@@ -152,9 +146,7 @@ DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, con
                          QObject* parent)
     : QGraphicsScene(parent), project_(&project) {
   project_dir = project_dir_;
-  asset_dir = !asset_dir_.isEmpty()     ? asset_dir_
-              : !project_dir_.isEmpty() ? QDir(project_dir_).filePath(QStringLiteral("assets"))
-                                        : QString();
+  asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
   _build_page();
   _rebuild_from_project();
@@ -300,7 +292,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   } else if (const auto* image = layer.as<ImageObjectModel>()) {
     // A missing file keeps the picture shown so far.
     if (auto* i = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
-      i->setPicture(asset_path(image->asset_id), framing_of(*image), b.width, b.height);
+      i->setPicture(asset_path(image->asset_id), picture_framing(*image), b.width, b.height);
       i->setCornerRadius(image->corner_radius);
     }
   }
@@ -558,6 +550,15 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
+  return asset_file_path(project_dir, asset_dir, asset_id);
+}
+
+QString asset_folder(const QString& project_dir, const QString& asset_dir) {
+  if (!asset_dir.isEmpty()) return asset_dir;
+  return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
+}
+
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id) {
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);

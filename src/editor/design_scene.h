@@ -21,6 +21,15 @@ inline constexpr double WORKSPACE_MARGIN = 400;
 inline constexpr double PAGE_Z = -1000;
 inline constexpr double GUIDE_Z = 2000;
 
+// The folder pictures and icons come from: `asset_dir`, else project_dir/assets when a
+// project folder is given, else none.
+QString asset_folder(const QString& project_dir, const QString& asset_dir);
+// The file of an image or icon asset in `asset_dir`, a plain file name there that exists;
+// ids holding a path separator, "." or "..", and links leading out of the project folder
+// (or out of the asset folder when it lies outside any project) count as missing. Empty:
+// missing.
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id);
+
 // How a render for output differs from the editing look. Output never shows selection
 // frames, resize handles, text cursors or snap guides.
 struct ExportLook {
@@ -38,8 +47,7 @@ class DesignScene : public QGraphicsScene {
   Q_OBJECT
 
  public:
-  // Keeps a reference to `project` (not a copy). The asset folder is the given one, else
-  // project_dir/assets when a project folder is given.
+  // Keeps a reference to `project` (not a copy). The asset folder is asset_folder's.
   explicit DesignScene(ProjectModel& project, const QString& project_dir = QString(),
                        const QString& asset_dir = QString(), QObject* parent = nullptr);
   ~DesignScene() override;
@@ -104,8 +112,7 @@ class DesignScene : public QGraphicsScene {
   void show_snap_guides(std::optional<double> x, std::optional<double> y);
   const std::vector<QGraphicsLineItem*>& snap_guides() const { return guides_; }
 
-  // The asset file of an image or icon object: a plain file name inside the asset folder
-  // that exists. Ids holding a path separator, "." or ".." count as missing. Empty: missing.
+  // The asset file of an image or icon object (see asset_file_path).
   QString asset_path(const std::optional<QString>& asset_id) const;
 
   // Renders `source` (scene units) into `target` of the painter the way output looks, then

@@ -2,6 +2,7 @@
 
 #include "document/colors.h"
 #include <QFileInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -94,7 +95,11 @@ void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   paint_resize_handle(painter);
 }
 
-void IconGraphicsItem::forget_tinted() { tinted_ = QImage(); }
+void IconGraphicsItem::forget_tinted() {
+  tinted_ = QImage();
+  outlines_.reset();
+  outlines_target_ = QRectF();
+}
 
 void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
   // Recoloured as vectors when the artwork allows it, so that PDFs keep the icon sharp.
@@ -104,9 +109,26 @@ void IconGraphicsItem::paint_tinted(QPainter* painter, const QRectF& target) {
   tint.setAlpha(255);
   if (QSvgRenderer* recoloured = artwork_->tinted(tint)) {
     recoloured->render(painter, target);
-  } else {
-    paint_tinted_surface(painter, target, tint);
+    return;
   }
+  // A PDF gets the artwork's outlines filled with the tint, vectors too; pixel devices the
+  // recoloured surface, whose edges blend where the artwork's shapes meet.
+  const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
+  if (!pdf || !paint_tinted_outlines(painter, target, tint)) paint_tinted_surface(painter, target, tint);
+}
+
+bool IconGraphicsItem::paint_tinted_outlines(QPainter* painter, const QRectF& target, const QColor& tint) {
+  if (outlines_target_ != target) {
+    outlines_ = svg_silhouette(*artwork_->renderer(), target);
+    outlines_target_ = target;
+  }
+  if (!outlines_) return false;
+  for (const SilhouettePart& part : *outlines_) {
+    QColor colour = tint;
+    colour.setAlphaF(tint.alphaF() * part.opacity);
+    painter->fillPath(part.outline, colour);
+  }
+  return true;
 }
 
 void IconGraphicsItem::paint_tinted_surface(QPainter* painter, const QRectF& target, const QColor& tint) {

@@ -7,6 +7,7 @@
 
 #include "editor/canvas_item.h"
 #include "editor/svg_artwork.h"
+#include "editor/svg_silhouette.h"
 
 namespace maquetra {
 
@@ -43,6 +44,7 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
 
  private:
   void paint_tinted(QPainter* painter, const QRectF& target);
+  bool paint_tinted_outlines(QPainter* painter, const QRectF& target, const QColor& tint);
   void paint_tinted_surface(QPainter* painter, const QRectF& target, const QColor& tint);
   void forget_tinted();
   void paint_placeholder(QPainter* painter) const;
@@ -54,6 +56,9 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
   QString source_path_;
   QDateTime source_modified_;
   QImage tinted_;  // the last tinted surface, until the artwork, tint or its size change
+  // The artwork's outlines for the last target, until the artwork changes; none: not traceable.
+  std::optional<std::vector<SilhouettePart>> outlines_;
+  QRectF outlines_target_;
 };
 
 }  // namespace maquetra

@@ -1,5 +1,6 @@
 #include "editor/image_graphics_item.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLineF>
 #include <QPaintDevice>
@@ -17,9 +18,9 @@ namespace maquetra {
 
 ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y,
                                      qreal w, qreal h)
-    : source_path_(image_path), target_width_(w), target_height_(h) {
+    : target_width_(w), target_height_(h) {
   init_design_item(this, layer_id);
-  source_ = PictureCache::shared().load(source_path_);
+  load_source(image_path);
   _update_pixmap();
   setPos(x, y);
 }
@@ -34,9 +35,17 @@ void ImageGraphicsItem::setRect(qreal, qreal, qreal w, qreal h) {
   _update_pixmap();
 }
 
-void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+void ImageGraphicsItem::load_source(const QString& image_path) {
   source_path_ = image_path;
   source_ = PictureCache::shared().load(source_path_);
+  artwork_.reset();
+  if (source_ && QImageReader::imageFormat(source_path_).startsWith("svg")) {
+    artwork_ = load_svg_artwork(source_path_, QFileInfo(source_path_).lastModified());
+  }
+}
+
+void ImageGraphicsItem::setSourcePath(const QString& image_path) {
+  load_source(image_path);
   _update_pixmap();
 }
 
@@ -72,10 +81,7 @@ void ImageGraphicsItem::setFraming(const PictureFraming& framing) {
 
 void ImageGraphicsItem::setPicture(const QString& image_path, const PictureFraming& framing, qreal w,
                                    qreal h) {
-  if (!image_path.isEmpty()) {
-    source_path_ = image_path;
-    source_ = PictureCache::shared().load(source_path_);
-  }
+  if (!image_path.isEmpty()) load_source(image_path);
   framing_ = clamped_framing(framing);
   target_width_ = w;
   target_height_ = h;
@@ -107,12 +113,16 @@ void ImageGraphicsItem::_update_pixmap() {
   shown_source_ = source_;
 }
 
-QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const {
+PictureFileOutput* ImageGraphicsItem::picture_output(const QPainter& painter) const {
   const auto* design = dynamic_cast<const DesignScene*>(scene());
   PictureFileOutput* files = design != nullptr ? design->picture_file_output() : nullptr;
   // Only the output's own pages take stand-ins (not, say, the picture a shadow is made from).
   if (files == nullptr || painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Pdf)
-    return {};
+    return nullptr;
+  return files;
+}
+
+QImage ImageGraphicsItem::stand_in(PictureFileOutput& files, double scale) const {
   // The file as it is stands in only for the whole picture at the file's own density: no
   // crop, no resampling (the rounding of the box to whole pixels aside).
   const QSize source = source_size();
@@ -121,7 +131,7 @@ QImage ImageGraphicsItem::stand_in(const QPainter& painter, double scale) const 
   const bool whole = w.window == QRect(QPoint(0, 0), w.scaled);
   const QSize difference = w.scaled - source;
   if (!whole || std::abs(difference.width()) > 1 || std::abs(difference.height()) > 1) return {};
-  return files->stand_in(source_path_, source);
+  return files.stand_in(source_path_, source);
 }
 
 const QImage& ImageGraphicsItem::dense_picture(double scale) {
@@ -133,6 +143,12 @@ const QImage& ImageGraphicsItem::dense_picture(double scale) {
     dense_scale_ = scale;
   }
   return dense_;
+}
+
+void ImageGraphicsItem::paint_artwork(QPainter* painter) const {
+  painter->setClipPath(outline(), Qt::IntersectClip);
+  artwork_->renderer()->render(painter, QRectF(QPointF(pictureRect().topLeft() - QPointF(shown_.window.topLeft())),
+                                               QSizeF(shown_.scaled)));
 }
 
 void ImageGraphicsItem::setCornerRadius(int radius) {
@@ -201,6 +217,9 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
   if (crop_look) paint_whole_picture(painter);
   const QTransform t = painter->worldTransform();
   painter->save();
+  // A PDF keeps an SVG picture as the vectors it is.
+  const bool pdf = painter->paintEngine() != nullptr && painter->paintEngine()->type() == QPaintEngine::Pdf;
+  const bool artwork = pdf && artwork_ && artwork_->isValid() && !pixmap().isNull();
   // Output denser than the shown picture (print at 300 dpi, a large export) draws a copy
   // derived from the decoded file at that density, so photos stay sharp in print. The
   // interactive canvas keeps the shown picture, so that zooming stays instant.
@@ -212,19 +231,27 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
                                            : std::min(static_cast<double>(source.width()) / shown.width(),
                                                       static_cast<double>(source.height()) / shown.height());
   const double scale = std::min(device, std::max(1.0, available));
-  if (!on_screen && source_ && scale > 1.05) {
+  if (artwork) {
+    paint_artwork(painter);
+  } else if (!on_screen && source_ && scale > 1.05) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     // A photo from a JPEG file is stored as high-quality JPEG by a PDF writer, which is far
     // smaller and faster than lossless coding and adds no visible loss to a photo; pictures
     // that may hold sharp edges or transparency (PNG and other files) stay lossless.
-    const QImage file_stand_in = stand_in(*painter, scale);
-    if (!file_stand_in.isNull()) {
+    PictureFileOutput* files = picture_output(*painter);
+    const bool photo = QImageReader::imageFormat(source_path_) == "jpeg";
+    QImage replacement = files != nullptr ? stand_in(*files, scale) : QImage();
+    if (replacement.isNull()) {
+      const QImage& pixels = dense_picture(scale);
+      if (photo && files != nullptr) replacement = files->photo_stand_in(pixels);
+      if (replacement.isNull()) {
+        if (photo) painter->setRenderHint(QPainter::LosslessImageRendering, false);
+        draw_picture(painter, pictureRect(), pixels);
+      }
+    }
+    if (!replacement.isNull()) {
       painter->setRenderHint(QPainter::LosslessImageRendering);
-      draw_picture(painter, pictureRect(), file_stand_in);
-    } else {
-      if (QImageReader::imageFormat(source_path_) == "jpeg")
-        painter->setRenderHint(QPainter::LosslessImageRendering, false);
-      draw_picture(painter, pictureRect(), dense_picture(scale));
+      draw_picture(painter, pictureRect(), replacement);
     }
   } else {
     // Smooth resampling only where the picture is scaled: at 1:1 it is a plain copy.

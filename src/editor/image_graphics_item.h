@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "editor/canvas_item.h"
+#include "editor/picture_file_output.h"
 #include "editor/picture_framing.h"
+#include "editor/svg_artwork.h"
 
 namespace maquetra {
 
@@ -77,15 +79,22 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
     PictureFraming start;
   };
 
+  // Reads the picture at `image_path`: its pixels, and an SVG's artwork as well.
+  void load_source(const QString& image_path);
   void _update_pixmap();
+  // An SVG picture drawn as its artwork (vectors), cropped as its pixels would be.
+  void paint_artwork(QPainter* painter) const;
   // Crop mode: the whole picture, faint, under the frame; then the frame and zoom handles.
   void paint_whole_picture(QPainter* painter);
   void paint_crop_frame(QPainter* painter);
   // The picture at `scale` times its shown resolution, for output denser than the screen.
   const QImage& dense_picture(double scale);
-  // What the painter's output draws in place of the picture file (see PictureFileOutput),
-  // or a null image when the picture is drawn itself.
-  QImage stand_in(const QPainter& painter, double scale) const;
+  // The output of the painter that takes pictures in other forms than pixels (see
+  // PictureFileOutput); none on other devices.
+  PictureFileOutput* picture_output(const QPainter& painter) const;
+  // What `files` draws in place of the picture file, or a null image when the picture is
+  // drawn itself.
+  QImage stand_in(PictureFileOutput& files, double scale) const;
 
   // The picture's outline in item coordinates: its rectangle, rounded.
   QPainterPath outline() const;
@@ -101,6 +110,7 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   QSize source_size() const;
 
   std::shared_ptr<const DecodedPicture> source_;  // shared with the picture cache
+  std::shared_ptr<const SvgArtwork> artwork_;     // an SVG picture's, for vector output
   PictureWindow shown_;
   std::shared_ptr<const DecodedPicture> shown_source_;
   QImage dense_;

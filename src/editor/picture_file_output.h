@@ -17,6 +17,13 @@ class PictureFileOutput {
   // null image when the file's bytes cannot stand in for its picture; the caller then draws
   // the picture itself. Stand-ins are drawn losslessly.
   virtual QImage stand_in(const QString& path, QSize size) = 0;
+  // The image to draw in place of a photo (a picture from a JPEG file, decoded and scaled for
+  // the output) that the output codes itself from `photo`'s pixels, or a null image when the
+  // pixels are drawn as they are. The same photo given again gets the same stand-in.
+  virtual QImage photo_stand_in(const QImage& photo) {
+    (void)photo;
+    return {};
+  }
 };
 
 }  // namespace maquetra

@@ -56,6 +56,12 @@ int floor_of(double value) { return static_cast<int>(std::floor(value + 1e-9)); 
 
 }  // namespace
 
+PictureFraming picture_framing(const ImageObjectModel& image) {
+  return PictureFraming{image.scale_mode.isEmpty() ? QStringLiteral("fit") : image.scale_mode,
+                        image.crop_focus.isEmpty() ? QStringLiteral("center") : image.crop_focus,
+                        image.crop_offset_x, image.crop_offset_y, image.crop_zoom > 0 ? image.crop_zoom : 100};
+}
+
 PictureFraming clamped_framing(PictureFraming framing) {
   framing.scale_mode = framing.scale_mode == "fill" ? QStringLiteral("fill") : QStringLiteral("fit");
   if (framing.crop_focus.isEmpty()) framing.crop_focus = QStringLiteral("center");

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "document/objects.h"
+
 // Which part of a picture its box shows: the framing fields of a picture layer, and how a
 // drag inside the frame and a zoom in the editor's crop mode change them.
 namespace maquetra {
@@ -25,6 +27,9 @@ struct PictureFraming {
   int crop_zoom = 100;    // 100 .. 220
   bool operator==(const PictureFraming&) const = default;
 };
+
+// The framing an image object asks for, empty settings taking their defaults.
+PictureFraming picture_framing(const ImageObjectModel& image);
 
 // The framing as it is drawn: "fill" or "fit", a focus ("center" when empty), offsets and
 // zoom within their ranges.

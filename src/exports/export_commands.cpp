@@ -21,6 +21,7 @@
 #include "editor/design_scene.h"
 #include "editor/text_backdrops.h"
 #include "exports/export_pack.h"
+#include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
 #include "services/brand_application.h"
@@ -37,18 +38,21 @@ SOURCE is a project folder, its project.json file, or a template folder; picture
 icons come from the assets folder beside project.json.
 
   --out FILE        the file to write; missing folders are created
-  --format F        png, jpg, pdf (the page at 96 dpi) or print-pdf (300 dpi with bleed
+  --format F        png, jpg, pdf (pages at 96 dpi) or print-pdf (300 dpi with bleed
                     and crop marks); default: from the extension of FILE
-  --page N          the page to render, 1 for the first; default: the page the design
-                    was saved on. print-pdf prints every page unless --page is given
+  --page N          the page to render, 1 for the first. png and jpg: default the page
+                    the design was saved on; pdf and print-pdf write every page unless
+                    --page is given
   --transparent     png: only the design's objects have pixels, no page background
   --quality Q       jpg quality, 0 to 100 (default 92)
   --bleed MM        print-pdf bleed on every side, 0 to 50 mm (default 3)
   --no-crop-marks   print-pdf without crop marks
   --press-ready     print-pdf on a sheet grown by a 6 mm slug beyond the bleed, with
                     the crop marks in the slug (from the bleed edge outwards)
-  --cmyk            print-pdf converted to CMYK as PDF/X-4 (needs Ghostscript)
-  --json            print a JSON result (outputs, sizes, timings) instead of the path
+  --cmyk            print-pdf in CMYK as PDF/X-4 (for the output profile of libgs-common)
+  --json            print a JSON result (outputs, sizes, timings; for print-pdf the print
+                    readiness: pictures short of pixels for print) instead of the path;
+                    without it, print-pdf names such pictures on standard error
 )";
 
 constexpr char PACK_HELP[] = R"(
@@ -354,6 +358,10 @@ int run_render_command(const QStringList& arguments) {
     const CanvasModel& canvas = project.pages[static_cast<size_t>(index)].canvas;
     sizes.push_back(Json{{"page", index + 1}, {"width", canvas.width}, {"height", canvas.height}});
   };
+  // PDFs hold every page unless one is asked for; pictures show one page.
+  std::optional<std::vector<int>> pages;
+  if (page) pages = std::vector<int>{page_index(project, *page)};
+  std::optional<PrintReadiness> readiness;
   if (format == QLatin1String("print-pdf")) {
     ProjectPdfOptions options;
     options.project_dir = design.project_dir;
@@ -362,31 +370,41 @@ int run_render_command(const QStringList& arguments) {
     options.crop_marks = !line.flag("no-crop-marks");
     options.press_ready = line.flag("press-ready");
     options.cmyk = line.flag("cmyk");
-    if (page) options.page_indexes = std::vector<int>{page_index(project, *page)};
+    options.page_indexes = pages;
     export_project_to_pdf(project, out_path, options);
-    if (page) {
-      add_size(options.page_indexes->front());
-    } else {
-      for (int i = 0; i < project.page_count(); ++i) add_size(i);
-    }
+    readiness = print_readiness(project, options);
+  } else if (format == QLatin1String("pdf")) {
+    export_project_to_screen_pdf(project, out_path, design.project_dir, design.asset_dir, pages);
   } else {
-    if (page) project.set_active_page(page_index(project, *page));
+    if (page) project.set_active_page(pages->front());
     DesignScene scene(project, design.project_dir, design.asset_dir);
     const CanvasModel& canvas = project.canvas();
     if (format == QLatin1String("png")) {
       export_scene_to_png(scene, canvas.width, canvas.height, out_path, line.flag("transparent"));
-    } else if (format == QLatin1String("jpg")) {
-      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
     } else {
-      export_scene_to_pdf(scene, canvas.width, canvas.height, out_path);
+      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
     }
-    add_size(project.active_page_index);
+    pages = std::vector<int>{project.active_page_index};
   }
-  print_result(line.flag("json"), Json{{"command", "render"},
-                                       {"format", to_json(format)},
-                                       {"outputs", Json::array({to_json(out_path)})},
-                                       {"sizes", sizes},
-                                       {"timings_ms", timings(clock, loaded_at)}});
+  if (!pages) {
+    pages.emplace();
+    for (int i = 0; i < project.page_count(); ++i) pages->push_back(i);
+  }
+  for (const int index : *pages) add_size(index);
+  Json result{{"command", "render"},
+              {"format", to_json(format)},
+              {"outputs", Json::array({to_json(out_path)})},
+              {"sizes", sizes}};
+  if (readiness) {
+    result["print_readiness"] = readiness->to_json();
+    // Without --json a person reads the result: what may print badly goes to standard error.
+    if (!line.flag("json")) {
+      for (const QString& text : readiness->blockers()) std::fprintf(stderr, "Blocker: %s\n", text.toUtf8().constData());
+      for (const QString& text : readiness->warnings()) std::fprintf(stderr, "Warning: %s\n", text.toUtf8().constData());
+    }
+  }
+  result["timings_ms"] = timings(clock, loaded_at);
+  print_result(line.flag("json"), result);
   return 0;
 }
 

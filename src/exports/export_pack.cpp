@@ -82,6 +82,14 @@ QStringList pack_sizes_for(const QString& export_pack, const QString& batch_size
   return pack != nullptr ? pack->sizes : QStringList();
 }
 
+QStringList unknown_pack_sizes(const QStringList& sizes) {
+  QStringList unknown;
+  for (const QString& size : sizes) {
+    if (size != ORIGINAL_CANVAS && find_canvas_preset(size) == nullptr && !unknown.contains(size)) unknown << size;
+  }
+  return unknown;
+}
+
 QString pack_slug(const QString& size_name) {
   return QString(size_name).replace(QLatin1Char(' '), QLatin1Char('_')).toLower();
 }

@@ -5,13 +5,12 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "editor/picture_file_output.h"
+#include "exports/stand_in_images.h"
 
 namespace maquetra {
-
-class PdfFinisher;
 
 // What a PDF reader needs to know of a JPEG file to show its bytes as they are.
 struct JpegFrame {
@@ -29,12 +28,14 @@ std::optional<JpegFrame> embeddable_jpeg_frame(const QByteArray& bytes);
 // small stand-in image, uniquely patterned, wherever such a file is drawn whole at its own
 // density; afterwards each stand-in's data is replaced by the file's bytes. One file drawn
 // many times is one stand-in, stored once.
-class JpegPassthrough final : public PictureFileOutput {
+class JpegPassthrough final : public PictureStandIns {
  public:
   QImage stand_in(const QString& path, QSize size) override;
-  // Puts every file in place of its stand-in. False when a stand-in handed out could not be
-  // found in the PDF (the document must then be written again without stand-ins).
-  bool embed_files(PdfFinisher& pdf) const;
+  // Finds every stand-in, and reads each file again: it must still be the one measured when
+  // its stand-in was drawn.
+  bool find(PdfFinisher& pdf) override;
+  // Puts every file in place of its stand-in.
+  void embed(PdfFinisher& pdf) override;
 
  private:
   struct File {
@@ -43,6 +44,7 @@ class JpegPassthrough final : public PictureFileOutput {
     QImage stand_in;
   };
   std::vector<File> files_;
+  std::vector<std::pair<PdfImageRef, DctImage>> found_;
 };
 
 }  // namespace maquetra

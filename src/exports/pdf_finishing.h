@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 #include <QSizeF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +50,18 @@ struct DctImage {
   std::string bytes;
   int width = 0;
   int height = 0;
-  int components = 0;  // 1: DeviceGray, 3: DeviceRGB
+  int components = 0;  // 1: DeviceGray, 3: DeviceRGB, 4: DeviceCMYK
+};
+
+// An image object of a PDF.
+struct PdfImageRef {
+  int object = 0;
+  int generation = 0;
+};
+
+struct PdfImageFound {
+  int number = 0;
+  PdfImageRef image;
 };
 
 // One PDF opened for finishing. The work is done by qpdf, in a library of its own
@@ -65,18 +78,42 @@ class PdfFinisher {
   virtual void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge) = 0;
   // Draws the strokes of page `page` (0 for the first) over everything on it.
   virtual void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink) = 0;
-  // Offers the samples (8-bit RGB, decoded) of every opaque RGB image of `size` pixels to
-  // `replacement`; an image it returns JPEG bytes for takes them as its data and keeps its
-  // place on every page that draws it.
-  virtual void replace_images(QSize size,
-                              const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) = 0;
+  // Every opaque RGB image of `size` pixels whose samples (8-bit RGB, decoded) `number`
+  // gives a number to (-1: none), with that number.
+  virtual std::vector<PdfImageFound> find_images(QSize size,
+                                                 const std::function<int(const std::string& rgb)>& number) = 0;
+  // The image takes `jpeg` as its data (and its colour space) and keeps its place on every
+  // page that draws it.
+  virtual void replace_image(const PdfImageRef& image, const DctImage& jpeg) = 0;
   // Declares the print condition of a PDF/X-4 file: the output intent with its embedded
   // profile, the version keys in the document information and its XMP metadata, and
   // "Trapped" false. `title` is the document title (also required by PDF/X).
   virtual void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) = 0;
+  // Converts every colour the pages draw into DeviceCMYK for the output profile
+  // `icc_profile`: the operators of page contents, forms and patterns, colour-space
+  // resources, shadings (which stay shadings) and pictures (each once; JPEG pictures as
+  // CMYK JPEG, others losslessly). Text stays text and paths stay paths. `page_done(done,
+  // total)` is called after each page and may throw to stop the work. Throws ValueError
+  // when the profile is no CMYK profile.
+  virtual void convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) = 0;
+  // Every use of RGB colour left in what the pages draw, described ("page 1, Im7:
+  // DeviceRGB"); empty when there is none.
+  virtual QStringList rgb_uses() = 0;
+  // Names every embedded font after the subset it holds ("ABCDEF+Lato-Bold"), as readers
+  // and preflight tools expect of a subset.
+  virtual void name_font_subsets() = 0;
   // Writes the document into `device` (an AtomicOutput's, so that the target is replaced
   // only once complete). Throws OSError with the device's reason when a write fails.
   virtual void save(QIODevice& device) = 0;
+};
+
+// Photos coded for a CMYK print file from their pixels, as its conversion codes a JPEG
+// picture: through the output profile into CMYK JPEG. One coder may code on several threads.
+class CmykPhotoCoder {
+ public:
+  virtual ~CmykPhotoCoder() = default;
+  // Throws OSError when the photo cannot be coded.
+  virtual DctImage code(const QImage& photo) const = 0;
 };
 
 // What the finishing library offers: its entry point (PDF_FINISHING_ENTRY, a `const void* ()`)
@@ -86,6 +123,8 @@ class PdfFinishingLibrary {
   virtual ~PdfFinishingLibrary() = default;
   // Throws OSError when the file cannot be read as a PDF.
   virtual std::unique_ptr<PdfFinisher> open(const QString& path) const = 0;
+  // Throws ValueError when the profile is no CMYK profile.
+  virtual std::unique_ptr<CmykPhotoCoder> cmyk_photo_coder(const QByteArray& icc_profile) const = 0;
 };
 
 inline constexpr const char* PDF_FINISHING_ENTRY = "maquetra_pdf_finishing_library";
@@ -95,5 +134,11 @@ inline constexpr const char* PDF_FINISHING_FILE = "libmaquetra_pdf_finishing.so"
 // when the file cannot be read as a PDF and DependencyMissingError when the library cannot
 // be opened.
 std::unique_ptr<PdfFinisher> open_pdf_finisher(const QString& path);
+// A coder for the output profile `icc_profile`, opening the finishing library as
+// open_pdf_finisher does. Throws ValueError for a profile that is no CMYK profile.
+std::unique_ptr<CmykPhotoCoder> open_cmyk_photo_coder(const QByteArray& icc_profile);
+// Writes a finished document to `path` as a whole (through an AtomicOutput): a failed
+// write leaves what was there and says why ("No space left on device").
+void save_finished_pdf(PdfFinisher& file, const QString& path);
 
 }  // namespace maquetra

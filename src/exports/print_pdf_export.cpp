@@ -18,9 +18,12 @@
 #include "editor/design_scene.h"
 #include "editor/paint_effects.h"
 #include "exports/cmyk_conversion.h"
+#include "exports/cmyk_photos.h"
+#include "exports/edge_bleed.h"
 #include "exports/export_limits.h"
 #include "exports/jpeg_passthrough.h"
 #include "exports/pdf_finishing.h"
+#include "exports/page_scenes.h"
 #include "exports/pdf_writing.h"
 #include "exports/scene_export.h"
 
@@ -36,43 +39,13 @@ QBrush _canvas_background(const DesignScene& scene) {
   return background_brush(canvas.background, canvas.width, canvas.height);
 }
 
-// Eight lines continuing the trim edges outwards from each corner, one gap away from it,
-// on whole device dots. Flat ends, so that a mark starts and stops where it is measured.
-void _draw_crop_marks(QPainter& painter, const QRectF& trim, int dpi) {
-  const double length = mm_to_device(CROP_MARK_LENGTH_MM, dpi);
-  const double gap = mm_to_device(CROP_MARK_GAP_MM, dpi);
-  QPen pen(QColor(0, 0, 0));
-  pen.setWidthF(std::max(1.0, mm_to_device(CROP_MARK_WIDTH_MM, dpi)));
-  pen.setCapStyle(Qt::FlatCap);
-  struct Corner {
-    double x, y;
-    int dx, dy;
-  };
-  const Corner corners[] = {{trim.left(), trim.top(), -1, -1},
-                            {trim.left(), trim.bottom(), -1, 1},
-                            {trim.right(), trim.top(), 1, -1},
-                            {trim.right(), trim.bottom(), 1, 1}};
-  painter.save();
-  painter.setPen(pen);
-  for (const Corner& c : corners) {
-    painter.drawLine(QLineF(std::trunc(c.x + c.dx * gap), std::trunc(c.y),
-                            std::trunc(c.x + c.dx * (gap + length)), std::trunc(c.y)));
-    painter.drawLine(QLineF(std::trunc(c.x), std::trunc(c.y + c.dy * gap), std::trunc(c.x),
-                            std::trunc(c.y + c.dy * (gap + length))));
-  }
-  painter.restore();
-}
-
 void _render_page(QPainter& painter, const PageScene& page, const PrintPageGeometry& geometry,
-                  const PdfOptions& options, PictureFileOutput* picture_files) {
+                  PictureFileOutput* picture_files) {
   ExportLook look;
   look.page_outline = false;
   look.outside = _canvas_background(*page.scene);
   look.picture_files = picture_files;
   page.scene->render_for_export(&painter, geometry.target, geometry.source, look);
-  // Press-ready marks are drawn into the finished file, in the ink of its colour model.
-  if (options.crop_marks && !options.press_ready && geometry.bleed > 0)
-    _draw_crop_marks(painter, geometry.trim, options.dpi);
 }
 
 PrintPageGeometry _page_geometry(const PageScene& page, const PdfOptions& options) {
@@ -93,63 +66,47 @@ PdfPageBoxes _page_boxes(const PrintPageGeometry& geometry, int dpi) {
           _in_points(geometry.bleed_box, dpi)};
 }
 
-CropMarkStrokes _press_ready_strokes(const PrintPageGeometry& geometry, int dpi) {
-  const double scale = POINTS_PER_INCH / dpi;
+// The crop marks of a page in points: press-ready marks in the slug with a paper-white
+// border, else the marks that start one gap beyond the trim.
+CropMarkStrokes _crop_mark_strokes(const PrintPageGeometry& geometry, const PdfOptions& options) {
+  const double scale = POINTS_PER_INCH / options.dpi;
   CropMarkStrokes strokes;
-  for (const QLineF& line : press_ready_crop_marks(geometry, dpi))
-    strokes.lines.emplace_back(line.p1() * scale, line.p2() * scale);
-  strokes.width = CROP_MARK_WIDTH_MM / MM_PER_INCH * POINTS_PER_INCH;
-  strokes.outline = PRESS_MARK_OUTLINE_MM / MM_PER_INCH * POINTS_PER_INCH;
+  const std::vector<QLineF> lines =
+      options.press_ready ? press_ready_crop_marks(geometry, options.dpi) : trim_crop_marks(geometry, options.dpi);
+  for (const QLineF& line : lines) strokes.lines.emplace_back(line.p1() * scale, line.p2() * scale);
+  strokes.width = std::max(1.0, mm_to_device(CROP_MARK_WIDTH_MM, options.dpi)) * scale;
+  if (options.press_ready) strokes.outline = PRESS_MARK_OUTLINE_MM / MM_PER_INCH * POINTS_PER_INCH;
   return strokes;
 }
 
-// Writes a finished document to `path` as a whole: a failed write leaves what was there.
-void _save_finished(PdfFinisher& file, const QString& path) {
-  AtomicOutput output(path);
-  try {
-    file.save(*output.device());
-  } catch (const OSError& error) {
-    output.fail(error.message());
-  }
-  output.commit();
-}
-
-// The RGB file written by the toolkit (open in `rgb`) becomes the print file at
-// `out_path`: exact boxes, the press-ready marks, and for CMYK the conversion and its output
-// intent. Intermediate files go to `work`.
-void _finish_print_file(PdfFinisher& rgb, const ScratchFolder& work, const std::vector<PrintPageGeometry>& geometries,
-                        const PdfOptions& options, const QString& out_path) {
+// The RGB file written by the toolkit (open in `file`) becomes the print file at
+// `out_path`: exact boxes, for CMYK the conversion (while photos may still be coded), the
+// stand-ins' data, for CMYK the check and the output intent, the crop marks in the ink of
+// the file's colours, and fonts named as the subsets they are.
+void _finish_print_file(PdfFinisher& file, PictureStandIns* stand_ins, const std::vector<PrintPageGeometry>& geometries,
+                        const PdfOptions& options, const QString& out_path, const JobControl* control) {
   std::vector<PdfPageBoxes> boxes;
   for (const PrintPageGeometry& geometry : geometries) boxes.push_back(_page_boxes(geometry, options.dpi));
-  const auto draw_marks = [&](PdfFinisher& file, MarkInk ink) {
-    if (!options.press_ready || !options.crop_marks) return;
-    for (size_t i = 0; i < geometries.size(); ++i)
-      file.draw_crop_marks(static_cast<int>(i), _press_ready_strokes(geometries[i], options.dpi), ink);
-  };
-  rgb.set_boxes(boxes, true);
-  if (!options.cmyk) {
-    draw_marks(rgb, MarkInk::Gray);
-    _save_finished(rgb, out_path);
-    return;
+  file.set_boxes(boxes, true);
+  if (options.cmyk) convert_to_cmyk(file, QString::fromLatin1(CMYK_PROFILE_PATH), control);
+  if (stand_ins != nullptr) stand_ins->embed(file);
+  if (options.cmyk) check_cmyk_result(file);
+  if (options.crop_marks) {
+    for (size_t i = 0; i < geometries.size(); ++i) {
+      if (geometries[i].bleed <= 0 && !options.press_ready) continue;
+      file.draw_crop_marks(static_cast<int>(i), _crop_mark_strokes(geometries[i], options),
+                           options.cmyk ? MarkInk::Registration : MarkInk::Gray);
+    }
   }
-  const QString boxed_path = work.file_path(QStringLiteral("boxed.pdf"));
-  const QString cmyk_path = work.file_path(QStringLiteral("cmyk.pdf"));
-  _save_finished(rgb, boxed_path);
-  const CmykConverter converter = system_cmyk_converter();
-  convert_pdf_to_cmyk(boxed_path, cmyk_path, converter);
-  const std::unique_ptr<PdfFinisher> cmyk = open_pdf_finisher(cmyk_path);
-  cmyk->set_boxes(boxes, false);
-  draw_marks(*cmyk, MarkInk::Registration);
-  const QString title = options.title.isEmpty() ? QFileInfo(out_path).completeBaseName() : options.title;
-  cmyk->declare_pdfx4({read_file_bytes(converter.profile), QString::fromLatin1(CMYK_CONDITION_IDENTIFIER),
-                      QString::fromLatin1(CMYK_CONDITION_INFO)},
-                     title);
-  _save_finished(*cmyk, out_path);
+  if (options.cmyk) {
+    const QString title = options.title.isEmpty() ? QFileInfo(out_path).completeBaseName() : options.title;
+    file.declare_pdfx4({read_file_bytes(QString::fromLatin1(CMYK_PROFILE_PATH)),
+                        QString::fromLatin1(CMYK_CONDITION_IDENTIFIER), QString::fromLatin1(CMYK_CONDITION_INFO)},
+                       title);
+  }
+  file.name_font_subsets();
+  save_finished_pdf(file, out_path);
 }
-
-// The page to paint next, asked for once per page in order; what it returns stays valid
-// until the next call.
-using PageSource = std::function<PageScene(int index)>;
 
 // The pages as the toolkit's writer paints them, into `rgb_path`; returns their geometry.
 std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& page_at, const QString& rgb_path,
@@ -179,7 +136,7 @@ std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& p
       // JPEG artefacts. Photos from JPEG files are the exception (see ImageGraphicsItem).
       painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                              QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
-      _render_page(painter, page, geometries.back(), options, picture_files);
+      _render_page(painter, page, geometries.back(), picture_files);
     }
     end_pdf_painter(painter, out_path);
   }
@@ -191,51 +148,40 @@ QString _write_print_pdf(int total, const PageSource& page_at, const QString& ou
                          const JobControl* control) {
   if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
   if (options.dpi <= 0) throw ValueError("Resolution must be positive");
+  if (options.cmyk) {
+    const CmykAvailability cmyk = cmyk_availability();
+    if (!cmyk.available) throw OSError(cmyk.reason);
+  }
   _ensure_parent(out_path);
-  // The toolkit's file and the CMYK stages live in a folder of their own; only the
-  // finished document reaches out_path.
+  // The toolkit's file lives in a folder of its own; only the finished document reaches
+  // out_path.
   const ScratchFolder work;
   try {
     const QString rgb_path = work.file_path(QStringLiteral("rgb.pdf"));
-    // JPEG photos drawn whole at their own density are stored as their files are.
-    JpegPassthrough passthrough;
+    // In RGB, JPEG photos drawn whole at their own density are stored as their files are; in
+    // CMYK, photos are coded in CMYK while the pages are painted.
+    const std::unique_ptr<PictureStandIns> stand_ins =
+        options.cmyk ? std::unique_ptr<PictureStandIns>(std::make_unique<CmykPhotos>(open_cmyk_photo_coder(
+                           read_file_bytes(QString::fromLatin1(CMYK_PROFILE_PATH)))))
+                     : std::make_unique<JpegPassthrough>();
     std::vector<PrintPageGeometry> geometries =
-        _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, &passthrough);
+        _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, stand_ins.get());
     std::unique_ptr<PdfFinisher> rgb = open_pdf_finisher(rgb_path);
-    if (!passthrough.embed_files(*rgb)) {
+    PictureStandIns* found = stand_ins.get();
+    if (!stand_ins->find(*rgb)) {
       // A stand-in that cannot be replaced must not reach print: the pictures are drawn instead.
       rgb.reset();
       geometries = _write_toolkit_pdf(total, page_at, rgb_path, out_path, options, control, nullptr);
       rgb = open_pdf_finisher(rgb_path);
+      found = nullptr;
     }
     job_step(control, total, total);
-    _finish_print_file(*rgb, work, geometries, options, out_path);
+    _finish_print_file(*rgb, found, geometries, options, out_path, control);
   } catch (const OSError& error) {
-    // A stage file in the working folder means nothing to the user: the output is named,
-    // with the reason and where it arose.
-    const QString message = error.message();
-    const qsizetype stage = message.indexOf(work.path());
-    if (stage < 0) throw;
-    const qsizetype reason = message.indexOf(QLatin1String(": "), stage);
-    throw OSError(QStringLiteral("Could not write %1: %2 (in the temporary folder %3)")
-                      .arg(out_path, reason < 0 ? message : message.mid(reason + 2),
-                           QFileInfo(work.path()).absolutePath()));
+    throw work.about_output(error, out_path);
   }
   return out_path;
 }
-
-// Puts a project's active page back when it goes out of scope.
-class ActivePageRestorer {
- public:
-  explicit ActivePageRestorer(ProjectModel& project) : project_(project), index_(project.active_page_index) {}
-  ~ActivePageRestorer() { project_.active_page_index = index_; }
-  ActivePageRestorer(const ActivePageRestorer&) = delete;
-  ActivePageRestorer& operator=(const ActivePageRestorer&) = delete;
-
- private:
-  ProjectModel& project_;
-  int index_;
-};
 
 }  // namespace
 
@@ -258,6 +204,28 @@ PrintPageGeometry print_page_geometry(double width, double height, double bleed_
   }
   g.target = g.bleed_box;
   return g;
+}
+
+std::vector<QLineF> trim_crop_marks(const PrintPageGeometry& geometry, int dpi) {
+  const double length = mm_to_device(CROP_MARK_LENGTH_MM, dpi);
+  const double gap = mm_to_device(CROP_MARK_GAP_MM, dpi);
+  const QRectF& trim = geometry.trim;
+  struct Corner {
+    double x, y;
+    int dx, dy;
+  };
+  const Corner corners[] = {{trim.left(), trim.top(), -1, -1},
+                            {trim.left(), trim.bottom(), -1, 1},
+                            {trim.right(), trim.top(), 1, -1},
+                            {trim.right(), trim.bottom(), 1, 1}};
+  std::vector<QLineF> lines;
+  for (const Corner& c : corners) {
+    lines.emplace_back(std::trunc(c.x + c.dx * gap), std::trunc(c.y), std::trunc(c.x + c.dx * (gap + length)),
+                       std::trunc(c.y));
+    lines.emplace_back(std::trunc(c.x), std::trunc(c.y + c.dy * gap), std::trunc(c.x),
+                       std::trunc(c.y + c.dy * (gap + length)));
+  }
+  return lines;
 }
 
 std::vector<QLineF> press_ready_crop_marks(const PrintPageGeometry& geometry, int dpi) {
@@ -284,34 +252,14 @@ QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& 
       options, control);
 }
 
-QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
+QString export_project_to_pdf(const ProjectModel& project, const QString& out_path,
                               const ProjectPdfOptions& options, const JobControl* control) {
-  std::vector<int> indexes;
-  if (options.page_indexes) {
-    indexes = *options.page_indexes;
-  } else {
-    for (int i = 0; i < project.page_count(); ++i) indexes.push_back(i);
-  }
-  if (indexes.empty()) throw ValueError("No pages selected for export");
-  for (const int index : indexes) {
-    if (index < 0 || index >= project.page_count()) {
-      throw ValueError(QStringLiteral("Page index %1 is out of range: the project has %2 page(s)")
-                           .arg(index)
-                           .arg(project.page_count()));
-    }
-  }
-
-  // One page at a time: a page's scene (and the pictures only it holds) is released before
-  // the next one is built, so memory does not grow with the number of pages.
-  const ActivePageRestorer restorer(project);
-  std::unique_ptr<DesignScene> scene;
-  const PageSource page_at = [&](int i) {
-    scene.reset();
-    project.set_active_page(indexes[static_cast<size_t>(i)]);
-    scene = std::make_unique<DesignScene>(project, options.project_dir, options.asset_dir);
-    const CanvasModel& canvas = project.canvas();
-    return PageScene{scene.get(), static_cast<double>(canvas.width), static_cast<double>(canvas.height)};
-  };
+  const QString asset_dir = asset_folder(options.project_dir, options.asset_dir);
+  const PictureSizes sizes = asset_picture_sizes(options.project_dir, asset_dir);
+  const double bleed = options.bleed_mm / MM_PER_INCH * SOURCE_DPI;
+  PageScenes pages(project, options.page_indexes, options.project_dir, asset_dir, [&](const PageModel& page) {
+    return bleed_extended_layers(page.layers, QSizeF(page.canvas.width, page.canvas.height), bleed, sizes).layers;
+  });
   PdfOptions pdf;
   pdf.dpi = options.dpi;
   pdf.bleed_mm = options.bleed_mm;
@@ -319,7 +267,7 @@ QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
   pdf.press_ready = options.press_ready;
   pdf.cmyk = options.cmyk;
   pdf.title = project.name;
-  return _write_print_pdf(static_cast<int>(indexes.size()), page_at, out_path, pdf, control);
+  return _write_print_pdf(pages.count(), [&](int i) { return pages.at(i); }, out_path, pdf, control);
 }
 
 }  // namespace maquetra

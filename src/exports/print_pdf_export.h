@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct PageScene {
   double height = 0;
 };
 
+// The page to paint next, asked for once per page in order; what it returns stays valid
+// until the next call.
+using PageSource = std::function<PageScene(int index)>;
+
 // Where a page of W × H design units lands on its PDF page. Rectangles are in device dots
 // from the page's top-left corner, except `source`, which is in design units. The artwork
 // (`target`) covers the bleed box; a slug, when there is one, is left as paper.
@@ -49,6 +54,9 @@ struct PrintPageGeometry {
 };
 PrintPageGeometry print_page_geometry(double width, double height, double bleed_mm, int dpi,
                                       double source_dpi = SOURCE_DPI, double slug_mm = 0);
+// The eight crop marks of a sheet without slug in device dots: continuing the trim edges
+// outwards from each corner, from one gap beyond it for one mark length, on whole dots.
+std::vector<QLineF> trim_crop_marks(const PrintPageGeometry& geometry, int dpi);
 // The eight press-ready crop marks in device dots: from the bleed edge outwards, one mark
 // length long, continuing the trim edges from each corner.
 std::vector<QLineF> press_ready_crop_marks(const PrintPageGeometry& geometry, int dpi);
@@ -67,12 +75,14 @@ struct PdfOptions {
 // `out_path`. Every page has exact MediaBox, TrimBox and BleedBox figures. While a page
 // renders, its scene shows no page outline and its page background (colour or gradient)
 // continues over the bleed; items reaching past the trim continue into the bleed too. The
-// scene is put back afterwards, also when rendering fails. A JPEG photo drawn whole at its
-// file's own density is stored as the file's own bytes. The file appears only once it
-// is complete: a failure or a cancel (`control`, stepped between pages) leaves any earlier
-// file at `out_path` as it was. Throws ValueError "At least one page is required to export
-// a PDF" before touching the disk when `pages` is empty, OSError when the file cannot be
-// written or the CMYK conversion fails (see convert_pdf_to_cmyk), CancelledError.
+// scene is put back afterwards, also when rendering fails; the scenes are drawn as they
+// stand (export_project_to_pdf carries edge objects into the bleed). A JPEG photo drawn
+// whole at its file's own density is stored as the file's own bytes. Fonts are embedded as
+// subsets. The file appears only once it is complete: a failure or a cancel (`control`,
+// stepped between pages, also while CMYK colours are converted) leaves any earlier file at
+// `out_path` as it was. Throws ValueError "At least one page is required to export a PDF"
+// before touching the disk when `pages` is empty, OSError when the file cannot be written
+// or CMYK cannot be made (see convert_to_cmyk), CancelledError.
 QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& out_path,
                             const PdfOptions& options = PdfOptions(),
                             const JobControl* control = nullptr);
@@ -96,10 +106,11 @@ struct ProjectPdfOptions : PrintPdfOptions {
 
 // Prints the listed pages of a project, each from a scene of its own that is built when the
 // page is painted and released before the next one, with the project's name as the document
-// title. The project's active page is the one it was before on every exit. Throws
-// ValueError "No pages selected for export" for an empty list and ValueError for an index
-// outside the project's pages, both before touching the disk.
-QString export_project_to_pdf(ProjectModel& project, const QString& out_path,
+// title; the project is not changed. On each page, objects that reach a trim edge continue
+// into the bleed (see bleed_extended_layers). Throws ValueError "No pages selected for
+// export" for an empty list and ValueError for an index outside the project's pages, both
+// before touching the disk.
+QString export_project_to_pdf(const ProjectModel& project, const QString& out_path,
                               const ProjectPdfOptions& options = ProjectPdfOptions(),
                               const JobControl* control = nullptr);
 

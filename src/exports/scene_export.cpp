@@ -11,7 +11,11 @@
 #include "document/errors.h"
 #include "editor/design_scene.h"
 #include "document/file_io.h"
+#include "document/job_control.h"
+#include "document/scratch_folder.h"
 #include "exports/export_limits.h"
+#include "exports/page_scenes.h"
+#include "exports/pdf_finishing.h"
 #include "exports/pdf_writing.h"
 #include "exports/png_writer.h"
 
@@ -81,22 +85,62 @@ void export_scene_to_jpg(DesignScene& scene, double canvas_width, double canvas_
   save_jpeg(image, out_path, quality);
 }
 
+namespace {
+
+// The pages at one dot per design unit, painted by the toolkit's writer into a folder of
+// its own and finished there: only the complete file reaches `out_path`.
+void write_screen_pdf(int total, const PageSource& page_at, const QString& out_path, int dpi,
+                      const JobControl* control) {
+  const ScratchFolder work;
+  try {
+    const QString painted = work.file_path(QStringLiteral("screen.pdf"));
+    {
+      AtomicOutput output(painted);
+      QPdfWriter writer(output.device());
+      writer.setResolution(dpi);
+      writer.setCreator(QStringLiteral("Maquetra"));
+      QPainter painter;
+      for (int i = 0; i < total; ++i) {
+        job_step(control, i, total, QStringLiteral("Page %1 of %2").arg(i + 1).arg(total));
+        const PageScene page = page_at(i);
+        check_export_canvas_size(page.width, page.height);
+        set_pdf_page_size(writer, QSizeF(page.width * MM_PER_INCH / dpi, page.height * MM_PER_INCH / dpi));
+        if (i == 0) {
+          begin_pdf_painter(painter, writer, out_path);
+        } else if (!writer.newPage()) {
+          throw OSError(QStringLiteral("Could not write %1").arg(out_path));
+        }
+        // A drop shadow is the one image most designs hold: it must not be JPEG-compressed.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        const QRectF rect(0, 0, page.width, page.height);
+        page.scene->render_for_export(&painter, rect, rect, ExportLook());
+      }
+      end_pdf_painter(painter, out_path);
+      output.commit();
+    }
+    job_step(control, total, total);
+    _ensure_parent(out_path);
+    const std::unique_ptr<PdfFinisher> file = open_pdf_finisher(painted);
+    file->name_font_subsets();
+    save_finished_pdf(*file, out_path);
+  } catch (const OSError& error) {
+    throw work.about_output(error, out_path);
+  }
+}
+
+}  // namespace
+
 void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_height,
                          const QString& out_path, int dpi) {
-  check_export_canvas_size(canvas_width, canvas_height);
-  AtomicOutput output(out_path);
-  QPdfWriter writer(output.device());
-  writer.setResolution(dpi);
-  writer.setCreator(QStringLiteral("Maquetra"));
-  set_pdf_page_size(writer, QSizeF(canvas_width * MM_PER_INCH / dpi, canvas_height * MM_PER_INCH / dpi));
-  QPainter painter;
-  begin_pdf_painter(painter, writer, out_path);
-  // A drop shadow is the one image most designs hold: it must not be JPEG-compressed.
-  painter.setRenderHint(QPainter::LosslessImageRendering);
-  const QRectF rect(0, 0, canvas_width, canvas_height);
-  scene.render_for_export(&painter, rect, rect, ExportLook());
-  end_pdf_painter(painter, out_path);
-  output.commit();
+  write_screen_pdf(
+      1, [&](int) { return PageScene{&scene, canvas_width, canvas_height}; }, out_path, dpi, nullptr);
+}
+
+void export_project_to_screen_pdf(const ProjectModel& project, const QString& out_path, const QString& project_dir,
+                                  const QString& asset_dir, const std::optional<std::vector<int>>& page_indexes,
+                                  const JobControl* control) {
+  PageScenes pages(project, page_indexes, project_dir, asset_dir);
+  write_screen_pdf(pages.count(), [&](int i) { return pages.at(i); }, out_path, 96, control);
 }
 
 QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "exports/print_pdf_export.h"
 
 namespace maquetra {
 
 class DesignScene;
+class JobControl;
+struct ProjectModel;
 
 // One page of a live scene written to a file. The page spans (0, 0) to (canvas_width,
 // canvas_height) in design units; one unit is one pixel of a PNG or JPEG and one dot of a
@@ -27,9 +31,17 @@ void export_scene_to_png(DesignScene& scene, double canvas_width, double canvas_
 void export_scene_to_jpg(DesignScene& scene, double canvas_width, double canvas_height,
                          const QString& out_path, int quality = 92);
 // A one-page PDF of canvas_width × 25.4 / dpi by canvas_height × 25.4 / dpi millimetres
-// without margins or title: text stays text, shapes stay vectors, images are lossless.
+// without margins or title: text stays text with its fonts embedded as subsets, shapes and
+// icons stay vectors, images are lossless. The file appears only once it is complete.
 void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_height,
                          const QString& out_path, int dpi = 96);
+// The listed pages of a project (none: every page, in order) as one screen PDF, each page
+// at its own canvas size as export_scene_to_pdf writes it, from a scene built for it alone;
+// `control` is stepped between pages. Throws as PageScenes does for the page list.
+void export_project_to_screen_pdf(const ProjectModel& project, const QString& out_path, const QString& project_dir,
+                                  const QString& asset_dir,
+                                  const std::optional<std::vector<int>>& page_indexes = std::nullopt,
+                                  const JobControl* control = nullptr);
 
 // The scene's page as a one-page print PDF (see export_pages_to_pdf), without title.
 // Returns `out_path`.

@@ -361,4 +361,22 @@ void apply_template_to_active_page(ProjectModel& project, const ProjectModel& te
   page.prune_groups();
 }
 
+void add_template_as_page(ProjectModel& project, const ProjectModel& template_project) {
+  ProjectModel source = template_project;  // active_page() may add a page to an empty design
+  PageModel page = source.active_page().duplicate(QStringLiteral("Page %1").arg(project.page_count() + 1));
+  project.active_page();
+  const int at = project.active_page_index + 1;
+  project.pages.insert(project.pages.begin() + at, std::move(page));
+  project.active_page_index = at;
+  for (const AssetModel& asset : source.assets) {
+    const bool listed = std::any_of(project.assets.begin(), project.assets.end(),
+                                    [&](const AssetModel& own) { return own.asset_id == asset.asset_id; });
+    if (!listed) project.assets.push_back(asset);
+  }
+}
+
+QString replace_with_template_question(size_t layer_count) {
+  return QStringLiteral("Replace the %1 layers on this page with the template?").arg(layer_count);
+}
+
 }  // namespace maquetra

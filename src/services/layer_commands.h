@@ -75,5 +75,13 @@ QString section_lock_message(const SectionLockChange& change);
 // and its asset list replaces the project's. The page keeps the group records its new
 // layers use (its own and the template's); groups left with fewer than two members go.
 void apply_template_to_active_page(ProjectModel& project, const ProjectModel& template_project);
+// The template's (active) page as a new page right after the active one, named "Page {n}"
+// (n: the new page count), with new page, layer, object and group identifiers; it becomes
+// the active page. The template's asset records join the project's, each once: the other
+// pages keep their pictures.
+void add_template_as_page(ProjectModel& project, const ProjectModel& template_project);
+
+// The question before a template replaces a page that has layers.
+QString replace_with_template_question(size_t layer_count);
 
 }  // namespace maquetra

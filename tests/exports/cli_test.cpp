@@ -58,6 +58,19 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   ASSERT_EQ(jpg.status, 0) << jpg.err.toStdString();
   EXPECT_EQ(QImage(dir.file("page.jpeg")).size(), QSize(300, 300));
 
+  // A screen PDF holds every page at its own size, or the one asked for.
+  const test::ProcessRun screen = cli({"render", folder, "--out", dir.file("screen.pdf"), "--json"});
+  ASSERT_EQ(screen.status, 0) << screen.err.toStdString();
+  EXPECT_EQ(parse_json(screen.out.toUtf8())["sizes"].size(), 2u);
+  const std::vector<QSizeF> screen_sizes = test::pdf_page_sizes_mm(dir.file("screen.pdf"));
+  ASSERT_EQ(screen_sizes.size(), 2u);
+  EXPECT_NEAR(screen_sizes[0].width(), 158.75, 0.2);
+  EXPECT_NEAR(screen_sizes[1].width(), 79.375, 0.2);
+  EXPECT_TRUE(test::near(test::pdf_page_image(dir.file("screen.pdf"), 1, 96).pixelColor(220, 120), QColor(0, 0, 255)));
+  ASSERT_EQ(cli({"render", folder, "--out", dir.file("second.pdf"), "--page", "2"}).status, 0);
+  EXPECT_EQ(test::pdf_info(dir.file("second.pdf"), "Pages"), "1");
+  EXPECT_NEAR(test::pdf_page_sizes_mm(dir.file("second.pdf")).at(0).width(), 79.375, 0.2);
+
   const test::ProcessRun print =
       cli({"render", folder, "--out", dir.file("print.bin"), "--format", "print-pdf", "--json"});
   ASSERT_EQ(print.status, 0) << print.err.toStdString();
@@ -65,6 +78,12 @@ TEST_F(CliTest, RendersEveryFormatFromAProjectFolderOrItsFile) {
   EXPECT_EQ(result["outputs"], Json::array({dir.file("print.bin").toStdString()}));
   EXPECT_EQ(result["sizes"].size(), 2u);
   EXPECT_TRUE(result["timings_ms"].contains("total"));
+  // The picture in the corner, 100 pixels over 100 units, is carried into the bleed: enlarged
+  // by (50 + 12) / 50 about its middle it prints at 77 ppi.
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["text"],
+            "'photo' prints at 77 ppi; 300 ppi needs 388 × 388 pixels");
+  EXPECT_EQ(result["print_readiness"]["blockers"][0]["page"], 1);
+  EXPECT_EQ(result["print_readiness"]["warnings"].size(), 1u);
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Pages"), "2");
   EXPECT_EQ(test::pdf_info(dir.file("print.bin"), "Title"), "Cli Design");
 
@@ -284,6 +303,7 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
   const test::ProcessRun render = cli({"render", "--help"});
   EXPECT_EQ(render.status, 0);
   EXPECT_TRUE(render.out.startsWith("usage: maquetra-cli render SOURCE --out FILE"));
+  EXPECT_TRUE(render.out.simplified().contains("pdf and print-pdf write every page unless --page is given"));
   EXPECT_TRUE(render.err.isEmpty()) << render.err.toStdString();
 }
 

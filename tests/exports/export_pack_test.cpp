@@ -247,6 +247,12 @@ TEST_F(ExportPackTest, NoKnownSizeWritesNothing) {
   expect_canvas_restored();
 }
 
+TEST(PackNames, UnknownSizesAreTheOnesThePackLeavesOut) {
+  EXPECT_EQ(unknown_pack_sizes({"Flyer", "instagram post", ORIGINAL_CANVAS, "Flyr", "instagram post", "Poster"}),
+            (QStringList{"instagram post", "Flyr"}));
+  EXPECT_TRUE(unknown_pack_sizes({}).isEmpty());
+}
+
 TEST(PackNames, SlugsAndFileNames) {
   EXPECT_EQ(pack_slug("Instagram Post"), "instagram_post");
   EXPECT_EQ(pack_slug(ORIGINAL_CANVAS), "original_canvas");

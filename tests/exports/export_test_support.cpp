@@ -135,6 +135,48 @@ QStringList pdf_rgb_uses(const QString& pdf) {
   return uses;
 }
 
+QStringList pdf_shading_spaces(const QString& pdf) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processFile(pdf.toStdString().c_str());
+  QStringList spaces;
+  for (QPDFObjectHandle object : document.getAllObjects()) {
+    QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
+    if (!dict.isDictionary() || !dict.hasKey("/ShadingType")) continue;
+    QPDFObjectHandle space = dict.getKey("/ColorSpace");
+    spaces << (space.isName() ? QString::fromStdString(space.getName()) : QStringLiteral("(array)"));
+  }
+  return spaces;
+}
+
+std::vector<std::vector<double>> pdf_cmyk_fills(const QString& pdf, int page) {
+  QPDF document;
+  document.setSuppressWarnings(true);
+  document.processFile(pdf.toStdString().c_str());
+  Pl_Buffer content("content");
+  QPDFPageDocumentHelper(document).getAllPages().at(static_cast<size_t>(page - 1)).pipeContents(&content);
+  const std::shared_ptr<Buffer> bytes = content.getBufferSharedPointer();
+  const QStringList words = QString::fromLatin1(reinterpret_cast<const char*>(bytes->getBuffer()),
+                                                static_cast<qsizetype>(bytes->getSize()))
+                                .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  std::vector<std::vector<double>> fills;
+  for (qsizetype i = 4; i < words.size(); ++i) {
+    if (words[i] != "k" && words[i] != "sc" && words[i] != "scn") continue;
+    std::vector<double> inks;
+    bool numbers = true;
+    for (qsizetype j = i - 4; j < i; ++j) {
+      bool ok = false;
+      inks.push_back(words[j].toDouble(&ok));
+      numbers = numbers && ok;
+    }
+    // A colour of four components: not one of three after its operator's predecessor.
+    bool fifth = false;
+    if (i >= 5) words[i - 5].toDouble(&fifth);
+    if (numbers && !fifth) fills.push_back(inks);
+  }
+  return fills;
+}
+
 QStringList pdf_output_intents(const QString& pdf) {
   QPDF document;
   document.setSuppressWarnings(true);
@@ -163,13 +205,33 @@ QString pdf_info(const QString& pdf, const QString& field) {
   return QString();
 }
 
-QStringList pdf_embedded_fonts(const QString& pdf) {
-  QStringList fonts;
+namespace {
+
+// pdffonts' rows of embedded fonts: name, type words..., encoding, emb, sub, uni, object,
+// id, so "emb" is the 5th word from the end and "sub" the 4th.
+std::vector<QStringList> embedded_font_rows(const QString& pdf) {
+  std::vector<QStringList> rows;
   const QStringList lines = run_tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
   for (qsizetype i = 2; i < lines.size(); ++i) {
     const QStringList words = lines[i].split(' ', Qt::SkipEmptyParts);
-    // name, type words..., encoding, emb, sub, uni, object, id: "emb" is the 5th from the end.
-    if (words.size() >= 6 && words[words.size() - 5] == "yes") fonts << words[0];
+    if (words.size() >= 6 && words[words.size() - 5] == "yes") rows.push_back(words);
+  }
+  return rows;
+}
+
+}  // namespace
+
+QStringList pdf_embedded_fonts(const QString& pdf) {
+  static const QRegularExpression subset_tag("^[A-Z]{6}\\+");
+  QStringList fonts;
+  for (const QStringList& row : embedded_font_rows(pdf)) fonts << QString(row[0]).remove(subset_tag);
+  return fonts;
+}
+
+QStringList pdf_fonts_not_subset(const QString& pdf) {
+  QStringList fonts;
+  for (const QStringList& row : embedded_font_rows(pdf)) {
+    if (row[row.size() - 4] != "yes") fonts << row[0];
   }
   return fonts;
 }

@@ -26,14 +26,21 @@ QRectF pdf_page_box(const QString& pdf, int page, const QString& box);
 // Every use of an RGB colour space on the document's pages, their resources and the forms
 // they draw (DeviceRGB, CalRGB, three-channel ICC profiles, rg/RG operators), described.
 QStringList pdf_rgb_uses(const QString& pdf);
+// The colour space of every shading the document holds ("/DeviceCMYK", ...).
+QStringList pdf_shading_spaces(const QString& pdf);
+// The inks of every CMYK fill set on a page (1 for the first), in order: the four operands
+// of k, and of sc and scn when they have four.
+std::vector<std::vector<double>> pdf_cmyk_fills(const QString& pdf, int page);
 // The output intents of the document as "subtype N=channels of its profile".
 QStringList pdf_output_intents(const QString& pdf);
 // The words pdftotext extracts from the document.
 QString pdf_text(const QString& pdf);
 // pdfinfo's fields ("Title", "Pages", ...), trimmed values.
 QString pdf_info(const QString& pdf, const QString& field);
-// The names of the fonts pdffonts lists as embedded.
+// The names of the fonts pdffonts lists as embedded, without the tag of a subset.
 QStringList pdf_embedded_fonts(const QString& pdf);
+// The embedded fonts pdffonts does not list as subsets, by name.
+QStringList pdf_fonts_not_subset(const QString& pdf);
 struct PdfImage {
   QString type;  // "image", "smask", ...
   int width = 0;

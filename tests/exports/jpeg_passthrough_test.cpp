@@ -86,8 +86,8 @@ TEST(JpegPassthrough, AStandInMissingFromThePdfIsReported) {
   EXPECT_TRUE(passthrough.stand_in(dir.file("photo.jpg"), QSize(61, 40)).isNull());  // not the file's size
   EXPECT_FALSE(passthrough.stand_in(dir.file("photo.jpg"), QSize(60, 40)).isNull());
   const std::unique_ptr<PdfFinisher> finisher = open_pdf_finisher(pdf);
-  EXPECT_FALSE(passthrough.embed_files(*finisher));
-  EXPECT_TRUE(JpegPassthrough().embed_files(*finisher));  // nothing handed out, nothing missing
+  EXPECT_FALSE(passthrough.find(*finisher));
+  EXPECT_TRUE(JpegPassthrough().find(*finisher));  // nothing handed out, nothing missing
 }
 
 // A device whose disk is full: every write fails with the system's reason.

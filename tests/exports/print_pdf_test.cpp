@@ -316,5 +316,44 @@ TEST(PrintPdf, AJpegDrawnWholeAtItsOwnDensityIsStoredAsItsFileIs) {
   }
 }
 
+// Icons and SVG pictures are vectors in every PDF, also an icon tinted in a colour its style
+// sheet would otherwise decide and an SVG picture cropped by its frame.
+TEST(PrintPdf, AnIconPageHoldsNoPicturesInPrintOrScreenPdfs) {
+  test::TempDir dir;
+  test::write_all(dir.file("assets/styled.svg"),
+                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><style>.a{fill:#000}</style>)svg"
+                  R"svg(<circle class="a" cx="50" cy="50" r="50"/></svg>)svg");
+  test::write_all(dir.file("assets/ramp.svg"),
+                  R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs><linearGradient id="g">)svg"
+                  R"svg(<stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient></defs>)svg"
+                  R"svg(<rect width="100" height="100" fill="url(#g)"/></svg>)svg");
+  test::write_svg_rect(dir.file("assets/wide.svg"), 300, 100, "#00A000");
+  LayerModel tinted = test::icon_layer("tinted", "styled.svg", 10, 10, 80, 80);
+  tinted.as<IconObjectModel>()->color = QStringLiteral("#C81E1E");
+  LayerModel picture = test::image_layer("picture", "wide.svg", 10, 100, 80, 80);
+  picture.as<ImageObjectModel>()->scale_mode = "fill";
+  ProjectModel project =
+      test::make_project(200, 200, {tinted, test::icon_layer("ramp", "ramp.svg", 100, 10, 80, 80), picture});
+  ProjectPdfOptions options;
+  options.project_dir = dir.path();
+  const QString print = dir.file("print.pdf");
+  export_project_to_pdf(project, print, options);
+  DesignScene scene(project, dir.path());
+  const QString screen = dir.file("screen.pdf");
+  export_scene_to_pdf(scene, 200, 200, screen);
+  for (const QString& path : {print, screen}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_TRUE(test::pdf_images(path).empty()) << test::pdf_images(path).size();
+    const double bleed = path == print ? 3.0 / 25.4 * 96 : 0;
+    const QImage page = test::pdf_page_image(path, 1, 96);
+    const auto at = [&](double x, double y) { return page.pixelColor(static_cast<int>(x + bleed), static_cast<int>(y + bleed)); };
+    EXPECT_TRUE(test::near(at(50, 50), QColor("#C81E1E"), 6)) << at(50, 50).name().toStdString();
+    EXPECT_TRUE(test::near(at(12, 12), Qt::white, 6)) << "outside the tinted circle";
+    EXPECT_GT(at(105, 50).red(), 200);
+    EXPECT_GT(at(175, 50).blue(), 200);
+    EXPECT_TRUE(test::near(at(50, 140), QColor("#00A000"), 6));
+  }
+}
+
 }  // namespace
 }  // namespace maquetra

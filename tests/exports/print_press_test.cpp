@@ -11,7 +11,6 @@
 #include "editor/design_scene.h"
 #include "editor_test_support.h"
 #include "export_test_support.h"
-#include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
 #include "exports/scene_export.h"
@@ -173,93 +172,6 @@ TEST(PrintCancel, StopsBetweenPagesAndLeavesTheEarlierFile) {
   export_project_to_pdf(project, path, ProjectPdfOptions(), &counting);
   EXPECT_EQ(test::pdf_info(path, "Pages"), "3");
   EXPECT_EQ(steps.back(), std::make_pair(3, 3));
-}
-
-TEST(Cmyk, ReportsItselfUnavailableAndItsFailures) {
-  test::TempDir dir;
-  const QString slow = dir.file("slow.sh");
-  write_file_text(slow, "#!/bin/sh\nsleep 5\n");
-  QFile::setPermissions(slow, QFile::permissions(slow) | QFileDevice::ExeOwner);
-  const QString failing = dir.file("failing.sh");
-  write_file_text(failing, "#!/bin/sh\necho 'Error: /undefined in broken' \nexit 1\n");
-  QFile::setPermissions(failing, QFile::permissions(failing) | QFileDevice::ExeOwner);
-  struct Case {
-    CmykConverter converter;
-    bool available;
-    const char* message;
-  };
-  const Case cases[] = {
-      {{QString(), CMYK_PROFILE_PATH, 1000}, false, "CMYK needs Ghostscript, which is not installed"},
-      {{dir.file("no-such-gs"), CMYK_PROFILE_PATH, 1000}, false, "CMYK needs Ghostscript, which is not installed"},
-      {{failing, dir.file("none.icc"), 1000}, false, "CMYK needs the output profile"},
-      {{failing, CMYK_PROFILE_PATH, 5000}, true, "CMYK conversion failed: Error: /undefined in broken"},
-      {{slow, CMYK_PROFILE_PATH, 200}, true, "CMYK conversion took longer than 0.2 s"},
-  };
-  ProjectModel project = test::make_project(96, 96);
-  DesignScene scene(project);
-  const QString rgb = dir.file("rgb.pdf");
-  export_scene_to_print_pdf(scene, 96, 96, rgb);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    const CmykAvailability availability = cmyk_availability(c.converter);
-    EXPECT_EQ(availability.available, c.available);
-    EXPECT_EQ(availability.reason.isEmpty(), c.available);
-    try {
-      convert_pdf_to_cmyk(rgb, dir.file("cmyk.pdf"), c.converter);
-      ADD_FAILURE();
-    } catch (const OSError& error) {
-      EXPECT_TRUE(error.message().startsWith(QLatin1String(c.message))) << error.message().toStdString();
-    }
-  }
-}
-
-TEST(Cmyk, AnExportWithoutGhostscriptFailsWithTheReasonAndWritesNothing) {
-  test::TempDir dir;
-  const QByteArray path_before = qgetenv("PATH");
-  qputenv("PATH", dir.path().toUtf8());
-  ProjectModel project = test::make_project(96, 96);
-  DesignScene scene(project);
-  PrintPdfOptions options;
-  options.cmyk = true;
-  EXPECT_FALSE(cmyk_availability().available);
-  EXPECT_THROW(export_scene_to_print_pdf(scene, 96, 96, dir.file("cmyk.pdf"), options), OSError);
-  qputenv("PATH", path_before);
-  EXPECT_FALSE(QFileInfo::exists(dir.file("cmyk.pdf")));
-}
-
-TEST(Cmyk, APdfX4WithAnOutputIntentNoRgbAndTextStillText) {
-  if (!cmyk_availability().available) GTEST_SKIP() << cmyk_availability().reason.toStdString();
-  test::TempDir dir;
-  // An A5 flyer: gradient page, shadowed card and text, a shape past the trim.
-  ProjectModel project = test::shadowed_card_and_text(559, 794);
-  BackgroundModel& background = project.canvas().background;
-  background.type = "gradient";
-  background.gradient = GradientModel{"linear", 90, {{0.0, "#FF8000"}, {1.0, "#202060"}}};
-  project.pages[0].layers.push_back(test::filled_rect("edge", 500, 400, 100, 80, "#00A050"));
-  project.name = "Flyer";
-  ProjectPdfOptions options;
-  options.press_ready = true;
-  options.cmyk = true;
-  const QString path = dir.file("flyer.pdf");
-  export_project_to_pdf(project, path, options);
-
-  EXPECT_EQ(test::pdf_output_intents(path), QStringList{"/GTS_PDFX N=4"});
-  EXPECT_EQ(test::pdf_info(path, "Title"), "Flyer");
-  EXPECT_EQ(test::pdf_info(path, "PDF version"), "1.6");
-  EXPECT_EQ(test::pdf_rgb_uses(path), QStringList());
-  for (const test::PdfImage& image : test::pdf_images(path)) {
-    EXPECT_NE(image.colour, "rgb");
-    EXPECT_NE(image.encoding, "jpeg");
-  }
-  EXPECT_TRUE(test::pdf_text(path).contains("Spring Sale"));
-  EXPECT_FALSE(test::pdf_embedded_fonts(path).isEmpty());
-  expect_box(path, "MediaBox", corners(0, 0, 470.27, 646.52));
-  expect_box(path, "TrimBox", corners(25.51, 25.51, 444.76, 621.01));
-  expect_box(path, "BleedBox", corners(17.01, 17.01, 453.27, 629.52));
-  // Still the design: the top of the bleed shows the gradient's first stop, the slug is paper.
-  const QImage page = test::pdf_page_image(path, 1, 100);
-  EXPECT_TRUE(test::near(page.pixelColor(300, 26), QColor(255, 128, 0), 60));
-  EXPECT_TRUE(test::near(page.pixelColor(300, 5), Qt::white, 10));
 }
 
 TEST(PrintSettings, PressReadyAndCmykAreRememberedForARerun) {

@@ -151,7 +151,7 @@ TEST(ScreenPdfExport, OnePageAtNinetySixDpiWithTextAndShapesAsVectors) {
   EXPECT_TRUE(test::near(page.pixelColor(218, 138), QColor(0, 0, 255)));  // no handle in the corner
 }
 
-TEST(ScreenPdfExport, TintedIconsStayVectorsUnlessTheArtworkHoldsAPicture) {
+TEST(ScreenPdfExport, TintedIconsAreVectorsUnlessTheArtworkHoldsAPicture) {
   struct Case {
     const char* name;
     const char* svg;
@@ -165,6 +165,10 @@ TEST(ScreenPdfExport, TintedIconsStayVectorsUnlessTheArtworkHoldsAPicture) {
        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs><linearGradient id="g">)svg"
        R"svg(<stop offset="0" stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient></defs>)svg"
        R"svg(<rect width="100" height="100" fill="url(#g)" stroke="black"/></svg>)svg",
+       0},
+      {"style sheet",
+       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><style>rect{fill:#FF0000}</style>)svg"
+       R"svg(<rect width="100" height="100"/></svg>)svg",
        0},
       {"picture",
        R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="100" height="100">)svg"

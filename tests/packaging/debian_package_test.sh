@@ -39,8 +39,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Description)" == "marketing graphics designer for small businesses, offline"$'\n'* ]] ||
   fail "the description lacks its summary or its long text"
 depends="$(field Depends)"
-# Found by the shared-library scan: the toolkit, FFmpeg (video library), qpdf (PDF finishing).
-for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 'libavcodec[0-9]+' 'libavformat[0-9]+' 'libqpdf[0-9]+' libc6; do
+# Found by the shared-library scan: the toolkit, FFmpeg (video library), qpdf, littleCMS and
+# libjpeg (PDF finishing and CMYK).
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 'libavcodec[0-9]+' 'libavformat[0-9]+' 'libqpdf[0-9]+' \
+  'liblcms2-[0-9]+' 'libjpeg62-turbo' libc6; do
   grep -qE "(^|, )$library( \\(|,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 while read -r font; do
@@ -48,7 +50,7 @@ while read -r font; do
 done < <(grep -E '^[a-z0-9]' "$source_dir/packaging/font-packages.txt")
 # The libraries shipped in the program's own folder are no dependency of anything outside it.
 grep -qiE 'onnxruntime|maquetra' <<<"$depends" && fail "Depends names a library of the package itself: $depends"
-grep -q ghostscript <<<"$(field Recommends)" || fail "Recommends lacks ghostscript (CMYK print PDFs)"
+grep -q libgs-common <<<"$(field Recommends)" || fail "Recommends lacks libgs-common (the CMYK output profile)"
 
 # File list: everything under /usr, owned by root, nothing writable but by its owner, nothing
 # of the build tree.

@@ -234,9 +234,10 @@ QSet<QString> families_of(const ProjectModel& project) {
 // PostScript names are the family without spaces plus the face ("PlayfairDisplay-Bold").
 QString compact(QString family) { return family.remove(' '); }
 
-// The PDF embeds a face of every family the design uses and nothing else: a fallback face
-// in the file would mean a family did not load.
+// The PDF embeds a subset of a face of every family the design uses and nothing else: a
+// fallback face in the file would mean a family did not load.
 void expect_embedded_exactly(const QString& pdf, const QSet<QString>& families) {
+  EXPECT_EQ(test::pdf_fonts_not_subset(pdf), QStringList());
   const QStringList embedded = test::pdf_embedded_fonts(pdf);
   for (const QString& family : families) {
     EXPECT_TRUE(std::any_of(embedded.begin(), embedded.end(),

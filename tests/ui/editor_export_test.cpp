@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QImage>
@@ -186,6 +190,53 @@ TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
   EXPECT_FALSE(offered[1].crop_marks);
 }
 
+// A photo of 40 × 30 pixels spread over 120 × 90 units prints at 32 ppi.
+TEST(EditorExport, ThePrintCheckNamesABlurryPictureAndUpscalesItOnRequest) {
+  EditorHarness h;
+  const QString folder = h.tmp.file("Shop.maquetra");
+  QDir().mkpath(folder + "/assets");
+  QImage small(40, 30, QImage::Format_RGB32);
+  small.fill(QColor(30, 120, 200));
+  ASSERT_TRUE(small.save(folder + "/assets/photo.png"));
+  ProjectModel project = red_square_project();
+  ImageObjectModel picture;
+  picture.id = "photo-obj";
+  picture.asset_id = QStringLiteral("photo.png");
+  picture.x = 40;
+  picture.y = 5;
+  picture.width = 120;
+  picture.height = 90;
+  project.add_page("Back").layers = {LayerModel{"photo", "Photo", {}, true, false, {}, picture}};
+  project.set_active_page(0);
+  auto window = h.open(std::move(project), folder);
+
+  QString summary;
+  QStringList lines;
+  QString export_text;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    summary = dialog.findChild<QLabel*>("printReadinessSummary")->text();
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) lines << label->text();
+    QPushButton* upscale = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == "Upscale 2x") upscale = button;
+      if (button->text().startsWith("Export")) export_text = button->text();
+    }
+    if (upscale != nullptr) upscale->click();
+    return dialog.result();
+  });
+  const qsizetype asked = h.interaction.dialog_titles.size();
+  window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  EXPECT_EQ(summary, "Print check: 1 item(s) will print badly.");
+  EXPECT_TRUE(lines.contains("Blocker: 'Photo' prints at 32 ppi; 300 ppi needs 375 × 281 pixels"))
+      << lines.join(" | ").toStdString();
+  EXPECT_EQ(export_text, "Export Anyway");
+  EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no file is asked for: the picture is upscaled instead";
+  EXPECT_EQ(window->project().active_page_index, 1) << "the picture's page is shown";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return h.interaction.last_message().text == "Done. (2x)"; }, 60000));
+  const QString upscaled = *window->project().pages[1].layers[0].as<ImageObjectModel>()->asset_id;
+  EXPECT_TRUE(upscaled.endsWith("_up2x.png")) << upscaled.toStdString();
+}
+
 TEST(EditorExport, AnUnsavedProjectIsSavedFirst) {
   EditorHarness h;
   auto window = h.open(red_square_project());
@@ -221,7 +272,10 @@ TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
   ASSERT_EQ(progress.export_history.size(), 1u);
   EXPECT_EQ(progress.export_history[0].outputs, outputs);
   EXPECT_EQ(progress.export_history[0].project_path, h.tmp.file("p.maquetra"));
-  EXPECT_EQ(progress.export_history[0].export_settings, settings);
+  Json recorded = settings;
+  recorded["open_items"] = Json::array(
+      {"Finish more of your Brand Profile so logo, brand text, and colors are not under-specified."});
+  EXPECT_EQ(progress.export_history[0].export_settings, recorded) << "exported with an item still open";
 }
 
 TEST(EditorExport, ReadinessReadsTheBrandKit) {
@@ -248,7 +302,7 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   EXPECT_FALSE(readiness.warnings.contains("Business name is missing from the Brand Profile."));
 }
 
-TEST(EditorExport, TextThatDoesNotReadOverItsBackdropBlocksTheExport) {
+TEST(EditorExport, TextThatDoesNotReadOverItsBackdropIsAnOpenItem) {
   EditorHarness h;
   TextObjectModel headline;
   headline.text = "Summer Sale";
@@ -267,7 +321,7 @@ TEST(EditorExport, TextThatDoesNotReadOverItsBackdropBlocksTheExport) {
   const ExportReadiness readiness = _export_readiness_summary(window->context());
   EXPECT_TRUE(readiness.blockers.contains("'Headline' on page 1 reads at 1.4:1; needs 3:1"))
       << readiness.blockers.join(" | ").toStdString();
-  EXPECT_TRUE(export_review_lines(readiness).blocked);
+  EXPECT_GT(export_review_lines(readiness).open_items, 0);
 
   // Readable text on the same page, and a page without text, block nothing of the kind.
   window->project().layers()[0].as<TextObjectModel>()->color = "#1F3A93";

@@ -96,6 +96,7 @@ TEST(EditorTrust, UndoAndRedoOfApplyTemplateBringBackTheirPictureSource) {
   const int food_pictures = pictures_shown(*window);
   ASSERT_GE(food_pictures, 2);
 
+  h.interaction.choose_answers = {0};  // Replace
   window->controller<EditorTemplateController>()->apply_template("business_card_modern");
   const QString card_assets = window->template_asset_dir();
   ASSERT_NE(card_assets, food_assets);
@@ -135,6 +136,7 @@ TEST(EditorTrust, TheViewFitsANewPageSizeOrPageAndKeepsTheUsersZoomOtherwise) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(page_in_view(*window)) << "opened";
 
+  h.interaction.choose_answers = {0};  // Replace
   window->controller<EditorTemplateController>()->apply_template("business_card_modern");
   EXPECT_TRUE(page_in_view(*window)) << "template applied";
   ASSERT_TRUE(window->run_command(EditorCommand::Undo));

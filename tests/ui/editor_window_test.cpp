@@ -594,6 +594,16 @@ TEST(EditorWindow, TheCanvasTakesMostOfTheWindowAndFitsThePage) {
   auto window = h.open_template("daily_special_table_tent");
   EXPECT_LE(window->minimumSizeHint().height(), 700);
   EXPECT_LE(window->minimumSizeHint().width(), 1100);
+  // Whatever is selected: the bar that follows the selection never widens the window.
+  window->resize(1100, 700);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (const LayerModel& layer : window->project().layers()) {
+    window->scene().clearSelection();
+    window->scene().get_item_by_layer_id(layer.id)->setSelected(true);
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), 1100) << layer.name.toStdString();
+  }
 }
 
 // The left column is a rail of tabs: one panel open at a time, at the column's full height;

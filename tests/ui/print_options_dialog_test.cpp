@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace maquetra {
@@ -45,10 +46,10 @@ TEST(PrintOptionsDialogTest, ShowsTheOptionsAndReturnsWhatWasSet) {
   EXPECT_TRUE(set.cmyk);
 }
 
-TEST(PrintOptionsDialogTest, CmykIsOffAndSaysWhyWithoutGhostscript) {
+TEST(PrintOptionsDialogTest, CmykIsOffAndSaysWhyWithoutTheOutputProfile) {
   PrintPdfOptions remembered;
-  remembered.cmyk = true;  // a re-run of a CMYK export on a machine without Ghostscript
-  const CmykAvailability missing = cmyk_availability(CmykConverter{QString()});
+  remembered.cmyk = true;  // a re-run of a CMYK export on a machine without the profile
+  const CmykAvailability missing = cmyk_availability(QStringLiteral("/no/such/profile.icc"));
   PrintOptionsDialog dialog(remembered, missing);
   QCheckBox* cmyk = box(dialog, "Print PDF (CMYK, PDF/X-4)");
   ASSERT_TRUE(cmyk);
@@ -59,6 +60,57 @@ TEST(PrintOptionsDialogTest, CmykIsOffAndSaysWhyWithoutGhostscript) {
   for (QLabel* label : dialog.findChildren<QLabel*>()) reason_shown |= label->text() == missing.reason;
   EXPECT_TRUE(reason_shown);
   EXPECT_FALSE(dialog.values().cmyk);
+}
+
+TEST(PrintOptionsDialogTest, ListsThePrintCheckAgainForEachBleedAndOffersToUpscale) {
+  std::vector<double> bleeds;
+  const PrintReadinessCheck check = [&](const PrintPdfOptions& options) {
+    bleeds.push_back(options.bleed_mm);
+    PrintReadiness readiness;
+    readiness.items.push_back({1, "hero", "Hero", true, true, "'Hero' prints at 90 ppi; 300 ppi needs 600 × 400 pixels"});
+    if (options.bleed_mm > 0)
+      readiness.items.push_back({1, "hero", "Hero", false, false, "'Hero' has too few pixels beyond the trim"});
+    return readiness;
+  };
+  PrintOptionsDialog dialog(PrintPdfOptions(), CmykAvailability{true, QString()}, check);
+  const auto texts = [&] {
+    QStringList labels;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    return labels;
+  };
+  const auto buttons = [&](const QString& text) {
+    QList<QPushButton*> found;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text() == text) found << button;
+    }
+    return found;
+  };
+  EXPECT_EQ(bleeds, std::vector<double>{3.0});
+  EXPECT_EQ(dialog.findChild<QLabel*>("printReadinessSummary")->text(), "Print check: 1 item(s) will print badly.");
+  EXPECT_TRUE(texts().contains("Blocker: 'Hero' prints at 90 ppi; 300 ppi needs 600 × 400 pixels"));
+  EXPECT_TRUE(texts().contains("Warning: 'Hero' has too few pixels beyond the trim"));
+  EXPECT_EQ(buttons("Export Anyway").size(), 1);
+  EXPECT_EQ(buttons("Upscale 2x").size(), 1) << "only a picture short of pixels is offered the upscale";
+
+  dialog.findChild<QDoubleSpinBox*>()->setValue(0);
+  EXPECT_EQ(bleeds.back(), 0.0);
+  EXPECT_FALSE(texts().contains("Warning: 'Hero' has too few pixels beyond the trim"));
+
+  buttons("Upscale 2x").front()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  ASSERT_TRUE(dialog.upscale_request());
+  EXPECT_EQ(dialog.upscale_request()->layer_id, "hero");
+}
+
+TEST(PrintOptionsDialogTest, AClearCheckExports) {
+  PrintOptionsDialog dialog(PrintPdfOptions(), CmykAvailability{true, QString()},
+                            [](const PrintPdfOptions&) { return PrintReadiness(); });
+  EXPECT_EQ(dialog.findChild<QLabel*>("printReadinessSummary")->text(),
+            "Print check: every picture has the pixels print needs.");
+  bool exports = false;
+  for (const QPushButton* button : dialog.findChildren<QPushButton*>()) exports |= button->text() == "Export";
+  EXPECT_TRUE(exports);
+  EXPECT_FALSE(dialog.upscale_request());
 }
 
 }  // namespace

@@ -11,12 +11,19 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <QDateTime>
+#include <QImage>
 #include <QIODevice>
 #include <QUuid>
 #include <exception>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "document/errors.h"
+#include "exports/qpdf/cmyk_colours.h"
+#include "exports/qpdf/cmyk_document.h"
+#include "exports/qpdf/jpeg_codec.h"
+#include "exports/qpdf/rgb_uses.h"
 
 namespace maquetra {
 
@@ -87,9 +94,13 @@ class QpdfFinisher final : public PdfFinisher {
   int page_count() const override { return static_cast<int>(document_->pages.size()); }
   void set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge) override;
   void draw_crop_marks(int page, const CropMarkStrokes& marks, MarkInk ink) override;
-  void replace_images(QSize size,
-                      const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) override;
+  std::vector<PdfImageFound> find_images(QSize size,
+                                         const std::function<int(const std::string& rgb)>& number) override;
+  void replace_image(const PdfImageRef& image, const DctImage& jpeg) override;
   void declare_pdfx4(const PdfOutputIntent& intent, const QString& title) override;
+  void convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) override;
+  QStringList rgb_uses() override;
+  void name_font_subsets() override;
   void save(QIODevice& device) override;
 
  private:
@@ -158,8 +169,9 @@ void QpdfFinisher::draw_crop_marks(int page_index, const CropMarkStrokes& marks,
   page.addPageContents(QPDFObjectHandle::newStream(&pdf, "Q\n" + content), false);
 }
 
-void QpdfFinisher::replace_images(QSize size,
-                                  const std::function<std::optional<DctImage>(const std::string& rgb)>& replacement) {
+std::vector<PdfImageFound> QpdfFinisher::find_images(QSize size,
+                                                     const std::function<int(const std::string& rgb)>& number) {
+  std::vector<PdfImageFound> found;
   try {
     for (QPDFObjectHandle object : document_->pdf.getAllObjects()) {
       if (!object.isStream()) continue;
@@ -171,20 +183,28 @@ void QpdfFinisher::replace_images(QSize size,
         continue;
       }
       const std::shared_ptr<Buffer> samples = object.getStreamData(qpdf_dl_generalized);
-      const std::optional<DctImage> jpeg =
-          replacement(std::string(reinterpret_cast<const char*>(samples->getBuffer()), samples->getSize()));
-      if (!jpeg) continue;
-      object.replaceStreamData(jpeg->bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
-      dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg->width));
-      dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg->height));
-      dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(jpeg->components == 1 ? "/DeviceGray" : "/DeviceRGB"));
-      dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-      dict.removeKey("/Decode");
-      dict.removeKey("/DecodeParms");
+      const int n = number(std::string(reinterpret_cast<const char*>(samples->getBuffer()), samples->getSize()));
+      if (n >= 0) found.push_back({n, {object.getObjectID(), object.getGeneration()}});
     }
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not embed pictures in %1: %2").arg(path_, QString::fromUtf8(error.what())));
+    throw OSError(QStringLiteral("Could not read the pictures of %1: %2").arg(path_, QString::fromUtf8(error.what())));
   }
+  return found;
+}
+
+void QpdfFinisher::replace_image(const PdfImageRef& image, const DctImage& jpeg) {
+  QPDFObjectHandle object = document_->pdf.getObjectByID(image.object, image.generation);
+  if (!object.isStream()) throw OSError(QStringLiteral("A picture of %1 went missing").arg(path_));
+  object.replaceStreamData(jpeg.bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+  QPDFObjectHandle dict = object.getDict();
+  dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.width));
+  dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg.height));
+  dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName(jpeg.components == 1   ? "/DeviceGray"
+                                                           : jpeg.components == 4 ? "/DeviceCMYK"
+                                                                                  : "/DeviceRGB"));
+  dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+  dict.removeKey("/Decode");
+  dict.removeKey("/DecodeParms");
 }
 
 void QpdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& title) {
@@ -227,6 +247,75 @@ void QpdfFinisher::declare_pdfx4(const PdfOutputIntent& intent, const QString& t
   document_->pdfx = true;
 }
 
+// The colours of an output profile, made once per process and profile: an export of many
+// files (or many exports in one session) samples the profile once.
+std::shared_ptr<const CmykColours> colours_for(const QByteArray& icc_profile) {
+  static std::mutex mutex;
+  static QByteArray profile;
+  static std::shared_ptr<const CmykColours> colours;
+  const std::lock_guard lock(mutex);
+  if (!colours || profile != icc_profile) {
+    colours = std::make_shared<const CmykColours>(icc_profile.toStdString());
+    profile = icc_profile;
+  }
+  return colours;
+}
+
+void QpdfFinisher::convert_to_cmyk(const QByteArray& icc_profile, const std::function<void(int, int)>& page_done) {
+  const std::shared_ptr<const CmykColours> colours = colours_for(icc_profile);
+  try {
+    convert_pages_to_cmyk(document_->pdf, document_->pages, *colours, page_done);
+  } catch (const Error&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw OSError(QStringLiteral("Could not convert %1 to CMYK: %2").arg(path_, QString::fromUtf8(error.what())));
+  }
+}
+
+QStringList QpdfFinisher::rgb_uses() {
+  QStringList uses;
+  try {
+    for (const std::string& use : maquetra::rgb_uses(document_->pages)) uses << QString::fromStdString(use);
+  } catch (const std::exception& error) {
+    throw OSError(QStringLiteral("Could not read the colours of %1: %2").arg(path_, QString::fromUtf8(error.what())));
+  }
+  return uses;
+}
+
+// "ABCDEF+": the tag a subset's name starts with.
+bool has_subset_tag(const std::string& name) {
+  if (name.size() < 8 || name[0] != '/' || name[7] != '+') return false;
+  for (size_t i = 1; i < 7; ++i) {
+    if (name[i] < 'A' || name[i] > 'Z') return false;
+  }
+  return true;
+}
+
+// The font's own name and the tagged name its embedded subset is described by, if any.
+std::optional<std::string> subset_name(QPDFObjectHandle font) {
+  QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
+  if (!descriptor.isDictionary()) return std::nullopt;
+  const bool embedded = descriptor.hasKey("/FontFile") || descriptor.hasKey("/FontFile2") || descriptor.hasKey("/FontFile3");
+  QPDFObjectHandle name = descriptor.getKey("/FontName");
+  if (!embedded || !name.isName() || !has_subset_tag(name.getName())) return std::nullopt;
+  return name.getName();
+}
+
+void QpdfFinisher::name_font_subsets() {
+  for (QPDFObjectHandle font : document_->pdf.getAllObjects()) {
+    if (!font.isDictionary() || !font.getKey("/Type").isNameAndEquals("/Font")) continue;
+    // A composite font is named after its one descendant, which holds the descriptor.
+    QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+    QPDFObjectHandle described =
+        descendants.isArray() && descendants.getArrayNItems() == 1 ? descendants.getArrayItem(0) : font;
+    if (!described.isDictionary()) continue;
+    if (const std::optional<std::string> name = subset_name(described)) {
+      font.replaceKey("/BaseFont", QPDFObjectHandle::newName(*name));
+      described.replaceKey("/BaseFont", QPDFObjectHandle::newName(*name));
+    }
+  }
+}
+
 void QpdfFinisher::save(QIODevice& device) {
   DevicePipeline output(device);
   QPDFWriter writer(document_->pdf);
@@ -241,10 +330,34 @@ void QpdfFinisher::save(QIODevice& device) {
   }
 }
 
+class JpegCmykPhotoCoder final : public CmykPhotoCoder {
+ public:
+  explicit JpegCmykPhotoCoder(std::shared_ptr<const CmykColours> colours) : colours_(std::move(colours)) {}
+
+  DctImage code(const QImage& photo) const override {
+    // Photos come opaque in the toolkit's 32-bit layout; anything else is brought to it.
+    const QImage rgb = photo.format() == QImage::Format_RGB32 ? photo : photo.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull()) throw OSError("Could not code a CMYK photo: it has no pixels");
+    // Row by row on this thread, as the coder asks for them: painting goes on beside it, and
+    // no buffer of the photo's size is made for each photo.
+    const auto row = [&](int y, unsigned char* cmyk) {
+      colours_->convert_bgrx_rows(rgb.constScanLine(y), 0, cmyk, static_cast<size_t>(rgb.width()), 1);
+    };
+    return DctImage{encode_cmyk_jpeg(rgb.width(), rgb.height(), CMYK_JPEG_QUALITY, row), rgb.width(), rgb.height(),
+                    4};
+  }
+
+ private:
+  std::shared_ptr<const CmykColours> colours_;
+};
+
 class QpdfFinishingLibrary final : public PdfFinishingLibrary {
  public:
   std::unique_ptr<PdfFinisher> open(const QString& path) const override {
     return std::make_unique<QpdfFinisher>(path);
+  }
+  std::unique_ptr<CmykPhotoCoder> cmyk_photo_coder(const QByteArray& icc_profile) const override {
+    return std::make_unique<JpegCmykPhotoCoder>(colours_for(icc_profile));
   }
 };
 

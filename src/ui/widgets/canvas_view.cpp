@@ -20,11 +20,16 @@ CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(s
   setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
 }
 
+// The fit is measured on the viewport as it is without scroll bars. Measured on the viewport
+// as it is, a fit that brings up a scroll bar shrinks the viewport, the smaller fit takes
+// the bar away again and the view never comes to rest (the event loop spins on it). The
+// margin is wider than a scroll bar, so the rectangle stays in sight with the bars shown.
 void CanvasView::fit_rect(const QRectF& rect) {
-  if (rect.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0) return;
+  const QSize area = maximumViewportSize();
+  if (rect.isEmpty() || area.width() <= 0 || area.height() <= 0) return;
   constexpr double kMargin = 24;
-  const double sx = (viewport()->width() - 2 * kMargin) / rect.width();
-  const double sy = (viewport()->height() - 2 * kMargin) / rect.height();
+  const double sx = (area.width() - 2 * kMargin) / rect.width();
+  const double sy = (area.height() - 2 * kMargin) / rect.height();
   const double scale = std::clamp(std::min(sx, sy), 0.05, 1.0);
   setTransform(QTransform::fromScale(scale, scale));
   centerOn(rect.center());

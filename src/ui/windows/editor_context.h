@@ -37,6 +37,9 @@ struct EditorFolders {
   QString project_dir;
   QString asset_dir;
   QString template_asset_dir;
+  // The files copied from a template into the project's assets while the window is open;
+  // a save removes those that nothing uses any more (a template applied, then undone).
+  QStringList template_copies;
 };
 
 // The places of the window that take the panels and status lines of the features.

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsItem>
 
 #include "document/file_io.h"
 #include "document/job_control.h"
@@ -11,6 +12,7 @@
 #include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
 #include "exports/print_pdf_export.h"
+#include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
@@ -19,6 +21,8 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_file_controller.h"
+#include "ui/windows/editor_page_controller.h"
+#include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_pumped_progress.h"
 #include "ui/windows/print_options_dialog.h"
 
@@ -114,13 +118,31 @@ QString print_ready_text(int pages, const PrintPdfOptions& options) {
   return first + QStringLiteral(".\n\n") + colours;
 }
 
+// The print options of the open project: its pages with the chosen options.
+ProjectPdfOptions project_print_options(EditorContext& editor, const PrintPdfOptions& chosen) {
+  ProjectPdfOptions options{chosen};
+  options.project_dir = editor.folders().project_dir;
+  options.asset_dir = editor.folders().asset_dir;
+  return options;
+}
+
 }  // namespace
 
 void EditorExportController::export_print_pdf() {
   const SettingsStore& settings = editor_.services().settings_store;
-  PrintOptionsDialog dialog(print_pdf_options_from_settings(settings.load_preference(kPrintOptionsKey)),
-                            cmyk_availability(), editor_.window());
-  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  editor_.scene().sync_back_to_project();
+  PrintOptionsDialog dialog(
+      print_pdf_options_from_settings(settings.load_preference(kPrintOptionsKey)), cmyk_availability(),
+      [this](const PrintPdfOptions& chosen) {
+        return print_readiness(editor_.project(), project_print_options(editor_, chosen));
+      },
+      editor_.window());
+  const int answer = user_interaction().exec(dialog);
+  if (dialog.upscale_request()) {
+    upscale_picture(*dialog.upscale_request());
+    return;
+  }
+  if (answer != QDialog::Accepted) return;
   const PrintPdfOptions chosen = dialog.values();
   settings.store_preference(kPrintOptionsKey, Json{{"dpi", chosen.dpi},
                                                     {"bleed_mm", chosen.bleed_mm},
@@ -129,9 +151,7 @@ void EditorExportController::export_print_pdf() {
                                                     {"cmyk", chosen.cmyk}});
   const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
                                            kPdfFilter, [this, &chosen](const QString& path) {
-                                             ProjectPdfOptions options{chosen};
-                                             options.project_dir = editor_.folders().project_dir;
-                                             options.asset_dir = editor_.folders().asset_dir;
+                                             const ProjectPdfOptions options = project_print_options(editor_, chosen);
                                              // Page by page on the GUI thread: every page is a scene
                                              // of its own, built from the open document.
                                              const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
@@ -152,6 +172,15 @@ void EditorExportController::export_print_pdf() {
                             print_ready_text(editor_.project().page_count(), chosen));
 }
 
+void EditorExportController::upscale_picture(const PrintReadinessItem& picture) {
+  show_page(editor_, picture.page);
+  QGraphicsItem* item = editor_.scene().get_item_by_layer_id(picture.layer_id);
+  if (item == nullptr) return;
+  editor_.scene().clearSelection();
+  item->setSelected(true);
+  editor_.run_command(EditorCommand::SimpleUpscale);
+}
+
 ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {
   const BrandProfileService& brand = editor.services().brand_profile_service;
   const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
@@ -165,6 +194,30 @@ ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& opt
   return readiness;
 }
 
+bool run_readiness_fix(EditorContext& editor, ReadinessFix fix, const QString& item_text) {
+  switch (fix) {
+    case ReadinessFix::AddLayer:
+      editor.run_command(EditorCommand::AddText);
+      return false;
+    case ReadinessFix::ApplyBrandAssets:
+      editor.run_command(EditorCommand::ApplyBrandAssets);
+      return false;
+    case ReadinessFix::BrandProfile:
+      editor.run_command(EditorCommand::ReviewBrandSetup);
+      return false;
+    case ReadinessFix::SelectLayer:
+      for (const ReadinessItem& item : readiness_items({{item_text}, {}, {}}, editor.project().layers())) {
+        if (item.layer_id.isEmpty()) continue;
+        reselect(editor, {item.layer_id});
+        return true;
+      }
+      return false;
+    case ReadinessFix::None:
+      break;
+  }
+  return false;
+}
+
 void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
   Json options = Json::object();
   options["format"] = to_json(format_of_outputs(outputs));
@@ -174,7 +227,7 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
   }
   const ExportReadiness readiness = _export_readiness_summary(editor, options);
   record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
-                    editor.folders().project_dir, export_settings);
+                    editor.folders().project_dir, with_open_items(export_settings, readiness));
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   editor.announce_records_changed();
   const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),

@@ -13,18 +13,20 @@ void EditorHistoryController::register_commands(EditorCommandTable& commands) {
 
 void EditorHistoryController::undo() {
   editor_.scene().sync_back_to_project();
-  if (std::optional<ProjectModel> previous = editor_.history().undo(editor_.project())) {
-    use_template_asset_dir(editor_, editor_.history().asset_source());
-    editor_.replace_project(std::move(*previous));
-  }
+  if (std::optional<ProjectModel> previous = editor_.history().undo(editor_.project())) restore(std::move(*previous));
 }
 
 void EditorHistoryController::redo() {
   editor_.scene().sync_back_to_project();
-  if (std::optional<ProjectModel> next = editor_.history().redo(editor_.project())) {
-    use_template_asset_dir(editor_, editor_.history().asset_source());
-    editor_.replace_project(std::move(*next));
-  }
+  if (std::optional<ProjectModel> next = editor_.history().redo(editor_.project())) restore(std::move(*next));
+}
+
+// The state comes back with its picture source; the pictures it lists that a save removed
+// from the project's folder are copied back from that source before the page is drawn.
+void EditorHistoryController::restore(ProjectModel state) {
+  editor_.project() = std::move(state);
+  use_template_asset_dir(editor_, editor_.history().asset_source());
+  editor_.refresh(EditorRefresh::ReloadPage);
 }
 
 }  // namespace maquetra

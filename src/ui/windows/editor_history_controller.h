@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/project_model.h"
 #include "ui/windows/editor_controller.h"
 
 namespace maquetra {
@@ -13,6 +14,9 @@ class EditorHistoryController final : public EditorController {
 
   void undo();
   void redo();
+
+ private:
+  void restore(ProjectModel state);
 };
 
 }  // namespace maquetra

@@ -18,11 +18,12 @@ namespace maquetra {
 
 namespace {
 
-constexpr char kKeepProportionsKey[] = "resize_keep_proportions";
+// The stored name of the choice predates its label ("Scale layers uniformly").
+constexpr char kScaleUniformlyKey[] = "resize_keep_proportions";
 
-// The last "Keep proportions" choice; on until the user turns it off.
-bool read_keep_proportions(const SettingsStore& settings) {
-  const Json stored = settings.load_preference(kKeepProportionsKey);
+// The last "Scale layers uniformly" choice; on until the user turns it off.
+bool read_scale_uniformly(const SettingsStore& settings) {
+  const Json stored = settings.load_preference(kScaleUniformlyKey);
   return !stored.is_boolean() || stored.get<bool>();
 }
 
@@ -153,11 +154,11 @@ void EditorLayerController::resize_canvas() {
   const QSize previous = page_size(editor_);
   ResizeCanvasDialog dialog(previous.width(), previous.height(), editor_.window());
   const SettingsStore& settings = editor_.services().settings_store;
-  dialog.set_keep_proportions(read_keep_proportions(settings));
+  dialog.set_scale_uniformly(read_scale_uniformly(settings));
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const auto [width, height, scale_content] = dialog.values();
-  const bool proportional = scale_content && dialog.keep_proportions();
-  if (scale_content) settings.store_preference(kKeepProportionsKey, proportional);
+  const bool proportional = scale_content && dialog.scale_uniformly();
+  if (scale_content) settings.store_preference(kScaleUniformlyKey, proportional);
   const EditScope scope(editor_, EditorRefresh::ReloadPage);
   if (proportional) {
     resize_active_canvas_proportionally(editor_.project(), width, height);

@@ -37,13 +37,15 @@ void EditorPageController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::DuplicatePage, [this] { duplicate_page(); });
 }
 
-void EditorPageController::select_page(int index) {
-  ProjectModel& project = editor_.project();
+void show_page(EditorContext& editor, int index) {
+  ProjectModel& project = editor.project();
   if (index == project.active_page_index || index < 0 || index >= project.page_count()) return;
-  editor_.scene().sync_back_to_project();
+  editor.scene().sync_back_to_project();
   project.set_active_page(index);
-  editor_.refresh(EditorRefresh::ReloadPage);
+  editor.refresh(EditorRefresh::ReloadPage);
 }
+
+void EditorPageController::select_page(int index) { show_page(editor_, index); }
 
 void EditorPageController::add_page() {
   const EditScope scope(editor_, EditorRefresh::ReloadPage);

@@ -6,6 +6,10 @@
 
 namespace maquetra {
 
+// Shows the page at `index` in the editor (a page switch: navigation, no snapshot); nothing
+// for the page already shown or an index outside the pages.
+void show_page(EditorContext& editor, int index);
+
 // The page commands, driven by the page strip and the "Pages" menu.
 class EditorPageController final : public EditorController {
  public:

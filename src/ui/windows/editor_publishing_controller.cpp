@@ -62,7 +62,7 @@ EditorPublishingController::EditorPublishingController(EditorContext& editor) : 
   editor_.add_publish_widget(readiness_list_);
 }
 
-// The list holds what to fix: blockers first, each naming its layer where it can. A check
+// The list holds what to fix: blockers first (in red), each naming its layer where it can. A check
 // that cannot be worked out leaves the list empty rather than stopping the refresh.
 void EditorPublishingController::refresh() {
   readiness_list_->clear();
@@ -76,6 +76,7 @@ void EditorPublishingController::refresh() {
     auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/icons/%1.svg").arg(entry.blocker ? "alert-triangle" : "info-circle")),
                                      entry.text, readiness_list_);
     item->setData(Qt::UserRole, entry.layer_id);
+    if (entry.blocker) item->setForeground(QColor(0xB9, 0x1C, 0x1C));
     item->setToolTip(entry.layer_id.isEmpty() ? entry.text : entry.text + QStringLiteral("\nClick to select the layer."));
   }
   if (items.empty()) new QListWidgetItem(QIcon(QStringLiteral(":/icons/circle-check.svg")), QStringLiteral("Ready to publish."), readiness_list_);

@@ -49,10 +49,21 @@ void EditorRecoveryController::show_asset_recovery_report() {
 }
 
 void copy_missing_template_assets(EditorContext& editor) {
-  const EditorFolders& folders = editor.folders();
+  EditorFolders& folders = editor.folders();
   if (folders.project_dir.isEmpty() || folders.template_asset_dir.isEmpty()) return;
-  copy_missing_asset_files(editor.project().assets, {folders.template_asset_dir},
-                           QDir(folders.project_dir).filePath(QStringLiteral("assets")));
+  const QStringList copied = copy_missing_asset_files(editor.project().assets, {folders.template_asset_dir},
+                                                      QDir(folders.project_dir).filePath(QStringLiteral("assets")));
+  for (const QString& name : copied) {
+    if (!folders.template_copies.contains(name)) folders.template_copies << name;
+  }
+}
+
+void remove_unused_template_copies(EditorContext& editor) {
+  EditorFolders& folders = editor.folders();
+  if (folders.project_dir.isEmpty() || folders.template_copies.isEmpty()) return;
+  const QStringList removed = remove_unused_asset_files(
+      editor.project(), QDir(folders.project_dir).filePath(QStringLiteral("assets")), folders.template_copies);
+  for (const QString& name : removed) folders.template_copies.removeAll(name);
 }
 
 void EditorRecoveryController::run_autosave() {

@@ -31,7 +31,10 @@ class EditorRecoveryController final : public EditorController {
 };
 
 // Copies the project's files that exist only in the template asset folder into the
-// project's assets; never overwrites.
+// project's assets; never overwrites. The files copied are remembered as template copies.
 void copy_missing_template_assets(EditorContext& editor);
+// Removes the template copies that no page and no asset record of the project uses any more
+// from the project's assets (a save runs it, once the project file is written).
+void remove_unused_template_copies(EditorContext& editor);
 
 }  // namespace maquetra

@@ -2,9 +2,9 @@
 // from a cold picture cache as a fresh process would be: one PNG of the 1080 × 1080 page,
 // the same page with 1000 layers (and the PNG writer alone on those pages and on a plain
 // page), the six-size pack of a custom batch (cropping, and re-laid
-// out per size), the A5 print PDF with 3 mm bleed and marks (also press-ready, press-ready in
-// CMYK, and with its photo from a JPEG at print density), and print PDFs of 10 and 50 A5
-// pages (copies of one page) and of 50 pages sharing no picture.
+// out per size), the A5 print PDF with 3 mm bleed and marks (also press-ready, each in RGB
+// and CMYK, and with its photo from a JPEG at print density), and print PDFs of 10 and 50 A5
+// pages (copies of one page) and of 50 pages sharing no picture, in RGB and CMYK.
 // Build and run: ninja -C build export_benchmark && build/tests/exports/export_benchmark
 // (whole-process timings of maquetra-cli: tests/exports/bench/run_cli_bench.sh).
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -174,18 +175,24 @@ void BM_SixSizePack(benchmark::State& state) {
 }
 BENCHMARK(BM_SixSizePack)->ArgName("relayout")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Argument 0: today's sheet; 1: press-ready; 2: press-ready in CMYK.
+// The sheet with bleed and marks, or press-ready; in RGB or CMYK. Counter: the file's size.
 void BM_A5PrintPdf(benchmark::State& state) {
   ProjectPdfOptions options;
   options.project_dir = folder().filePath("a5");
-  options.press_ready = state.range(0) >= 1;
-  options.cmyk = state.range(0) == 2;
+  options.press_ready = state.range(0) == 1;
+  options.cmyk = state.range(1) == 1;
+  const QString out = folder().filePath("out/a5-print.pdf");
   for (auto _ : state) {
     ProjectModel project = load("a5");
-    export_project_to_pdf(project, folder().filePath("out/a5-print.pdf"), options);
+    export_project_to_pdf(project, out, options);
   }
+  state.counters["kB"] = static_cast<double>(QFileInfo(out).size()) / 1000;
 }
-BENCHMARK(BM_A5PrintPdf)->ArgName("press_ready_cmyk")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_A5PrintPdf)
+    ->ArgNames({"press_ready", "cmyk"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The A5 design with its photo from a JPEG file at print density, stored as the file is.
 void BM_A5PrintPdfPhotoAtPrintDensity(benchmark::State& state) {
@@ -198,27 +205,30 @@ void BM_A5PrintPdfPhotoAtPrintDensity(benchmark::State& state) {
 }
 BENCHMARK(BM_A5PrintPdfPhotoAtPrintDensity)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A long project printed as a whole: argument = pages (peak memory: run_cli_bench.sh); the
-// varied case has pages that share no picture (a card, headline and crop of their own).
+// A long project printed as a whole, in RGB or CMYK: arguments = pages, cmyk (peak memory:
+// run_cli_bench.sh); the varied case has pages that share no picture (a card, headline and
+// crop of their own). Counter: the file's size.
 void BM_LongProjectPrintPdf(benchmark::State& state, const char* suffix) {
   const QString design = QStringLiteral("a5x%1%2").arg(state.range(0)).arg(QLatin1String(suffix));
   ProjectPdfOptions options;
   options.project_dir = folder().filePath(design);
+  options.cmyk = state.range(1) == 1;
+  const QString out = folder().filePath("out/long-print.pdf");
   for (auto _ : state) {
     ProjectModel project = load(design);
-    export_project_to_pdf(project, folder().filePath("out/long-print.pdf"), options);
+    export_project_to_pdf(project, out, options);
   }
+  state.counters["kB"] = static_cast<double>(QFileInfo(out).size()) / 1000;
 }
 BENCHMARK_CAPTURE(BM_LongProjectPrintPdf, copies, "")
-    ->ArgName("pages")
-    ->Arg(10)
-    ->Arg(50)
+    ->ArgNames({"pages", "cmyk"})
+    ->ArgsProduct({{10, 50}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1);
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_LongProjectPrintPdf, varied, "varied")
-    ->ArgName("pages")
-    ->Arg(50)
+    ->ArgNames({"pages", "cmyk"})
+    ->ArgsProduct({{50}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

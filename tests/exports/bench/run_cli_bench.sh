@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Whole-process timings of maquetra-cli on the benchmark design (bench_design.h), pinned to
 # two cores: the 1080 x 1080 PNG, the six-size pack in one process (cropping, and re-laid
-# out), the A5 print PDF with 3 mm bleed and marks (also press-ready, and press-ready in
-# CMYK, and with its photo from a JPEG at print density), a PNG of a 1000-layer page, the
+# out), the A5 print PDF with 3 mm bleed and marks (also in CMYK, press-ready, and press-ready
+# in CMYK, and with its photo from a JPEG at print density), a PNG of a 1000-layer page, the
 # start-up of --help, an empty render (a design with no layers), print PDFs of 10, 50 and 100
-# A5 pages (copies of one page) and of 50 pages sharing no picture, with peak memory, and the
+# A5 pages (copies of one page) and of 50 pages sharing no picture, each in RGB and CMYK, with
+# peak memory and file size, and the
 # 10-photo slideshow of the slideshow benchmark as MP4 and GIF with its CPU time (the encoder
 # runs on both cores, so CPU time shows what wall time hides). Each timed case reports the
 # median wall time and the median processor time (user + system, which a busy machine
@@ -65,6 +66,8 @@ measure "pack of six sizes (PNG)" "$cli" pack "$work/square" --out "$work/out/pa
 measure "pack of six sizes, re-laid out" "$cli" pack "$work/square" --out "$work/out/relaid" --relayout \
   --sizes "Instagram Post,Instagram Story,Facebook Link,Instagram Portrait,X Post,Pinterest Pin"
 measure "A5 print PDF, 3 mm bleed, marks" "$cli" render "$work/a5" --out "$work/out/a5.pdf" --format print-pdf
+measure "A5 print PDF, CMYK" "$cli" render "$work/a5" --out "$work/out/a5-cmyk-sheet.pdf" \
+  --format print-pdf --cmyk
 measure "A5 print PDF, press-ready" "$cli" render "$work/a5" --out "$work/out/a5-press.pdf" \
   --format print-pdf --press-ready
 measure "A5 print PDF, press-ready, CMYK" "$cli" render "$work/a5" --out "$work/out/a5-cmyk.pdf" \
@@ -77,10 +80,19 @@ measure "empty render (PNG)" "$cli" render "$work/empty" --out "$work/out/empty.
 libraries "--help" "$cli" --help
 libraries "empty render (PNG)" "$cli" render "$work/empty" --out "$work/out/empty.png"
 
-# Long projects: time and peak memory of one run each.
+printf '%-34s %d bytes RGB, %d bytes CMYK\n' "A5 print PDF, file size" \
+  "$(stat -c %s "$work/out/a5.pdf")" "$(stat -c %s "$work/out/a5-cmyk-sheet.pdf")"
+
+# Long projects: time, peak memory and file size of one run each, in RGB and CMYK.
 for pages in 10 50 100 50varied; do
-  /usr/bin/time -f "print PDF of $pages A5 pages  %e s wall, %U s user, %S s system, peak %M KB" \
-    taskset -c "$cores" "$cli" render "$work/a5x$pages" --out "$work/out/long.pdf" --format print-pdf >/dev/null
+  for colours in RGB CMYK; do
+    flag=()
+    [ "$colours" = CMYK ] && flag=(--cmyk)
+    /usr/bin/time -f "print PDF of $pages A5 pages, $colours  %e s wall, %U s user, %S s system, peak %M KB" \
+      taskset -c "$cores" "$cli" render "$work/a5x$pages" --out "$work/out/long.pdf" --format print-pdf \
+      "${flag[@]}" >/dev/null
+    printf '%-34s %d bytes\n' "  file size" "$(stat -c %s "$work/out/long.pdf")"
+  done
 done
 
 # The 10-photo slideshow, 3 s per photo with a title card: wall and CPU time of each run.

@@ -113,12 +113,14 @@ TEST(EditorElements, TheRailTabShowsThePanelWhichSearchesByGroup) {
 TEST(EditorElements, ThumbnailsAreDrawnOnlyForWhatIsShownAndKept) {
   ElementsEditor e(500);
   QTest::qWait(20);
+  EXPECT_LT(ElementListModel::drawn_thumbnails(), e.panel->model()->rowCount()) << "not every element is drawn";
+  // An icon half way down is far below the part of the grid in view: drawn when asked for, once.
+  const QModelIndex last = e.panel->model()->index(e.panel->model()->rowCount() / 2);
   const int drawn = ElementListModel::drawn_thumbnails();
-  EXPECT_LT(drawn, e.panel->model()->rowCount()) << "not every element is drawn up front";
-  e.panel->model()->index(0).data(Qt::DecorationRole);
-  e.panel->model()->index(0).data(Qt::DecorationRole);
-  EXPECT_EQ(ElementListModel::drawn_thumbnails(), drawn) << "a shown picture is kept";
-  EXPECT_FALSE(e.panel->model()->index(0).data(Qt::DecorationRole).value<QPixmap>().isNull());
+  EXPECT_FALSE(last.data(Qt::DecorationRole).value<QPixmap>().isNull());
+  EXPECT_EQ(ElementListModel::drawn_thumbnails(), drawn + 1);
+  last.data(Qt::DecorationRole);
+  EXPECT_EQ(ElementListModel::drawn_thumbnails(), drawn + 1) << "a drawn picture is kept";
 }
 
 TEST(EditorElements, AClickInsertsAtTheVisibleCentreInTheBrandColourInOneStep) {

@@ -148,6 +148,23 @@ def star_path(points, inner):
     return "M" + " L".join(f"{round((x - x0) / w, 4):g} {round((y - y0) / h, 4):g}" for x, y in corners) + " Z"
 
 
+# The pairings the designs are set in: each display face with the body faces the font
+# catalogue's hints pair it with; the accent, where there is one, is the script.
+PAIRINGS = {
+    "Playfair Display": {"Lato", "Open Sans", "Montserrat", "Inter", "Poppins"},
+    "EB Garamond": {"Inter", "Lato"},
+    "Roboto Slab": {"Roboto"},
+    "League Spartan": {"Inter", "Open Sans", "Poppins"},
+    "Bebas Neue": {"Montserrat", "Open Sans", "Lato", "Poppins"},
+    "Oswald": {"Lato", "Open Sans", "Montserrat", "Poppins"},
+    "Montserrat": {"Lato", "Open Sans"},
+    "Comfortaa": {"Quicksand"},
+    "Quicksand": {"Poppins", "Lato"},
+    "Poppins": {"Lato"},
+}
+ACCENTS = {"Dancing Script"}
+
+
 # The type roles of a design: a display or serif face for headlines, a sans for the body
 # and, where the business suits it, a script for one accent line.
 ROLES = ("display", "body", "accent")
@@ -370,6 +387,9 @@ class Design:
                  sections, business_types, objectives, fonts, trades=(), brand_friendly=True):
         """`fonts` pairs the type roles: (display, body) or (display, body, accent); `trades`
         names the trades the design is made for (TRADES)."""
+        display, body = fonts[0], fonts[1]
+        if body not in PAIRINGS.get(display, set()) or any(f not in ACCENTS for f in fonts[2:]):
+            raise ValueError(f"{template_id}: {', '.join(fonts)} is none of the curated pairings")
         unknown = set(trades) - set(TRADES)
         if unknown:
             raise ValueError(f"{template_id}: unknown trades {sorted(unknown)}")

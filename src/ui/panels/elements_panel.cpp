@@ -83,14 +83,16 @@ QImage icon_thumbnail(const Element& element, int side) {
 
 QPixmap thumbnail(const Element& element) {
   static QCache<QString, QPixmap> cache(8000);
-  if (const QPixmap* cached = cache.object(element.id)) return *cached;
+  // An icon is known by its file, so that another icon set never shows this one's pictures.
+  const QString key = element.kind == ElementKind::Icon ? element.icon_file : element.id;
+  if (const QPixmap* cached = cache.object(key)) return *cached;
   // Drawn at twice the size shown, for high-density screens.
   const int side = ElementListModel::kThumbnailSize * 2;
   QPixmap pixmap = QPixmap::fromImage(element.kind == ElementKind::Icon ? icon_thumbnail(element, side)
                                                                         : outline_thumbnail(element, side));
   pixmap.setDevicePixelRatio(2);
   ++drawn_count();
-  cache.insert(element.id, new QPixmap(pixmap));
+  cache.insert(key, new QPixmap(pixmap));
   return pixmap;
 }
 

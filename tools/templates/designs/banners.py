@@ -10,11 +10,11 @@ def bakery_fresh_bake_link():
         fonts=("Playfair Display", "Lato", "Dancing Script"),
         name="Fresh Bake Link Preview",
         category="Food & Drink",
-        tags=["bakery", "croissant", "pickup", "link preview", "breakfast", "morning"],
+        tags=["bakery", "bread", "pickup", "link preview", "sourdough", "morning"],
         target_use="Website or order link preview",
         sizes=["Facebook Link", "X Post", "LinkedIn Post"],
         description="A warm link preview for a bakery: a script accent, a serif headline and a pickup "
-                    "button beside a round overhead picture of coffee and croissants with a price burst.",
+                    "button beside a round overhead picture of loaves on a board with a price burst.",
         sections=["Header", "Hero", "Media", "Offer"],
         business_types=["food", "retail"],
         objectives=["menu special", "sale promo"],
@@ -23,15 +23,15 @@ def bakery_fresh_bake_link():
     crust, rust, cream, muted = "#3A2418", "#B4532A", "#FBF3E8", "#76604F"
     p = d.page(cream)
     p.circle("Picture Halo", 896, 315, 262, fill="#F1E1CC", section="Media")
-    p.image("Breakfast Photo", "latte_top", 654, 73, 484, 484, section="Media", radius=242, zoom=120)
+    p.image("Bread Photo", "bread_board", 654, 73, 484, 484, section="Media", radius=242, zoom=110)
     p.path("Price Burst", star_path(18, 0.84), 604, 372, 190, 190, fill=rust, section="Offer")
-    p.text_in("CTA Price", "$6", (604, 398, 190, 90), size=40, bold=True, color="#FFFFFF", section="Offer")
-    p.text_in("CTA Price Note", "the pair", (604, 470, 190, 40), size=15, bold=True, color="#FFFFFF", section="Offer")
+    p.text_in("CTA Price", "$4", (604, 398, 190, 90), size=40, bold=True, color="#FFFFFF", section="Offer")
+    p.text_in("CTA Price Note", "a loaf", (604, 470, 190, 40), size=15, bold=True, color="#FFFFFF", section="Offer")
     p.brand(64, 52, logo=64, name_size=17, tagline_size=12, color=crust, tagline_color=muted, width=460, gap=14)
     p.text("Accent Line", "Baked at dawn", 66, 170, 500, size=30, font="accent", color=rust, section="Hero")
-    p.text("Headline", "Croissants &\nMorning Coffee", 62, 222, 540, size=46, bold=True, font="display",
+    p.text("Headline", "Fresh Bread,\nWarm Mornings", 62, 222, 540, size=46, bold=True, font="display",
            color=crust, line_height=100, letter=-1, section="Hero")
-    p.text("Description", "Butter croissants out of the oven by 7 AM, with a latte from the bar.", 66, 388, 470,
+    p.text("Description", "Sourdough, baguettes and croissants out of the oven by 7 AM.", 66, 388, 470,
            size=17, color=muted, line_height=130, lines=2, section="Hero")
     p.button("Order for Pickup", 66, 486, 270, 68, fill=crust, color="#FFFFFF", size=17, section="Offer")
     return d

@@ -83,6 +83,7 @@ struct ElementsEditor {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(view.viewport(), &drop);
     ASSERT_TRUE(drop.isAccepted());
+    QCoreApplication::processEvents();  // the insert follows the drop
   }
 
   const LayerModel& last_layer() const { return window->project().layers().back(); }

@@ -48,7 +48,9 @@ class ElementDropFilter final : public QObject {
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         const QString id = QString::fromUtf8(drop->mimeData()->data(QString::fromLatin1(kElementMimeType)));
-        drop_(id, view_->mapToScene(drop->position().toPoint()));
+        const QPointF at = view_->mapToScene(drop->position().toPoint());
+        // Inserted once the drag has ended: an icon may first ask where to save the project.
+        QMetaObject::invokeMethod(this, [this, id, at] { drop_(id, at); }, Qt::QueuedConnection);
         return true;
       }
       default:

@@ -161,12 +161,11 @@ def recipe_video_thumbnail():
         target_use="Cooking video thumbnail",
         sizes=["YouTube Thumbnail", "X Post", "Facebook Link"],
         description="A loud cooking thumbnail: the dish picture full height on the left, a stacked "
-                    "three-word title on cream and a round cooking-time badge.",
-        sections=["Hero", "Media", "Offer"],
+                    "three-word title on cream, a round cooking-time badge and the brand below.",
+        sections=["Header", "Hero", "Media", "Offer"],
         business_types=["food"],
         objectives=["product highlight", "menu special"],
         trades=["Restaurant"],
-        brand_friendly=False,
     )
     char, red, cream, mustard = "#1D1410", "#D62828", "#FFF3DF", "#F6B21B"
     p = d.page(cream)
@@ -174,7 +173,9 @@ def recipe_video_thumbnail():
     p.rect("Title Rule", 760, 92, 120, 16, fill=red, radius=8, section="Hero")
     p.text("Headline", "SMASH\nBURGER\nAT HOME", 752, 136, 500, size=86, bold=True, font="display", color=char,
            line_height=86, letter=-2, section="Hero")
-    p.text("Subtitle", "Crispy edges in 15 minutes", 758, 556, 480, size=24, bold=True, color=red, section="Hero")
+    p.text("Subtitle", "Crispy edges in 15 minutes", 758, 540, 480, size=24, bold=True, color=red, section="Hero")
+    p.brand(760, 612, logo=56, name_size=14, tagline_size=10, color=char, tagline_color="#6B5648", width=420,
+            gap=12)
     p.circle("Time Label", 620, 560, 104, fill=mustard, section="Offer",
              shadow=shadow(blur=30, offset_y=10, opacity=30))
     p.text_in("CTA Time", "15", (516, 486, 208, 100), size=56, bold=True, color=char, section="Offer")

@@ -35,6 +35,8 @@ struct ElementOutline {
   const char* keywords;
 };
 const std::vector<ElementOutline>& element_outlines();
+// The outline of exactly this path data; none for any other.
+const ElementOutline* find_element_outline_with_data(const QString& data);
 
 // The group's name as the panel shows it ("Shapes", "Icons", "Decorations").
 QString element_group_name(ElementGroup group);

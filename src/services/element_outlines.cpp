@@ -261,4 +261,11 @@ const std::vector<ElementOutline>& element_outlines() {
   return outlines;
 }
 
+const ElementOutline* find_element_outline_with_data(const QString& data) {
+  for (const ElementOutline& outline : element_outlines()) {
+    if (data == QLatin1String(outline.data)) return &outline;
+  }
+  return nullptr;
+}
+
 }  // namespace maquetra

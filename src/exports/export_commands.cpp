@@ -25,6 +25,7 @@
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
 #include "services/brand_application.h"
+#include "services/project_files.h"
 #include "storage/project_store.h"
 #include "storage/state_file.h"
 
@@ -178,20 +179,8 @@ struct DesignSource {
 };
 
 DesignSource load_design(const QString& source) {
-  const QFileInfo info(source);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("Design not found: %1").arg(source));
-  const QString file = info.isDir() ? QDir(info.absoluteFilePath()).filePath(QStringLiteral("project.json"))
-                                    : info.absoluteFilePath();
-  if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
-  DesignSource design;
-  try {
-    design.project = read_project_file(file);
-  } catch (const Error& error) {
-    throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
-  }
-  design.project_dir = QFileInfo(file).absolutePath();
-  design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));
-  return design;
+  DesignFiles files = read_design(source);
+  return {std::move(files.project), files.project_dir, files.asset_dir, nullptr};
 }
 
 BrandProfile read_brand_file(const QString& path) {

@@ -136,6 +136,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
   QStringList sizes = options.pack_sizes;
   if (options.include_original_size) sizes << ORIGINAL_CANVAS;
   const QString prefix = options.filename_prefix.trimmed();
+  const PictureSubjects subjects = picture_subjects_in({scene.asset_dir});
 
   ExportPackResult result;
   const auto restore = [&] {
@@ -164,7 +165,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
         PageModel& page = project.active_page();
         page.layers = original_page.layers;
         page.canvas = original_page.canvas;
-        relayout_page(page, size->width(), size->height());
+        relayout_page(page, size->width(), size->height(), subjects);
         scene._build_page();
         // The same layers with new boxes: each item takes its layer's state again.
         for (const LayerModel& layer : page.layers) scene.apply_layer_to_item(layer);

@@ -183,6 +183,34 @@ TEST_F(CreatorStudioWindowTest, ShotListMovesAndSwitchesAndTheSlideshowLeavesOut
   EXPECT_EQ(saved.video_output_size, slideshow_output_sizes()[1].name);
 }
 
+// Beside "Output Size": how pictures take the frame (remembered in the studio file) and the
+// size the GIF is made at; a slideshow following the first picture has nothing to fit.
+TEST_F(CreatorStudioWindowTest, ThePictureFitSitsBesideTheOutputSizeWithTheGifSize) {
+  CreatorStudioWindow window(fixture.paths());
+  window.import_maquetra_assets("Menu", {picture("a.png", Qt::red, {1280, 720})});
+  auto* size = child<QComboBox>(window, "outputSize");
+  auto* fit = child<QComboBox>(window, "pictureFit");
+  auto* note = child<QLabel>(window, "outputSizeNote");
+  QStringList fits;
+  for (int i = 0; i < fit->count(); ++i) fits << fit->itemText(i);
+  EXPECT_EQ(fits, QStringList({"Fit designs, fill photos", "Fill", "Fit"}));
+  EXPECT_EQ(note->text(), "Same as first picture \u2014 GIF 1280 \u00d7 720");
+  EXPECT_FALSE(fit->isEnabled());
+  size->setCurrentText("Square 1080 \u00d7 1080");
+  EXPECT_EQ(note->text(), "Square 1080 \u00d7 1080 \u2014 GIF 540 \u00d7 540");
+  EXPECT_TRUE(fit->isEnabled());
+  fit->setCurrentText("Fit");
+  window.save_project();
+  const CreatorStudioProject saved = window.project_store().load_project(window.project_dir());
+  EXPECT_EQ(saved.video_picture_fit, "Fit");
+  EXPECT_EQ(saved.video_output_size, "Square 1080 \u00d7 1080");
+
+  CreatorStudioWindow other(fixture.paths());
+  fixture.interaction.file_answers.push_back(window.project_dir());
+  other.open_project();
+  EXPECT_EQ(child<QComboBox>(other, "pictureFit")->currentText(), "Fit");
+}
+
 TEST_F(CreatorStudioWindowTest, SlideshowNeedsAnIncludedShot) {
   CreatorStudioWindow window(fixture.paths());
   window.export_slideshow();

@@ -299,7 +299,20 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   size_box_ = new QComboBox;
   size_box_->setObjectName(QStringLiteral("outputSize"));
   for (const SlideshowOutputSize& size : slideshow_output_sizes()) size_box_->addItem(size.name);
-  export_form->addRow(QStringLiteral("Output Size"), size_box_);
+  fit_box_ = new QComboBox;
+  fit_box_->setObjectName(QStringLiteral("pictureFit"));
+  fit_box_->setToolTip(QStringLiteral("How pictures take a frame of a chosen size: designs shown whole, photos "
+                                      "covering it; every picture covering it; or every picture whole"));
+  for (const PictureFitChoice& choice : picture_fit_choices()) fit_box_->addItem(choice.name);
+  size_note_ = new QLabel;
+  size_note_->setObjectName(QStringLiteral("outputSizeNote"));
+  size_note_->setStyleSheet(QStringLiteral("color: #475569; font-size: 11px;"));
+  auto* size_row = new QHBoxLayout;
+  size_row->addWidget(size_box_);
+  size_row->addWidget(fit_box_);
+  size_row->addWidget(size_note_, 1);
+  export_form->addRow(QStringLiteral("Output Size"), size_row);
+  connect(size_box_, &QComboBox::currentIndexChanged, this, [this] { refresh_size_note(); });
   right->addLayout(export_form);
 
   runtime_label_ = new QLabel;
@@ -357,6 +370,7 @@ void CreatorStudioWindow::load_into_window() {
   width_spin_->setValue(project_.width);
   height_spin_->setValue(project_.height);
   size_box_->setCurrentText(project_.video_output_size);
+  fit_box_->setCurrentText(project_.video_picture_fit);
   loading_ = false;
   project_.sync_video_shots();
   rebuild_gallery();
@@ -372,6 +386,7 @@ void CreatorStudioWindow::read_form() {
   project_.width = width_spin_->value();
   project_.height = height_spin_->value();
   project_.video_output_size = size_box_->currentText();
+  project_.video_picture_fit = fit_box_->currentText();
   const QString name = name_edit_->text().trimmed();
   if (!name.isEmpty()) project_.name = name;
 }
@@ -440,6 +455,8 @@ void CreatorStudioWindow::rebuild_shot_list() {
   } else {
     fill_shot_form();
   }
+  // The first included shot sets the size a slideshow following it takes.
+  refresh_size_note();
 }
 
 void CreatorStudioWindow::clear_shot_form() {
@@ -492,6 +509,13 @@ void CreatorStudioWindow::move_shot(int delta) {
     rebuild_shot_list();
     save_in_current_dir();
   });
+}
+
+void CreatorStudioWindow::refresh_size_note() {
+  const SlideshowOutputSize& size = find_slideshow_output_size(size_box_->currentText());
+  size_note_->setText(output_size_label(size, first_slide_size(project_, project_dir_)));
+  // The classic rule stretches later pictures to the first: there is nothing to fit.
+  fit_box_->setEnabled(size.is_chosen());
 }
 
 void CreatorStudioWindow::refresh_runtime_texts() {
@@ -619,7 +643,7 @@ void CreatorStudioWindow::generation_finished(const QString& name) {
 SlideshowExportSettings CreatorStudioWindow::export_settings() const {
   return {format_box_->currentText() != QStringLiteral("MP4"), seconds_spin_->value(), title_seconds_spin_->value(),
           motion_box_->isChecked(), transition_box_->currentText() == QStringLiteral("Fade"),
-          size_box_->currentText()};
+          size_box_->currentText(),  fit_box_->currentText()};
 }
 
 void CreatorStudioWindow::export_slideshow() {

@@ -101,6 +101,9 @@ class CreatorStudioWindow : public QMainWindow {
   // Stores the form into the selected shot (when there is one) and saves; false without one.
   bool store_shot_form();
   void refresh_runtime_texts();
+  // The output size's label with its GIF size, and the picture fit usable only with a
+  // chosen size.
+  void refresh_size_note();
   // Saves the project (shots brought in line) where the save rule puts it; returns the folder.
   QString save_to_chosen_dir();
   void save_in_current_dir();
@@ -154,6 +157,8 @@ class CreatorStudioWindow : public QMainWindow {
   QCheckBox* motion_box_ = nullptr;
   QComboBox* transition_box_ = nullptr;
   QComboBox* size_box_ = nullptr;
+  QComboBox* fit_box_ = nullptr;
+  QLabel* size_note_ = nullptr;
   QLabel* runtime_label_ = nullptr;
   QListWidget* videos_list_ = nullptr;
   QLabel* models_text_ = nullptr;

@@ -4,6 +4,22 @@ email headers, two or more of each, each laid out its own way."""
 from template_kit import Design, shadow, star_path
 
 
+def _dot_grid(columns, rows, radius):
+    """SVG path data of a grid of dots in the unit box, a dot's radius given in unit widths."""
+    dots = []
+    for row in range(rows):
+        for col in range(columns):
+            cx, cy = (col + 0.5) / columns, (row + 0.5) / rows
+            rx, ry = radius, radius * columns / rows
+            dots.append(f"M{cx - rx:.4f} {cy:.4f} A{rx:.4f} {ry:.4f} 0 1 0 {cx + rx:.4f} {cy:.4f} "
+                        f"A{rx:.4f} {ry:.4f} 0 1 0 {cx - rx:.4f} {cy:.4f} Z")
+    return " ".join(dots)
+
+
+# Six by five dots across the accounting banner's side band.
+DOT_GRID = _dot_grid(6, 5, 0.014)
+
+
 def bakery_fresh_bake_link():
     d = Design(
         "bakery_fresh_bake_link",
@@ -237,10 +253,7 @@ def accounting_linkedin_banner():
     navy, gold, paper, slate = "#0E2240", "#D9A441", "#F6F4EF", "#56637A"
     p = d.page(paper)
     p.rect("Background Band", 0, 0, 420, 396, fill="#E9E4D8", section="Decoration")
-    for row in range(5):
-        for col in range(6):
-            p.circle(f"Pattern Dot {row * 6 + col + 1}", 60 + col * 64, 44 + row * 64, 6, fill=gold,
-                     section="Decoration")
+    p.path("Dot Pattern", DOT_GRID, 0, 0, 420, 396, fill=gold, section="Decoration")
     p.text("Firm Label", "TAX  ·  BOOKKEEPING  ·  ADVISORY", 486, 70, 560, size=12, bold=True, color="#8A5E12",
            letter=18, section="Hero")
     p.text("Headline", "Tax Season, Sorted.", 482, 100, 620, size=42, bold=True, font="display", color=navy,
@@ -315,7 +328,7 @@ def live_music_x_post():
               section="Details")
     p.text_in("Date Day", "14", (860, 140, 168, 110), size=74, bold=True, font="display", color=night,
               section="Details")
-    p.brand(1064, 126, logo=64, name_size=16, tagline_size=12, color=white, tagline_color=grey, width=440, gap=14)
+    p.brand(1064, 122, logo=72, name_size=18, tagline_size=15, color=white, tagline_color=grey, width=300, gap=14)
     p.text("Headline", "LIVE MUSIC\nFRIDAYS", 852, 310, 700, size=104, bold=True, font="display", color=white,
            line_height=86, section="Hero")
     details = [("music", "The Night Owls + guests"), ("clock", "Doors 8 PM  ·  Music 9 PM"),
@@ -325,7 +338,7 @@ def live_music_x_post():
         p.icon(f"Detail Icon {i + 1}", icon, 860, y, 30, 30, color=pink, section="Details")
         p.text(f"Detail {i + 1}", label, 906, y + 1, 600, size=18, color=white, section="Details")
     p.button("Get Tickets", 860, 756, 280, 80, fill=pink, color=night, size=20, section="Offer")
-    p.text("Ticket Note", "$12 at the door", 1166, 782, 300, size=16, bold=True, color=grey, section="Offer")
+    p.text("Ticket Note", "$12 at the door", 1166, 780, 240, size=17, bold=True, color=grey, section="Offer")
     return d
 
 
@@ -334,7 +347,7 @@ def team_tips_x_post():
         "team_tips_x_post",
         fonts=("League Spartan", "Inter"),
         name="Three Tips Post",
-        category="Trust & Reviews",
+        category="Professional Services",
         tags=["tips", "advice", "coaching", "list", "x post", "thought leadership"],
         target_use="Advice post with three tips",
         sizes=["X Post", "LinkedIn Post", "Facebook Link"],

@@ -23,11 +23,11 @@ def salon_price_list_a4():
         objectives=["service offer"],
         trades=["Salon", "Barber"],
     )
-    ink, rose, paper, muted = "#2B1F24", "#A8445E", "#FFFFFF", "#6F5F66"
+    ink, rose, paper, muted = "#2B1F24", "#A8445E", "#FCF6F7", "#6F5F66"
     p = d.page(paper)
-    # A blush side column carries the brand and the practical details; the prices run down
-    # the page beside it.
-    p.rect("Side Card", 0, 0, 270, 1123, fill="#F6E4E8", section="Header")
+    # A side column carries the brand and the practical details; the prices run down the
+    # page beside it, past a fine rule.
+    p.rect("Side Rule Full", 270, 64, 1, 995, fill="#E6D6DA", section="Header")
     p.logo(95, 64, 80)
     p.text("Brand Name", "Your Business Name", 30, 160, 210, size=17, bold=True, font="display", color=ink,
            align="center", lines=2, section="Header")
@@ -87,7 +87,6 @@ def restaurant_dinner_menu_a4():
     )
     night, gold, cream, muted = "#1F1814", "#CFA760", "#F6EEDF", "#B9AA94"
     p = d.page(night)
-    p.rect("Background Frame", 28, 28, 738, 1067, fill=night, stroke=gold, stroke_width=1, section="Header")
     p.logo(362, 56, 70)
     p.text("Brand Name", "Your Business Name", 97, 138, 600, size=22, bold=True, font="display", color=cream,
            align="center", section="Header")

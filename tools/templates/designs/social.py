@@ -400,8 +400,8 @@ def photo_session_portrait():
         tags=["photography", "mini session", "portraits", "booking", "family photos", "studio"],
         target_use="Session booking post",
         sizes=["Instagram Portrait", "Facebook Post", "Pinterest Pin"],
-        description="A booking post for a photographer: a portrait framed like a print on the right, the "
-                    "session name, what is included and the price in a column on the left.",
+        description="A booking post for a photographer: a portrait framed like a print on the left, the "
+                    "session name, what is included and the price beside it, and a date button below.",
         sections=["Header", "Media", "Hero", "Details", "Offer"],
         business_types=["services"],
         objectives=["service offer", "event promo"],
@@ -409,28 +409,23 @@ def photo_session_portrait():
     )
     ink, rust, paper, muted = "#1F1B1A", "#B5542D", "#F3EEE8", "#6B625D"
     p = d.page(paper)
-    p.rect("Print Frame", 520, 150, 500, 660, fill="#FFFFFF", radius=6, section="Media",
+    p.rect("Print Frame", 60, 230, 500, 720, fill="#FFFFFF", radius=6, section="Media",
            shadow=shadow(blur=40, offset_y=18, opacity=22))
-    p.image("Portrait Photo", "client_portrait", 548, 178, 444, 540, section="Media", focus="center")
-    p.text("Print Caption", "Autumn mini sessions", 548, 738, 444, size=16, font="display", color=muted,
-           align="center", section="Media")
-    p.brand(60, 60, logo=64, name_size=17, tagline_size=12, color=ink, tagline_color=muted, width=900, gap=14)
-    p.text("Session Label", "BOOKING OPEN", 64, 200, 420, size=15, bold=True, color=rust, letter=18,
+    p.image("Portrait Photo", "client_portrait", 88, 258, 444, 664, section="Media", focus="center")
+    p.brand(60, 72, logo=72, name_size=19, tagline_size=14, color=ink, tagline_color=muted, width=900, gap=16)
+    p.text("Session Label", "BOOKING OPEN", 624, 290, 400, size=17, bold=True, color=rust, letter=18,
            section="Hero")
-    p.text("Headline", "Mini\nSessions", 60, 232, 440, size=78, bold=True, font="display", color=ink,
+    p.text("Headline", "Mini\nSessions", 620, 324, 420, size=80, bold=True, font="display", color=ink,
            line_height=96, letter=-1, section="Hero")
-    details = ["20 minutes outdoors", "10 edited photos", "Online gallery in a week", "Up to 5 people"]
+    details = ["20 minutes outdoors", "10 edited photos", "Gallery within a week"]
     for i, detail in enumerate(details):
-        y = 500 + i * 58
-        p.rect(f"Detail Mark {i + 1}", 64, y + 12, 16, 4, fill=rust, section="Details")
-        p.text(f"Detail {i + 1}", detail, 96, y, 400, size=19, color=ink, section="Details")
-    p.text("Product Price", "$180", 60, 760, 400, size=56, bold=True, font="display", color=ink, section="Offer")
-    p.button("Pick Your Date", 64, 900, 380, 96, fill=ink, color="#FFFFFF", size=21, section="Offer")
-    p.text("Dates Note", "Sat Oct 4 & Sun Oct 12, Riverside Park", 480, 926, 540, size=17, color=muted,
-           section="Offer")
-    p.rect("Foot Rule", 60, 1080, 960, 2, fill="#DCD3C9", section="Offer")
-    p.text("Web Line", "yourstudio.com  ·  @yourstudio", 60, 1120, 960, size=17, color=muted, align="center",
-           section="Offer")
+        y = 600 + i * 64
+        p.rect(f"Detail Mark {i + 1}", 624, y + 14, 18, 4, fill=rust, section="Details")
+        p.text(f"Detail {i + 1}", detail, 660, y, 380, size=22, color=ink, section="Details")
+    p.text("Product Price", "$180", 620, 810, 400, size=60, bold=True, font="display", color=ink, section="Offer")
+    p.button("Pick Your Date", 60, 1040, 380, 100, fill=ink, color="#FFFFFF", size=22, section="Offer")
+    p.text("Dates Note", "Sat Oct 4 & Sun Oct 12\nRiverside Park", 476, 1048, 540, size=20, color=muted,
+           line_height=125, section="Offer")
     return d
 
 

@@ -33,20 +33,6 @@ namespace {
 bool shown(const LayerModel& layer) { return layer.visible && layer.base().visible; }
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
 
-void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  const TextLayoutFrame frame = text_layout_frame(obj);
-  item.changeThenLayOut(frame, [&] {
-    item.setRichContent(obj);
-    item.setFont(text_object_font(obj));
-    item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(frame.line_height_percent);
-    item.setTextPadding(obj.text_padding);
-    item.setParagraphSpacing(obj.paragraph_spacing);
-    const QColor color = document_color(obj.color);
-    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
-  });
-}
-
 template <class ShapeItem>
 void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
   item.setRect(0, 0, obj.width, obj.height);
@@ -143,8 +129,8 @@ class DesignScene::OutputScope {
 };
 
 DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, const QString& asset_dir_,
-                         QObject* parent)
-    : QGraphicsScene(parent), project_(&project) {
+                         QHash<QString, QString> linked_pictures_, QObject* parent)
+    : QGraphicsScene(parent), linked_pictures(std::move(linked_pictures_)), project_(&project) {
   project_dir = project_dir_;
   asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
@@ -267,7 +253,7 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
 
   if (const auto* text = layer.as<TextObjectModel>()) {
-    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
+    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text_object(*t, *text);
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
       apply_shape(*r, *shape);
@@ -550,7 +536,7 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
-  return asset_file_path(project_dir, asset_dir, asset_id);
+  return asset_file_path(project_dir, asset_dir, asset_id, linked_pictures);
 }
 
 QString asset_folder(const QString& project_dir, const QString& asset_dir) {
@@ -558,7 +544,13 @@ QString asset_folder(const QString& project_dir, const QString& asset_dir) {
   return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
 }
 
-QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id) {
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id,
+                        const QHash<QString, QString>& linked_pictures) {
+  if (asset_id) {
+    if (const auto linked = linked_pictures.constFind(*asset_id); linked != linked_pictures.constEnd()) {
+      return QFileInfo(*linked).isFile() ? *linked : QString();
+    }
+  }
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);

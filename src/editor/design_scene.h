@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QHash>
 #include <QGraphicsScene>
 #include <optional>
 #include <vector>
@@ -27,8 +28,11 @@ QString asset_folder(const QString& project_dir, const QString& asset_dir);
 // The file of an image or icon asset in `asset_dir`, a plain file name there that exists;
 // ids holding a path separator, "." or "..", and links leading out of the project folder
 // (or out of the asset folder when it lies outside any project) count as missing. Empty:
-// missing.
-QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id);
+// missing. An id among `linked_pictures` (asset ids that stand for picture files outside the
+// asset folder, given by the program, never by a document: the pictures a bulk merge takes
+// from the folder of its table) is its linked file, when that exists.
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id,
+                        const QHash<QString, QString>& linked_pictures = {});
 
 // How a render for output differs from the editing look. Output never shows selection
 // frames, resize handles, text cursors or snap guides.
@@ -48,8 +52,10 @@ class DesignScene : public QGraphicsScene {
 
  public:
   // Keeps a reference to `project` (not a copy). The asset folder is asset_folder's.
+  // `linked_pictures`: see below.
   explicit DesignScene(ProjectModel& project, const QString& project_dir = QString(),
-                       const QString& asset_dir = QString(), QObject* parent = nullptr);
+                       const QString& asset_dir = QString(), QHash<QString, QString> linked_pictures = {},
+                       QObject* parent = nullptr);
   ~DesignScene() override;
 
   ProjectModel& project() const { return *project_; }
@@ -59,6 +65,8 @@ class DesignScene : public QGraphicsScene {
   // Reassigned by the editor when the project is saved to a new folder. Empty: none.
   QString project_dir;
   QString asset_dir;
+  // Pictures outside the asset folder that asset ids stand for (see asset_file_path).
+  QHash<QString, QString> linked_pictures;
 
   QGraphicsRectItem* page_item() const { return page_item_; }
   // The canvas of the page the scene was last built for (the active page unless the active

@@ -74,12 +74,15 @@ ProjectModel HistoryManager::read_snapshot(const Snapshot& snapshot) {
   return project_from_json(value);
 }
 
-void HistoryManager::capture(const ProjectModel& project, const QString& asset_source) {
+void HistoryManager::capture(const ProjectModel& project, const QString& asset_source, const QString& name) {
   Snapshot snapshot = snapshot_of(project, asset_source);
+  snapshot.name = name;
   if (undo_stack_.empty() || !(undo_stack_.back() == snapshot)) undo_stack_.push_back(std::move(snapshot));
   redo_stack_.clear();
   asset_source_ = asset_source;
 }
+
+QString HistoryManager::undo_name() const { return can_undo() ? undo_stack_.back().name : QString(); }
 
 std::optional<ProjectModel> HistoryManager::undo(const ProjectModel& current_project) {
   if (undo_stack_.size() <= 1) return std::nullopt;

@@ -25,7 +25,11 @@ class HistoryManager {
   HistoryManager() = default;
 
   // Records the state unless it equals the last snapshot; always empties the redo stack.
-  void capture(const ProjectModel& project, const QString& asset_source = QString());
+  // `name` names the step that led to the state ("Apply Headline"), for the Undo control.
+  void capture(const ProjectModel& project, const QString& asset_source = QString(),
+               const QString& name = QString());
+  // The name of the step an undo would take back ("" when it has none or there is none).
+  QString undo_name() const;
   // The document to show after undoing, or none when there is nothing to undo. The current
   // state is kept for redo with the asset source of the last snapshot.
   std::optional<ProjectModel> undo(const ProjectModel& current_project);
@@ -51,6 +55,7 @@ class HistoryManager {
     Text head;                // the project's fields without its pages
     std::vector<Text> pages;  // one compact text per page, in order
     QString asset_source;
+    QString name;  // of the step that led to it; not part of the comparison
     bool operator==(const Snapshot& other) const;
   };
   // The last text written for a page, with the page it was written from.

@@ -95,6 +95,13 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
     setTextCursor(QTextCursor(document()));
   } else {
     setPlainText(obj.text);
+    // Plain text has no formatting of its own: what the document kept of an earlier styled
+    // text (its first run's size and weight) would hide the object's font.
+    outside_history(document(), [&] {
+      QTextCursor all(document());
+      all.select(QTextCursor::Document);
+      all.setCharFormat(QTextCharFormat());
+    });
   }
 }
 
@@ -200,6 +207,20 @@ void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
 void TextGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   clear_scene_snap_guides(this);
   QGraphicsTextItem::mouseReleaseEvent(event);
+}
+
+void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj) {
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  item.changeThenLayOut(frame, [&] {
+    item.setRichContent(obj);
+    item.setFont(text_object_font(obj));
+    item.setTextAlignment(obj.text_align);
+    item.setLineHeightPercent(frame.line_height_percent);
+    item.setTextPadding(obj.text_padding);
+    item.setParagraphSpacing(obj.paragraph_spacing);
+    const QColor color = document_color(obj.color);
+    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
+  });
 }
 
 }  // namespace maquetra

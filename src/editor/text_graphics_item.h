@@ -66,4 +66,8 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   bool clipped_ = false;
 };
 
+// Gives the item the object's text, fonts, spacing and colour, laid out at the object's width,
+// as the canvas and every export show it.
+void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj);
+
 }  // namespace maquetra

@@ -29,13 +29,6 @@ PackFormat pack_format(const QString& format) {
   return PackFormat::Pdf;
 }
 
-QString file_name_part(QString text) {
-  for (QChar& c : text) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
-  }
-  return text;
-}
-
 void write_pack_file(DesignScene& scene, QSize size, const QString& out_path,
                      const ExportPackOptions& options) {
   switch (pack_format(options.format)) {

@@ -39,6 +39,20 @@ TEST(HistoryManager, TheOpeningSnapshotIsNeverUndone) {
   EXPECT_FALSE(history.can_undo());
 }
 
+TEST(HistoryManager, AStepKeepsTheNameItWasTakenWith) {
+  HistoryManager history;
+  ProjectModel project = test::make_project();
+  history.capture(project);
+  EXPECT_EQ(history.undo_name(), "");
+  project.name = "Renamed";
+  history.capture(project, QString(), "Apply Headline");
+  EXPECT_EQ(history.undo_name(), "Apply Headline");
+  history.capture(project, QString(), "Something Else");  // the same state: no step, no new name
+  EXPECT_EQ(history.undo_name(), "Apply Headline");
+  history.undo(project);
+  EXPECT_EQ(history.undo_name(), "");
+}
+
 TEST(HistoryManager, IdenticalCapturesAddOneEntryAndEveryCaptureEmptiesRedo) {
   HistoryManager history;
   ProjectModel project = test::make_project();

@@ -238,15 +238,23 @@ TEST_F(CreatorStudioWindowTest, ACancelledSlideshowLeavesNoFile) {
   EXPECT_TRUE(QDir(QDir(window.project_dir()).filePath("videos")).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
-  QDir().mkpath(QDir(fixture.paths().models_dir).filePath("text_to_image"));
+// A text-to-image service with its model folder in place whose generations wait until
+// `release` is set.
+struct HeldGenerator {
+  HeldGenerator(const AppPaths& paths, const QString& cache) : service(paths.models_dir, cache, backend) {
+    QDir().mkpath(QDir(paths.models_dir).filePath("text_to_image"));
+    backend.during_generate = [this] {
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+  }
   test::FakeDiffusionBackend backend;
   std::atomic<bool> release{false};
-  backend.during_generate = [&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  };
-  TextToImageService service(fixture.paths().models_dir, tmp.file("cache"), backend);
-  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &service});
+  TextToImageService service;
+};
+
+TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
+  HeldGenerator generator(fixture.paths(), tmp.file("cache"));
+  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &generator.service});
 
   window.generate_image();
   EXPECT_EQ(fixture.interaction.last_message().text, "Enter a prompt first.");
@@ -259,7 +267,7 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Image");
   EXPECT_EQ(fixture.interaction.last_message().text, "A generation job is already running.");
 
-  release = true;
+  generator.release = true;
   ASSERT_TRUE(wait_until([&] { return !window.generation_running(); }));
   ASSERT_EQ(window.project().output_images.size(), 1);
   const QString name = window.project().output_images.first();
@@ -270,7 +278,36 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
   EXPECT_EQ(shot_rows(window), QStringList{"[On] " + name});
 }
 
-TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsAMissingModel) {
+// Generation commands are offered only when they can run; the reason shows as the tooltip.
+TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
+  const QStringList generation{"Generate Image", "Run Local Generation"};
+  const QStringList clips{"Generate I2V Clip", "Generate Clip from Selected Shot"};
+  {
+    CreatorStudioWindow window(fixture.paths());
+    for (const QString& text : generation + clips) {
+      const QPushButton* command = test::find_button(window, text);
+      ASSERT_NE(command, nullptr) << text.toStdString();
+      EXPECT_FALSE(command->isEnabled()) << text.toStdString();
+      EXPECT_EQ(command->toolTip(),
+                generation.contains(text) ? GENERATION_BACKEND_MISSING : CLIP_BACKEND_MISSING);
+    }
+  }
+  HeldGenerator generator(fixture.paths(), tmp.file("cache"));
+  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &generator.service});
+  for (const QString& text : generation)
+    EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  child<QPlainTextEdit>(window, "prompt")->setPlainText("a bakery at dawn");
+  window.generate_image();
+  ASSERT_TRUE(window.generation_running());
+  for (const QString& text : generation)
+    EXPECT_FALSE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  generator.release = true;
+  ASSERT_TRUE(wait_until([&] { return !window.generation_running(); }));
+  for (const QString& text : generation)
+    EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+}
+
+TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsTheMissingBackend) {
   CreatorStudioWindow window(fixture.paths());
   window.generate_clip();
   EXPECT_EQ(fixture.interaction.last_message().text, "Select a shot first.");
@@ -281,7 +318,7 @@ TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsAMissingModel)
   ASSERT_TRUE(wait_until([&] { return !window.clip_running(); }));
   EXPECT_EQ(window.status_text(), "Clip generation failed");
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Clip Failed");
-  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith("Local image-to-video model not found."));
+  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(CLIP_BACKEND_MISSING + "."));
   EXPECT_TRUE(window.project().output_videos.isEmpty());
 }
 

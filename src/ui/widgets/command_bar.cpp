@@ -44,7 +44,14 @@ QToolButton* make_command_button(QAction* action, const QString& label, QWidget*
     // Which action a click runs, for whoever walks the window's controls.
     button->setProperty(kCommandActionProperty, QVariant::fromValue<QObject*>(action));
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
+    // The action's own tool tip once one is set (Undo names the step it takes back), else
+    // the label's.
+    const auto follow = [button, action, label] {
+      button->setEnabled(action->isEnabled());
+      const QString tip = action->toolTip();
+      button->setToolTip(
+          tool_tip_with_shortcut(tip == QAction(action->text()).toolTip() ? label : tip, action));
+    };
     QObject::connect(action, &QAction::changed, button, follow);
     follow();
   }

@@ -208,7 +208,9 @@ QWidget* CreatorStudioWindow::build_generate_tab() {
   prompt_edit_->setPlaceholderText(QStringLiteral("Describe the scene, subject, style, lens, lighting, and mood."));
   column->addWidget(prompt_edit_);
   auto* actions = new QHBoxLayout;
-  actions->addWidget(button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); }));
+  local_generation_button_ =
+      button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); });
+  actions->addWidget(local_generation_button_);
   actions->addWidget(button(QStringLiteral("Save Project Snapshot"), this, [this] { save_project(); }));
   actions->addStretch(1);
   column->addLayout(actions);
@@ -328,7 +330,9 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   right->addWidget(note);
   auto* video_actions = new QHBoxLayout;
   video_actions->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
-  video_actions->addWidget(button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); }));
+  shot_clip_button_ =
+      button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
+  video_actions->addWidget(shot_clip_button_);
   right->addLayout(video_actions);
   right->addStretch(1);
   row->addLayout(right, 1);
@@ -523,6 +527,20 @@ void CreatorStudioWindow::refresh_runtime_texts() {
   const ImageToVideoRuntimeStatus clips = image_to_video_->runtime_status();
   runtime_label_->setText(runtime_status_line(video, clips));
   models_text_->setText(models_summary_text(text_to_image_->model_dir(), image_to_video_->model_dir(), video, clips));
+  update_generation_buttons();
+}
+
+void CreatorStudioWindow::update_generation_buttons() {
+  const AIFeatureRow generation = text_to_image_->feature_row();
+  for (QPushButton* command : {generate_button_, local_generation_button_}) {
+    command->setEnabled(generation.available && !generation_);
+    command->setToolTip(generation.available ? QString() : generation.detail);
+  }
+  const bool clips = image_to_video_->runtime_status().backend_ready;
+  for (QPushButton* command : {clip_button_, shot_clip_button_}) {
+    command->setEnabled(clips && !clip_);
+    command->setToolTip(clips ? QString() : CLIP_BACKEND_MISSING);
+  }
 }
 
 void CreatorStudioWindow::save_in_current_dir() { store_->save_project(project_, project_dir_); }
@@ -607,8 +625,8 @@ void CreatorStudioWindow::generate_image() {
                                    {"width", project_.width},
                                    {"height", project_.height}});
     set_status_text(QStringLiteral("Generating image locally..."));
-    jobs_text_->setText(QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
-    generate_button_->setEnabled(false);
+    jobs_text_->setText(
+        QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
     generating_name_ = name;
     generation_ = start_text_to_image(
         queue_, job.job_id, *text_to_image_, project_.prompt, output, name, project_.width, project_.height,
@@ -616,11 +634,12 @@ void CreatorStudioWindow::generate_image() {
         [this](const QString& message) {
           generation_.reset();
           generating_name_.clear();
-          generate_button_->setEnabled(true);
+          update_generation_buttons();
           set_status_text(QStringLiteral("Generation failed"));
           user_interaction().critical(this, QStringLiteral("Generate Image Failed"), message);
         },
         this);
+    update_generation_buttons();
   });
 }
 
@@ -637,7 +656,7 @@ void CreatorStudioWindow::generation_finished(const QString& name) {
   });
   generation_.reset();
   generating_name_.clear();
-  generate_button_->setEnabled(true);
+  update_generation_buttons();
 }
 
 SlideshowExportSettings CreatorStudioWindow::export_settings() const {
@@ -726,23 +745,23 @@ void CreatorStudioWindow::generate_clip() {
     const QString output = new_clip_path(dir);
     make_folder(QFileInfo(output).path());
     set_status_text(QStringLiteral("Generating local clip from %1...").arg(image_name));
-    clip_button_->setEnabled(false);
     clip_ = start_creator_studio_image_to_video(
         *image_to_video_, image_path, output, QFileInfo(output).fileName(), seconds_spin_->value(), kClipFps,
         [this, dir](const QString& name) { clip_finished(name, dir); },
         [this](const QString& message) {
-          clip_button_->setEnabled(true);
           clip_.reset();
+          update_generation_buttons();
           set_status_text(QStringLiteral("Clip generation failed"));
           user_interaction().critical(this, QStringLiteral("Generate Clip Failed"), message);
         },
         this);
+    update_generation_buttons();
   });
 }
 
 void CreatorStudioWindow::clip_finished(const QString& name, const QString& dir) {
-  clip_button_->setEnabled(true);
   clip_.reset();
+  update_generation_buttons();
   attempt(QStringLiteral("Generate Clip Failed"), [this, &name, &dir] {
     project_.output_videos.append(name);
     project_dir_ = dir;

@@ -192,7 +192,7 @@ void EditorAiController::upscale_model() {
 // The model takes seconds on a large photo, so it runs as a job like the upscalers rather
 // than blocking the window.
 void EditorAiController::remove_background() {
-  const BackgroundRemovalService* service = &editor_.services().bg_remove_service;
+  BackgroundRemovalService* service = &editor_.services().bg_remove_service;
   run_picture_command(
       editor_, kRemoveBackground,
       [service](const QString& source, const QString& out, JobControl& control) {

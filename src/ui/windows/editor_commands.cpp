@@ -16,6 +16,7 @@ const QList<MenuEntry>& editor_menu_entries() {
       {"File", "Export PDF", {}, C::ExportPdf},
       {"File", "Export Print PDF", {}, C::ExportPrintPdf},
       {"File", "Export...", QKeySequence(QStringLiteral("Ctrl+E")), C::ExportDialog},
+      {"File", "Bulk Create...", {}, C::BulkCreate},
       {"Edit", "Undo", QKeySequence::Undo, C::Undo},
       {"Edit", "Redo", QKeySequence::Redo, C::Redo, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
       {"Edit", "Duplicate", QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
@@ -108,7 +109,7 @@ const QList<CommandBarGroup>& editor_command_bar_groups() {
        {{K::Button, "Apply Brand", {C::ApplyBrand}}, {K::Button, "Apply Brand Assets", {C::ApplyBrandAssets}}}},
       {"Export",
        "file-export",
-       {{K::Split, "Export...", {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf}}}},
+       {{K::Split, "Export...", {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf, C::BulkCreate}}}},
   };
   return groups;
 }
@@ -130,6 +131,7 @@ QString command_icon_name(EditorCommand command) {
       {C::ExportPdf, "file-type-pdf"},
       {C::ExportPrintPdf, "printer"},
       {C::ExportDialog, "file-export"},
+      {C::BulkCreate, "table-export"},
       {C::Undo, "arrow-back-up"},
       {C::Redo, "arrow-forward-up"},
       {C::Duplicate, "copy"},

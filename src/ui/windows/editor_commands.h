@@ -21,6 +21,7 @@ enum class EditorCommand {
   ExportPdf,
   ExportPrintPdf,
   ExportDialog,
+  BulkCreate,
   Undo,
   Redo,
   Duplicate,

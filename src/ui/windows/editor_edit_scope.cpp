@@ -10,15 +10,15 @@ namespace maquetra {
 
 namespace {
 
-void capture(EditorContext& editor) {
+void capture(EditorContext& editor, const QString& name = QString()) {
   editor.scene().sync_back_to_project();
-  editor.history().capture(editor.project(), editor.folders().template_asset_dir);
+  editor.history().capture(editor.project(), editor.folders().template_asset_dir, name);
 }
 
 }  // namespace
 
-EditScope::EditScope(EditorContext& editor, EditorRefresh refresh)
-    : editor_(editor), refresh_(refresh), exceptions_(std::uncaught_exceptions()) {
+EditScope::EditScope(EditorContext& editor, EditorRefresh refresh, QString name)
+    : editor_(editor), refresh_(refresh), name_(std::move(name)), exceptions_(std::uncaught_exceptions()) {
   capture(editor_);
   opening_depth_ = editor_.history().undo_depth();
 }
@@ -45,7 +45,7 @@ void EditScope::close() {
   // A page whose layers were replaced is rebuilt before its closing snapshot, so that the
   // write-back reads the new items and never stale ones of the same layer ids.
   if (refresh_ == EditorRefresh::ReloadPage) editor_.rebuild_scene();
-  capture(editor_);
+  capture(editor_, name_);
   editor_.refresh(refresh_ == EditorRefresh::ReloadPage ? EditorRefresh::All : refresh_);
 }
 

@@ -18,7 +18,9 @@ namespace maquetra {
 // it in the command's failure box.
 class EditScope {
  public:
-  explicit EditScope(EditorContext& editor, EditorRefresh refresh = EditorRefresh::All);
+  // `name` names the undo step the scope makes ("" for none).
+  explicit EditScope(EditorContext& editor, EditorRefresh refresh = EditorRefresh::All,
+                     QString name = QString());
   ~EditScope() noexcept(false);
   EditScope(const EditScope&) = delete;
   EditScope& operator=(const EditScope&) = delete;
@@ -33,6 +35,7 @@ class EditScope {
  private:
   EditorContext& editor_;
   EditorRefresh refresh_;
+  QString name_;
   std::size_t opening_depth_;
   int exceptions_;
   bool closed_ = false;

@@ -1,5 +1,7 @@
 #include "ui/windows/editor_history_controller.h"
 
+#include <QAction>
+
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
 #include "ui/windows/editor_template_controller.h"
@@ -27,6 +29,12 @@ void EditorHistoryController::restore(ProjectModel state) {
   editor_.project() = std::move(state);
   use_template_asset_dir(editor_, editor_.history().asset_source());
   editor_.refresh(EditorRefresh::ReloadPage);
+}
+
+void EditorHistoryController::refresh() {
+  const QString name = editor_.history().undo_name();
+  QAction* action = editor_.command_action(EditorCommand::Undo);
+  action->setToolTip(name.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo %1").arg(name));
 }
 
 }  // namespace maquetra

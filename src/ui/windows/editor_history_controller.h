@@ -6,7 +6,8 @@
 namespace maquetra {
 
 // "Undo" and "Redo": the canvas is written back first, so that the state handed to the
-// history includes unsaved item moves and text edits.
+// history includes unsaved item moves and text edits. Undo's tooltip names the step it takes
+// back when the step has a name ("Undo Apply Headline").
 class EditorHistoryController final : public EditorController {
  public:
   using EditorController::EditorController;
@@ -14,6 +15,7 @@ class EditorHistoryController final : public EditorController {
 
   void undo();
   void redo();
+  void refresh() override;
 
  private:
   void restore(ProjectModel state);

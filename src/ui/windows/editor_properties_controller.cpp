@@ -65,8 +65,8 @@ void EditorPropertiesController::apply_properties(const QVariantMap& payload) {
   apply_properties_payload(editor_, payload);
 }
 
-void apply_properties_payload(EditorContext& editor, const QVariantMap& payload) {
-  EditScope scope(editor);
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload, const QString& step_name) {
+  EditScope scope(editor, EditorRefresh::All, step_name);
   ProjectModel& project = editor.project();
   const AppliedProperties applied = maquetra::apply_properties(project, payload);
   if (applied.layer_ids.empty()) {

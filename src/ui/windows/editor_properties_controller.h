@@ -32,8 +32,10 @@ class EditorPropertiesController final : public EditorController {
   MergedEdits live_edits_;
 };
 
-// Applies a properties payload to its layers in one edit scope and updates their canvas
-// items; a payload that changes nothing takes no snapshot.
-void apply_properties_payload(EditorContext& editor, const QVariantMap& payload);
+// Applies a properties payload to its layers in one edit scope (its undo step named
+// `step_name`) and updates their canvas items; a payload that changes nothing takes no
+// snapshot.
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload,
+                              const QString& step_name = QString());
 
 }  // namespace maquetra

@@ -48,6 +48,7 @@
 #include "ui/windows/editor_canvas_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
+#include "ui/windows/editor_bulk_create_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_crop_controller.h"
 #include "ui/windows/editor_export_controller.h"
@@ -318,6 +319,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorTemplateController>();
   add_controller<EditorExportController>();
   add_controller<EditorExportDialogController>();
+  add_controller<EditorBulkCreateController>();
   add_controller<EditorPublishingController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();

@@ -666,8 +666,7 @@ void HomeWindow::_show_ai_status() {
   QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,
                     QStringLiteral("Models folder: ") + container_.paths.models_dir, QString()};
   for (const AIFeatureRow& row : container_.ai_service->feature_rows()) {
-    lines.append(QStringLiteral("%1: %2").arg(
-        row.available ? QStringLiteral("Ready") : QStringLiteral("Needs setup"), row.feature));
+    lines.append(QStringLiteral("%1: %2").arg(feature_state(row), row.feature));
     lines.append(QStringLiteral("  ") + row.detail);
   }
   user_interaction().inform(this, QStringLiteral("AI Status"), lines.join(QLatin1Char('\n')));
@@ -756,7 +755,7 @@ void HomeWindow::_maybe_show_first_run_note() {
   Json data = settings.load();
   const auto seen = data.find("first_run_note_seen");
   if (seen != data.end() && seen->is_boolean() && seen->get<bool>()) return;
-  const QStringList lines{
+  QStringList lines{
       QStringLiteral("Projects are saved in:"),
       container_.paths.projects_dir,
       QString(),
@@ -769,13 +768,8 @@ void HomeWindow::_maybe_show_first_run_note() {
       QStringLiteral("- Use Quick Start Brand Project to auto-apply your branding"),
       QStringLiteral("- Export once to finish your first-project checklist"),
       QString(),
-      QStringLiteral("Works immediately:"),
-      QStringLiteral("- Upscale 2x"),
-      QString(),
-      QStringLiteral("Needs extra setup:"),
-      QStringLiteral("- Remove Background: install the background-removal component and ONNX Runtime"),
-      QStringLiteral("- Upscale Model: install an ONNX model in Model Manager"),
   };
+  lines += first_run_tool_lines(container_.ai_service->feature_rows());
   user_interaction().inform(this, QStringLiteral("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
   // Reloaded so that nothing written while the note was open is lost.
   data = settings.load();

@@ -39,6 +39,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->headline_backdrop_service = std::make_unique<HeadlineBackdropService>(c->text_to_image_service.get(),
                                                                            paths.cache_dir + "/backdrops");
   c->model_manager = std::make_unique<ModelManager>(paths.models_dir, installed_bg_model);
+  c->editor_registry = std::make_unique<EditorRegistry>();
   return c;
 }
 

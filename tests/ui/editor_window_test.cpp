@@ -307,7 +307,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
   EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Menu", "Back"}));
   EXPECT_EQ(window->project().active_page_index, 1);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Dish", "Price"}));
-  EXPECT_EQ(window->scene().items().size(), 3) << "page and two items";
+  EXPECT_EQ(window->scene().items().size(), 4) << "page, two items and the selection's frame";
 }
 
 TEST(EditorWindow, DeletingTheOnlyPageIsRefused) {

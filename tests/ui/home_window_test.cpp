@@ -399,10 +399,11 @@ TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->project_dir(), folder);
 
-  // The quick pack of the new editor asks for its folder and writes both sizes there.
+  // The quick pack runs in the editor that has the project open, asks for its folder and
+  // writes both sizes there.
   fixture.interaction.file_answers = {output("quick")};
-  ASSERT_NE(window._reexport_project_from_path(folder), nullptr);
-  EXPECT_EQ(window.editor_windows().size(), 2);
+  EXPECT_EQ(window._reexport_project_from_path(folder), opened);
+  EXPECT_EQ(window.editor_windows().size(), 1);
   EXPECT_TRUE(QFileInfo(output("quick/Menu_instagram_post.png")).isFile());
   EXPECT_TRUE(QFileInfo(output("quick/Menu_facebook_link.png")).isFile());
 }

@@ -81,7 +81,7 @@ void run_picture_job(EditorContext& editor, PictureJob job) {
     if (queue.is_cancelled(job_id)) return;
     editor.attempt(texts->failure_title, [&] {
       {
-        const EditScope scope(editor, EditorRefresh::ReloadPage);
+        const EditScope scope(editor, texts->progress_title, EditorRefresh::ReloadPage);
         apply(file_name);
       }
       user_interaction().inform(editor.window(), texts->done_title, texts->done_text);

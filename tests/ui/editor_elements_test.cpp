@@ -167,16 +167,22 @@ TEST(EditorElements, AClickInsertsAtTheVisibleCentreInTheBrandColourInOneStep) {
 
 TEST(EditorElements, ADropPlacesTheElementUnderThePointerInOneStep) {
   ElementsEditor e;
-  for (const QString& id : {QStringLiteral("shape:frame_circle"), QStringLiteral("icon:outline/heart"),
-                            QStringLiteral("decoration:sparkle"), QStringLiteral("arrow")}) {
-    SCOPED_TRACE(id.toStdString());
+  struct Case {
+    QString id;
+    QPointF at;
+  };
+  // Each drop lands a few units from the one before, close enough for a drag to snap.
+  for (const Case& c : {Case{"shape:frame_circle", {300, 700}}, Case{"icon:outline/heart", {306, 706}},
+                        Case{"decoration:sparkle", {294, 694}}, Case{"arrow", {306, 694}}}) {
+    SCOPED_TRACE(c.id.toStdString());
     const size_t depth = e.window->history().undo_depth();
-    e.drop(id, QPointF(300, 700));
+    e.drop(c.id, c.at);
     EXPECT_EQ(e.window->history().undo_depth(), depth + 1);
     const BaseObjectModel& object = e.last_layer().base();
     // The view maps whole pixels: the centre lands within a pixel's worth of page units.
-    EXPECT_NEAR(object.x + object.width / 2, 300, 3);
-    EXPECT_NEAR(object.y + object.height / 2, 700, 3);
+    EXPECT_NEAR(object.x + object.width / 2, c.at.x(), 3);
+    EXPECT_NEAR(object.y + object.height / 2, c.at.y(), 3);
+    EXPECT_TRUE(e.window->scene().snap_guides().empty()) << "no guides are left on the page";
   }
   EXPECT_EQ(e.last_layer().as<ShapeObjectModel>()->stroke, "#BE123C") << "a line takes the colour as its stroke";
   e.window->run_command(EditorCommand::Undo);

@@ -173,20 +173,30 @@ void EditorInsertController::insert_drawn(CanvasTool tool, const QRectF& box) {
   const bool drawn = tool != CanvasTool::Text && box.width() >= kSmallestDrawn && box.height() >= kSmallestDrawn;
   insert_framed([&] { return (editor_.scene().*insert)(); },
                 [&](const LayerModel& layer) {
-                  LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
-                  if (placed == nullptr) return;
-                  BaseObjectModel& object = placed->base();
-                  object.x = box.left();
-                  object.y = box.top();
+                  const QSizeF size(layer.base().width, layer.base().height);
                   if (drawn) {
-                    object.width = box.width();
-                    object.height = box.height();
-                  } else if (tool != CanvasTool::Text) {
-                    object.x -= object.width / 2;
-                    object.y -= object.height / 2;
+                    place_at(layer, box);
+                  } else if (tool == CanvasTool::Text) {
+                    place_at(layer, QRectF(box.topLeft(), size));
+                  } else {
+                    place_at(layer, QRectF(box.topLeft() - QPointF(size.width() / 2, size.height() / 2), size));
                   }
-                  editor_.scene().apply_layer_to_item(*placed);
                 });
+}
+
+void EditorInsertController::place_at(const LayerModel& layer, const QRectF& box) {
+  LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
+  if (placed == nullptr) return;
+  BaseObjectModel& object = placed->base();
+  object.x = box.left();
+  object.y = box.top();
+  object.width = box.width();
+  object.height = box.height();
+  DesignScene& scene = editor_.scene();
+  scene.apply_layer_to_item(*placed);
+  // Exactly where the user put it, not pulled to a nearby edge, and no guides left behind.
+  if (QGraphicsItem* item = scene.get_item_by_layer_id(layer.id)) move_item_unsnapped(item, box.topLeft());
+  scene.clear_snap_guides();
 }
 
 void EditorInsertController::insert_element(const QString& element_id, std::optional<QPointF> at) {
@@ -197,12 +207,9 @@ void EditorInsertController::insert_element(const QString& element_id, std::opti
   const QString tint = element_tint(brand.accent_color, brand.secondary_color, brand.primary_color,
                                     page_colour(editor_.project().canvas()));
   const auto centre_on_point = [this, at](const LayerModel& layer) {
-    LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
-    if (placed == nullptr) return;
-    BaseObjectModel& object = placed->base();
-    object.x = std::round(at->x() - object.width / 2);
-    object.y = std::round(at->y() - object.height / 2);
-    editor_.scene().apply_layer_to_item(*placed);
+    const BaseObjectModel& object = layer.base();
+    place_at(layer, QRectF(std::round(at->x() - object.width / 2), std::round(at->y() - object.height / 2),
+                           object.width, object.height));
   };
   insert_framed([&] { return add_element_layer(*element, tint); },
                 at ? std::function<void(const LayerModel&)>(centre_on_point) : nullptr);

@@ -51,6 +51,8 @@ class EditorInsertController final : public EditorController {
   void insert_framed(const std::function<LayerModel()>& insert,
                      const std::function<void(const LayerModel&)>& place = nullptr);
   void place_in_view(const LayerModel& layer);
+  // Gives the new object the box `box` (design units), unsnapped.
+  void place_at(const LayerModel& layer, const QRectF& box);
 
   // The new layer of an element, made by the scene (an icon's asset already imported).
   LayerModel add_element_layer(const Element& element, const QString& tint);

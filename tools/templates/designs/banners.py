@@ -4,20 +4,21 @@ email headers, two or more of each, each laid out its own way."""
 from template_kit import Design, shadow, star_path
 
 
-def _dot_grid(columns, rows, radius):
-    """SVG path data of a grid of dots in the unit box, a dot's radius given in unit widths."""
+def _dot_grid(columns, rows, radius, aspect):
+    """SVG path data of a grid of round dots in the unit box of a shape `aspect` times as wide
+    as it is tall, a dot's radius given in unit widths."""
     dots = []
     for row in range(rows):
         for col in range(columns):
             cx, cy = (col + 0.5) / columns, (row + 0.5) / rows
-            rx, ry = radius, radius * columns / rows
+            rx, ry = radius, radius * aspect
             dots.append(f"M{cx - rx:.4f} {cy:.4f} A{rx:.4f} {ry:.4f} 0 1 0 {cx + rx:.4f} {cy:.4f} "
                         f"A{rx:.4f} {ry:.4f} 0 1 0 {cx - rx:.4f} {cy:.4f} Z")
     return " ".join(dots)
 
 
 # Six by five dots across the accounting banner's side band.
-DOT_GRID = _dot_grid(6, 5, 0.014)
+DOT_GRID = _dot_grid(6, 5, 0.014, 420 / 396)
 
 
 def bakery_fresh_bake_link():

@@ -38,11 +38,13 @@ def salon_price_list_a4():
     p.rect("Side Rule", 105, 392, 60, 2, fill=rose, section="Header")
     side = [("clock", "Tue – Sat\n9 AM – 7 PM"), ("phone", "(555) 240-1188"), ("pin", "18 Rose Street"),
             ("globe", "yoursalon.com")]
+    y = 440
     for i, (icon, label) in enumerate(side):
-        y = 440 + i * 96
         p.icon(f"Side Icon {i + 1}", icon, 123, y, 24, 24, color=rose, section="Header")
         p.text(f"Side Detail {i + 1}", label, 30, y + 34, 210, size=11, color=ink, align="center",
                line_height=125, section="Header")
+        # The same gap under every detail, however many lines it takes.
+        y += 96 + 21 * label.count("\n")
     groups = [
         ("Cuts", [("Women's cut & finish", "$65"), ("Men's cut", "$38"), ("Fringe trim", "$12"),
                   ("Children under 12", "$28")]),
@@ -283,7 +285,7 @@ def pet_adoption_flyer():
         y = 986 + i * 78
         p.icon(f"Detail Icon {i + 1}", icon, 144, y, 48, 48, color=coral, section="Details")
         p.text(f"Detail {i + 1}", label, 216, y + 2, 860, size=30, bold=True, color=ink, section="Details")
-    p.text("Tab Label", "Take a number, we will call you back:", 96, 1380, 1008, size=22, bold=True, color=ink,
+    p.text("Tab Label", "Tear off a number and give us a call:", 96, 1380, 1008, size=22, bold=True, color=ink,
            section="Offer")
     for i in range(6):
         x = 96 + i * 168

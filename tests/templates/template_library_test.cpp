@@ -531,8 +531,8 @@ double layout_overlap(const PageModel& a, const PageModel& b) {
 }
 
 // The rules of the set as a whole: enough designs for each common size (a design counts for
-// the size it is drawn in, its first recommended size), enough trades, one type pairing each,
-// and no two designs of one size that share their layout.
+// the size it is drawn in, its first recommended size), enough trades, each design ready for
+// the brand kit in one type pairing, and no two designs of one size that share their layout.
 TEST(TemplateLibraryTest, TheSetHasSeveralLayoutsForEveryCommonSizeAndTrade) {
   struct SizeRule {
     QStringList sizes;  // the size, or sizes drawn on the same canvas that count together
@@ -556,6 +556,7 @@ TEST(TemplateLibraryTest, TheSetHasSeveralLayoutsForEveryCommonSizeAndTrade) {
   for (const Template& t : library()) {
     SCOPED_TRACE(t.id.toStdString());
     EXPECT_FALSE(t.manifest.trades.isEmpty()) << "every design names its trades";
+    EXPECT_TRUE(t.manifest.brand_friendly) << "every design takes the brand kit";
     for (const QString& trade : t.manifest.trades) {
       EXPECT_TRUE(kTrades.contains(trade)) << trade.toStdString();
       trades.insert(trade);

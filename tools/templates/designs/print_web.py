@@ -53,11 +53,10 @@ def youtube_thumbnail_bold():
         sizes=["YouTube Thumbnail", "X Post", "Facebook Link"],
         description="A high-contrast video thumbnail: a giant three-line title on yellow, a framed "
                     "workspace picture, an episode badge and a play cue.",
-        sections=["Hero", "Media"],
+        sections=["Header", "Hero", "Media"],
         business_types=["general", "services", "retail"],
         objectives=["product launch", "trust builder"],
         trades=["Coaching", "Online Shop"],
-        brand_friendly=False,
     )
     ink, yellow, red = "#111111", "#FFD23F", "#E63946"
     p = d.page(yellow)
@@ -71,6 +70,8 @@ def youtube_thumbnail_bold():
     p.text("Headline", "5 TOOLS\nI USE\nDAILY", 46, 150, 640, size=104, font="display", bold=True, color=ink, line_height=84,
            letter=-3, section="Hero")
     p.rect("Underline Accent", 56, 620, 300, 18, fill=red, radius=9, section="Hero")
+    # The channel's mark in the corner under the picture, as viewers look for it.
+    p.brand(700, 604, logo=72, name_size=24, tagline_size=16, color=ink, width=380, gap=16)
     return d
 
 

@@ -90,15 +90,22 @@ bool safe_icon_name(const QString& name) {
   return pattern.match(name).hasMatch();
 }
 
-// How well an element's label answers the query: lower is better.
+// How well an element's label answers the query: lower is better. Within each level the
+// crossed-out variants of the icon set ("Flower off") follow the plain ones, unless asked for.
 int rank(const Element& element, const QString& query, const QStringList& words) {
   const QString label = element.label.toLower();
-  if (label == query) return 0;
-  if (label.startsWith(query)) return 1;
   const QString label_words = word_text({element.label});
-  if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return label_words.contains(' ' + w); }))
-    return 2;
-  return 3;
+  int level = 3;
+  if (label == query) {
+    level = 0;
+  } else if (label.startsWith(query)) {
+    level = 1;
+  } else if (std::all_of(words.begin(), words.end(),
+                         [&](const QString& w) { return label_words.contains(' ' + w); })) {
+    level = 2;
+  }
+  const bool crossed_out = (label_words + ' ').contains(QStringLiteral(" off ")) && !words.contains("off");
+  return level * 2 + (crossed_out ? 1 : 0);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ class ElementLibrary {
 
   // The elements of `group` (all groups when none) whose words hold every word of the query
   // at a word's start, best first: the label equal to the query, then labels that start
-  // with it, then labels holding every word, then matches in the keywords; ties keep the
+  // with it, then labels holding every word, then matches in the keywords (at each step the
+  // crossed-out "… off" icons after the others, unless the query says "off"); ties keep the
   // library's order (shapes, decorations, icons). An empty query lists the group whole.
   std::vector<const Element*> search(const QString& query, std::optional<ElementGroup> group = std::nullopt) const;
 

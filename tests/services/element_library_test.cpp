@@ -26,6 +26,7 @@ const QByteArray kIndex =
     "heart\tShapes\tlove,like,emotion\toutline filled\n"
     "shopping-cart\tE-commerce\tbuy,basket,checkout\toutline\n"
     "coffee\tFood\tcafe,drink,espresso\toutline filled\n"
+    "coffee-off\tFood\tcafe,drink\toutline\n"
     "scissors\t\tcut,barber,salon\toutline\n"
     "../escape\tShapes\tbad\toutline\n"  // no icon name: left out
     "broken line without fields\n";
@@ -40,10 +41,11 @@ TEST(ElementLibrary, ReadsTheIconIndexOutlineSetFirstAndLeavesOutWhatIsNoIconNam
   const IconSet set(kIndex);
   const ElementLibrary library(set.dir.path());
   EXPECT_TRUE(library.icons_installed());
-  EXPECT_EQ(library.icon_count(), 6);
+  EXPECT_EQ(library.icon_count(), 7);
   EXPECT_EQ(ids(library.search("", ElementGroup::Icons)),
             (QStringList{"icon:outline/heart", "icon:outline/shopping-cart", "icon:outline/coffee",
-                         "icon:outline/scissors", "icon:filled/heart", "icon:filled/coffee"}));
+                         "icon:outline/coffee-off", "icon:outline/scissors", "icon:filled/heart",
+                         "icon:filled/coffee"}));
   const Element* cart = library.find("icon:outline/shopping-cart");
   ASSERT_NE(cart, nullptr);
   EXPECT_EQ(cart->label, "Shopping cart");
@@ -78,6 +80,9 @@ TEST(ElementLibrary, SearchFindsWordStartsInLabelsAndKeywordsBestFirst) {
       {"heart", std::nullopt, {"shape:heart", "icon:outline/heart", "icon:filled/heart"}, {}},
       {"  HEART  ", ElementGroup::Icons, {"icon:outline/heart", "icon:filled/heart"}, {"shape:heart"}},
       {"heart filled", std::nullopt, {"icon:filled/heart"}, {"icon:outline/heart", "shape:heart"}},
+      // A crossed-out variant follows the plain icons it belongs to, unless it is asked for.
+      {"coffee", ElementGroup::Icons, {"icon:outline/coffee", "icon:filled/coffee", "icon:outline/coffee-off"}, {}},
+      {"coffee off", ElementGroup::Icons, {"icon:outline/coffee-off"}, {"icon:filled/coffee"}},
       // Tags and categories find icons; a word inside another word does not.
       {"barber", std::nullopt, {"icon:outline/scissors"}, {}},
       {"basket", std::nullopt, {"icon:outline/shopping-cart"}, {}},
@@ -140,7 +145,7 @@ TEST(ElementLibrary, TheSharedLibraryIsReadOncePerFolder) {
   const IconSet set(kIndex);
   const ElementLibrary& first = shared_element_library(set.dir.path());
   EXPECT_EQ(&first, &shared_element_library(set.dir.path() + "/"));
-  EXPECT_EQ(first.icon_count(), 6);
+  EXPECT_EQ(first.icon_count(), 7);
 }
 
 }  // namespace

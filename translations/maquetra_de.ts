@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>Die Bilderzeugung braucht ein lokales Erzeugungsprogramm, das in dieser Installation nicht enthalten ist</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Videoclips aus Bildern brauchen ein lokales Erzeugungsprogramm, das in dieser Installation nicht enthalten ist</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>2× hochskalieren</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Hochskalierungsmodell</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>braucht ein lokales Erzeugungsprogramm, das in dieser Installation nicht enthalten ist</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>installieren Sie ein ONNX-Modell in der Modellverwaltung</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>installieren Sie einen Ordner mit lokalem Diffusionsmodell in der Modellverwaltung</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Sofort einsatzbereit:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Braucht noch Einrichtung:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>In dieser Installation nicht enthalten:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>installieren Sie die Komponente zur Hintergrundentfernung (die Modellverwaltung zeigt, wie)</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>Maquetra %1</source>
@@ -117,6 +172,49 @@
             <numerusform>%n Platzhalter aus Ihrem Markenprofil gefüllt:</numerusform>
             <numerusform>%n Platzhalter aus Ihrem Markenprofil gefüllt:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>Der Firmenname ist eingetragen.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Tragen Sie einen Firmennamen ein, damit Vorlagen die Marken-Platzhalter ersetzen können.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>Das Logo ist bereit für markenfertige Vorlagen.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Fügen Sie ein Logo hinzu, um Logo-Platzhalter automatisch zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>Der Slogan steht für Fußzeilen und Begleittexte bereit.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Fügen Sie einen Slogan für Vorlagen mit Begleittext der Marke hinzu.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>Die Markenfarben sind bereit für „Marke anwenden“.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>Ihr Marken-Setup ist stark für die Arbeit mit Markenvorlagen.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>Ihr Marken-Setup ist nutzbar, aber ein paar fehlende Angaben kosten Feinschliff.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>Ihr Marken-Setup ist noch unvollständig für souveräne Markeninhalte.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +397,10 @@ Trend: %2</numerusform>
             <numerusform>%n Vorlagen konnten nicht gelesen werden und fehlen in der Bibliothek:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Markenprofil vollständig: %1 %</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1062,10 @@ Trend: %2</numerusform>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>Element einfügen fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>EditorJobsController</name>
@@ -1405,6 +1511,73 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Nächster Schritt: Vervollständigen Sie Ihr Markenprofil, damit Vorlagen Ihre Farben, Ihren Namen und Ihr Logo sauber übernehmen.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Markenprofil vervollständigen</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Nächster Schritt: Beginnen Sie mit einer markenfertigen Vorlage, damit Sie ein ausgefeiltes Layout haben, bevor Sie Details bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Markenfertiges Projekt starten</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Nächster Schritt: Exportieren Sie Ihre erste fertige Grafik, um Format, Text und Bildqualität zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Erste Grafik exportieren</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Nächster Schritt: Erstellen Sie Kampagnenvarianten, damit aus einem Design ein wiederverwendbares Content-Paket für mehrere Kanäle wird.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Geführtes Projekt fortsetzen</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>Ihr Unternehmen</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Nächster Schritt: Nutzen Sie eine bewährte Vorlage oder einen Favoriten und veröffentlichen Sie die nächste Markenkampagne für %1 noch schneller.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Lieblingsvorlagen öffnen</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marke bereit</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Vorlage gewählt</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Inhalte angepasst</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Exportpaket bereit</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Mitgelieferte Beispielvorlagen erscheinen hier, sobald Vorlagen für Unternehmen verfügbar sind.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyApplication</name>
     <message>
         <source>Move</source>
@@ -1617,6 +1790,45 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Niedrigster Vorlagenkontrast: %1 auf %2 erreicht %3 (nötig sind %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Niedrigster Vorlagenkontrast: %1 auf %2 erreicht %3; nötig sind %4. „Marke anwenden“ passt solchen Text auf %5 an.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Text der Handlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Handlungsaufforderung</translation>
+    </message>
+</context>
+<context>
     <name>UserInteraction</name>
     <message>
         <source>Save</source>
@@ -1672,11 +1884,11 @@ Klicken, um die Ebene auszuwählen.</translation>
     <name>maquetra::AssetPanel</name>
     <message>
         <source>Assets</source>
-        <translation>Elemente</translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Insert Selected Asset</source>
-        <translation>Gewähltes Element einfügen</translation>
+        <translation>Gewähltes Medium einfügen</translation>
     </message>
 </context>
 <context>
@@ -1702,12 +1914,40 @@ Klicken, um die Ebene auszuwählen.</translation>
         <translation>So liest sich Text auf den Rollen dahinter in Vorlagen:</translation>
     </message>
     <message>
-        <source>CTA text: %1 | Body text: %2</source>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
         <translation>Text der Handlungsaufforderung: %1 | Fließtext: %2</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 auf %2</translation>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Handlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Text der Handlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Fließtextfarbe</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2052,18 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>Brand setup is ready to apply across templates and exports.</source>
         <translation>Ihre Marke ist bereit für alle Vorlagen und Exporte.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Primärfarbe</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Sekundärfarbe</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Akzentfarbe</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2902,104 @@ Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf �
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Auswählen: klicken zum Auswählen, ziehen zum Verschieben</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Text: auf die Seite klicken, um einen Text zu setzen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Rechteck: auf der Seite ziehen, um es zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Ellipse: auf der Seite ziehen, um sie zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Bild: ein Bild zum Platzieren wählen</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>KI: die KI-Werkzeuge zeigen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Formen, Symbole und Verzierungen suchen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nichts passt zu „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>Die Symbolsammlung ist nicht installiert, daher gibt es nur Formen und Verzierungen.</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -2774,6 +3124,10 @@ Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf �
     <message>
         <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
         <translation>Meilensteine: 1) Marke bereit  2) Vorlage gewählt  3) Inhalte angepasst  4) Exportpaket bereit</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>Der schnellste Weg zur ersten Kampagne: Marke speichern, markenfertige Vorlage wählen, Platzhalter ersetzen und dann ein Kampagnenpaket exportieren.</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3422,10 @@ Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf �
     <message>
         <source>Many Publisher files, or a folder of them, as projects in one go</source>
         <translation>Viele Publisher-Dateien oder einen ganzen Ordner davon auf einmal als Projekte</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Werbeaktionen, Social-Media-Posts, Flyer, Tagesangebote und Kampagnengrafiken für Ihr Unternehmen – auf diesem Computer gestaltet.</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4489,18 @@ Das können Sie nutzen:</translation>
     <message>
         <source>%1 [Favorite]</source>
         <translation>%1 [Favorit]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Gewerke: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Gewerk</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,16 @@ Trend: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>maquetra::ElementsPanel</name>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elements</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>maquetra::PrintOptionsDialog</name>
     <message numerus="yes">
         <source>Print check: %n item(s) will print badly.</source>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>La generación de imágenes necesita un motor de generación local que esta instalación no incluye</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Los clips de vídeo a partir de imágenes necesitan un motor de generación local que esta instalación no incluye</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Modelo de ampliación</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Generar imagen</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>necesita un motor de generación local que esta instalación no incluye</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>instala un modelo ONNX en el Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>instala una carpeta de modelo de difusión local en el Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Funciona al momento:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Necesita configuración:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>No incluido en esta instalación:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>instala el componente de eliminación de fondos (el Gestor de modelos explica cómo)</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>Maquetra %1</source>
@@ -117,6 +172,49 @@
             <numerusform>Se ha rellenado %n marcador con tu perfil de marca:</numerusform>
             <numerusform>Se han rellenado %n marcadores con tu perfil de marca:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>El nombre del negocio está configurado.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Añade el nombre del negocio para que las plantillas sustituyan los marcadores de marca.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>El logotipo está listo para las plantillas listas para tu marca.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Añade un logotipo para sustituir los marcadores de logotipo automáticamente.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>El eslogan está disponible para pies y textos de apoyo.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Añade un eslogan para las plantillas que usan textos de apoyo de la marca.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>Los colores de marca están listos para Aplicar marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>La configuración de tu marca está lista para trabajar a fondo con plantillas de marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>La configuración de tu marca se puede usar, pero faltan algunos detalles que restan acabado.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>La configuración de tu marca aún está incompleta para crear contenido de marca con seguridad.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +397,10 @@ Tendencia: %2</numerusform>
             <numerusform>No se pudieron leer %n plantillas y quedan fuera de la biblioteca:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Marca completada al %1 %</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1062,10 @@ Tendencia: %2</numerusform>
         <source>Add %1</source>
         <translation>Añadir %1</translation>
     </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>No se pudo insertar el elemento</translation>
+    </message>
 </context>
 <context>
     <name>EditorJobsController</name>
@@ -1405,6 +1511,73 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Siguiente paso: completa tu perfil de marca para que las plantillas apliquen bien tus colores, tu nombre y tu logotipo.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Completar perfil de marca</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Siguiente paso: empieza con una plantilla lista para tu marca y tendrás un diseño cuidado antes de editar los detalles.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Empezar proyecto con tu marca</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Siguiente paso: exporta tu primer gráfico terminado para comprobar el tamaño, los textos y la calidad de imagen.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Exportar primer gráfico</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Siguiente paso: crea variantes de campaña para que un diseño se convierta en un paquete de contenido reutilizable para varios canales.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar proyecto guiado</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>tu negocio</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Siguiente paso: reutiliza una plantilla probada o una favorita y publica más rápido la próxima campaña de %1.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Abrir plantillas favoritas</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marca lista</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Plantilla elegida</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Contenido personalizado</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Paquete de exportación listo</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Aquí aparecerán plantillas de ejemplo integradas cuando haya plantillas pensadas para negocios.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyApplication</name>
     <message>
         <source>Move</source>
@@ -1617,6 +1790,45 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Contraste más bajo de las plantillas: %1 sobre %2 llega a %3 (necesita %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Contraste más bajo de las plantillas: %1 sobre %2 llega a %3; necesita %4. Aplicar marca ajusta ese texto a %5.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto de la llamada a la acción</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Llamada a la acción</translation>
+    </message>
+</context>
+<context>
     <name>UserInteraction</name>
     <message>
         <source>Save</source>
@@ -1702,12 +1914,40 @@ Haz clic para seleccionar la capa.</translation>
         <translation>Cómo se lee el texto sobre los roles que tiene detrás en las plantillas:</translation>
     </message>
     <message>
-        <source>CTA text: %1 | Body text: %2</source>
-        <translation>Texto de llamada a la acción: %1 | Texto principal: %2</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
+        <translation>Texto de la llamada a la acción: %1 | Texto principal: %2</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Llamada a la acción</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto de la llamada a la acción</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Color del texto principal</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2052,18 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>Brand setup is ready to apply across templates and exports.</source>
         <translation>Tu marca está lista para aplicarse en plantillas y exportaciones.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Color principal</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Color de acento</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2902,104 @@ Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoc
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Seleccionar: haz clic para seleccionar y arrastra para mover</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Texto: haz clic en la página para colocar un texto</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Rectángulo: arrastra en la página para dibujarlo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Elipse: arrastra en la página para dibujarla</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Imagen: elige una imagen para colocarla</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>IA: muestra las herramientas de IA</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tareas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Buscar formas, iconos y adornos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nada coincide con «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>El conjunto de iconos no está instalado, así que solo se ofrecen formas y adornos.</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -2774,6 +3124,10 @@ Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoc
     <message>
         <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
         <translation>Hitos: 1) Marca lista  2) Plantilla elegida  3) Contenido personalizado  4) Paquete de exportación listo</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>El camino más rápido a tu primera campaña: guarda tu marca, elige una plantilla lista para tu marca, sustituye los marcadores y exporta un paquete de campaña.</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3422,10 @@ Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoc
     <message>
         <source>Many Publisher files, or a folder of them, as projects in one go</source>
         <translation>Muchos archivos de Publisher, o una carpeta entera, como proyectos de una vez</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Promociones, publicaciones para redes, folletos, ofertas del menú y gráficos de campaña para tu negocio, creados en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4489,18 @@ Lo que puedes usar:</translation>
     <message>
         <source>%1 [Favorite]</source>
         <translation>%1 [Favorita]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Oficios: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Oficio</translation>
     </message>
 </context>
 <context>

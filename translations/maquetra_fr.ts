@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>La génération d&apos;images nécessite un moteur de génération local que cette installation ne comprend pas</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Les clips vidéo à partir d&apos;images nécessitent un moteur de génération local que cette installation ne comprend pas</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Supprimer l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Agrandir 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Modèle d&apos;IA d&apos;agrandissement</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Générer une image</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>nécessite un moteur de génération local que cette installation ne comprend pas</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>installez un modèle d&apos;IA ONNX dans Modèles d&apos;IA</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>installez un dossier de modèle d&apos;IA de diffusion local dans Modèles d&apos;IA</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Fonctionne tout de suite :</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Demande une configuration :</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>Non compris dans cette installation :</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>installez le composant de suppression d&apos;arrière-plan (Modèles d&apos;IA explique comment)</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>Maquetra %1</source>
@@ -117,6 +172,49 @@
             <numerusform>%n emplacement rempli depuis votre profil de marque :</numerusform>
             <numerusform>%n emplacements remplis depuis votre profil de marque :</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>Le nom de l&apos;entreprise est renseigné.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Ajoutez un nom d&apos;entreprise pour que les modèles remplacent les emplacements de la marque.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>Le logo est prêt pour les modèles prêts pour la marque.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Ajoutez un logo pour remplacer automatiquement les emplacements de logo.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>Le slogan est disponible pour les pieds de page et les textes d&apos;accompagnement.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Ajoutez un slogan pour les modèles qui utilisent un texte d&apos;accompagnement de la marque.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>Les couleurs de la marque sont prêtes pour Appliquer la marque.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>La configuration de votre marque est solide pour travailler avec des modèles de marque.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>La configuration de votre marque est utilisable, mais quelques détails manquants peuvent nuire au rendu.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>La configuration de votre marque est encore incomplète pour créer des contenus de marque en confiance.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +397,10 @@ Tendance : %2</numerusform>
             <numerusform>%n modèles n&apos;ont pas pu être lus et sont exclus de la bibliothèque :
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Marque complète à %1 %</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1062,10 @@ Tendance : %2</numerusform>
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
     </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>Échec de l&apos;insertion de l&apos;élément</translation>
+    </message>
 </context>
 <context>
     <name>EditorJobsController</name>
@@ -1405,6 +1511,73 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Prochaine étape : complétez votre profil de marque pour que les modèles appliquent proprement vos couleurs, votre nom et votre logo.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Compléter le profil de marque</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Prochaine étape : partez d&apos;un modèle prêt pour la marque pour obtenir une mise en page soignée avant de peaufiner les détails.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Lancer un projet prêt pour la marque</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Prochaine étape : exportez votre premier visuel terminé pour vérifier le format, les textes et la qualité des images.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Exporter le premier visuel</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Prochaine étape : créez des variantes de campagne pour qu&apos;une création devienne un pack de contenus réutilisable sur plusieurs canaux.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Reprendre le projet guidé</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>votre entreprise</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Prochaine étape : réutilisez un modèle qui a fait ses preuves ou un favori et publiez plus vite la prochaine campagne de %1.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Ouvrir les modèles favoris</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marque prête</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Modèle choisi</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Contenu personnalisé</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Pack d&apos;export prêt</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Les modèles d&apos;exemple intégrés apparaîtront ici dès que des modèles pour les entreprises seront disponibles.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyApplication</name>
     <message>
         <source>Move</source>
@@ -1617,6 +1790,45 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Contraste le plus faible des modèles : %1 sur %2 atteint %3 (il faut %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Contraste le plus faible des modèles : %1 sur %2 atteint %3 ; il faut %4. Appliquer la marque ajuste ce texte en %5.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texte courant</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texte de l&apos;appel à l&apos;action</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Appel à l&apos;action</translation>
+    </message>
+</context>
+<context>
     <name>UserInteraction</name>
     <message>
         <source>Save</source>
@@ -1672,11 +1884,11 @@ Cliquez pour sélectionner le calque.</translation>
     <name>maquetra::AssetPanel</name>
     <message>
         <source>Assets</source>
-        <translation>Éléments</translation>
+        <translation>Médias</translation>
     </message>
     <message>
         <source>Insert Selected Asset</source>
-        <translation>Insérer l&apos;élément sélectionné</translation>
+        <translation>Insérer le média sélectionné</translation>
     </message>
 </context>
 <context>
@@ -1702,12 +1914,40 @@ Cliquez pour sélectionner le calque.</translation>
         <translation>Lisibilité du texte sur les rôles placés derrière lui dans les modèles :</translation>
     </message>
     <message>
-        <source>CTA text: %1 | Body text: %2</source>
-        <translation>Texte d&apos;appel à l&apos;action : %1 | Texte courant : %2</translation>
-    </message>
-    <message>
         <source>%1 on %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
+        <translation>Texte de l&apos;appel à l&apos;action : %1 | Texte courant : %2</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Appel à l&apos;action</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texte courant</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texte de l&apos;appel à l&apos;action</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Couleur du texte courant</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2052,18 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>Brand setup is ready to apply across templates and exports.</source>
         <translation>Votre marque est prête à être appliquée aux modèles et aux exports.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Couleur principale</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Couleur secondaire</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Couleur d&apos;accent</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2902,104 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Sélection : cliquez pour sélectionner, faites glisser pour déplacer</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Texte : cliquez sur la page pour placer un texte</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Rectangle : faites glisser sur la page pour le dessiner</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Ellipse : faites glisser sur la page pour la dessiner</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Image : choisissez une image à placer</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>IA : afficher les outils d&apos;IA</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Médias</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modèles IA</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tâches</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Rechercher des formes, des icônes et des ornements</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Aucun résultat pour « %1 ».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>La collection d&apos;icônes n&apos;est pas installée : seules les formes et les ornements sont proposés.</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -2774,6 +3124,10 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
     <message>
         <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
         <translation>Étapes : 1) Marque prête  2) Modèle choisi  3) Contenu personnalisé  4) Pack d&apos;export prêt</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>Le chemin le plus court vers une première campagne : enregistrez votre marque, choisissez un modèle prêt pour la marque, remplacez les emplacements, puis exportez un pack de campagne.</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3422,10 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
     <message>
         <source>Many Publisher files, or a folder of them, as projects in one go</source>
         <translation>De nombreux fichiers Publisher, ou tout un dossier, convertis en projets d&apos;un coup</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Promotions, publications pour les réseaux, flyers, suggestions du menu et visuels de campagne pour votre entreprise, créés sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4489,18 @@ Ce que vous pouvez utiliser :</translation>
     <message>
         <source>%1 [Favorite]</source>
         <translation>%1 [Favori]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Métiers : </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Métier</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>La generazione di immagini richiede un motore di generazione locale che questa installazione non include</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Le clip video da immagini richiedono un motore di generazione locale che questa installazione non include</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Rimuovi sfondo</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ingrandisci 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Modello di IA per ingrandire</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Genera immagine</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>richiede un motore di generazione locale che questa installazione non include</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>installa un modello di IA ONNX in Modelli di IA</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>installa una cartella di modello di IA di diffusione locale in Modelli di IA</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Funziona subito:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Richiede configurazione:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>Non incluso in questa installazione:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>installa il componente per rimuovere lo sfondo (Modelli di IA spiega come)</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>Maquetra %1</source>
@@ -117,6 +172,49 @@
             <numerusform>%n segnaposto compilato dal tuo profilo del brand:</numerusform>
             <numerusform>%n segnaposto compilati dal tuo profilo del brand:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>Il nome dell&apos;attività è impostato.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Aggiungi il nome dell&apos;attività perché i modelli possano sostituire i segnaposto del brand.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>Il logo è pronto per i modelli pronti per il brand.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Aggiungi un logo per sostituire automaticamente i segnaposto del logo.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>Lo slogan è disponibile per piè di pagina e testi di supporto.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Aggiungi uno slogan per i modelli che usano testi di supporto del brand.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>I colori del brand sono pronti per Applica brand.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>La configurazione del brand è solida per lavorare con i modelli del brand.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>La configurazione del brand è utilizzabile, ma qualche dettaglio mancante può togliere rifinitura.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>La configurazione del brand è ancora incompleta per creare contenuti del brand con sicurezza.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +397,10 @@ Tendenza: %2</numerusform>
             <numerusform>%n modelli non sono leggibili e sono esclusi dalla libreria:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Brand completo al %1%</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1062,10 @@ Tendenza: %2</numerusform>
         <source>Add %1</source>
         <translation>Aggiungi %1</translation>
     </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>Inserimento dell&apos;elemento non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>EditorJobsController</name>
@@ -1405,6 +1511,73 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Prossimo passo: completa il profilo del brand, così i modelli applicano bene i tuoi colori, il nome e il logo.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Completa il profilo del brand</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Prossimo passo: parti da un modello pronto per il brand, così hai un layout curato prima di modificare i dettagli.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Avvia progetto con il brand</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Prossimo passo: esporta la tua prima grafica finita per controllare formato, testi e qualità delle immagini.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Esporta la prima grafica</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Prossimo passo: crea varianti della campagna, così un design diventa un pacchetto di contenuti riutilizzabile su più canali.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continua progetto guidato</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>la tua attività</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Prossimo passo: riusa un modello collaudato o un preferito e pubblica più velocemente la prossima campagna di %1.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Apri modelli preferiti</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Brand pronto</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Modello scelto</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Contenuti personalizzati</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Pacchetto di esportazione pronto</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>I modelli di esempio inclusi compariranno qui quando saranno disponibili modelli pensati per le attività.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyApplication</name>
     <message>
         <source>Move</source>
@@ -1617,6 +1790,45 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Contrasto più basso dei modelli: %1 su %2 arriva a %3 (serve %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Contrasto più basso dei modelli: %1 su %2 arriva a %3; serve %4. Applica brand porta questo testo a %5.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Testo principale</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Testo dell&apos;invito all&apos;azione</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Invito all&apos;azione</translation>
+    </message>
+</context>
+<context>
     <name>UserInteraction</name>
     <message>
         <source>Save</source>
@@ -1702,12 +1914,40 @@ Fai clic per selezionare il livello.</translation>
         <translation>Come si legge il testo sui ruoli che ha dietro nei modelli:</translation>
     </message>
     <message>
-        <source>CTA text: %1 | Body text: %2</source>
+        <source>%1 on %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
         <translation>Testo dell&apos;invito all&apos;azione: %1 | Testo principale: %2</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 su %2</translation>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Invito all&apos;azione</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Testo principale</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Testo dell&apos;invito all&apos;azione</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Colore del testo principale</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2052,18 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>Brand setup is ready to apply across templates and exports.</source>
         <translation>Il tuo brand è pronto da applicare a modelli ed esportazioni.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Colore principale</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Colore secondario</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Colore di accento</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2902,104 @@ Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Cr
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Seleziona: fai clic per selezionare, trascina per spostare</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Testo: fai clic sulla pagina per inserire un testo</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Rettangolo: trascina sulla pagina per disegnarlo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Ellisse: trascina sulla pagina per disegnarla</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Immagine: scegli un&apos;immagine da inserire</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>IA: mostra gli strumenti IA</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Risorse</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelli IA</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Attività</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementi</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Cerca forme, icone e decorazioni</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nessun risultato per «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>La raccolta di icone non è installata, quindi sono disponibili solo forme e decorazioni.</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -2774,6 +3124,10 @@ Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Cr
     <message>
         <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
         <translation>Tappe: 1) Brand pronto  2) Modello scelto  3) Contenuti personalizzati  4) Pacchetto di esportazione pronto</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>La strada più veloce verso la prima campagna: salva il tuo brand, scegli un modello pronto per il brand, sostituisci i segnaposto e poi esporta un pacchetto campagna.</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3422,10 @@ Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Cr
     <message>
         <source>Many Publisher files, or a folder of them, as projects in one go</source>
         <translation>Tanti file Publisher, o un&apos;intera cartella, trasformati in progetti in un colpo solo</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Promozioni, post per i social, volantini, proposte del menu e grafiche di campagna per la tua attività, creati su questo computer.</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4489,18 @@ Cosa puoi usare:</translation>
     <message>
         <source>%1 [Favorite]</source>
         <translation>%1 [Preferito]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Mestieri: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Mestiere</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>A geração de imagens precisa de um mecanismo de geração local que esta instalação não inclui</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Os clipes de vídeo a partir de imagens precisam de um mecanismo de geração local que esta instalação não inclui</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Modelo de IA de ampliação</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Gerar imagem</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>precisa de um mecanismo de geração local que esta instalação não inclui</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>instale um modelo de IA ONNX em Modelos de IA</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>instale uma pasta de modelo de IA de difusão local em Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Funciona na hora:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Precisa de configuração:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>Não incluído nesta instalação:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>instale o componente de remoção de fundo (Modelos de IA mostra como)</translation>
+    </message>
+</context>
+<context>
     <name>AboutBox</name>
     <message>
         <source>Maquetra %1</source>
@@ -117,6 +172,49 @@
             <numerusform>%n espaço reservado preenchido com seu perfil da marca:</numerusform>
             <numerusform>%n espaços reservados preenchidos com seu perfil da marca:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>O nome da empresa está definido.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Adicione o nome da empresa para que os modelos substituam os espaços reservados da marca.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>O logotipo está pronto para os modelos prontos para a marca.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Adicione um logotipo para substituir automaticamente os espaços reservados de logotipo.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>O slogan está disponível para rodapés e textos de apoio.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Adicione um slogan para os modelos que usam texto de apoio da marca.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>As cores da marca estão prontas para Aplicar marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>A configuração da sua marca está ótima para trabalhar com modelos de marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>A configuração da sua marca já dá para usar, mas alguns detalhes em falta podem tirar o acabamento.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>A configuração da sua marca ainda está incompleta para criar conteúdo de marca com segurança.</translation>
     </message>
 </context>
 <context>
@@ -299,6 +397,10 @@ Tendência: %2</numerusform>
             <numerusform>%n modelos não puderam ser lidos e ficaram fora da biblioteca:
 %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Marca %1% completa</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1062,10 @@ Tendência: %2</numerusform>
         <source>Add %1</source>
         <translation>Adicionar %1</translation>
     </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>Falha ao inserir o elemento</translation>
+    </message>
 </context>
 <context>
     <name>EditorJobsController</name>
@@ -1405,6 +1511,73 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Próximo passo: complete seu perfil da marca para que os modelos apliquem direitinho suas cores, seu nome e seu logotipo.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Completar perfil da marca</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Próximo passo: comece com um modelo pronto para a marca e tenha um layout caprichado antes de editar os detalhes.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Começar projeto com a marca</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Próximo passo: exporte sua primeira arte pronta para conferir tamanho, textos e qualidade das imagens.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Exportar primeira arte</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Próximo passo: crie variações da campanha para que um design vire um pacote de conteúdo reutilizável em vários canais.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar projeto guiado</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>seu negócio</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Próximo passo: reutilize um modelo que já funcionou ou um favorito e publique mais rápido a próxima campanha de %1.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Abrir modelos favoritos</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marca pronta</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Modelo escolhido</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Conteúdo personalizado</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Pacote de exportação pronto</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Os modelos de exemplo incluídos aparecerão aqui quando houver modelos voltados para negócios.</translation>
+    </message>
+</context>
+<context>
     <name>PropertyApplication</name>
     <message>
         <source>Move</source>
@@ -1617,6 +1790,45 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Menor contraste dos modelos: %1 sobre %2 chega a %3 (precisa de %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Menor contraste dos modelos: %1 sobre %2 chega a %3; precisa de %4. Aplicar marca ajusta esse texto para %5.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto da chamada para ação</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superfície</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Chamada para ação</translation>
+    </message>
+</context>
+<context>
     <name>UserInteraction</name>
     <message>
         <source>Save</source>
@@ -1702,12 +1914,40 @@ Clique para selecionar a camada.</translation>
         <translation>Como o texto fica sobre os papéis atrás dele nos modelos:</translation>
     </message>
     <message>
-        <source>CTA text: %1 | Body text: %2</source>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
         <translation>Texto da chamada para ação: %1 | Texto principal: %2</translation>
     </message>
     <message>
-        <source>%1 on %2</source>
-        <translation>%1 sobre %2</translation>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superfície</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Chamada para ação</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto da chamada para ação</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Cor do texto principal</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2052,18 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>Brand setup is ready to apply across templates and exports.</source>
         <translation>Sua marca está pronta para ser aplicada em modelos e exportações.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Cor principal</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Cor secundária</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Cor de destaque</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2902,104 @@ Depois que o modelo estiver instalado, selecione uma cena e clique em Criar vide
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Selecionar: clique para selecionar, arraste para mover</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Texto: clique na página para colocar um texto</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Retângulo: arraste na página para desenhar</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Elipse: arraste na página para desenhar</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Imagem: escolha uma imagem para posicionar</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>IA: mostrar as ferramentas de IA</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos IA</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tarefas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Pesquisar formas, ícones e enfeites</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nada corresponde a &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>O conjunto de ícones não está instalado, então só são oferecidas formas e enfeites.</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -2774,6 +3124,10 @@ Depois que o modelo estiver instalado, selecione uma cena e clique em Criar vide
     <message>
         <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
         <translation>Etapas: 1) Marca pronta  2) Modelo escolhido  3) Conteúdo personalizado  4) Pacote de exportação pronto</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>O caminho mais rápido para a primeira campanha: salve sua marca, escolha um modelo pronto para a marca, substitua os espaços reservados e exporte um pacote de campanha.</translation>
     </message>
 </context>
 <context>
@@ -3068,6 +3422,10 @@ Depois que o modelo estiver instalado, selecione uma cena e clique em Criar vide
     <message>
         <source>Many Publisher files, or a folder of them, as projects in one go</source>
         <translation>Vários arquivos do Publisher, ou uma pasta inteira, como projetos de uma só vez</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Promoções, posts para redes sociais, folhetos, ofertas do cardápio e artes de campanha para o seu negócio, criados neste computador.</translation>
     </message>
 </context>
 <context>
@@ -4131,6 +4489,18 @@ O que você pode usar:</translation>
     <message>
         <source>%1 [Favorite]</source>
         <translation>%1 [Favorito]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Profissões: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Profissão</translation>
     </message>
 </context>
 <context>

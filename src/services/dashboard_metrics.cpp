@@ -261,7 +261,9 @@ bool has_usage_history(const OnboardingProgress& progress) {
          !progress.export_history.empty() || progress.campaign_clone_count > 0 || progress.guided_export_count > 0;
 }
 
-QString brand_score_text(int score) { return QString("Brand completeness: %1%").arg(score); }
+QString brand_score_text(int score) {
+  return QCoreApplication::translate("DashboardMetrics", "Brand completeness: %1%").arg(score);
+}
 
 QString performance_summary_text(const DashboardInputs& inputs) {
   const OnboardingProgress& progress = inputs.progress;

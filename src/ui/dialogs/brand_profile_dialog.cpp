@@ -80,11 +80,13 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
   accent_ = add_line(QStringLiteral("accentColorEdit"), stored.accent_color);
   // Each colour has a swatch whose dialog offers the kit's colours as they stand now.
   const std::pair<const char*, QLineEdit*> colour_rows[] = {
-      {"Primary color", primary_}, {"Secondary color", secondary_}, {"Accent color", accent_}};
+      {QT_TR_NOOP("Primary color"), primary_},
+      {QT_TR_NOOP("Secondary color"), secondary_},
+      {QT_TR_NOOP("Accent color"), accent_}};
   for (const auto& [label, field] : colour_rows) {
     auto* swatch = new ColourSwatchButton(field);
     swatch->set_custom_colours([this] { return brand_colours(values()); });
-    form->addRow(QString::fromLatin1(label), colour_row(field, swatch));
+    form->addRow(tr(label), colour_row(field, swatch));
   }
 
   style_preset_ = new QComboBox;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -112,18 +113,23 @@ QString layer_caption(const LayerModel& layer, const GroupModel* group) {
 
 // The tools of the canvas, in the order of their buttons.
 struct ToolEntry {
-  QString name;
+  QString name;     // as the code names the tool; shown translated
   QString icon;
-  QString tip;
+  const char* tip;  // shown translated
 };
 const QList<ToolEntry>& tool_entries() {
   static const QList<ToolEntry> entries = {
-      {"Select", "pointer", "Select: click to select, drag to move"},
-      {"Text", "typography", "Text: click on the page to place a text"},
-      {"Rectangle", "square", "Rectangle: drag on the page to draw"},
-      {"Ellipse", "circle", "Ellipse: drag on the page to draw"},
-      {"Image", "photo-plus", "Image: choose a picture to place"},
-      {"AI", "sparkles", "AI: show the AI tools"},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Select"), "pointer",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Select: click to select, drag to move")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Text"), "typography",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Text: click on the page to place a text")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Rectangle"), "square",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Rectangle: drag on the page to draw")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Ellipse"), "circle",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Ellipse: drag on the page to draw")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Image"), "photo-plus",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Image: choose a picture to place")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "AI"), "sparkles", QT_TRANSLATE_NOOP("maquetra::EditorWindow", "AI: show the AI tools")},
   };
   return entries;
 }
@@ -132,6 +138,8 @@ QString rail_icon(LeftPanel slot) {
   switch (slot) {
     case LeftPanel::Templates:
       return QStringLiteral("template");
+    case LeftPanel::Elements:
+      return QStringLiteral("category");
     case LeftPanel::Assets:
       return QStringLiteral("photo");
     case LeftPanel::AI:
@@ -145,8 +153,17 @@ QString rail_icon(LeftPanel slot) {
 }
 
 QString rail_label(LeftPanel slot) {
-  static const QStringList labels{"Templates", "Assets", "AI", "Models", "Jobs"};
+  static const QStringList labels{"Templates", "Elements", "Assets", "AI", "Models", "Jobs"};
   return labels.value(static_cast<int>(slot));
+}
+
+// The label under a rail tab, in the interface's language.
+QString rail_text(LeftPanel slot) {
+  static const char* const texts[] = {
+      QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Templates"), QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Elements"),
+      QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Assets"),    QT_TRANSLATE_NOOP("maquetra::EditorWindow", "AI"),
+      QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Models"),    QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Jobs")};
+  return EditorWindow::tr(texts[static_cast<int>(slot)]);
 }
 
 QIcon bundled_icon(const QString& name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)); }
@@ -272,8 +289,8 @@ class EditorWindow::Impl final : public EditorContext {
   QStringList properties_ids_;  // the layers the properties panel shows
   std::map<StatusLine, TextProvider> status_providers_;
   std::map<StatusLine, QLabel*> status_labels_;
-  std::array<QWidget*, 5> left_panels_{};
-  std::array<QToolButton*, 5> rail_tabs_{};
+  std::array<QWidget*, 6> left_panels_{};
+  std::array<QToolButton*, 6> rail_tabs_{};
   QPointer<ProgressDialog> progress_dialog_;
   PageThumbnails page_thumbnails_{QSize(120, 72)};
 
@@ -632,17 +649,20 @@ void EditorWindow::Impl::add_left_panel(LeftPanel slot, QWidget* panel) {
   left_stack_->insertWidget(position, panel);
   auto* tab = new QToolButton(rail_layout_->parentWidget());
   tab->setObjectName(QStringLiteral("railTab_") + rail_label(slot));
-  tab->setText(rail_label(slot));
+  tab->setText(rail_text(slot));
   tab->setIcon(bundled_icon(rail_icon(slot)));
   tab->setIconSize(QSize(22, 22));
   tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   tab->setCheckable(true);
   tab->setAutoRaise(true);
-  tab->setFixedWidth(kRailWidth - 4);
   QFont small = tab->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   tab->setFont(small);
-  tab->setToolTip(rail_label(slot));
+  tab->setToolTip(rail_text(slot));
+  // The rail widens to the longest label, as languages with longer words need.
+  QWidget* rail = rail_layout_->parentWidget();
+  rail->setFixedWidth(std::max(rail->minimumWidth(), QFontMetrics(small).horizontalAdvance(tab->text()) + 12));
+  for (QToolButton* other : rail->findChildren<QToolButton*>()) other->setFixedWidth(rail->minimumWidth() - 4);
   connect(tab, &QToolButton::clicked, &q_, [this, slot] { toggle_left_panel(slot); });
   rail_layout_->insertWidget(position, tab);
   rail_tabs_[index] = tab;
@@ -713,10 +733,10 @@ QWidget* EditorWindow::Impl::build_tools_bar(QWidget* parent) {
   for (const ToolEntry& entry : tool_entries()) {
     auto* button = new QToolButton(tools_bar_);
     button->setObjectName(QStringLiteral("tool_") + entry.name);
-    button->setText(entry.name);
+    button->setText(EditorWindow::tr(entry.name.toUtf8().constData()));
     button->setIcon(bundled_icon(entry.icon));
     button->setIconSize(QSize(18, 18));
-    button->setToolTip(entry.tip);
+    button->setToolTip(EditorWindow::tr(entry.tip));
     button->setCheckable(true);
     button->setAutoRaise(true);
     tools_->addButton(button);

@@ -67,6 +67,7 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
   for (int i = 0; i < kSteps; ++i) {
     auto* step = new QLabel;
     step->setObjectName(QStringLiteral("getStartedStep"));
+    step->setWordWrap(true);  // four steps share a row, in any language
     steps_.append(step);
     steps_row->addWidget(step, 1);
   }
@@ -82,9 +83,9 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
   make_primary(next_button_);
   next_row->addWidget(next_button_, 0, Qt::AlignVCenter);
   column->addLayout(next_row);
-  column->addWidget(make_muted_label(QStringLiteral(
-      "Best v1 path: save your brand, choose a Brand Ready template, replace placeholders, then export a campaign "
-      "pack.")));
+  column->addWidget(make_muted_label(
+      tr("The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the "
+         "placeholders, then export a campaign pack.")));
 
   auto* starts = new QHBoxLayout;
   starts->setSpacing(8);

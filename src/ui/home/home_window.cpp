@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <exception>
@@ -172,7 +173,9 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
                               tr("A blank design of any size (Ctrl+N)")},
                              groups, run(&HomeWindow::_open_brand_profile));
   QScrollArea* scroll = vertical_scroll(sidebar_);
-  scroll->setFixedWidth(kSidebarWidth);
+  // As wide as its longest entry needs, in languages with longer words too.
+  scroll->setFixedWidth(std::max(kSidebarWidth, sidebar_->minimumSizeHint().width() +
+                                                    scroll->verticalScrollBar()->sizeHint().width()));
   row.addWidget(scroll);
 }
 
@@ -257,14 +260,18 @@ void HomeWindow::build_page(QBoxLayout& row) {
   });
   column->addWidget(insights_);
 
-  QLabel* about = make_muted_label(QStringLiteral(
-      "Local-first studio for small-business promos, socials, flyers, menu specials, and campaign graphics."));
+  QLabel* about = make_muted_label(
+      tr("Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this "
+         "computer."));
   about->setObjectName(QStringLiteral("subtitleLabel"));
   column->addWidget(about);
   column->addStretch(1);
 
   page_ = vertical_scroll(content);
   page_->setObjectName(QStringLiteral("startPageScroll"));
+  // A window narrower than the page's rows (long words, a small screen) scrolls sideways
+  // rather than cutting them off.
+  page_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   row.addWidget(page_, 1);
 }
 

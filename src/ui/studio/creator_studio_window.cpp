@@ -537,7 +537,7 @@ void CreatorStudioWindow::update_generation_buttons() {
   const bool clips = image_to_video_->runtime_status().backend_ready;
   for (QPushButton* command : {clip_button_, shot_clip_button_}) {
     command->setEnabled(clips && !clip_);
-    command->setToolTip(clips ? QString() : CLIP_BACKEND_MISSING);
+    command->setToolTip(clips ? QString() : clip_backend_missing());
   }
 }
 

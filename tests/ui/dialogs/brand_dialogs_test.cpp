@@ -52,7 +52,7 @@ TEST(BrandProfileDialog, KeepsExtractedColoursAndFillsOnlyBlanksFromTheBusinessT
   find_button(dialog, "Extract Colors")->click();
   EXPECT_EQ(child<QLineEdit>(dialog, "primaryColorEdit").text(), "#1D4ED8");
   EXPECT_EQ(child<QLineEdit>(dialog, "secondaryColorEdit").text(), "#FACC15");
-  EXPECT_EQ(child<QLabel>(dialog, "rolePreview_cta").text(), "Cta\n#FACC15") << "the preview follows";
+  EXPECT_EQ(child<QLabel>(dialog, "rolePreview_cta").text(), "Call to action\n#FACC15") << "the preview follows";
 
   QComboBox& type = child<QComboBox>(dialog, "businessTypeBox");
   type.setCurrentIndex(type.findData("fitness"));

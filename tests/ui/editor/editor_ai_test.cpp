@@ -206,10 +206,10 @@ TEST_F(EditorAiTest, GenerateImageIsNotOfferedWithoutABackend) {
   const QListWidgetItem* item =
       panel.tool_list().item(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
   EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
-  EXPECT_EQ(item->toolTip(), GENERATION_BACKEND_MISSING);
+  EXPECT_EQ(item->toolTip(), generation_backend_missing());
   window->controller<EditorAiToolsController>()->run_tool({{"tool", "Generate Image"}, {"prompt", "a cake"}});
   EXPECT_EQ(h.interaction.last_message().title, "Generate Image");
-  EXPECT_EQ(h.interaction.last_message().text, GENERATION_BACKEND_MISSING);
+  EXPECT_EQ(h.interaction.last_message().text, generation_backend_missing());
   EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
 }
 

@@ -306,7 +306,7 @@ TEST_F(HomeWindowTest, AiStatusListsTheFoldersAndEveryFeature) {
   }
   EXPECT_EQ(box.text.split('\n'), expected);
   EXPECT_TRUE(box.text.contains("Ready: Upscale 2x"));
-  EXPECT_TRUE(box.text.contains("Not included: Generate Image\n  " + GENERATION_BACKEND_MISSING));
+  EXPECT_TRUE(box.text.contains("Not included: Generate Image\n  " + generation_backend_missing()));
 }
 
 TEST_F(HomeWindowTest, ADamagedTemplateDesignIsReportedAsTemplateOpenFailed) {

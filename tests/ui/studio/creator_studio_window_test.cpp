@@ -289,7 +289,7 @@ TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
       ASSERT_NE(command, nullptr) << text.toStdString();
       EXPECT_FALSE(command->isEnabled()) << text.toStdString();
       EXPECT_EQ(command->toolTip(),
-                generation.contains(text) ? GENERATION_BACKEND_MISSING : CLIP_BACKEND_MISSING);
+                generation.contains(text) ? generation_backend_missing() : clip_backend_missing());
     }
   }
   HeldGenerator generator(fixture.paths(), tmp.file("cache"));
@@ -318,7 +318,7 @@ TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsTheMissingBack
   ASSERT_TRUE(wait_until([&] { return !window.clip_running(); }));
   EXPECT_EQ(window.status_text(), "Clip generation failed");
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Clip Failed");
-  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(CLIP_BACKEND_MISSING + "."));
+  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(clip_backend_missing() + "."));
   EXPECT_TRUE(window.project().output_videos.isEmpty());
 }
 

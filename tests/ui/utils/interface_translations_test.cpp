@@ -1,32 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QSet>
 
 #include "config/interface_language.h"
-#include "test_support.h"
-#include "translation_files.h"
 #include "ui/utils/interface_translations.h"
 #include "ui_test_support.h"
 
 namespace maquetra {
 namespace {
-
-using test::TsFile;
-using test::TsMessage;
-
-// The placeholders of a text (%1, %2, %n), sorted: a translation must keep every one.
-QStringList placeholders(const QString& text) {
-  QStringList found;
-  QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%(\\d+|n)")).globalMatch(text);
-  while (it.hasNext()) found.append(it.next().captured(0));
-  found.sort();
-  return found;
-}
 
 // Restores English after a test that switched the language.
 struct EnglishAfterwards {

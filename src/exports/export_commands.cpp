@@ -18,7 +18,6 @@
 #include "document/job_control.h"
 #include "document/json.h"
 #include "document/scratch_folder.h"
-#include "editor/design_scene.h"
 #include "editor/text_backdrops.h"
 #include "exports/export_pack.h"
 #include "exports/print_readiness.h"
@@ -377,13 +376,8 @@ int run_render_command(const QStringList& arguments) {
     export_project_to_screen_pdf(project, out_path, design.project_dir, design.asset_dir, pages);
   } else {
     if (page) project.set_active_page(pages->front());
-    DesignScene scene(project, design.project_dir, design.asset_dir);
-    const CanvasModel& canvas = project.canvas();
-    if (format == QLatin1String("png")) {
-      export_scene_to_png(scene, canvas.width, canvas.height, out_path, line.flag("transparent"));
-    } else {
-      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
-    }
+    export_page_file(project, design.project_dir, design.asset_dir, {format, line.flag("transparent"), quality},
+                     out_path);
     pages = std::vector<int>{project.active_page_index};
   }
   if (!pages) {
@@ -444,9 +438,9 @@ int run_pack_command(const QStringList& arguments) {
   brand_design(design, line);
   if (page) design.project.set_active_page(page_index(design.project, *page));
   const qint64 loaded_at = clock.elapsed();
-  DesignScene scene(design.project, design.project_dir, design.asset_dir);
   const JobControl progress(terminal_pack_progress());
-  const ExportPackResult result = export_pack(scene, options, root, &progress);
+  const ExportPackResult result =
+      export_pack(design.project, design.project_dir, design.asset_dir, options, root, &progress);
   if (result.outputs.isEmpty()) {
     throw ValueError("No outputs were created. Check that the selected pack has valid size presets.");
   }

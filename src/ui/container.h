@@ -4,11 +4,12 @@
 
 #include "ai/background_removal_service.h"
 #include "ai/headline_backdrop_service.h"
-#include "ai/job_queue.h"
 #include "ai/model_manager.h"
 #include "ai/text_to_image_service.h"
 #include "ai/upscale_service.h"
 #include "config/app_paths.h"
+#include "jobs/job_queue.h"
+#include "jobs/job_runner.h"
 #include "services/ai_service.h"
 #include "services/autosave_service.h"
 #include "services/brand_profile_service.h"
@@ -46,6 +47,9 @@ struct Container {
   std::unique_ptr<TextToImageService> text_to_image_service;
   std::unique_ptr<HeadlineBackdropService> headline_backdrop_service;
   std::unique_ptr<ModelManager> model_manager;
+  // The one runner of every window's long work. Declared last, so destroyed first: every
+  // job is cancelled and waited for before any service above goes.
+  std::unique_ptr<JobRunner> job_runner;
 };
 
 }  // namespace maquetra

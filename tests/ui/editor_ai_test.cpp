@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "../ai/fake_diffusion.h"
-#include "ai/job_queue.h"
+#include "jobs/job_queue.h"
 #include "ai/text_to_image_service.h"
 #include "ai/onnx_runtime.h"
 #include "editor_test_support.h"

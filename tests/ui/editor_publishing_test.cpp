@@ -106,6 +106,7 @@ TEST(EditorPublishing, RerunsFromHistory) {
   h.interaction.file_answers = {quick};
   h.interaction.ask_answers = {true};
   controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {}, Json::object()}));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Export Folder");
   ASSERT_EQ(export_history(h).size(), 1u);
   EXPECT_EQ(export_history(h)[0].outputs, (QStringList{quick + "/Spring Sale_instagram_post.png",
@@ -117,6 +118,7 @@ TEST(EditorPublishing, RerunsFromHistory) {
   // A .jpeg output without a quality: JPEG at 92.
   const QString jpeg = h.tmp.file("again/photo.jpeg");
   controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {jpeg}, Json{{"format", "PNG"}}}));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(QImageReader(jpeg).format(), "jpeg");
   EXPECT_EQ(export_history(h).back().export_settings["output_dir"], h.tmp.file("again").toStdString());
 
@@ -124,6 +126,7 @@ TEST(EditorPublishing, RerunsFromHistory) {
   const QString print = h.tmp.file("print/Spring Sale-print.pdf");
   controller._rerun_export_from_history(
       dump(ExportHistoryEntry{"Spring Sale", "", {print}, Json{{"format", "Print PDF"}, {"dpi", 300}}}));
+  EXPECT_TRUE(h.finish_jobs());
   const QByteArray pdf = test::read_all(print);
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_FALSE(pdf.contains("/TrimBox")) << "a screen PDF";
@@ -134,10 +137,12 @@ TEST(EditorPublishing, RerunsFromHistory) {
   Json options = quick_export_pack_options();
   options["separate_folders"] = true;
   ASSERT_TRUE(_export_pack(window->context(), options, root));
+  EXPECT_TRUE(h.finish_jobs());
   const ExportHistoryEntry pack_run = export_history(h).back();
   for (const QString& output : pack_run.outputs) QFile::remove(output);
   const qsizetype asked = h.interaction.dialog_titles.size();
   controller._rerun_export_from_history(dump(pack_run));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no folder is asked for";
   EXPECT_EQ(export_history(h).back().outputs, pack_run.outputs);
   for (const QString& output : pack_run.outputs) {
@@ -159,6 +164,7 @@ TEST(EditorPublishing, HistoryCallbacksOpenANewEditorOrSayTheFolderIsGone) {
   const QString output = h.tmp.file("out/again.png");
   std::unique_ptr<EditorWindow> opened(controller._reexport_history_payload_from_history(
       window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()})));
+  EXPECT_TRUE(h.finish_jobs());
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->project_dir(), window->project_dir());
   EXPECT_TRUE(QFileInfo(output).isFile());

@@ -397,6 +397,7 @@ TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
   // The quick pack of the new editor asks for its folder and writes both sizes there.
   fixture.interaction.file_answers = {output("quick")};
   ASSERT_NE(window._reexport_project_from_path(folder), nullptr);
+  EXPECT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   EXPECT_EQ(window.editor_windows().size(), 2);
   EXPECT_TRUE(QFileInfo(output("quick/Menu_instagram_post.png")).isFile());
   EXPECT_TRUE(QFileInfo(output("quick/Menu_facebook_link.png")).isFile());

@@ -243,21 +243,12 @@ void EditorPublishingController::_export_single_from_history(const QString& outp
   editor_.attempt(QStringLiteral("Re-Export Failed"), [&] {
     const QString folder = QFileInfo(output_path).absolutePath();
     make_folder(folder);
-    const QString format = single_reexport_format(output_path, settings);
-    editor_.scene().sync_back_to_project();
-    const CanvasModel& canvas = editor_.project().canvas();
-    const bool transparent = settings.value("transparent", false);
-    const int quality = settings.value("quality", 92);
-    if (format == QLatin1String("png")) {
-      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, output_path, transparent);
-    } else if (format == QLatin1String("jpg") || format == QLatin1String("jpeg")) {
-      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, output_path, quality);
-    } else {
-      export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, output_path, 96);
-    }
+    const PageFileFormat format{single_reexport_format(output_path, settings), settings.value("transparent", false),
+                                settings.value("quality", 92)};
     Json recorded = settings.is_object() ? settings : Json::object();
     recorded["output_dir"] = to_json(folder);
-    _show_export_success(editor_, {output_path}, recorded);
+    start_single_export(editor_, {QStringLiteral("Re-Export"), output_path, page_file_work(editor_, format, output_path),
+                                  recorded});
   });
 }
 

@@ -52,8 +52,8 @@ struct ProgressMailbox {
 // RunningJob, which exists until that delivery has been handled.
 class JobTask final : public QRunnable {
  public:
-  JobTask(JobQueue& queue, QString id, BlockingWork work, QString output_path, std::shared_ptr<JobControl> control,
-          std::shared_ptr<ProgressMailbox> mailbox, RunningJob* job)
+  JobTask(JobQueue& queue, QString id, BlockingWork work, QString output_path,
+          std::shared_ptr<JobControl> control, std::shared_ptr<ProgressMailbox> mailbox, RunningJob* job)
       : queue_(queue),
         id_(std::move(id)),
         work_(std::move(work)),
@@ -79,8 +79,10 @@ class JobTask final : public QRunnable {
     using Outcome = RunningJob::Outcome;
     if (!queue_.start_job(id_, control_)) return {Outcome::Cancelled, {}};  // it never ran
     RunningJob* job = job_;
-    QMetaObject::invokeMethod(job, [job] { job->deliver_started(); }, Qt::QueuedConnection);
-    control_->set_progress_handler([this](int done, int total, const QString& text) { post_progress(done, total, text); });
+    QMetaObject::invokeMethod(
+        job, [job] { job->deliver_started(); }, Qt::QueuedConnection);
+    control_->set_progress_handler(
+        [this](int done, int total, const QString& text) { post_progress(done, total, text); });
     const auto dropped = [this] {
       queue_.settle_cancelled(id_);
       remove_output(output_path_);
@@ -109,7 +111,8 @@ class JobTask final : public QRunnable {
     if (mailbox_->posted) return;
     mailbox_->posted = true;
     RunningJob* job = job_;
-    QMetaObject::invokeMethod(job, [job] { job->deliver_progress(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        job, [job] { job->deliver_progress(); }, Qt::QueuedConnection);
   }
 
   JobQueue& queue_;
@@ -267,8 +270,9 @@ void JobRunner::forget(RunningJob* job) {
 
 bool JobRunner::stop_all(std::chrono::milliseconds timeout) {
   for (RunningJob* job : jobs()) job->cancel();
-  const QDeadlineTimer deadline =
-      timeout == std::chrono::milliseconds::max() ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeout);
+  const QDeadlineTimer deadline = timeout == std::chrono::milliseconds::max()
+                                      ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                      : QDeadlineTimer(timeout);
   return pool_.waitForDone(static_cast<int>(std::min<qint64>(deadline.remainingTime(), INT_MAX)));
 }
 

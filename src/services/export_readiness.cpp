@@ -39,9 +39,13 @@ constexpr CheckText kBrandPartial{
     "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.",
     ReadinessFix::BrandProfile};
 constexpr CheckText kNoBusinessName{"Business name is missing from the Brand Profile.", ReadinessFix::BrandProfile};
-constexpr std::array<CheckText, 8> kFixableTexts = {kEmptyPage,        kBrandText,           kPlaceholderText,
-                                                    kPlaceholderLogo,  kPlaceholderImage,    kBrandUnderSpecified,
-                                                    kBrandPartial,     kNoBusinessName};
+// A picture that cannot be loaded has no item on the canvas to lead to.
+constexpr CheckText kPictureNotLoaded{"No picture can be loaded for '%1': %2.", ReadinessFix::None};
+constexpr CheckText kPictureDamaged{"The picture of '%1' is damaged: only part of %2 can be read.",
+                                    ReadinessFix::SelectLayer};
+constexpr std::array<CheckText, 9> kFixableTexts = {kEmptyPage,       kBrandText,        kPlaceholderText,
+                                                    kPlaceholderLogo, kPlaceholderImage, kBrandUnderSpecified,
+                                                    kBrandPartial,    kNoBusinessName,   kPictureDamaged};
 
 template <size_t N>
 bool contains_any(const QString& text, const std::array<const char*, N>& markers) {
@@ -181,6 +185,15 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
     if (!readiness.blockers.contains(warning)) add_unique(readiness.warnings, warning);
   }
   return readiness;
+}
+
+QString picture_not_loaded_text(const QString& layer_name, const QString& reason) {
+  static_assert(kPictureNotLoaded.fix == ReadinessFix::None);
+  return QString::fromUtf8(kPictureNotLoaded.text).arg(layer_name, reason);
+}
+
+QString picture_damaged_text(const QString& layer_name, const QString& file) {
+  return QString::fromUtf8(kPictureDamaged.text).arg(layer_name, file);
 }
 
 ReadinessFix readiness_fix(const QString& text) {

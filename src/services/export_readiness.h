@@ -49,6 +49,13 @@ struct BrandFacts {
 ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, const BrandFacts& brand,
                                          const ExportReadinessOptions& options);
 
+// The texts of a layer whose picture cannot serve an export: one that cannot be loaded
+// ("No picture can be loaded for 'Photo': photo.jpg is missing.", the reason as given)
+// and one whose file is cut short ("The picture of 'Photo' is damaged: only part of
+// photo.jpg can be read."). The second leads to its layer; the first has no canvas item.
+QString picture_not_loaded_text(const QString& layer_name, const QString& reason);
+QString picture_damaged_text(const QString& layer_name, const QString& file);
+
 // What fixes an item of the check: adding a layer to the empty page, the layer it names
 // (shown so that the user edits it), the brand placeholders filled from the Brand Profile,
 // or the Brand Profile itself. None for what only the user can judge (a font, a format).

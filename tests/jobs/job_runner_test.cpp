@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <semaphore>
 
 #include "document/errors.h"
@@ -37,14 +37,18 @@ struct Heard {
   void listen(RunningJob* job, QObject* context = nullptr) {
     QObject* receiver = context != nullptr ? context : job;
     QThread* gui = QThread::currentThread();
-    const auto note = [this, gui] { all_on_gui_thread = all_on_gui_thread && QThread::currentThread() == gui; };
+    const auto note = [this, gui] {
+      all_on_gui_thread = all_on_gui_thread && QThread::currentThread() == gui;
+    };
     QObject::connect(job, &RunningJob::started, receiver, [this, note] { ++started, note(); });
     QObject::connect(job, &RunningJob::progress, receiver, [this, note](int done, int, const QString&) {
       progress.push_back(done);
       note();
     });
-    QObject::connect(job, &RunningJob::finished, receiver, [this, note](const QString& r) { finished << r, note(); });
-    QObject::connect(job, &RunningJob::failed, receiver, [this, note](const QString& m) { failed << m, note(); });
+    QObject::connect(job, &RunningJob::finished, receiver,
+                     [this, note](const QString& r) { finished << r, note(); });
+    QObject::connect(job, &RunningJob::failed, receiver,
+                     [this, note](const QString& m) { failed << m, note(); });
     QObject::connect(job, &RunningJob::cancelled, receiver, [this, note] { ++cancelled, note(); });
   }
 };
@@ -80,7 +84,8 @@ TEST_F(JobRunnerTest, EachJobEndsInExactlyOneOutcomeRecordedInTheQueue) {
                                   control.step(2, 2);
                                   return QStringLiteral("out.mp4");
                                 }});
-  RunningJob* b = runner.start({"export", {}, [](JobControl&) -> QString { throw ValueError("Bad input."); }});
+  RunningJob* b =
+      runner.start({"export", {}, [](JobControl&) -> QString { throw ValueError("Bad input."); }});
   RunningJob* c = runner.start({"export", {}, gate.work()});
   const QString ids[] = {a->id(), b->id(), c->id()};
   done.listen(a);
@@ -161,7 +166,8 @@ TEST_F(JobRunnerTest, ACancelStopsTheWorkAtItsNextStepOrThrowsAwayAResultAlready
     const QString output = dir.file(QString("out_%1.png").arg(after_work));
     Gate gate;
     std::binary_semaphore returned{0};
-    RunningJob* job = runner.start({"upscale_2x", {},
+    RunningJob* job = runner.start({"upscale_2x",
+                                    {},
                                     [&](JobControl& control) {
                                       control.step(0, 2);
                                       test::write_all(output, "pixels");

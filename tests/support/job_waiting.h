@@ -3,10 +3,10 @@
 // Waiting for background jobs in tests: the GUI thread handles its events until the jobs
 // have ended and their results have been applied.
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "jobs/job_runner.h"
 

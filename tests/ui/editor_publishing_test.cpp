@@ -173,3 +173,45 @@ TEST(EditorPublishing, HistoryCallbacksOpenANewEditorOrSayTheFolderIsGone) {
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+TEST(EditorPublishing, ReadinessNamesPicturesTheExportWouldLackOrShowPartlyGrey) {
+  EditorHarness h;
+  const QString folder = h.tmp.file("Pictures.maquetra");
+  QDir().mkpath(folder + "/assets");
+  QImage photo(160, 120, QImage::Format_RGB32);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) photo.setPixel(x, y, qRgb(x, (x ^ y) & 255, y * 2));
+  }
+  ASSERT_TRUE(photo.save(folder + "/assets/cut.jpg", "JPEG", 95));
+  const QByteArray bytes = test::read_all(folder + "/assets/cut.jpg");
+  test::write_all(folder + "/assets/cut.jpg", bytes.left(bytes.size() / 2));
+  const auto picture = [](const QString& id, const QString& name, const QString& file) {
+    ImageObjectModel image;
+    image.id = "obj-" + id;
+    image.asset_id = file;
+    return LayerModel{id, name, {}, true, false, {}, image};
+  };
+  auto window = h.open(project_with({picture("gone", "Hero photo", "hero.jpg"), picture("cut", "Shop front", "cut.jpg")}),
+                       folder);
+  window->context().refresh(EditorRefresh::All);
+  QListWidget* list = publishing(*window).readiness_list();
+  const QStringList rows = test::entries(list);
+  const QString missing = "No picture can be loaded for 'Hero photo': hero.jpg is missing.";
+  const QString damaged = "The picture of 'Shop front' is damaged: only part of cut.jpg can be read.";
+  ASSERT_TRUE(rows.contains(missing)) << rows.join("\n").toStdString();
+  ASSERT_TRUE(rows.contains(damaged)) << rows.join("\n").toStdString();
+  EXPECT_LT(rows.indexOf(missing), rows.indexOf(damaged)) << "a blocker before a warning";
+  EXPECT_EQ(window->scene().get_item_by_layer_id("gone"), nullptr) << "a missing picture has no canvas item";
+  EXPECT_EQ(readiness_fix(missing), ReadinessFix::None);
+  emit list->itemClicked(list->item(static_cast<int>(rows.indexOf(damaged))));
+  QGraphicsItem* item = window->scene().get_item_by_layer_id("cut");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isSelected()) << "the item leads to its layer";
+  EXPECT_EQ(readiness_fix(damaged), ReadinessFix::SelectLayer);
+}
+
+}  // namespace
+}  // namespace maquetra

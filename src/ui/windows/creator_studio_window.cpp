@@ -28,6 +28,7 @@
 #include "creator_studio/services/creator_studio_video_service.h"
 #include "document/file_io.h"
 #include "document/ids.h"
+#include "document/picture_reading.h"
 #include "jobs/job_queue.h"
 #include "jobs/job_runner.h"
 #include "ui/utils/user_interaction.h"
@@ -654,7 +655,10 @@ void CreatorStudioWindow::export_slideshow() {
                                   [](int done, int total, const QString&) {
                                     return QStringLiteral("Frame %1 of %2").arg(done).arg(total);
                                   });
-    connect(slideshow_, &RunningJob::finished, this, &CreatorStudioWindow::slideshow_finished);
+    QStringList pictures;
+    for (const SlideshowSlide& slide : slides) pictures << slide.image_path;
+    connect(slideshow_, &RunningJob::finished, this,
+            [this, damaged = cut_short_pictures(pictures)](const QString& written) { slideshow_finished(written, damaged); });
     connect(slideshow_, &RunningJob::failed, this, [this](const QString& message) {
       user_interaction().critical(this, QStringLiteral("Export Slideshow Failed"), message);
     });
@@ -663,15 +667,17 @@ void CreatorStudioWindow::export_slideshow() {
   });
 }
 
-void CreatorStudioWindow::slideshow_finished(const QString& output) {
-  attempt(QStringLiteral("Export Slideshow Failed"), [this, &output] {
+void CreatorStudioWindow::slideshow_finished(const QString& output, const QStringList& damaged) {
+  attempt(QStringLiteral("Export Slideshow Failed"), [this, &output, &damaged] {
     const QString name = QFileInfo(output).fileName();
     project_.output_videos.append(name);
     save_in_current_dir();
     load_into_window();
     videos_list_->setCurrentRow(videos_list_->count() - 1);
     set_status_text(QStringLiteral("Exported slideshow: ") + name);
-    user_interaction().inform(this, kExportTitle, QStringLiteral("Video exported to ") + output);
+    QStringList lines{QStringLiteral("Video exported to ") + output};
+    for (const QString& warning : damaged) lines << QStringLiteral("Warning: %1.").arg(warning);
+    user_interaction().inform(this, kExportTitle, lines.join(QStringLiteral("\n\n")));
   });
 }
 

@@ -114,7 +114,8 @@ class CreatorStudioWindow : public QMainWindow {
 
   void generation_finished(const QString& name);
   void clip_finished(const QString& name, const QString& dir);
-  void slideshow_finished(const QString& output);
+  // `damaged`: the pictures that were cut short, said with the result.
+  void slideshow_finished(const QString& output, const QStringList& damaged);
 
   AppPaths paths_;
   std::unique_ptr<CreatorStudioProjectStore> own_store_;

@@ -10,6 +10,7 @@
 #include "ai/upscale_service.h"
 #include "document/errors.h"
 #include "document/ids.h"
+#include "document/picture_reading.h"
 #include "editor/design_scene.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
@@ -60,6 +61,7 @@ struct PictureJob {
   QString output_path;
   BlockingWork work;
   std::function<void(const QString& file_name)> apply;
+  QStringList warnings = {};  // said with the result: a source cut short
 };
 
 // The job's own dialog shows its progress; its Cancel stops this job only. The result is
@@ -70,15 +72,18 @@ void run_picture_job(EditorContext& editor, PictureJob job) {
       editor, {texts->job_type, job.payload, std::move(job.work), job.output_path},
       {texts->progress_title, texts->progress_message, {}, {}, true});
   QWidget* window = editor.window();
-  QObject::connect(running, &RunningJob::finished, window, [&editor, texts, apply = job.apply](const QString& file_name) {
-    editor.attempt(texts->failure_title, [&] {
-      {
-        const EditScope scope(editor, EditorRefresh::ReloadPage);
-        apply(file_name);
-      }
-      user_interaction().inform(editor.window(), texts->done_title, texts->done_text);
-    });
-  });
+  QObject::connect(running, &RunningJob::finished, window,
+                   [&editor, texts, apply = job.apply, warnings = job.warnings](const QString& file_name) {
+                     editor.attempt(texts->failure_title, [&] {
+                       {
+                         const EditScope scope(editor, EditorRefresh::ReloadPage);
+                         apply(file_name);
+                       }
+                       QStringList lines{texts->done_text};
+                       for (const QString& warning : warnings) lines << QStringLiteral("Warning: %1.").arg(warning);
+                       user_interaction().inform(editor.window(), texts->done_title, lines.join(QStringLiteral("\n\n")));
+                     });
+                   });
   QObject::connect(running, &RunningJob::failed, window, [&editor, texts](const QString& message) {
     user_interaction().critical(editor.window(), texts->failure_title, message);
   });
@@ -146,7 +151,8 @@ void run_picture_command(EditorContext& editor, const PictureCommandTexts& texts
                    editor.project().assets.push_back(asset);
                    image->asset_id = asset.stored_filename;
                    editor.sync_scene_paths();
-                 }};
+                 },
+                 cut_short_pictures({source})};
   run_picture_job(editor, std::move(job));
 }
 

@@ -11,6 +11,7 @@
 #include "editor/design_scene.h"
 #include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
+#include "exports/picture_problems.h"
 #include "exports/print_pdf_export.h"
 #include "exports/print_readiness.h"
 #include "exports/scene_export.h"
@@ -208,9 +209,15 @@ ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& opt
   // Campaign packs are made in the export dialog.
   readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
   ExportReadiness readiness = export_readiness_summary(editor.project().layers(), facts, readiness_options);
-  // Text that cannot be read blocks the export as a placeholder does.
+  // Text that cannot be read blocks the export as a placeholder does, and so does a picture
+  // the files would lack; one cut short (partly grey) is a warning.
   readiness.blockers << contrast_blockers(editor.project().active_page(), editor.project().active_page_index + 1,
                                           editor_backdrop_sampler(editor));
+  for (const PictureProblem& problem :
+       picture_problems(editor.project().active_page(), editor.project().active_page_index,
+                        editor.folders().project_dir, editor.folders().asset_dir)) {
+    (problem.cut_short ? readiness.warnings : readiness.blockers) << problem.text();
+  }
   return readiness;
 }
 

@@ -19,7 +19,8 @@ EditorJobsController::EditorJobsController(EditorContext& editor) : EditorContro
   jobs_panel_ = new JobsPanel(services.job_runner);
   QObject::connect(jobs_panel_, &JobsPanel::cancel_requested, editor_.window(),
                    [this](const QString& job_id) { cancel_job(job_id); });
-  QObject::connect(jobs_panel_, &JobsPanel::clear_requested, editor_.window(), [this] { clear_finished_jobs(); });
+  QObject::connect(jobs_panel_, &JobsPanel::clear_requested, editor_.window(),
+                   [this] { clear_finished_jobs(); });
   editor_.add_left_panel(LeftPanel::Jobs, jobs_panel_);
 }
 
@@ -38,7 +39,9 @@ RunningJob* start_editor_job(EditorContext& editor, JobRequest request, const Jo
   RunningJob* job = editor.services().job_runner.start(std::move(request));
   const QPointer<ProgressDialog> dialog =
       show_job_progress(*job, editor.window(), look.title, look.message, look.text, look.delay);
-  if (look.say_cancelled) QObject::connect(dialog, &ProgressDialog::cancel_requested, editor.window(), [&editor] { say_cancelled(editor); });
+  if (look.say_cancelled)
+    QObject::connect(dialog, &ProgressDialog::cancel_requested, editor.window(),
+                     [&editor] { say_cancelled(editor); });
   return job;
 }
 

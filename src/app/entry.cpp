@@ -17,6 +17,7 @@
 #include "document/scratch_folder.h"
 #include "jobs/job_runner.h"
 #include "ui/utils/app_theme.h"
+#include "ui/utils/wheel_guard.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
 
@@ -102,6 +103,7 @@ void set_up_application(QApplication& app) {
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);
+  install_wheel_guard(app);
   ensure_application_fonts();
 }
 

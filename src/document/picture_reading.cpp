@@ -141,4 +141,9 @@ QStringList cut_short_pictures(const QStringList& paths) {
   return texts;
 }
 
+bool is_exported_design(const QString& path) {
+  QImageReader reader(path);
+  return reader.format() == "png" && reader.text(QLatin1String(EXPORT_MARK_KEY)) == QLatin1String(EXPORT_MARK_VALUE);
+}
+
 }  // namespace maquetra

@@ -25,5 +25,12 @@ bool picture_file_cut_short(const QString& path);
 QString cut_short_picture_text(const QString& file_name);
 // That text for each of the files that is cut short, in order (each file once).
 QStringList cut_short_pictures(const QStringList& paths);
+// The text entry this program writes into every PNG it exports, so that a picture handed
+// on (to a slideshow) is known for a finished design.
+inline constexpr char EXPORT_MARK_KEY[] = "Software";
+inline constexpr char EXPORT_MARK_VALUE[] = "Maquetra";
+
+// Whether the file is a PNG this program exported (it carries the mark).
+bool is_exported_design(const QString& path);
 
 }  // namespace maquetra

@@ -29,13 +29,6 @@ PackFormat pack_format(const QString& format) {
   return PackFormat::Pdf;
 }
 
-QString file_name_part(QString text) {
-  for (QChar& c : text) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
-  }
-  return text;
-}
-
 void write_pack_file(DesignScene& scene, QSize size, const QString& out_path,
                      const ExportPackOptions& options) {
   switch (pack_format(options.format)) {
@@ -138,6 +131,7 @@ ExportPackResult export_pack(const ProjectModel& design, const QString& project_
   if (options.include_original_size) sizes << ORIGINAL_CANVAS;
   const QString prefix = options.filename_prefix.trimmed();
   DesignScene scene(project, project_dir, asset_dir);
+  const PictureSubjects subjects = picture_subjects_in({scene.asset_dir});
 
   ExportPackResult result;
   try {
@@ -156,7 +150,7 @@ ExportPackResult export_pack(const ProjectModel& design, const QString& project_
         PageModel& page = project.active_page();
         page.layers = original_page.layers;
         page.canvas = original_page.canvas;
-        relayout_page(page, size->width(), size->height());
+        relayout_page(page, size->width(), size->height(), subjects);
         scene._build_page();
         // The same layers with new boxes: each item takes its layer's state again.
         for (const LayerModel& layer : page.layers) scene.apply_layer_to_item(layer);

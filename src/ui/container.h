@@ -20,6 +20,7 @@
 #include "storage/project_store.h"
 #include "storage/recent_projects_store.h"
 #include "storage/settings_store.h"
+#include "ui/windows/editor_registry.h"
 
 namespace maquetra {
 
@@ -47,6 +48,8 @@ struct Container {
   std::unique_ptr<TextToImageService> text_to_image_service;
   std::unique_ptr<HeadlineBackdropService> headline_backdrop_service;
   std::unique_ptr<ModelManager> model_manager;
+  // The open editor windows, whoever opened them: one project, one editor.
+  std::unique_ptr<EditorRegistry> editor_registry;
   // The one runner of every window's long work. Declared last, so destroyed first: every
   // job is cancelled and waited for before any service above goes.
   std::unique_ptr<JobRunner> job_runner;

@@ -233,6 +233,28 @@ TEST(MoveLayerTest, SwapsWithTheNeighbourAndRenumbersTheStackingOrNothingAtTheEn
   EXPECT_EQ(order(), "b0c1a2");
 }
 
+// Several layers move a step each, a run of them as one, and stop at the end they move to.
+TEST(MoveLayerTest, SeveralLayersMoveTogetherPastTheirNeighbours) {
+  struct Case {
+    QStringList moving;
+    int direction;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {{"a", "b"}, +1, "cabd"},  {{"a", "c"}, +1, "badc"}, {{"c", "d"}, +1, "abcd"},
+      {{"b", "d"}, -1, "badc"},  {{"a", "b"}, -1, "abcd"}, {{"c", "d"}, -1, "acdb"},
+  };
+  for (const Case& c : cases) {
+    std::vector<LayerModel> layers{box("a", 0, 0, 1, 1), box("b", 0, 0, 1, 1), box("c", 0, 0, 1, 1),
+                                   box("d", 0, 0, 1, 1)};
+    std::vector<QString> ids(c.moving.begin(), c.moving.end());
+    EXPECT_EQ(move_layers(layers, ids, c.direction), c.expected != "abcd") << c.expected.toStdString();
+    QString order;
+    for (const LayerModel& l : layers) order += l.id;
+    EXPECT_EQ(order, c.expected);
+  }
+}
+
 TEST(SectionsTest, NamesInferTheirSectionByTheFirstMatchingRow) {
   const std::pair<const char*, const char*> cases[] = {
       {"Brand Tagline", "Header"},  {"Main TITLE", "Header"},

@@ -186,7 +186,7 @@ TEST(JobProgress, ShortWorkWithADelayShowsNoDialog) {
 
 TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {
   test::TempDir dir;
-  AIService ai(dir.file("models"), dir.file("cache"), onnx_runtime_available);
+  AIService ai(dir.file("models"), dir.file("cache"), AIProbes{onnx_runtime_available});
   ModelManager models(dir.file("models"));
   ModelsPanel panel(ai, models);
   const QStringList texts = lines(panel);

@@ -338,15 +338,54 @@ TEST(EditorExportPack, ReLaidOutPackIsRecordedForReRunsAndLeavesTheDesignAsItWas
   const QString banner = root + "/Spring Sale_linkedin_banner.png";
   const QImage image(banner);
   ASSERT_EQ(image.size(), QSize(1584, 396));
-  // Cropped, the squares would stay in the top 100 px; re-laid out, the row of the two
-  // spans the banner's safe width, centred on its height.
-  EXPECT_EQ(image.pixelColor(90, 198), QColor("#FF0000"));
-  EXPECT_EQ(image.pixelColor(1490, 198), QColor("#0000FF"));
+  // Both squares touch the top edge: re-laid out they keep to it at the banner's scale
+  // (396 / 1080), the red one in its corner, the blue one as far along as it stood, where
+  // cropping leaves them 100 px large at x = 0 and x = 900.
+  EXPECT_EQ(image.pixelColor(18, 18), QColor("#FF0000"));
+  EXPECT_EQ(image.pixelColor(1393, 18), QColor("#0000FF"));
+  EXPECT_EQ(image.pixelColor(950, 60), QColor("#FFFFFF"));
   EXPECT_EQ(parse_json(test::read_all(root + "/export_manifest.json"))["relayout"], true);
   const std::vector<ExportHistoryEntry> history = export_history(h);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].export_settings["relayout"], true);
   EXPECT_TRUE(window->project() == before);
+}
+
+// With "Re-lay out for each size" on, the review shows the design at each size of the pack
+// before it runs; the choice is kept for the next export.
+TEST(EditorExportPack, TheReviewShowsEachReLaidOutSizeAndRemembersTheChoice) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  QStringList shown_sizes;
+  QList<QSize> pictures;
+  h.interaction.file_answers = {h.tmp.file("pack")};
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    auto& review = dynamic_cast<ExportDialog&>(dialog);
+    fill(review, {"PNG", "Social launch pack"});
+    EXPECT_TRUE(review.pack_preview()->isHidden()) << "cropped packs need no look";
+    fill(review, {"PNG", "Social launch pack", "", "", false, false, false, true});
+    EXPECT_FALSE(review.pack_preview()->isHidden());
+    shown_sizes = review.pack_preview()->shown_sizes();
+    for (QLabel* label : review.pack_preview()->findChildren<QLabel*>("packPreviewPicture")) {
+      pictures << label->pixmap().size();
+    }
+    return QDialog::Accepted;
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_EQ(shown_sizes, QStringList({"Instagram Post", "Instagram Story", "Facebook Link"}));
+  EXPECT_EQ(pictures, QList<QSize>({{110, 110}, {61, 110}, {110, 57}})) << "each in its proportions";
+
+  bool remembered = false;
+  bool shown_again = false;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    auto& review = dynamic_cast<ExportDialog&>(dialog);
+    remembered = box(review, kRelayout)->isChecked();
+    shown_again = !review.pack_preview()->isHidden();
+    return QDialog::Rejected;
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_TRUE(remembered);
+  EXPECT_TRUE(shown_again) << "the remembered pack opens with its pictures";
 }
 
 TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsItWas) {

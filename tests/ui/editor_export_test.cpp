@@ -132,7 +132,7 @@ TEST(EditorExport, PrintPdfCoversEveryPageAndSaysSo) {
     EXPECT_EQ(settings["crop_marks"], true);
     EXPECT_EQ(settings["pages"], c.pages);
     EXPECT_EQ(window->project().active_page_index, 0);
-    EXPECT_EQ(window->scene().items().size(), 2) << "the active page is shown again";
+    EXPECT_EQ(window->scene().items().size(), 3) << "the active page is shown again (with the selection's frame)";
   }
 }
 

@@ -91,9 +91,11 @@ TEST(EditorLayerCommands, EveryCommandHasItsMenuEntriesAndButtons) {
     if (menu->title() != "Arrange") continue;
     for (const QAction* action : menu->actions()) arrange << action->text();
   }
-  EXPECT_EQ(arrange, (QStringList{"Align Left", "Align Center", "Align Right", "Align Top", "Align Middle",
+  EXPECT_EQ(arrange, (QStringList{"Bring Forward", "Send Backward", "Align Left", "Align Center", "Align Right", "Align Top", "Align Middle",
                                   "Align Bottom", "Distribute Horizontally", "Distribute Vertically"}));
   EXPECT_EQ(window->command_action(EditorCommand::Duplicate)->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_EQ(window->command_action(EditorCommand::MoveUp)->shortcut(), QKeySequence("Ctrl+]"));
+  EXPECT_EQ(window->command_action(EditorCommand::MoveDown)->shortcut(), QKeySequence("Ctrl+["));
   for (const EditorCommand command : {EditorCommand::ResizeCanvas, EditorCommand::ReplaceImage,
                                       EditorCommand::ToggleSectionLock, EditorCommand::DeleteSelected}) {
     EXPECT_NE(window->command_action(command), nullptr);
@@ -132,11 +134,17 @@ TEST(EditorLayerCommands, DuplicateAppendsShiftedCopiesOnTop) {
     EXPECT_EQ(copy.base().x, original.base().x + 24);
     EXPECT_EQ(copy.base().y, original.base().y + 24);
     EXPECT_EQ(copy.base().z_order, static_cast<int>(i + 3));
-    EXPECT_EQ(copy.group_id, original.group_id);
     const QGraphicsItem* item = window->scene().get_item_by_layer_id(copy.id);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->pos(), QPointF(copy.base().x, copy.base().y));
   }
+  // The copies of the whole group form a group of their own, which moves apart from the original.
+  ASSERT_TRUE(layers[3].group_id);
+  EXPECT_EQ(layers[3].group_id, layers[4].group_id);
+  EXPECT_NE(layers[3].group_id, layers[0].group_id);
+  EXPECT_FALSE(layers[5].group_id);
+  ASSERT_EQ(window->project().groups().size(), 2u);
+  EXPECT_EQ(window->project().groups()[1].name, "Offer block");
   EXPECT_TRUE(window->scene().selected_layer_ids().empty());
   EXPECT_EQ(entries(test::layers_list(*window)).mid(0, 3),
             (QStringList{"c Copy", "    ↳ Offer block · b Copy", "    ↳ Offer block · Badge Copy"}));

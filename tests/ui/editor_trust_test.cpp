@@ -48,10 +48,11 @@ TEST(EditorTrust, WordsTypedOnTheCanvasSurviveApplyProperties) {
   TextGraphicsItem* item = only_text_item(*window);
   ASSERT_NE(item, nullptr);
 
-  // Typing into the open editor of the text item, through the canvas view.
+  // Typing into the text item, through the canvas view: Enter opens it for editing.
   CanvasView& view = window->context().canvas_view();
   view.setFocus();
-  item->setFocus();
+  QTest::keyClick(&view, Qt::Key_Return);
+  ASSERT_TRUE(item->isEditing());
   QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(&view, "Spring Sale 30% off");
   ASSERT_EQ(item->toPlainText(), "Spring Sale 30% off");

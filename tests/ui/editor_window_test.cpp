@@ -308,7 +308,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
   EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Menu", "Back"}));
   EXPECT_EQ(window->project().active_page_index, 1);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Dish", "Price"}));
-  EXPECT_EQ(window->scene().items().size(), 3) << "page and two items";
+  EXPECT_EQ(window->scene().items().size(), 4) << "page, two items and the selection's frame";
 }
 
 TEST(EditorWindow, DeletingTheOnlyPageIsRefused) {
@@ -612,6 +612,16 @@ TEST(EditorWindow, TheCanvasTakesMostOfTheWindowAndFitsThePage) {
   auto window = h.open_template("daily_special_table_tent");
   EXPECT_LE(window->minimumSizeHint().height(), 700);
   EXPECT_LE(window->minimumSizeHint().width(), 1100);
+  // Whatever is selected: the bar that follows the selection never widens the window.
+  window->resize(1100, 700);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (const LayerModel& layer : window->project().layers()) {
+    window->scene().clearSelection();
+    window->scene().get_item_by_layer_id(layer.id)->setSelected(true);
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), 1100) << layer.name.toStdString();
+  }
 }
 
 // The left column is a rail of tabs: one panel open at a time, at the column's full height;

@@ -29,14 +29,20 @@ QString help_text() {
       "  --title-seconds S    time per title card in seconds (default 1)\n"
       "  --caption TEXT       caption of the next picture; repeat once per picture\n"
       "  --title TEXT         title card before the next picture; repeat once per picture\n"
-      "  --size SIZE          output size (default first); a chosen size covers the frame with\n"
-      "                       each picture, cropped at the centre:\n");
+      "  --size SIZE          output size (default first); with a chosen size each picture\n"
+      "                       takes the frame as --fit says:\n");
   for (const SlideshowOutputSize& size : slideshow_output_sizes()) {
     help += QStringLiteral("                         %1  %2\n").arg(size.option, -11).arg(size.name);
   }
   help += QStringLiteral(
       "  --gif-width W        width of GIF frames in pixels (default 540 with a chosen size,\n"
       "                       else the size's own width)\n"
+      "  --fit F              how pictures take a chosen size (default auto):\n"
+      "                         auto  a finished design (an exported PNG, or a picture with a\n"
+      "                               flat edge) is shown whole over a backdrop, a photo covers\n"
+      "                               the frame\n"
+      "                         fill  every picture covers the frame, cropped at the centre\n"
+      "                         fit   every picture is shown whole over a backdrop\n"
       "  --strict             a picture whose file is cut short is an error (nothing is\n"
       "                       written); without it the picture is named as a warning, its\n"
       "                       missing part shows grey and the exit status is 2\n");
@@ -62,6 +68,13 @@ SlideshowOutputOptions output_options(const QCommandLineParser& parser) {
     options.size = parser.value(QStringLiteral("size"));
     try {
       find_slideshow_output_size(options.size);
+    } catch (const ValueError& error) {
+      usage_error(error.message());
+    }
+  }
+  if (parser.isSet(QStringLiteral("fit"))) {
+    try {
+      options.picture_fit = find_picture_fit(parser.value(QStringLiteral("fit"))).name;
     } catch (const ValueError& error) {
       usage_error(error.message());
     }
@@ -132,6 +145,7 @@ int run_slideshow_command(const QStringList& arguments) {
       {QStringLiteral("title"), QString(), QStringLiteral("TEXT")},
       {QStringLiteral("size"), QString(), QStringLiteral("SIZE")},
       {QStringLiteral("gif-width"), QString(), QStringLiteral("W")},
+      {QStringLiteral("fit"), QString(), QStringLiteral("F")},
       {QStringLiteral("strict"), QString()},
       {QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString()},
   });

@@ -76,7 +76,7 @@ void run_picture_job(EditorContext& editor, PictureJob job) {
                    [&editor, texts, apply = job.apply, warnings = job.warnings](const QString& file_name) {
                      editor.attempt(texts->failure_title, [&] {
                        {
-                         const EditScope scope(editor, EditorRefresh::ReloadPage);
+                         const EditScope scope(editor, texts->progress_title, EditorRefresh::ReloadPage);
                          apply(file_name);
                        }
                        QStringList lines{texts->done_text};
@@ -182,7 +182,7 @@ void EditorAiController::upscale_model() {
 // The model takes seconds on a large photo, so it runs as a job like the upscalers rather
 // than blocking the window.
 void EditorAiController::remove_background() {
-  const BackgroundRemovalService* service = &editor_.services().bg_remove_service;
+  BackgroundRemovalService* service = &editor_.services().bg_remove_service;
   run_picture_command(
       editor_, kRemoveBackground,
       [service](const QString& source, const QString& out, JobControl& control) {

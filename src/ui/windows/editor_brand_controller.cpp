@@ -33,7 +33,7 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
     BrandApplyPreviewDialog preview(roles, editor_.window());
     if (user_interaction().exec(preview) != QDialog::Accepted) return false;
   }
-  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, QStringLiteral("Apply Brand"), EditorRefresh::ReloadPage);
   apply_brand_to_page(editor_.project().active_page(), roles, editor_backdrop_sampler(editor_));
   return true;
 }
@@ -49,7 +49,7 @@ int EditorBrandController::_apply_brand_assets(bool report) {
   std::vector<BrandFill> fills;
   bool logo_reused = false;
   {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, QStringLiteral("Apply Brand Assets"), EditorRefresh::ReloadPage);
     std::optional<QString> logo_asset_id;
     if (!logo_path.isEmpty()) {
       // The logo imported by an earlier run (the same bytes) serves again: a second run adds

@@ -6,7 +6,9 @@
 #include "document/errors.h"
 #include "document/file_io.h"
 #include "document/job_control.h"
+#include "editor/design_scene.h"
 #include "exports/export_pack.h"
+#include "exports/pack_preview.h"
 #include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_export_controller.h"
@@ -27,6 +29,14 @@ void EditorExportDialogController::export_dialog() {
       [this](ReadinessFix fix, const QString& item) { return run_readiness_fix(editor_, fix, item); });
   const SettingsStore& settings = editor_.services().settings_store;
   dialog.set_choice(settings.load_export_dialog_choice());
+  // The pictures of a re-laid-out pack show the design as it stands on the canvas now.
+  editor_.scene().sync_back_to_project();
+  const ProjectModel project = editor_.project();
+  const EditorFolders folders = editor_.folders();
+  dialog.set_pack_preview([project, folders](const QString& size) {
+    return pack_size_preview(project, folders.project_dir, folders.asset_dir, size, true,
+                             QSize(PackPreviewStrip::kPictureSide, PackPreviewStrip::kPictureSide));
+  });
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   settings.store_export_dialog_choice(dialog.choice());
   const Json values = dialog.values();

@@ -200,16 +200,19 @@ void EditorLayerController::distribute_selected(Distribution distribution) {
 }
 
 void EditorLayerController::move_selected_layer(int direction) {
-  const LayerModel* layer = editor_.selected_layer();
-  if (layer == nullptr) return;
-  const QString layer_id = layer->id;
+  std::vector<QString> ids = editor_.scene().selected_layer_ids();
+  if (ids.empty()) {
+    const LayerModel* layer = editor_.selected_layer();  // a layer chosen in the list only
+    if (layer == nullptr) return;
+    ids.push_back(layer->id);
+  }
   EditScope scope(editor_);
-  if (!move_layer(editor_.project().layers(), layer_id, direction)) {
+  if (!move_layers(editor_.project().layers(), ids, direction)) {
     scope.set_refresh(EditorRefresh::None);
     return;
   }
   editor_.rebuild_scene();
-  reselect(editor_, {layer_id});
+  reselect(editor_, ids);
 }
 
 // Flips the selected layer's own `visible` or `locked` flag; the object's flags of the same

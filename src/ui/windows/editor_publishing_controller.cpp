@@ -23,6 +23,7 @@
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_window.h"
+#include "ui/windows/editor_registry.h"
 #include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 
@@ -266,13 +267,15 @@ std::optional<ProjectModel> load_recorded_project(const ProjectService& projects
 }
 
 EditorWindow* EditorPublishingController::open_recorded_project(const QString& path, const QString& missing_title) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(editor_.services().project_service, editor_.window(), path, missing_title);
-  if (!project) return nullptr;
-  auto* window = new EditorWindow(editor_.services(), std::move(*project), path);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  return window;
+  return editor_.services().editors.open(path, [&]() -> EditorWindow* {
+    std::optional<ProjectModel> project =
+        load_recorded_project(editor_.services().project_service, editor_.window(), path, missing_title);
+    if (!project) return nullptr;
+    auto* window = new EditorWindow(editor_.services(), std::move(*project), path);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+  });
 }
 
 EditorWindow* EditorPublishingController::_open_project_from_history(const QString& path) {

@@ -1,6 +1,9 @@
 #include "ui/windows/editor_recovery_controller.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
@@ -12,6 +15,7 @@
 #include "services/asset_recovery.h"
 #include "services/autosave_service.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_edit_scope.h"
 #include "ui/windows/editor_window.h"
 
 namespace maquetra {
@@ -83,6 +87,18 @@ void EditorRecoveryController::autosave_tick() {
   }
 }
 
+QString autosave_time_text(const QString& updated_at, const QDateTime& now) {
+  // Stored with microseconds; the toolkit reads milliseconds.
+  QString text = updated_at;
+  text.replace(QRegularExpression(QStringLiteral("(\\.\\d{3})\\d+")), QStringLiteral("\\1"));
+  const QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs).toLocalTime();
+  if (!when.isValid()) return updated_at;
+  const QLocale locale;
+  if (when.date() == now.date()) return locale.toString(when.time(), QLocale::ShortFormat);
+  return locale.toString(when, QLocale::ShortFormat);
+}
+
+// The autosaved document replaces the open one as one step, after the user agreed.
 void EditorRecoveryController::restore_autosave() {
   const QString title = QStringLiteral("Recovery");
   const std::optional<QByteArray> text = editor_.services().autosave_service.restore(editor_.project());
@@ -92,8 +108,14 @@ void EditorRecoveryController::restore_autosave() {
     return;
   }
   ProjectModel restored = project_from_json_text(*text);
+  const QString question = QStringLiteral("Replace the current design with the autosaved version from %1?")
+                               .arg(autosave_time_text(restored.updated_at));
+  if (!user_interaction().ask(editor_.window(), title, question)) return;
   const QString name = restored.name;
-  editor_.replace_project(std::move(restored));
+  {
+    const EditScope scope(editor_, QStringLiteral("Restore Autosave"), EditorRefresh::ReloadPage);
+    editor_.project() = std::move(restored);
+  }
   user_interaction().inform(editor_.window(), title,
                             QStringLiteral("Latest autosave restored for '%1'.").arg(name));
 }

@@ -50,7 +50,7 @@ void EditorTemplateController::apply_template(const QString& template_id) {
     return;
   }
   editor_.attempt(QStringLiteral("Template"), [&] {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, QStringLiteral("Apply Template"), EditorRefresh::ReloadPage);
     if (as_new_page) {
       add_template_as_page(editor_.project(), source);
     } else {

@@ -206,8 +206,22 @@ void ExportDialog::enable_what_applies() {
   }
 }
 
+void ExportDialog::set_pack_preview(PackPreviewStrip::Render render) {
+  delete preview_;
+  preview_ = new PackPreviewStrip(std::move(render), this);
+  // Under the options, above the note.
+  static_cast<QVBoxLayout*>(layout())->insertWidget(1, preview_);
+  update_review();
+}
+
 void ExportDialog::update_review() {
   enable_what_applies();
+  if (preview_ != nullptr) {
+    const QStringList sizes = pack_sizes();
+    const bool shown = relayout_->isChecked() && !sizes.isEmpty();
+    if (shown) preview_->show_sizes(sizes);
+    preview_->setVisible(shown);
+  }
   note_->setText(export_note_text({format_->currentText(), transparent_->isChecked(), pack_sizes(),
                                    include_original_->isChecked(), separate_folders_->isChecked()}));
   if (!readiness_provider_) {

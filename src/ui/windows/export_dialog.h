@@ -7,6 +7,7 @@
 #include "services/export_readiness.h"
 #include "services/export_review.h"
 #include "storage/settings_records.h"
+#include "ui/widgets/pack_preview_strip.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,10 @@ class ExportDialog : public QDialog {
   // Asks before an export with open items; stays open on "Review".
   void accept() override;
 
+  // With a re-laid-out pack chosen, the dialog shows each size drawn by `render`.
+  void set_pack_preview(PackPreviewStrip::Render render);
+  PackPreviewStrip* pack_preview() const { return preview_; }
+
  private:
   // The sizes of the pack chosen: the custom batch's, or the catalogue's for a named pack.
   QStringList pack_sizes() const;
@@ -80,6 +85,7 @@ class ExportDialog : public QDialog {
   QCheckBox* include_original_;
   QCheckBox* separate_folders_;
   QCheckBox* relayout_;
+  PackPreviewStrip* preview_ = nullptr;
   QLabel* note_;
   QLabel* readiness_summary_;
   QLabel* readiness_details_;

@@ -214,3 +214,55 @@ TEST(EditorPublishing, ReadinessNamesPicturesTheExportWouldLackOrShowPartlyGrey)
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+// A recorded pack run again over its own files asks first: a new folder beside it (the
+// default), the same folder, or nothing at all.
+TEST(EditorPublishing, AReexportOverEarlierFilesAsksAndWritesANewFolderByDefault) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  EditorPublishingController& controller = publishing(*window);
+  const QString root = h.tmp.file("packs");
+  ASSERT_TRUE(_export_pack(window->context(), quick_export_pack_options(), root));
+  ASSERT_TRUE(h.finish_jobs());
+  const ExportHistoryEntry run = export_history(h).back();
+  const QString first = run.outputs.first();
+  test::write_all(first, "the branded file the user posted");
+  struct Case {
+    const char* what;
+    int answer;
+    QString written_to;  // empty: nothing is written
+  };
+  const Case cases[] = {
+      {"New Folder", 0, root + " (re-export 1)"},
+      {"New Folder again", 0, root + " (re-export 2)"},
+      {"Cancel", 2, QString()},
+      {"Escape or a closed box", -1, QString()},
+      {"Replace", 1, root},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t recorded = export_history(h).size();
+    h.interaction.choose_answers = {c.answer};
+    controller._rerun_export_from_history(dump(run));
+    ASSERT_TRUE(h.finish_jobs());
+    const test::ShownMessage question = h.interaction.messages.at(h.interaction.messages.size() - (c.written_to.isEmpty() ? 1 : 2));
+    EXPECT_EQ(question.title, "Re-Export");
+    EXPECT_TRUE(question.text.startsWith(root + " already holds 2 file(s) of this export.")) << question.text.toStdString();
+    if (c.written_to.isEmpty()) {
+      EXPECT_EQ(export_history(h).size(), recorded);
+      continue;
+    }
+    ASSERT_EQ(export_history(h).size(), recorded + 1);
+    EXPECT_EQ(export_history(h).back().export_settings["output_dir"], c.written_to.toStdString());
+    EXPECT_TRUE(QFileInfo(c.written_to + "/" + QFileInfo(first).fileName()).isFile());
+  }
+  EXPECT_NE(test::read_all(first), QByteArray("the branded file the user posted")) << "replaced at the last";
+  EXPECT_TRUE(QFileInfo(root + " (re-export 1)/export_manifest.json").isFile());
+}
+
+}  // namespace
+}  // namespace maquetra
+

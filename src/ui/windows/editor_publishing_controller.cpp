@@ -224,8 +224,25 @@ void EditorPublishingController::_run_campaign_clone() {
 
 void EditorPublishingController::_rerun_export_from_history(const Json& payload) {
   editor_.attempt(QStringLiteral("Re-Export Failed"), [&] {
-    const HistoryReexport plan =
+    HistoryReexport plan =
         plan_history_reexport(validate<ExportHistoryEntry>(payload), editor_.folders().project_dir);
+    // The files of the earlier run stay unless the user says to replace them.
+    if (!plan.replaced.isEmpty()) {
+      const HistoryReexport fresh = reexport_into_new_folder(plan);
+      const int answer = user_interaction().choose(
+          editor_.window(), QStringLiteral("Re-Export"),
+          QStringLiteral("%1 already holds %2 file(s) of this export.\n\nWrite the new files into a new folder, "
+                         "\"%3\", or replace the ones there?")
+              .arg(QDir::toNativeSeparators(reexport_target_folder(plan)))
+              .arg(plan.replaced.size())
+              .arg(QFileInfo(reexport_target_folder(fresh)).fileName()),
+          {QStringLiteral("New Folder"), QStringLiteral("Replace"), QStringLiteral("Cancel")});
+      if (answer == 0) {
+        plan = fresh;
+      } else if (answer != 1) {
+        return;
+      }
+    }
     switch (plan.kind) {
       case HistoryReexport::Kind::Pack:
         _export_pack(editor_, plan.settings, plan.path);

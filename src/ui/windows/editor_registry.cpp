@@ -42,7 +42,9 @@ EditorWindow* EditorRegistry::open(const QString& project_dir, const std::functi
 
 void EditorRegistry::add(EditorWindow* window) {
   std::erase_if(windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
-  if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.emplace_back(window);
+  if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) return;
+  windows_.emplace_back(window);
+  emit opened(window);
 }
 
 QList<EditorWindow*> EditorRegistry::windows() const {

@@ -41,6 +41,7 @@
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
+#include "ui/windows/editor_registry.h"
 #include "ui/windows/editor_window.h"
 #include "ui/windows/home_brand_card.h"
 #include "ui/windows/home_create_section.h"
@@ -105,6 +106,9 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
                                                       kThumbnailBound)) {
   setWindowTitle(QStringLiteral("Maquetra"));
   resize_within_screen(*this, QSize(1100, 700));
+  // Every editor window, whoever opens it.
+  for (EditorWindow* window : container_.editor_registry->windows()) watch_editor(window);
+  connect(container_.editor_registry.get(), &EditorRegistry::opened, this, &HomeWindow::watch_editor);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -127,13 +131,22 @@ void HomeWindow::report_set_aside_files(const QString& title) {
   if (!problems.isEmpty()) user_interaction().warn(this, title, problems.join(QStringLiteral("\n\n")));
 }
 
-// The editors still open go with the home window, and so do the studio windows. They no
-// longer report back to it on their way out.
+// The editors still open that no one else owns (those that go when closed, whoever opened
+// them) go with the home window, and so do the studio windows. They no longer report back
+// to it on their way out.
 HomeWindow::~HomeWindow() {
-  for (const QPointer<EditorWindow>& window : editor_windows_) {
-    if (window) window->disconnect(this);
+  std::vector<QPointer<EditorWindow>> owned;
+  for (EditorWindow* window : container_.editor_registry->windows()) {
+    window->disconnect(this);
+    if (window->testAttribute(Qt::WA_DeleteOnClose)) owned.emplace_back(window);
   }
-  for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
+  for (const QPointer<EditorWindow>& window : owned) delete window.data();
+}
+
+void HomeWindow::watch_editor(EditorWindow* window) {
+  // What it saved or exported shows here at once, even while this window stays behind.
+  connect(window, &EditorWindow::records_changed, this, &HomeWindow::refresh_all);
+  connect(window, &QObject::destroyed, this, &HomeWindow::refresh_all);
 }
 
 void HomeWindow::build_sidebar(QBoxLayout& row) {
@@ -413,13 +426,7 @@ const BrandReadyQuickPicksSection& HomeWindow::brand_ready_quick_picks() const {
 const FavoriteTemplatesSection& HomeWindow::favorite_templates() const { return insights_->favorite_templates(); }
 const RecommendedTemplateSections& HomeWindow::recommendations() const { return insights_->recommendations(); }
 
-QList<EditorWindow*> HomeWindow::editor_windows() const {
-  QList<EditorWindow*> windows;
-  for (const QPointer<EditorWindow>& window : editor_windows_) {
-    if (window && !window->is_closed()) windows.append(window.data());
-  }
-  return windows;
-}
+QList<EditorWindow*> HomeWindow::editor_windows() const { return container_.editor_registry->windows(); }
 
 bool HomeWindow::close_editors() {
   for (EditorWindow* window : editor_windows()) {
@@ -812,18 +819,12 @@ EditorWindow* HomeWindow::open_folder_editor(const QString& folder,
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                                       const std::optional<QString>& asset_dir) {
+  // The window registers itself (and so is watched here); closed, it is deleted and leaves
+  // the registry.
   auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
                                   project_dir.value_or(QString()), asset_dir.value_or(QString()));
-  // A closed editor is deleted and so leaves the list; what it saved or exported shows here
-  // at once, even while this window stays in the background.
   window->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window, &EditorWindow::records_changed, this, &HomeWindow::refresh_all);
-  connect(window, &QObject::destroyed, this, [this] {
-    std::erase_if(editor_windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
-    refresh_all();
-  });
-  window->show();
-  editor_windows_.emplace_back(window);
+  bring_to_front(window);
   return window;
 }
 

@@ -37,6 +37,9 @@ inline constexpr int TEXT_MARGIN = 60;
 inline constexpr int TEXT_BLOCK_GAP = 24;
 inline constexpr int IMAGE_GAP = 20;
 inline constexpr int HEADING_MAX_LENGTH = 45;
+// What a positioned import names on every file, since the readers cannot tell whether a file
+// holds any: it says nothing about the file at hand.
+inline constexpr char UNDETECTED_LIMITATION[] = "WordArt and mail-merge fields";
 
 struct PubImportReport {
   std::optional<QString> source_path;
@@ -96,6 +99,8 @@ class PubDocument {
   const std::vector<UnreadableStream>& unreadable_streams() const { return unreadable_; }
 
   bool is_publisher() const;
+  // A file of Publisher 2.0, 3.0 or 97: no text stream, the text kept in `Contents`.
+  bool is_legacy();
   QStringList text_blocks();
   QStringList fonts();
   std::vector<escher::EscherImage> images();

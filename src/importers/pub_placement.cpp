@@ -412,10 +412,11 @@ class PagePlacer {
 
   void add_picture_frame(PageModel& page, const pub::LayoutShape& shape) {
     add_box(page, shape, false);
+    const bool has_picture = shape.picture_offset || shape.stored_picture;
     std::optional<QString> file;
-    if (shape.picture_offset) file = picture_file(*shape.picture_offset, shape);
+    if (has_picture) file = picture_file(shape);
     if (!file) {
-      if (!shape.picture_offset) ++tally_.empty_picture_frames;
+      if (!has_picture) ++tally_.empty_picture_frames;
       return;
     }
     report_.frames_placed++;
@@ -429,21 +430,26 @@ class PagePlacer {
 
   // The asset file of the picture at `offset`, written on first use; empty in a preview,
   // none when the picture could not be recovered (counted and reported once).
-  std::optional<QString> picture_file(uint32_t offset, const pub::LayoutShape& shape) {
-    if (const auto known = pictures_.find(offset); known != pictures_.end()) return known->second;
-    std::optional<QString> file = recover_picture(offset, shape);
+  std::optional<QString> picture_file(const pub::LayoutShape& shape) {
+    // Pictures of the layout itself are told apart from the delay stream's by the high word.
+    const uint64_t key = shape.stored_picture ? (uint64_t{1} << 32) | shape.picture_entry : *shape.picture_offset;
+    if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
+    std::optional<QString> file = recover_picture(
+        shape.stored_picture ? shape.stored_picture : escher::blip_at(delay_, *shape.picture_offset),
+        !shape.stored_picture, shape);
     if (file) {
       ++report_.images_recovered;
     } else {
       ++report_.images_failed;
     }
-    pictures_[offset] = file;
+    pictures_[key] = file;
     return file;
   }
 
-  std::optional<QString> recover_picture(uint32_t offset, const pub::LayoutShape& shape) {
+  // `packed`: a picture-store record, its metafiles compressed behind a header of their own.
+  std::optional<QString> recover_picture(const std::optional<escher::EscherImage>& image, bool packed,
+                                         const pub::LayoutShape& shape) {
     const int number = static_cast<int>(shape.picture_entry);
-    const std::optional<escher::EscherImage> image = escher::blip_at(delay_, offset);
     if (!image) {
       report_.warnings << QStringLiteral("Picture %1 is damaged or missing from the file").arg(number);
       return std::nullopt;
@@ -459,7 +465,7 @@ class PagePlacer {
     QByteArray bytes;
     QString extension = image->extension;
     if (escher::is_metafile_extension(extension)) {
-      std::optional<metafile::Converted> converted = convert_metafile(*image, shape, number);
+      std::optional<metafile::Converted> converted = convert_metafile(*image, packed, shape, number);
       if (!converted) return std::nullopt;
       bytes = std::move(converted->bytes);
       extension = converted->extension;
@@ -484,15 +490,16 @@ class PagePlacer {
     return file_name;
   }
 
-  std::optional<metafile::Converted> convert_metafile(const escher::EscherImage& image,
+  std::optional<metafile::Converted> convert_metafile(const escher::EscherImage& image, bool packed,
                                                       const pub::LayoutShape& shape, int number) {
     const QString kind = image.extension.toUpper();
     const metafile::Format format =
         image.extension == QLatin1String("emf") ? metafile::Format::Emf : metafile::Format::Wmf;
     std::optional<metafile::Picture> picture;
     if (image.extension != QLatin1String("pict")) {
-      if (std::optional<QByteArray> bytes = metafile::unpack_blip(image.payload()))
-        picture = metafile::Picture::parse(std::move(*bytes), format);
+      std::optional<QByteArray> bytes =
+          packed ? metafile::unpack_blip(image.payload()) : std::optional<QByteArray>(image.payload().toByteArray());
+      if (bytes) picture = metafile::Picture::parse(std::move(*bytes), format);
     }
     std::optional<metafile::Converted> converted =
         picture ? metafile::convert(*picture, QSizeF(shape.width, shape.height)) : std::nullopt;
@@ -518,7 +525,7 @@ class PagePlacer {
   qsizetype byte_budget_;
   qsizetype bytes_kept_ = 0;
   PictureCheck check_;
-  std::map<uint32_t, std::optional<QString>> pictures_;
+  std::map<uint64_t, std::optional<QString>> pictures_;
   std::map<uint32_t, QString> groups_;         // group shape id -> group id on the current page
   std::map<uint32_t, ChainPart> chain_parts_;  // frame id -> its part of a linked story
   bool from_master_ = false;
@@ -546,7 +553,7 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   if (tally.tables > 0) {
     lines << QStringLiteral("%1 table(s) arrive as one text frame holding the cells' text").arg(tally.tables);
   }
-  lines << QStringLiteral("WordArt and mail-merge fields");
+  lines << QLatin1String(UNDETECTED_LIMITATION);
   if (unplaced > 0) lines << QStringLiteral("%1 stories that no frame on a page shows").arg(unplaced);
   if (tally.autoshapes > 0)
     lines << QStringLiteral("%1 drawn shape(s) other than boxes and ellipses arrive as boxes")

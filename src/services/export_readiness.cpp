@@ -1,5 +1,6 @@
 #include "services/export_readiness.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <array>
 
@@ -226,10 +227,29 @@ QString format_of_outputs(const QStringList& outputs) {
   return suffix.isEmpty() ? QStringLiteral("PNG") : suffix.toUpper();
 }
 
-QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
+QString outputs_folder(const QStringList& outputs) {
+  if (outputs.isEmpty()) return QString();
+  QString common = QFileInfo(outputs.first()).absolutePath();
+  for (const QString& output : outputs) {
+    const QString folder = QFileInfo(output).absolutePath();
+    while (folder != common && !folder.startsWith(common + QLatin1Char('/')) && common != QLatin1String("/")) {
+      common = QFileInfo(common).absolutePath();
+    }
+  }
+  return common;
+}
+
+QString written_summary(const QStringList& outputs, bool pack) {
+  const QString folder = QDir::toNativeSeparators(outputs_folder(outputs));
+  const qsizetype count = outputs.size();
+  if (pack) return QStringLiteral("%1 %2 written to %3").arg(count).arg(count == 1 ? "size" : "sizes", folder);
+  if (count == 1) return QStringLiteral("%1 written to %2").arg(QFileInfo(outputs.first()).fileName(), folder);
+  return QStringLiteral("%1 files written to %2").arg(count).arg(folder);
+}
+
+QString export_success_text(const QString& summary, const ExportReadiness& readiness,
                             bool first_export_pack_offered) {
-  QStringList lines{QStringLiteral("Your export is ready for review.")};
-  lines << outputs;
+  QStringList lines{QStringLiteral("Your export is ready for review."), summary};
   lines << QString() << QStringLiteral("Readiness summary:") << readiness.ready_text;
   for (const QString& warning : readiness.warnings.mid(0, kShownWarnings)) {
     lines << QStringLiteral("Warning: ") + warning;

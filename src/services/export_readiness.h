@@ -85,10 +85,15 @@ std::vector<ReadinessItem> readiness_items(const ExportReadiness& readiness, con
 // when there are no outputs or the first has no suffix).
 QString format_of_outputs(const QStringList& outputs);
 
-// The body of the "Export Complete" box: the outputs, the readiness (at most three
-// warnings) and the next steps; the step naming "First Export Pack" only when the window
-// offers that command.
-QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
+// The folder that holds every output: their deepest common folder (empty without outputs).
+QString outputs_folder(const QStringList& outputs);
+// What an export wrote, in one line: "6 sizes written to {folder}" for a pack, "{file}
+// written to {folder}" for one file, else "{n} files written to {folder}".
+QString written_summary(const QStringList& outputs, bool pack);
+// The body of the "Export Complete" box: the summary of what was written (the files
+// themselves are listed beside it), the readiness (at most three warnings) and the next
+// steps; the step naming "First Export Pack" only when the window offers that command.
+QString export_success_text(const QString& summary, const ExportReadiness& readiness,
                             bool first_export_pack_offered = true);
 
 // The export settings with the blockers still open when the export ran as "open_items"

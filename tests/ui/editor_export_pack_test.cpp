@@ -410,6 +410,12 @@ TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsI
   const QString box = h.interaction.last_message().text;
   EXPECT_TRUE(box.contains("Campaign export will create 3 size(s) for review.")) << box.toStdString();
   EXPECT_FALSE(box.contains("Single export")) << "a pack is not a single export";
+  EXPECT_TRUE(box.contains("\n3 sizes written to " + root + "\n")) << "the root above the size folders";
+  EXPECT_EQ(h.interaction.last_message().items,
+            (QStringList{"instagram_post/promo_Spring Sale_instagram_post.png",
+                         "instagram_story/promo_Spring Sale_instagram_story.png",
+                         "facebook_link/promo_Spring Sale_facebook_link.png"}))
+      << "named from the root";
   const std::vector<ExportHistoryEntry> history = export_history(h);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].outputs, expected);

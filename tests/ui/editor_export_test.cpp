@@ -273,8 +273,10 @@ TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
 
   EXPECT_EQ(h.interaction.last_message().kind, "choose");
   EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
-  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Your export is ready for review.\n" +
-                                                           outputs.join("\n") + "\n\nReadiness summary:\n"));
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Your export is ready for review.\n2 files written to " +
+                                                           h.tmp.file("out") + "\n\nReadiness summary:\n"))
+      << h.interaction.last_message().text.toStdString();
+  EXPECT_EQ(h.interaction.last_message().items, (QStringList{"a.jpg", "b.jpg"})) << "listed beside the text";
   EXPECT_TRUE(h.interaction.last_message().text.contains(
       "Warning: Business name is missing from the Brand Profile."));
   EXPECT_EQ(h.interaction.opened_folders, QStringList{h.tmp.file("out")});

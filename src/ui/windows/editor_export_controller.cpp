@@ -257,11 +257,18 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
                     editor.folders().project_dir, with_open_items(export_settings, readiness));
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   editor.announce_records_changed();
-  const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
-                                               export_success_text(outputs, readiness,
-                                                                   editor.command_bound(EditorCommand::FirstExportPack)),
-                                               {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
-  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
+  // A summary line and the files in a folded list: a pack of many sizes keeps the box on
+  // the screen.
+  // The files are named from the folder the summary names.
+  const bool pack = export_settings.is_object() && export_settings.contains("pack_sizes");
+  const QString folder = outputs_folder(outputs);
+  QStringList files;
+  for (const QString& output : outputs) files << QDir(folder).relativeFilePath(output);
+  const int answer = user_interaction().choose_with_list(
+      editor.window(), QStringLiteral("Export Complete"),
+      export_success_text(written_summary(outputs, pack), readiness, editor.command_bound(EditorCommand::FirstExportPack)),
+      files, {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(folder);
 }
 
 }  // namespace maquetra

@@ -170,11 +170,6 @@ TEST(EditorPublishing, HistoryCallbacksUseTheOpenEditorOrSayTheFolderIsGone) {
   EXPECT_TRUE(QFileInfo(output).isFile());
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 TEST(EditorPublishing, ReadinessNamesPicturesTheExportWouldLackOrShowPartlyGrey) {
   EditorHarness h;
@@ -212,11 +207,6 @@ TEST(EditorPublishing, ReadinessNamesPicturesTheExportWouldLackOrShowPartlyGrey)
   EXPECT_EQ(readiness_fix(damaged), ReadinessFix::SelectLayer);
 }
 
-}  // namespace
-}  // namespace maquetra
-
-namespace maquetra {
-namespace {
 
 // A recorded pack run again over its own files asks first: a new folder beside it (the
 // default), the same folder, or nothing at all.

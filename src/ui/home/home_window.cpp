@@ -475,18 +475,23 @@ void HomeWindow::_open_recent(const RecentProject& record) {
 void HomeWindow::open_project_folder(const QString& folder) { _open_recent({QString(), folder}); }
 
 void HomeWindow::open_publisher_file(const QString& path) {
-  // A file that is not a Publisher file gets its box before any window opens.
-  if (!preview_publisher_file(this, path)) return;
-  EditorWindow* editor = nullptr;
-  try {
-    editor = open_editor(container_.project_service->new_project(QFileInfo(path).completeBaseName(),
-                                                                 DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
-                         std::nullopt, std::nullopt);
-  } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
-    return;
-  }
-  if (!import_publisher_file(editor->context(), path)) editor->close();
+  // The file is read first: one that is not a Publisher file gets its box before any window
+  // opens.
+  read_publisher_file(*container_.job_runner, this, path, [this, path](const PubImportReport& report) {
+    EditorWindow* editor = nullptr;
+    try {
+      editor = open_editor(container_.project_service->new_project(QFileInfo(path).completeBaseName(),
+                                                                   DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
+                           std::nullopt, std::nullopt);
+    } catch (const std::exception& error) {
+      user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+      return;
+    }
+    const QPointer<EditorWindow> opened = editor;
+    import_read_publisher_file(editor->context(), path, report, [opened](bool imported) {
+      if (!imported && opened) opened->close();
+    });
+  });
 }
 
 void HomeWindow::_import_publisher_files() {

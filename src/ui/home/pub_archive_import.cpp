@@ -125,7 +125,10 @@ void PubImportResultsDialog::activate(const PubFileResult& result) {
     user_interaction().warn(this, kTitle, result_details(result));
     return;
   }
-  if (open_project_) open_project_(result.outputs.front());
+  if (!open_project_) return;
+  // Closed first, so that the editor it opens comes in front of no modal dialog.
+  accept();
+  open_project_(result.outputs.front());
 }
 
 void start_publisher_files_import(QWidget* parent, JobRunner& runner, std::vector<PubBatchFile> files,

@@ -36,8 +36,8 @@ void start_publisher_files_import(QWidget* parent, JobRunner& runner, std::vecto
                                   OpenProjectFolder open_project);
 
 // Every file of an import with what became of it: converted, with limitations or failed. A
-// row's reasons show below the list; "Open Project" (or a double-click) opens a converted
-// file's project, and a double-click on a failed file shows why it failed.
+// row's reasons show below the list; "Open Project" (or a double-click) closes the list and
+// opens a converted file's project, and a double-click on a failed file shows why it failed.
 class PubImportResultsDialog : public QDialog {
   Q_OBJECT
 

@@ -168,6 +168,17 @@ TEST(EditorPublishing, HistoryCallbacksUseTheOpenEditorOrSayTheFolderIsGone) {
   EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(opened, window.get());
   EXPECT_TRUE(QFileInfo(output).isFile());
+
+  // Run again over the file with a change not saved yet: the run shows the change (never the
+  // older saved state) and saves nothing behind the user's back.
+  const QByteArray first = test::read_all(output);
+  ASSERT_TRUE(window->run_command(EditorCommand::AddRectangle));
+  h.interaction.choose_answers = {1};  // Replace
+  controller._reexport_history_payload_from_history(
+      window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()}));
+  EXPECT_TRUE(h.finish_jobs());
+  EXPECT_NE(test::read_all(output), first) << "the rectangle added since is in the file";
+  EXPECT_TRUE(window->has_unsaved_changes());
 }
 
 

@@ -26,6 +26,7 @@
 #include "ui/editor/editor_registry.h"
 #include "ui/editor/editor_window.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/utils/window_geometry.h"
 
 namespace maquetra {
 
@@ -290,7 +291,7 @@ EditorWindow* EditorPublishingController::open_recorded_project(const QString& p
     if (!project) return nullptr;
     auto* window = new EditorWindow(editor_.services(), std::move(*project), path);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    bring_to_front(*window);
     return window;
   });
 }

@@ -42,7 +42,5 @@ class EditorRegistry : public QObject {
 // A folder as the registry compares it: its canonical path (links resolved), or its cleaned
 // absolute path while it does not exist. Empty for an empty folder name.
 QString canonical_project_dir(const QString& folder);
-// Shows the window in front of the others, restored when it was minimised.
-void bring_to_front(EditorWindow* window);
 
 }  // namespace maquetra

@@ -838,7 +838,7 @@ EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<
   auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
                                   project_dir.value_or(QString()), asset_dir.value_or(QString()));
   window->setAttribute(Qt::WA_DeleteOnClose);
-  bring_to_front(window);
+  bring_to_front(*window);
   return window;
 }
 
@@ -870,7 +870,7 @@ void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, c
       studio->import_maquetra_assets(
           project_name, existing, prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
     }
-    studio->show();
+    bring_to_front(*studio);
     studio_windows_.push_back(std::move(studio));
   } catch (const std::exception& error) {
     // A studio folder that cannot be made or a picture that cannot be copied.

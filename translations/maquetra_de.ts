@@ -450,6 +450,10 @@ Trend: %2</numerusform>
         <source>Enter a prompt first.</source>
         <translation>Geben Sie zuerst einen Prompt ein.</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Hinweis: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EditorAiToolsController</name>
@@ -954,10 +958,6 @@ Trend: %2</numerusform>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 Failed</source>
-        <translation>%1 fehlgeschlagen</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
         <translation>
@@ -985,6 +985,14 @@ Trend: %2</numerusform>
             <numerusform>%n Seite mit %1 dpi und %2 mm Beschnitt exportiert.</numerusform>
             <numerusform>%n Seiten mit %1 dpi und %2 mm Beschnitt exportiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>%1 wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1204,14 @@ Trend: %2</numerusform>
         <source>Publisher File Imported</source>
         <translation>Publisher-Datei importiert</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert …</translation>
+    </message>
 </context>
 <context>
     <name>EditorPublishingController</name>
@@ -1256,6 +1272,18 @@ Trend: %2</numerusform>
 Click to select the layer.</source>
         <translation>%1
 Klicken, um die Ebene auszuwählen.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1700,13 +1728,6 @@ Klicken, um die Ebene auszuwählen.</translation>
             <numerusform>%n Datei: %1 umgewandelt, %2 mit Einschränkungen, %3 fehlgeschlagen</numerusform>
             <numerusform>%n Dateien: %1 umgewandelt, %2 mit Einschränkungen, %3 fehlgeschlagen</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PumpedProgress</name>
-    <message>
-        <source>Exporting %1 of %2…</source>
-        <translation>%1 von %2 wird exportiert …</translation>
     </message>
 </context>
 <context>
@@ -2281,10 +2302,6 @@ Klicken, um die Ebene auszuwählen.</translation>
         <translation>Wird erstellt...</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
         <source>Creating %1 of %2: %3</source>
         <translation>Erstelle %1 von %2: %3</translation>
     </message>
@@ -2854,6 +2871,10 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
 %1
 
 Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf „Videoclip erstellen“, um aus ihrem Bild einen kurzen bewegten Clip zu machen.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Hinweis: %1.</translation>
     </message>
 </context>
 <context>
@@ -3454,16 +3475,16 @@ Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf �
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>AI Jobs</source>
-        <translation>KI-Aufgaben</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <source>That task is no longer in the list.</source>
         <translation>Diese Aufgabe ist nicht mehr in der Liste.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufgaben</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3831,14 @@ Das können Sie nutzen:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>Wartet, bis eine andere Aufgabe fertig ist …</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>%1 von %2 wird exportiert …</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4332,20 @@ Das können Sie nutzen:</translation>
     <message>
         <source>Preset</source>
         <translation>Vorgabe</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Dateien ausblenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>%n Datei zeigen</numerusform>
+            <numerusform>%n Dateien zeigen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -364,4 +364,14 @@ Trend: %2</numerusform>
         </translation>
     </message>
 </context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Show %n File</numerusform>
+            <numerusform>Show %n Files</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

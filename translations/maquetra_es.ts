@@ -450,6 +450,10 @@ Tendencia: %2</numerusform>
         <source>Enter a prompt first.</source>
         <translation>Escribe primero una descripción (prompt).</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EditorAiToolsController</name>
@@ -954,10 +958,6 @@ Tendencia: %2</numerusform>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
-    <message>
-        <source>%1 Failed</source>
-        <translation>Error: %1</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
         <translation>
@@ -985,6 +985,14 @@ Tendencia: %2</numerusform>
             <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado.</numerusform>
             <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Error al exportar</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1204,14 @@ Tendencia: %2</numerusform>
         <source>Publisher File Imported</source>
         <translation>Archivo de Publisher importado</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
 </context>
 <context>
     <name>EditorPublishingController</name>
@@ -1256,6 +1272,18 @@ Tendencia: %2</numerusform>
 Click to select the layer.</source>
         <translation>%1
 Haz clic para seleccionar la capa.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1703,13 +1731,6 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
-    <name>PumpedProgress</name>
-    <message>
-        <source>Exporting %1 of %2…</source>
-        <translation>Exportando %1 de %2…</translation>
-    </message>
-</context>
-<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1954,7 +1975,7 @@ Haz clic para seleccionar la capa.</translation>
     <name>maquetra::BrandKitCard</name>
     <message>
         <source>Logo</source>
-        <translation>Logotipo</translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Edit brand</source>
@@ -2281,10 +2302,6 @@ Haz clic para seleccionar la capa.</translation>
         <translation>Creando...</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
         <source>Creating %1 of %2: %3</source>
         <translation>Creando %1 de %2: %3</translation>
     </message>
@@ -2459,7 +2476,7 @@ Haz clic para seleccionar la capa.</translation>
     </message>
     <message>
         <source>Custom size</source>
-        <translation>Tamaño personalizado</translation>
+        <translation>Tamaño libre</translation>
     </message>
     <message>
         <source>Any width and height, in pixels, millimetres or inches</source>
@@ -2854,6 +2871,10 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
 %1
 
 Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoclip para convertir su imagen en un clip corto con movimiento.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
     </message>
 </context>
 <context>
@@ -3454,16 +3475,16 @@ Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoc
         <translation>Actualizar</translation>
     </message>
     <message>
-        <source>AI Jobs</source>
-        <translation>Tareas de IA</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>That task is no longer in the list.</source>
         <translation>Esa tarea ya no está en la lista.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tareas</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3831,14 @@ Lo que puedes usar:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>Esperando a que termine otra tarea…</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>Exportando %1 de %2…</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4332,20 @@ Lo que puedes usar:</translation>
     <message>
         <source>Preset</source>
         <translation>Predefinido</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Ocultar archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Mostrar %n archivo</numerusform>
+            <numerusform>Mostrar %n archivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

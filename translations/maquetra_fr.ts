@@ -450,6 +450,10 @@ Tendance : %2</numerusform>
         <source>Enter a prompt first.</source>
         <translation>Saisissez d&apos;abord une description (prompt).</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Avertissement : %1.</translation>
+    </message>
 </context>
 <context>
     <name>EditorAiToolsController</name>
@@ -954,10 +958,6 @@ Tendance : %2</numerusform>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 Failed</source>
-        <translation>%1 : échec</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
         <translation>
@@ -985,6 +985,14 @@ Tendance : %2</numerusform>
             <numerusform>%n page exportée à %1 dpi avec %2 mm de fond perdu.</numerusform>
             <numerusform>%n pages exportées à %1 dpi avec %2 mm de fond perdu.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Export de %1…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Échec de l&apos;export</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1204,14 @@ Tendance : %2</numerusform>
         <source>Publisher File Imported</source>
         <translation>Fichier Publisher importé</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Import de %1…</translation>
+    </message>
 </context>
 <context>
     <name>EditorPublishingController</name>
@@ -1256,6 +1272,18 @@ Tendance : %2</numerusform>
 Click to select the layer.</source>
         <translation>%1
 Cliquez pour sélectionner le calque.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1700,13 +1728,6 @@ Cliquez pour sélectionner le calque.</translation>
             <numerusform>%n fichier : %1 convertis, %2 avec limites, %3 en échec</numerusform>
             <numerusform>%n fichiers : %1 convertis, %2 avec limites, %3 en échec</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PumpedProgress</name>
-    <message>
-        <source>Exporting %1 of %2…</source>
-        <translation>Export de %1 sur %2…</translation>
     </message>
 </context>
 <context>
@@ -2281,10 +2302,6 @@ Cliquez pour sélectionner le calque.</translation>
         <translation>Création...</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
         <source>Creating %1 of %2: %3</source>
         <translation>Création %1 sur %2 : %3</translation>
     </message>
@@ -2459,7 +2476,7 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
     <message>
         <source>Custom size</source>
-        <translation>Format personnalisé</translation>
+        <translation>Format libre</translation>
     </message>
     <message>
         <source>Any width and height, in pixels, millimetres or inches</source>
@@ -2854,6 +2871,10 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
 %1
 
 Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un clip vidéo pour transformer son image en un court clip animé.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Avertissement : %1.</translation>
     </message>
 </context>
 <context>
@@ -3454,16 +3475,16 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
         <translation>Actualiser</translation>
     </message>
     <message>
-        <source>AI Jobs</source>
-        <translation>Tâches d&apos;IA</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>That task is no longer in the list.</source>
         <translation>Cette tâche n&apos;est plus dans la liste.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tâches</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3831,14 @@ Ce que vous pouvez utiliser :</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>En attente de la fin d&apos;une autre tâche…</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>Export de %1 sur %2…</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4332,20 @@ Ce que vous pouvez utiliser :</translation>
     <message>
         <source>Preset</source>
         <translation>Préréglage</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Masquer les fichiers</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Afficher %n fichier</numerusform>
+            <numerusform>Afficher %n fichiers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

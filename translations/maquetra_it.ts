@@ -450,6 +450,10 @@ Tendenza: %2</numerusform>
         <source>Enter a prompt first.</source>
         <translation>Scrivi prima una descrizione (prompt).</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Avviso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EditorAiToolsController</name>
@@ -954,10 +958,6 @@ Tendenza: %2</numerusform>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 Failed</source>
-        <translation>%1: operazione non riuscita</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
         <translation>
@@ -985,6 +985,14 @@ Tendenza: %2</numerusform>
             <numerusform>Esportata %n pagina a %1 dpi con %2 mm di abbondanza.</numerusform>
             <numerusform>Esportate %n pagine a %1 dpi con %2 mm di abbondanza.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Esportazione di %1…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Esportazione non riuscita</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1204,14 @@ Tendenza: %2</numerusform>
         <source>Publisher File Imported</source>
         <translation>File Publisher importato</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importazione di %1…</translation>
+    </message>
 </context>
 <context>
     <name>EditorPublishingController</name>
@@ -1256,6 +1272,18 @@ Tendenza: %2</numerusform>
 Click to select the layer.</source>
         <translation>%1
 Fai clic per selezionare il livello.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1700,13 +1728,6 @@ Fai clic per selezionare il livello.</translation>
             <numerusform>%n file: %1 convertiti, %2 con limitazioni, %3 non riusciti</numerusform>
             <numerusform>%n file: %1 convertiti, %2 con limitazioni, %3 non riusciti</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>PumpedProgress</name>
-    <message>
-        <source>Exporting %1 of %2…</source>
-        <translation>Esportazione %1 di %2…</translation>
     </message>
 </context>
 <context>
@@ -2281,10 +2302,6 @@ Fai clic per selezionare il livello.</translation>
         <translation>Creazione...</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Annullato</translation>
-    </message>
-    <message>
         <source>Creating %1 of %2: %3</source>
         <translation>Creazione %1 di %2: %3</translation>
     </message>
@@ -2459,7 +2476,7 @@ Fai clic per selezionare il livello.</translation>
     </message>
     <message>
         <source>Custom size</source>
-        <translation>Formato personalizzato</translation>
+        <translation>Formato libero</translation>
     </message>
     <message>
         <source>Any width and height, in pixels, millimetres or inches</source>
@@ -2854,6 +2871,10 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
 %1
 
 Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Crea videoclip per trasformare la sua immagine in una breve clip animata.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Avviso: %1.</translation>
     </message>
 </context>
 <context>
@@ -3454,16 +3475,16 @@ Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Cr
         <translation>Aggiorna</translation>
     </message>
     <message>
-        <source>AI Jobs</source>
-        <translation>Attività IA</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <source>That task is no longer in the list.</source>
         <translation>Questa attività non è più nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Attività</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3831,14 @@ Cosa puoi usare:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>In attesa che finisca un&apos;altra attività…</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>Esportazione %1 di %2…</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4332,20 @@ Cosa puoi usare:</translation>
     <message>
         <source>Preset</source>
         <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Nascondi file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Mostra %n file</numerusform>
+            <numerusform>Mostra %n file</numerusform>
+        </translation>
     </message>
 </context>
 <context>

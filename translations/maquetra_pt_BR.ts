@@ -450,6 +450,10 @@ Tendência: %2</numerusform>
         <source>Enter a prompt first.</source>
         <translation>Digite primeiro uma descrição (prompt).</translation>
     </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EditorAiToolsController</name>
@@ -954,10 +958,6 @@ Tendência: %2</numerusform>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>%1 Failed</source>
-        <translation>Falha: %1</translation>
-    </message>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
         <translation>
@@ -985,6 +985,14 @@ Tendência: %2</numerusform>
             <numerusform>%n página exportada a %1 dpi com %2 mm de sangria.</numerusform>
             <numerusform>%n páginas exportadas a %1 dpi com %2 mm de sangria.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1204,14 @@ Tendência: %2</numerusform>
         <source>Publisher File Imported</source>
         <translation>Arquivo do Publisher importado</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
 </context>
 <context>
     <name>EditorPublishingController</name>
@@ -1256,6 +1272,18 @@ Tendência: %2</numerusform>
 Click to select the layer.</source>
         <translation>%1
 Clique para selecionar a camada.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1703,13 +1731,6 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
-    <name>PumpedProgress</name>
-    <message>
-        <source>Exporting %1 of %2…</source>
-        <translation>Exportando %1 de %2…</translation>
-    </message>
-</context>
-<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1954,7 +1975,7 @@ Clique para selecionar a camada.</translation>
     <name>maquetra::BrandKitCard</name>
     <message>
         <source>Logo</source>
-        <translation>Logotipo</translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Edit brand</source>
@@ -2281,10 +2302,6 @@ Clique para selecionar a camada.</translation>
         <translation>Criando...</translation>
     </message>
     <message>
-        <source>Cancelled</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
         <source>Creating %1 of %2: %3</source>
         <translation>Criando %1 de %2: %3</translation>
     </message>
@@ -2459,7 +2476,7 @@ Clique para selecionar a camada.</translation>
     </message>
     <message>
         <source>Custom size</source>
-        <translation>Tamanho personalizado</translation>
+        <translation>Tamanho livre</translation>
     </message>
     <message>
         <source>Any width and height, in pixels, millimetres or inches</source>
@@ -2854,6 +2871,10 @@ Once the model is installed, select a shot and click Make Video Clip to turn its
 %1
 
 Depois que o modelo estiver instalado, selecione uma cena e clique em Criar videoclipe para transformar a imagem dela em um clipe curto com movimento.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
     </message>
 </context>
 <context>
@@ -3454,16 +3475,16 @@ Depois que o modelo estiver instalado, selecione uma cena e clique em Criar vide
         <translation>Atualizar</translation>
     </message>
     <message>
-        <source>AI Jobs</source>
-        <translation>Tarefas de IA</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>That task is no longer in the list.</source>
         <translation>Essa tarefa não está mais na lista.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tarefas</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3831,14 @@ O que você pode usar:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>Aguardando outra tarefa terminar…</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>Exportando %1 de %2…</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4332,20 @@ O que você pode usar:</translation>
     <message>
         <source>Preset</source>
         <translation>Predefinição</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Ocultar arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Mostrar %n arquivo</numerusform>
+            <numerusform>Mostrar %n arquivos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,7 @@ QWidget* TemplatesSection::build_filter_row() {
   search_->setPlaceholderText(tr("Search templates"));
   search_->setClearButtonEnabled(true);
   search_->addAction(QIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::LeadingPosition);
-  search_->setMinimumWidth(220);
+  search_->setMinimumWidth(160);  // leaves room for longer filter names in other languages
   layout->addWidget(search_, 1);
   for (QComboBox* box : {category_, business_type_, objective_}) layout->addWidget(box);
   fill_choices(category_, text(kAllCategories), {}, sentence);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "ui/utils/interface_translations.h"
+
 namespace maquetra::test {
 
 namespace {
@@ -76,6 +78,8 @@ QStringList shipped_ts_files() {
   }
   return files;
 }
+
+EnglishAfterwards::~EnglishAfterwards() { install_interface_translations(QStringLiteral("en")); }
 
 QString lupdate_program() { return QStringLiteral(MAQUETRA_LUPDATE); }
 

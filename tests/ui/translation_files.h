@@ -39,6 +39,14 @@ QString lupdate_program();
 // translated and which have no room to grow. %1 and %n stay as they are.
 QString pseudo_translation(const QString& text);
 
+// Restores the English interface the tests run in, after a test that switched the language.
+struct EnglishAfterwards {
+  EnglishAfterwards() = default;
+  EnglishAfterwards(const EnglishAfterwards&) = delete;
+  EnglishAfterwards& operator=(const EnglishAfterwards&) = delete;
+  ~EnglishAfterwards();
+};
+
 class PseudoTranslator : public QTranslator {
  public:
   explicit PseudoTranslator(const TsFile& source);

@@ -4,16 +4,12 @@
 #include <QLocale>
 
 #include "config/interface_language.h"
+#include "translation_files.h"
 #include "ui/utils/interface_translations.h"
 #include "ui_test_support.h"
 
 namespace maquetra {
 namespace {
-
-// Restores English after a test that switched the language.
-struct EnglishAfterwards {
-  ~EnglishAfterwards() { install_interface_translations(QStringLiteral("en")); }
-};
 
 TEST(InterfaceTranslations, TheLanguageChoiceIsKeptInTheSettings) {
   test::UiFixture fixture;
@@ -29,7 +25,7 @@ TEST(InterfaceTranslations, TheLanguageChoiceIsKeptInTheSettings) {
 }
 
 TEST(InterfaceTranslations, InstallingALanguageTranslatesTextsAndFormatsNumbers) {
-  EnglishAfterwards restore;
+  const test::EnglishAfterwards restore;
   struct Case {
     const char* language;
     const char* title;

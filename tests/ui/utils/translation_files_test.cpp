@@ -30,11 +30,6 @@ QString where(const TsMessage& message) {
   return message.context + QStringLiteral(": \"") + message.source + QLatin1Char('"');
 }
 
-// Restores English after a test that switched the language.
-struct EnglishAfterwards {
-  ~EnglishAfterwards() { install_interface_translations(QStringLiteral("en")); }
-};
-
 TEST(TranslationFiles, EveryShippedLanguageIsCompleteAndKeepsThePlaceholders) {
   const QStringList files = test::shipped_ts_files();
   ASSERT_EQ(files.size(), 6) << "English plural forms and the five translations";
@@ -89,7 +84,7 @@ TEST(TranslationFiles, HoldEveryTextOfTheSourcesAndNoOther) {
 }
 
 TEST(TranslationFiles, PluralFormsFollowTheCount) {
-  EnglishAfterwards restore;
+  const test::EnglishAfterwards restore;
   struct Case {
     const char* language;
     const char* one;

@@ -48,6 +48,17 @@ void write_runs_to_document(QTextDocument& document, const TextObjectModel& obj)
 // The runs of a rich-text document, measured against the object's style and normalised.
 std::vector<TextRunModel> runs_from_document(const QTextDocument& document, const TextObjectModel& obj);
 
+// Paragraph formatting is stored the same way: a paragraph keeps only what differs from
+// the object (its alignment, line height and paragraph spacing) or from nothing (indents,
+// space before, tabs); a list without such a paragraph is empty.
+std::vector<ParagraphModel> normalize_paragraphs(const std::vector<ParagraphModel>& paragraphs,
+                                                 const TextObjectModel& obj);
+// Gives each block of `document` the formatting of the object's paragraph of its number,
+// over what the block already has (the object's own formatting).
+void apply_paragraph_formats(QTextDocument& document, const TextObjectModel& obj);
+// The paragraphs of a document's blocks, measured against the object and normalised.
+std::vector<ParagraphModel> paragraphs_from_document(const QTextDocument& document, const TextObjectModel& obj);
+
 bool _same_color(const std::optional<QString>& left, const std::optional<QString>& right);
 QString _span_html(const TextRunModel& run, const TextStyleDefaults& defaults);
 TextRunModel _run_from_fragment(const QTextFragment& fragment, const TextStyleDefaults& defaults);

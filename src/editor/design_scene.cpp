@@ -42,6 +42,7 @@ void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
     item.setLineHeightPercent(frame.line_height_percent);
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
+    item.setParagraphFormats(obj);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });
@@ -321,8 +322,10 @@ void DesignScene::sync_back_to_project() {
           text->text = t->toPlainText();
           try {
             text->runs = t->richTextRuns(*text);
+            text->paragraphs = t->paragraphFormats(*text);
           } catch (...) {
             text->runs.clear();
+            text->paragraphs.clear();
           }
         }
         // The box keeps its width when a long word runs past its edge.

@@ -98,8 +98,16 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   }
 }
 
+void TextGraphicsItem::setParagraphFormats(const TextObjectModel& obj) {
+  outside_history(document(), [&] { apply_paragraph_formats(*document(), obj); });
+}
+
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
   return runs_from_document(*document(), obj);
+}
+
+std::vector<ParagraphModel> TextGraphicsItem::paragraphFormats(const TextObjectModel& obj) const {
+  return paragraphs_from_document(*document(), obj);
 }
 
 bool TextGraphicsItem::hasTextSelection() const { return textCursor().hasSelection(); }

@@ -31,6 +31,9 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void setParagraphSpacing(int spacing);
   // Loads the object's runs (as rich text) or, without runs, its plain text.
   void setRichContent(const TextObjectModel& obj);
+  // Gives each paragraph the object's formatting of it, over the object-wide settings
+  // above: call it after them.
+  void setParagraphFormats(const TextObjectModel& obj);
   // Makes `change` (any of the setters above, font, colour) with the layout held back, then
   // plans the layout in `frame` and lays the text out once at its width (-1: as wide as its
   // longest line). Each change alone would lay the whole text out again.
@@ -39,6 +42,7 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   // far): the layer's own text is then the one to keep.
   bool layoutClipped() const { return clipped_; }
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
+  std::vector<ParagraphModel> paragraphFormats(const TextObjectModel& obj) const;
 
   bool hasTextSelection() const;
   // Merges the given attributes (none, empty or 0 leave one alone) into the selected

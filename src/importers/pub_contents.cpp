@@ -17,6 +17,7 @@ constexpr uint8_t kRecordType = 0x88;
 constexpr uint8_t kEmptySlotType = 0x78;
 constexpr uint8_t kListType = 0xA0;
 constexpr uint8_t kReferenceType = 0x70;
+constexpr uint8_t kLinkType = 0x68;
 constexpr uint32_t kDocumentChunk = 0x44;
 constexpr uint32_t kPageChunk = 0x43;
 constexpr uint32_t kPaletteChunk = 0x5C;
@@ -31,6 +32,7 @@ constexpr uint16_t kPaletteMarker = 0x47;
 constexpr uint16_t kTextMarker = 0x08;
 constexpr uint16_t kGroupMarker = 0x0F;
 constexpr uint16_t kLineMarker = 0x04;
+constexpr uint16_t kTableMarker = 0x0A;
 constexpr qsizetype kPaletteAt2000 = 0xA0;
 constexpr int kPaletteSize2000 = 8;
 // The most parents followed from a grouped shape up to its page.
@@ -74,11 +76,12 @@ std::vector<ChunkRef> read_directory_2002(QByteArrayView data, BlockBudget& budg
   return chunks;
 }
 
+// The references (0x70 or 0x68 blocks) of a list.
 std::vector<uint32_t> reference_list(QByteArrayView data, const Block* list, BlockBudget& budget) {
   std::vector<uint32_t> ids;
   if (list == nullptr || list->type != kListType) return ids;
   for (const Block& item : children(data, *list, budget)) {
-    if (item.type == kReferenceType) ids.push_back(item.value);
+    if (item.type == kReferenceType || item.type == kLinkType) ids.push_back(item.value);
   }
   return ids;
 }
@@ -99,14 +102,70 @@ bool is_shape_chunk_2002(uint32_t type) {
   return type == 0x01 || type == 0x10 || type == 0x20 || type == 0x30 || type == 0x31;
 }
 
-ContentsShape read_shape_2002(QByteArrayView data, const ChunkRef& chunk, BlockBudget& budget) {
+// The sizes of a table's row and column list (block 0x6D): a record per column, then one
+// per row, each with the size as its block 0x02.
+void read_grid_2002(QByteArrayView data, const Block& list, uint32_t columns, ContentsTable& table,
+                    BlockBudget& budget) {
+  for (const Block& entry : children(data, list, budget)) {
+    if (entry.type != kRecordType) continue;
+    const Block* size = find_block(children(data, entry, budget), 0x02);
+    const uint32_t value = size != nullptr ? size->value : 0;
+    if (table.column_widths.size() < columns) {
+      table.column_widths.push_back(value);
+    } else {
+      table.row_heights.push_back(value);
+    }
+  }
+}
+
+// The cells chunk of a table (type 0x63): a list of records, each with its first and last
+// row (blocks 1, 2) and column (blocks 3, 4); a missing block is 0.
+std::vector<ContentsCell> read_cells_2002(QByteArrayView data, uint32_t offset, BlockBudget& budget) {
+  std::vector<ContentsCell> cells;
+  for (const Block& list : chunk_blocks(data, offset, budget)) {
+    if (list.id != 0x02 || list.type != kListType) continue;
+    for (const Block& entry : children(data, list, budget)) {
+      if (entry.type != kRecordType) continue;
+      const std::vector<Block> fields = children(data, entry, budget);
+      const auto field = [&fields](uint8_t id) {
+        const Block* block = find_block(fields, id);
+        return block != nullptr ? block->value : 0u;
+      };
+      cells.push_back({field(0x01), field(0x02), field(0x03), field(0x04)});
+    }
+  }
+  return cells;
+}
+
+ContentsShape read_shape_2002(QByteArrayView data, const ChunkRef& chunk, const std::map<uint32_t, uint32_t>& offsets,
+                              BlockBudget& budget) {
   ContentsShape shape;
   shape.id = chunk.id;
   shape.parent = chunk.parent;
   shape.chunk_type = chunk.type;
   shape.kind = first_guess_2002(chunk.type);
-  for (const Block& block : chunk_blocks(data, chunk.offset, budget)) {
+  const std::vector<Block> blocks = chunk_blocks(data, chunk.offset, budget);
+  if (shape.kind == ShapeKind::Table) {
+    const Block* columns = find_block(blocks, 0x67);
+    const Block* grid = find_block(blocks, 0x6D);
+    if (columns != nullptr && grid != nullptr) {
+      ContentsTable table;
+      read_grid_2002(data, *grid, columns->value, table, budget);
+      if (const Block* cells = find_block(blocks, 0x6B); cells != nullptr) {
+        if (const auto at = offsets.find(cells->value); at != offsets.end())
+          table.cells = read_cells_2002(data, at->second, budget);
+      }
+      shape.table = std::move(table);
+    }
+  }
+  for (const Block& block : blocks) {
     switch (block.id) {
+      case 0x35:
+        shape.text_anchor = static_cast<int>(std::min<uint32_t>(block.value, 2));
+        break;
+      case 0x47:
+        shape.wrapped_around = reference_list(data, &block, budget);
+        break;
       case 0x27:
         shape.story = block.value;
         break;
@@ -176,11 +235,13 @@ std::optional<ContentsDocument> read_2002(QByteArrayView data) {
     }
   }
   std::map<uint32_t, ContentsPage> pages;
+  std::map<uint32_t, uint32_t> offsets;
+  for (const ChunkRef& chunk : chunks) offsets.emplace(chunk.id, chunk.offset);
   for (const ChunkRef& chunk : chunks) {
     if (chunk.type == kPageChunk) {
       pages.emplace(chunk.id, read_page_2002(data, chunk, budget));
     } else if (is_shape_chunk_2002(chunk.type)) {
-      document.shapes.emplace(chunk.id, read_shape_2002(data, chunk, budget));
+      document.shapes.emplace(chunk.id, read_shape_2002(data, chunk, offsets, budget));
     } else if (chunk.type == kPaletteChunk && document.palette.empty()) {
       document.palette = read_palette_2002(data, chunk, budget);
     }
@@ -197,8 +258,9 @@ std::optional<ContentsDocument> read_2002(QByteArrayView data) {
   return document;
 }
 
-// A 2000-layout colour reference, resolved to 0xRRGGBB.
-std::optional<uint32_t> colour_2000(uint32_t reference, const std::vector<uint32_t>& palette) {
+}  // namespace
+
+std::optional<uint32_t> resolve_colour_2000(uint32_t reference, const std::vector<uint32_t>& palette) {
   const uint32_t kind = reference >> 24;
   const uint32_t low = reference & 0xFF;
   if (kind == 0xC0 || kind == 0xE0) {
@@ -211,6 +273,8 @@ std::optional<uint32_t> colour_2000(uint32_t reference, const std::vector<uint32
   }
   return std::nullopt;
 }
+
+namespace {
 
 double line_width_2000(uint8_t code) {
   constexpr uint8_t kNone = 0x81;
@@ -248,6 +312,29 @@ bool is_shape_marker_2000(uint16_t marker) {
          marker == kGroupMarker;
 }
 
+// A 2000 table: the columns (u16 at +0x50) and rows (+0x56), its story (+0x66), the
+// number of grid entries (+0x74) and from +0x7E one 8-byte entry per column, then per row:
+// the running end and the size, EMU. Its cells follow the grid row by row.
+std::optional<ContentsTable> read_table_2000(QByteArrayView data, qsizetype at, std::optional<uint32_t>& story) {
+  constexpr qsizetype kGridAt = 0x7E;
+  if (!le::fits(data, at, kGridAt)) return std::nullopt;
+  const uint32_t columns = le::u16(data, at + 0x50);
+  const uint32_t rows = le::u16(data, at + 0x56);
+  const uint32_t entries = le::u16(data, at + 0x74);
+  if (columns == 0 || rows == 0 || entries != columns + rows || !le::fits(data, at + kGridAt, 8 * qsizetype{entries}))
+    return std::nullopt;
+  story = le::u16(data, at + 0x66);
+  ContentsTable table;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint32_t size = le::u32(data, at + kGridAt + 8 * qsizetype{i} + 4);
+    (i < columns ? table.column_widths : table.row_heights).push_back(size);
+  }
+  for (uint32_t row = 0; row < rows; ++row) {
+    for (uint32_t column = 0; column < columns; ++column) table.cells.push_back({row, row, column, column});
+  }
+  return table;
+}
+
 struct Entry2000 {
   uint32_t id;
   uint32_t parent;
@@ -275,13 +362,20 @@ ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry,
   if (shape.kind != ShapeKind::PictureFrame && shape.kind != ShapeKind::Group) {
     constexpr uint8_t kSolidFill = 2;
     if (le::fits(data, at + 0x2A, 1) && static_cast<uint8_t>(data[at + 0x2A]) == kSolidFill)
-      shape.fill_rgb = colour_2000(le::u32(data, at + 0x22), palette);
+      shape.fill_rgb = resolve_colour_2000(le::u32(data, at + 0x22), palette);
     if (le::fits(data, at + 0x2C, 5)) {
       shape.line_width_pt = line_width_2000(static_cast<uint8_t>(data[at + 0x2C]));
-      if (shape.line_width_pt > 0) shape.line_rgb = colour_2000(le::u32(data, at + 0x2D), palette);
+      if (shape.line_width_pt > 0) shape.line_rgb = resolve_colour_2000(le::u32(data, at + 0x2D), palette);
     }
   }
-  if (entry.marker == kTextMarker && le::fits(data, at + 0x58, 2)) shape.story = le::u16(data, at + 0x58);
+  if (entry.marker == kTextMarker && le::fits(data, at + 0x58, 0x16)) {
+    shape.story = le::u16(data, at + 0x58);
+    // Linked frames: the place in the chain, the previous and the next frame (0: none).
+    shape.chain_position = le::u16(data, at + 0x5C);
+    if (const uint16_t previous = le::u16(data, at + 0x6A); previous != 0) shape.previous_frame = previous;
+    if (const uint16_t next = le::u16(data, at + 0x6C); next != 0) shape.next_frame = next;
+  }
+  if (entry.marker == kTableMarker) shape.table = read_table_2000(data, at, shape.story);
   return shape;
 }
 

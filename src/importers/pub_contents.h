@@ -28,8 +28,25 @@ enum class ShapeKind { TextFrame, PictureFrame, Table, Rectangle, Ellipse, Line,
 // Four signed EMU values measured from the page centre: left, top, right, bottom.
 using Anchor = std::array<int32_t, 4>;
 
+// A table's grid: column widths and row heights in EMU, and its cells in the order their
+// text follows in the table's story. A cell spans from its first to its last row and
+// column, inclusive.
+struct ContentsCell {
+  uint32_t first_row = 0;
+  uint32_t last_row = 0;
+  uint32_t first_column = 0;
+  uint32_t last_column = 0;
+};
+
+struct ContentsTable {
+  std::vector<uint32_t> column_widths;
+  std::vector<uint32_t> row_heights;
+  std::vector<ContentsCell> cells;
+};
+
 // A shape record. The 2002 layout keeps position, fill and line in the drawing stream;
-// there only identity, story and chain come from here, and `kind` is a first guess.
+// there only identity, story, chain, wrap and table come from here, and `kind` is a first
+// guess.
 struct ContentsShape {
   uint32_t id = 0;  // the sequence number other records refer to
   uint32_t parent = 0;
@@ -39,6 +56,10 @@ struct ContentsShape {
   std::optional<uint32_t> previous_frame;
   std::optional<uint32_t> next_frame;
   int chain_position = 0;  // 0 for the first frame of a chain
+  // The shapes whose boxes this frame's text keeps clear of.
+  std::vector<uint32_t> wrapped_around;
+  int text_anchor = 0;  // 0 top, 1 middle, 2 bottom
+  std::optional<ContentsTable> table;
   // 2000 layout only:
   std::optional<Anchor> anchor;
   double rotation = 0;               // degrees clockwise
@@ -75,5 +96,9 @@ uint32_t bgr_to_rgb(uint32_t bgr);
 // Resolves a colour reference of the 2002 layout and of the text stream: an index into the
 // document palette (top byte 0x08) or 0x00BBGGRR.
 std::optional<uint32_t> resolve_colour(uint32_t reference, const std::vector<uint32_t>& palette);
+// Resolves a colour reference of the 2000 layout: an index into the document palette (top
+// byte 0xC0 or 0xE0), 0x00BBGGRR (0x90 or 0x20) or an index into the fixed 56-colour table
+// (0x00 or 0x80).
+std::optional<uint32_t> resolve_colour_2000(uint32_t reference, const std::vector<uint32_t>& palette);
 
 }  // namespace maquetra::pub

@@ -19,6 +19,16 @@ constexpr uint16_t kFillFlags = 0x01BF;
 constexpr uint16_t kLineColour = 0x01C0;
 constexpr uint16_t kLineWidth = 0x01CB;
 constexpr uint16_t kLineFlags = 0x01FF;
+constexpr uint16_t kAdjustFirst = 0x0147;  // then seven more
+constexpr uint16_t kColumns = 0x008C;
+constexpr uint16_t kColumnGap = 0x008D;
+constexpr uint16_t kLineDash = 0x01CE;
+constexpr uint16_t kArrowStart = 0x01D0;
+constexpr uint16_t kArrowEnd = 0x01D1;
+constexpr uint16_t kWrapDistanceLeft = 0x0384;  // then top, right, bottom
+constexpr uint32_t kFlipHorizontal = 0x40;
+constexpr uint32_t kFlipVertical = 0x80;
+constexpr int kMaxColumns = 63;
 constexpr uint32_t kDefaultMargin = 36576;    // EMU, 0.04 in
 constexpr uint32_t kDefaultLineWidth = 9525;  // EMU, 0.75 pt
 constexpr double kEmuPerPoint = 12700.0;
@@ -55,6 +65,14 @@ ShapeKind kind_of(const ContentsShape& record, const escher::DrawingShape& drawn
     default:
       return ShapeKind::Other;
   }
+}
+
+LayoutTable table_of(const ContentsTable& table) {
+  LayoutTable layout;
+  for (const uint32_t width : table.column_widths) layout.column_widths.push_back(inches(width));
+  for (const uint32_t height : table.row_heights) layout.row_heights.push_back(inches(height));
+  layout.cells = table.cells;
+  return layout;
 }
 
 // Places a centre-relative box on a page of `width` × `height` inches.
@@ -103,7 +121,24 @@ LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& re
   for (int side = 0; side < 4; ++side) {
     shape.margins[side] =
         inches(drawn.property(static_cast<uint16_t>(kMarginLeft + side)).value_or(kDefaultMargin));
+    shape.wrap_distance[side] =
+        inches(drawn.property(static_cast<uint16_t>(kWrapDistanceLeft + side)).value_or(kDefaultMargin));
   }
+  shape.outline = drawn.shape_type;
+  shape.flip_horizontal = (drawn.flags & kFlipHorizontal) != 0;
+  shape.flip_vertical = (drawn.flags & kFlipVertical) != 0;
+  for (size_t i = 0; i < shape.adjust.size(); ++i) {
+    if (const std::optional<uint32_t> value = drawn.property(static_cast<uint16_t>(kAdjustFirst + i)))
+      shape.adjust[i] = static_cast<int32_t>(*value);
+  }
+  shape.line_dash = static_cast<int>(drawn.property(kLineDash).value_or(0) & 0xFF);
+  shape.arrow_start = static_cast<int>(drawn.property(kArrowStart).value_or(0) & 0xFF);
+  shape.arrow_end = static_cast<int>(drawn.property(kArrowEnd).value_or(0) & 0xFF);
+  shape.columns = static_cast<int>(std::clamp<uint32_t>(drawn.property(kColumns).value_or(1), 1, kMaxColumns));
+  shape.column_gap = inches(static_cast<int32_t>(drawn.property(kColumnGap).value_or(0)));
+  shape.wrapped_around = record.wrapped_around;
+  shape.text_anchor = record.text_anchor;
+  if (record.table) shape.table = table_of(*record.table);
   if (const std::optional<uint32_t> picture = drawn.property(kPicture);
       picture && *picture >= 1 && *picture <= pictures.size()) {
     shape.picture_offset = pictures[*picture - 1];
@@ -179,6 +214,10 @@ PubLayout layout_2000(const ContentsDocument& document) {
       shape.fill = source.fill_rgb;
       shape.line = source.line_rgb;
       shape.line_width_pt = source.line_width_pt;
+      shape.previous_frame = source.previous_frame;
+      shape.next_frame = source.next_frame;
+      shape.chain_position = source.chain_position;
+      if (source.table) shape.table = table_of(*source.table);
       place(shape, *source.anchor, layout.width, layout.height);
       if (document.shapes.count(source.parent) != 0) shape.group = source.parent;
       any_extent = any_extent || shape.width > 0 || shape.height > 0;

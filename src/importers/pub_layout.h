@@ -16,6 +16,14 @@ namespace maquetra::pub {
 
 inline constexpr double EMU_PER_INCH = 914400.0;
 
+// A table of the layout: its grid in inches and its cells in the order their text follows
+// in the table's story; a cell spans from its first to its last row and column.
+struct LayoutTable {
+  std::vector<double> column_widths;
+  std::vector<double> row_heights;
+  std::vector<ContentsCell> cells;
+};
+
 struct LayoutShape {
   uint32_t id = 0;
   ShapeKind kind = ShapeKind::Other;
@@ -37,6 +45,23 @@ struct LayoutShape {
   uint32_t picture_entry = 0;              // its 1-based picture-store entry
   std::optional<uint32_t> group;           // the id of the group the shape belongs to
   std::array<double, 4> margins{};         // text inset, inches: left, top, right, bottom
+  // The drawn outline: a shape type of the drawing records (1 rectangle, 5 triangle, 12
+  // star, ...), flipped, with the adjust values it stores; 0 when the file gives none.
+  uint16_t outline = 0;
+  bool flip_horizontal = false;
+  bool flip_vertical = false;
+  std::array<std::optional<int32_t>, 8> adjust{};
+  int line_dash = 0;  // 0 solid, else a dash pattern
+  int arrow_start = 0;  // 0 none, else an arrow head
+  int arrow_end = 0;
+  // Text: columns side by side (the gap between them in inches), the shapes whose boxes
+  // the text keeps clear of, and where the text sits in its box (0 top, 1 middle, 2 bottom).
+  int columns = 1;
+  double column_gap = 0;
+  std::vector<uint32_t> wrapped_around;
+  std::array<double, 4> wrap_distance{};  // the room kept around this shape, inches
+  int text_anchor = 0;
+  std::optional<LayoutTable> table;
 
   bool continues_chain() const { return previous_frame.has_value() || chain_position > 0; }
 };

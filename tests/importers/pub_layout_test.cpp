@@ -93,8 +93,11 @@ TEST(PubLayoutTest, PagesPageSizesAndTextFrameBoxesMatchTheReferenceTraces) {
       EXPECT_NEAR(layout.width, trace[p].width, 0.01);
       EXPECT_NEAR(layout.height, trace[p].height, 0.01);
       std::vector<const pub::LayoutShape*> frames;
+      // The reference tool reads no tables of the older layout.
+      const bool tables_traced = layout.layout != pub::ContentsLayout::Publisher2000;
       for (const pub::LayoutShape& shape : drawn[p]->shapes) {
-        if (shape.story && shape.kind != pub::ShapeKind::Group) frames.push_back(&shape);
+        if (shape.story && shape.kind != pub::ShapeKind::Group && (tables_traced || shape.kind != pub::ShapeKind::Table))
+          frames.push_back(&shape);
       }
       ASSERT_EQ(frames.size(), trace[p].frames.size()) << "page " << p;
       for (size_t f = 0; f < frames.size(); ++f) {
@@ -286,15 +289,19 @@ TEST(PubLayoutTest, FillsAndLinesFollowTheDrawingProperties) {
       EXPECT_EQ(shape->stroke_width, c.stroke_width);
     }
   }
-  // A horizontal 0.25 pt rule arrives as a one-pixel bar of its colour.
+  // A horizontal 0.25 pt rule arrives as a one-pixel line of its colour.
   const PageModel& first = imported.at("SampleBrochure.pub").project.pages[0];
   const auto rule = std::find_if(first.layers.begin(), first.layers.end(), [](const LayerModel& layer) {
     const auto* shape = layer.as<ShapeObjectModel>();
     return shape != nullptr && std::abs(shape->x - 8.6326 * 96) < 1 && shape->height <= 1.0;
   });
   ASSERT_NE(rule, first.layers.end());
-  EXPECT_EQ(rule->as<ShapeObjectModel>()->fill, "#000080");
-  EXPECT_NEAR(rule->as<ShapeObjectModel>()->width, 2.2932 * 96, 0.5);
+  const ShapeObjectModel& line = *rule->as<ShapeObjectModel>();
+  EXPECT_EQ(line.shape_type, ShapeType::Line);
+  EXPECT_EQ(line.stroke, "#000080");
+  EXPECT_EQ(line.stroke_width, 1);
+  EXPECT_EQ(line.height, 0);
+  EXPECT_NEAR(line.width, 2.2932 * 96, 0.5);
 }
 
 TEST(PubLayoutTest, StyledRunsKeepFontSizeBoldItalicAndColour) {

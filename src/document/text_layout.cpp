@@ -12,6 +12,7 @@
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
+#include "document/wrapped_text_layout.h"
 
 namespace maquetra {
 
@@ -239,6 +240,7 @@ void fill_text_document(QTextDocument& document, const TextObjectModel& obj) {
   cursor.select(QTextCursor::Document);
   cursor.mergeBlockFormat(every);
   apply_paragraph_formats(document, obj);
+  set_wrap_areas(document, obj.wrap_around);
 }
 
 TextLayoutPlan text_object_layout_plan(const TextObjectModel& obj) {

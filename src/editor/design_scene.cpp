@@ -43,6 +43,7 @@ void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
     item.setParagraphFormats(obj);
+    item.setWrapAreas(obj.wrap_around);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });

@@ -12,6 +12,7 @@
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
+#include "document/wrapped_text_layout.h"
 
 namespace maquetra {
 
@@ -101,6 +102,8 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
 void TextGraphicsItem::setParagraphFormats(const TextObjectModel& obj) {
   outside_history(document(), [&] { apply_paragraph_formats(*document(), obj); });
 }
+
+void TextGraphicsItem::setWrapAreas(const std::vector<WrapAreaModel>& areas) { set_wrap_areas(*document(), areas); }
 
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
   return runs_from_document(*document(), obj);

@@ -34,6 +34,8 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   // Gives each paragraph the object's formatting of it, over the object-wide settings
   // above: call it after them.
   void setParagraphFormats(const TextObjectModel& obj);
+  // Keeps the lines clear of these areas of the box (none: the toolkit's own layout).
+  void setWrapAreas(const std::vector<WrapAreaModel>& areas);
   // Makes `change` (any of the setters above, font, colour) with the layout held back, then
   // plans the layout in `frame` and lays the text out once at its width (-1: as wide as its
   // longest line). Each change alone would lay the whole text out again.

@@ -405,7 +405,8 @@ std::optional<ContentsDocument> read_2000(QByteArrayView data) {
     } else if (entry.marker == kPaletteMarker && document.palette.empty() &&
                le::fits(data, entry.offset + kPaletteAt2000, 4 * kPaletteSize2000)) {
       for (int i = 0; i < kPaletteSize2000; ++i)
-        document.palette.push_back(bgr_to_rgb(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i)));
+        document.palette.push_back(
+            resolve_colour_2000(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i), {}).value_or(0));
     }
   }
   if (document.page_width == 0 || document.page_height == 0) return std::nullopt;

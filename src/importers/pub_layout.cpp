@@ -5,6 +5,7 @@
 #include <set>
 
 #include "importers/escher.h"
+#include "importers/unicode_text.h"
 
 namespace maquetra::pub {
 
@@ -20,6 +21,8 @@ constexpr uint16_t kLineColour = 0x01C0;
 constexpr uint16_t kLineWidth = 0x01CB;
 constexpr uint16_t kLineFlags = 0x01FF;
 constexpr uint16_t kAdjustFirst = 0x0147;  // then seven more
+constexpr uint16_t kEffectText = 0x00C0;
+constexpr uint16_t kEffectFont = 0x00C5;
 constexpr uint16_t kColumns = 0x008C;
 constexpr uint16_t kColumnGap = 0x008D;
 constexpr uint16_t kLineDash = 0x01CE;
@@ -65,6 +68,15 @@ ShapeKind kind_of(const ContentsShape& record, const escher::DrawingShape& drawn
     default:
       return ShapeKind::Other;
   }
+}
+
+// A complex property holding UTF-16LE text, up to its first NUL.
+QString complex_text(const escher::DrawingShape& shape, uint16_t id) {
+  const auto found = shape.complex.find(id);
+  if (found == shape.complex.end()) return {};
+  QString text = unicode::decode_utf16le(found->second, unicode::Undecodable::Drop);
+  if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text.truncate(nul);
+  return text;
 }
 
 LayoutTable table_of(const ContentsTable& table) {
@@ -139,6 +151,8 @@ LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& re
   shape.wrapped_around = record.wrapped_around;
   shape.text_anchor = record.text_anchor;
   if (record.table) shape.table = table_of(*record.table);
+  shape.effect_text = complex_text(drawn, kEffectText);
+  shape.effect_font = complex_text(drawn, kEffectFont);
   if (const std::optional<uint32_t> picture = drawn.property(kPicture);
       picture && *picture >= 1 && *picture <= pictures.size()) {
     shape.picture_offset = pictures[*picture - 1];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -62,6 +63,9 @@ struct LayoutShape {
   std::array<double, 4> wrap_distance{};  // the room kept around this shape, inches
   int text_anchor = 0;
   std::optional<LayoutTable> table;
+  // A text effect (WordArt): its text and font.
+  QString effect_text;
+  QString effect_font;
 
   bool continues_chain() const { return previous_frame.has_value() || chain_position > 0; }
 };

@@ -170,8 +170,13 @@ class PagePlacer {
       case pub::ShapeKind::PictureFrame:
         add_picture_frame(page, shape);
         return;
-      case pub::ShapeKind::Line:
       case pub::ShapeKind::Other:
+        if (pub::is_text_effect(shape.outline)) {
+          add_text_effect(page, shape);
+          return;
+        }
+        [[fallthrough]];
+      case pub::ShapeKind::Line:
       case pub::ShapeKind::Rectangle:
       case pub::ShapeKind::Ellipse:
         add_outline(page, shape);
@@ -218,11 +223,7 @@ class PagePlacer {
         pub::drawn_outline(shape.outline, shape.adjust, shape.flip_horizontal, shape.flip_vertical);
     if (shape.kind == pub::ShapeKind::Line) outline = pub::drawn_outline(20, {}, false, false);
     if (!outline) {
-      if (pub::is_text_effect(shape.outline)) {
-        ++tally_.text_effects;
-      } else {
-        ++tally_.unknown_outlines;
-      }
+      ++tally_.unknown_outlines;
       outline = pub::drawn_outline(1, {}, false, false);
     }
     ShapeObjectModel drawn;
@@ -255,6 +256,32 @@ class PagePlacer {
     ++report_.shapes_placed;
     add_layer(page, shape, extent, QStringLiteral("Shape %1").arg(report_.shapes_placed), kShapeSection,
               std::move(drawn), std::move(group), outline->shape_type == ShapeType::Line);
+  }
+
+  // A text effect (WordArt) as a centred text of its own font in its fill colour, as large
+  // as its box holds it on as many lines as it has.
+  void add_text_effect(PageModel& page, const pub::LayoutShape& shape) {
+    const QString words = shape.effect_text.trimmed();
+    if (words.isEmpty()) {
+      ++tally_.text_effects;
+      return;
+    }
+    const QStringList lines = words.split(QLatin1Char('\n'));
+    qsizetype longest = 1;
+    for (const QString& line : lines) longest = std::max(longest, line.size());
+    // Letters about 0.6 of the size wide, lines 1.2 of it tall.
+    const double by_height = shape.height * 72 / (1.2 * static_cast<double>(lines.size()));
+    const double by_width = shape.width * 72 / (0.6 * static_cast<double>(longest));
+    TextObjectModel text;
+    text.text = words;
+    text.font_family = shape.effect_font.isEmpty() ? QStringLiteral("Arial") : shape.effect_font;
+    text.font_size = std::clamp(static_cast<int>(std::min(by_height, by_width)), 1, 1000);
+    text.text_align = TextAlign::Center;
+    text.line_height = 100;
+    text.color = colour_text(shape.fill.value_or(shape.line.value_or(0)));
+    note_fonts(text);
+    report_.frames_placed++;
+    add_layer(page, shape, box_of(shape), QStringLiteral("WordArt %1").arg(++effects_), kTextSection, std::move(text));
   }
 
   // The text layer of a story's part in a box (inches), its lines kept clear of the shapes
@@ -443,7 +470,11 @@ class PagePlacer {
           const TextObjectModel text = text_in(rest, *flow_slots[i].frame, flow_slots[i].box);
           const qsizetype at = story_position(rest, characters_that_fit(text));
           part = rest.before(at);
-          rest = rest.after(at);
+          // The next box starts with text: the marks of the paragraphs the cut left empty
+          // end this box's lines.
+          qsizetype next = at;
+          while (next < rest.to && is_line_end(story->text.at(next))) ++next;
+          rest = rest.after(next);
         }
         flow_parts_[flow_slots[i].frame->id].push_back(
             FlowPart{part, chain.size() > 1 ? flow : 0, static_cast<int>(i), static_cast<int>(flow_slots.size())});
@@ -564,6 +595,7 @@ class PagePlacer {
   std::map<uint32_t, std::vector<FlowPart>> flow_parts_;  // frame id -> its parts, one per column
   QStringList fonts_;
   int columned_ = 0;
+  int effects_ = 0;
   int tables_ = 0;
   bool from_master_ = false;
   Tally tally_;
@@ -597,7 +629,8 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
                  .arg(tally.chains);
   }
   if (tally.text_effects > 0)
-    lines << QStringLiteral("%1 WordArt object(s) arrive as plain boxes").arg(tally.text_effects);
+    lines << QStringLiteral("%1 WordArt object(s) whose text this file keeps where it cannot be read")
+                 .arg(tally.text_effects);
   if (unplaced > 0) lines << QStringLiteral("%1 stories that no frame on a page shows").arg(unplaced);
   if (tally.unknown_outlines > 0)
     lines << QStringLiteral("%1 drawn shape(s) of kinds this importer does not draw arrive as boxes")

@@ -7,15 +7,16 @@
 
 namespace maquetra {
 
+bool is_line_end(QChar c) { return c == u'\r' || c == u'\v' || c == u'\n'; }
+
 namespace {
 
 constexpr double kUnitsPerPoint = 96.0 / 72.0;
 constexpr double kDefaultTabInterval = 48;  // half an inch
 const QString kFallbackFont = QStringLiteral("Arial");
 
-bool is_line_end(QChar c) { return c == u'\r' || c == u'\v' || c == u'\n'; }
-
-double units(double points) { return points * kUnitsPerPoint; }
+// Design units to a hundredth, which is finer than any output shows.
+double units(double points) { return std::round(points * kUnitsPerPoint * 100) / 100; }
 
 QString colour_text(uint32_t rgb) {
   return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();

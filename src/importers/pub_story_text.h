@@ -23,6 +23,9 @@ struct StoryRange {
   StoryRange after(qsizetype at) const { return {story, std::clamp(at, from, to), to}; }
 };
 
+// Whether a stored character ends a line: a paragraph mark or a line break.
+bool is_line_end(QChar c);
+
 // The whole story.
 StoryRange whole_story(const pub::TextStory& story);
 

@@ -35,7 +35,8 @@ std::vector<QString> story_texts(const ProjectModel& project) {
   for (const PageModel& page : project.pages) {
     for (const LayerModel& layer : page.layers) {
       const auto* text = layer.as<TextObjectModel>();
-      if (text == nullptr || part_name().match(layer.name).hasMatch()) continue;
+      // A text effect's text is no story.
+      if (text == nullptr || part_name().match(layer.name).hasMatch() || layer.name.startsWith("WordArt ")) continue;
       QRegularExpressionMatch match = column.match(layer.name);
       if (!match.hasMatch()) match = cell.match(layer.name);
       if (match.hasMatch()) {

@@ -160,6 +160,9 @@ ContentsShape read_shape_2002(QByteArrayView data, const ChunkRef& chunk, const 
   }
   for (const Block& block : blocks) {
     switch (block.id) {
+      case 0x09:
+        shape.border_art = block.value;
+        break;
       case 0x35:
         shape.text_anchor = static_cast<int>(std::min<uint32_t>(block.value, 2));
         break;
@@ -193,6 +196,8 @@ ContentsPage read_page_2002(QByteArrayView data, const ChunkRef& chunk, BlockBud
   if (const Block* name = find_block(blocks, 0x0E)) page.master = !block_string(data, *name).isEmpty();
   if (const Block* master = find_block(blocks, 0x0D); master != nullptr && master->type == 0x68)
     page.applied_master = master->value;
+  if (const Block* background = find_block(blocks, 0x0A); background != nullptr && background->value != 0)
+    page.background = background->value;
   return page;
 }
 

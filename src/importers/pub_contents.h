@@ -59,6 +59,7 @@ struct ContentsShape {
   // The shapes whose boxes this frame's text keeps clear of.
   std::vector<uint32_t> wrapped_around;
   int text_anchor = 0;  // 0 top, 1 middle, 2 bottom
+  std::optional<uint32_t> border_art;  // the border art drawn around the frame
   std::optional<ContentsTable> table;
   // 2000 layout only:
   std::optional<Anchor> anchor;
@@ -72,6 +73,7 @@ struct ContentsPage {
   uint32_t id = 0;
   bool master = false;
   std::optional<uint32_t> applied_master;
+  std::optional<uint32_t> background;  // the shape that fills the page
   std::vector<uint32_t> shapes;  // top-level shape ids (2000: in drawing order)
 };
 

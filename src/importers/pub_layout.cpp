@@ -150,6 +150,7 @@ LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& re
   shape.column_gap = inches(static_cast<int32_t>(drawn.property(kColumnGap).value_or(0)));
   shape.wrapped_around = record.wrapped_around;
   shape.text_anchor = record.text_anchor;
+  shape.border_art = record.border_art;
   if (record.table) shape.table = table_of(*record.table);
   shape.effect_text = complex_text(drawn, kEffectText);
   shape.effect_font = complex_text(drawn, kEffectFont);
@@ -175,10 +176,21 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
     for (const uint32_t id : page.shapes) page_of_top_level.emplace(id, page.id);
   }
   std::map<uint32_t, LayoutPage> pages;
-  for (const ContentsPage& page : document.pages)
-    pages[page.id] = LayoutPage{page.id, page.applied_master, {}};
+  std::map<uint32_t, uint32_t> page_of_background;
+  for (const ContentsPage& page : document.pages) {
+    pages[page.id] = LayoutPage{page.id, page.applied_master, std::nullopt, {}};
+    if (page.background) page_of_background.emplace(*page.background, page.id);
+  }
   std::set<uint32_t> placed;
   for (const escher::DrawingShape& shape : drawn) {
+    // A page's background is a shape of its own that no shape list names.
+    if (shape.sequence) {
+      if (const auto owner = page_of_background.find(*shape.sequence); owner != page_of_background.end()) {
+        if (const std::optional<uint32_t> fill = shape.property(kFillColour); fill && flag_on(shape, kFillFlags, 20, 4))
+          pages[owner->second].background = resolve_colour(*fill, document.palette);
+        continue;
+      }
+    }
     if (!shape.sequence || !shape.box || shape.top_level < 0) continue;
     const std::optional<uint32_t> top = drawn[static_cast<size_t>(shape.top_level)].sequence;
     const auto record = document.shapes.find(*shape.sequence);
@@ -214,7 +226,7 @@ PubLayout layout_2000(const ContentsDocument& document) {
   layout.height = inches(document.page_height);
   layout.palette = document.palette;
   for (const ContentsPage& page : document.pages) {
-    LayoutPage placed_page{page.id, std::nullopt, {}};
+    LayoutPage placed_page{page.id, std::nullopt, std::nullopt, {}};
     bool any_extent = false;
     for (const uint32_t id : page.shapes) {
       const auto record = document.shapes.find(id);

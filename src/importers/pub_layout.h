@@ -63,6 +63,7 @@ struct LayoutShape {
   std::array<double, 4> wrap_distance{};  // the room kept around this shape, inches
   int text_anchor = 0;
   std::optional<LayoutTable> table;
+  std::optional<uint32_t> border_art;
   // A text effect (WordArt): its text and font.
   QString effect_text;
   QString effect_font;
@@ -72,8 +73,9 @@ struct LayoutShape {
 
 struct LayoutPage {
   uint32_t id = 0;
-  std::optional<uint32_t> master;   // the master page applied to it
-  std::vector<LayoutShape> shapes;  // back to front
+  std::optional<uint32_t> master;      // the master page applied to it
+  std::optional<uint32_t> background;  // 0xRRGGBB of the page's own background fill
+  std::vector<LayoutShape> shapes;     // back to front
 };
 
 struct PubLayout {

@@ -23,6 +23,10 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 constexpr int kMaxCanvasSide = 100000;
 // Frames (columns of frames) one linked story flows through at most; frames beyond are left out.
 constexpr size_t kMaxFlowSlots = 256;
+// Rows and columns of a table placed at most.
+constexpr size_t kMaxGrid = 1024;
+// Border art drawn as a plain border at least this wide, points.
+constexpr double kBorderArtWidth = 6;
 const QString kNoFill = QStringLiteral("transparent");
 const QString kDelayStream = QStringLiteral("Escher/EscherDelayStm");
 const QString kDrawingStream = QStringLiteral("Escher/EscherStm");
@@ -95,6 +99,7 @@ struct Tally {
   int unknown_outlines = 0;
   int text_effects = 0;
   int empty_picture_frames = 0;
+  int border_art = 0;
   std::set<uint32_t> stories_placed;
 };
 
@@ -117,16 +122,20 @@ class PagePlacer {
     page.name = QStringLiteral("Page %1").arg(number);
     page.canvas.width = std::clamp(static_cast<int>(std::lround(px(layout_.width))), 1, kMaxCanvasSide);
     page.canvas.height = std::clamp(static_cast<int>(std::lround(px(layout_.height))), 1, kMaxCanvasSide);
-    page.canvas.background = BackgroundModel{QStringLiteral("color"), QStringLiteral("#FFFFFF"), std::nullopt};
+    // The page's own background, else its master's, else white.
+    std::optional<uint32_t> background = source.background;
     groups_.clear();
     if (source.master) {
       if (const auto master = layout_.masters.find(*source.master); master != layout_.masters.end()) {
+        if (!background) background = master->second.background;
         from_master_ = true;  // master shapes, stories included, repeat on every page
         for (const pub::LayoutShape& shape : master->second.shapes) add_shape(page, shape);
         from_master_ = false;
       }
     }
     for (const pub::LayoutShape& shape : source.shapes) add_shape(page, shape);
+    page.canvas.background = BackgroundModel{QStringLiteral("color"), colour_text(background.value_or(0xFFFFFF)),
+                                             std::nullopt};
     return page;
   }
 
@@ -158,7 +167,9 @@ class PagePlacer {
         groups_[shape.id] = new_uuid();  // a group of the page once a member is placed
         return;
       case pub::ShapeKind::Table:
-        if (shape.table) {
+        // A table whose grid or cells cannot be read shows its story as one frame.
+        if (shape.table && !shape.table->cells.empty() && !shape.table->column_widths.empty() &&
+            !shape.table->row_heights.empty()) {
           add_table(page, shape);
         } else {
           add_text_frame(page, shape);
@@ -218,6 +229,14 @@ class PagePlacer {
   // The shape's own outline, fill and line: a box, an ellipse, a line or a drawn outline; a
   // frame's background and border are one too.
   void add_outline(PageModel& page, const pub::LayoutShape& shape, std::optional<QString> group = std::nullopt) {
+    if (shape.border_art) {
+      add_border_art(page, shape);
+      pub::LayoutShape frame = shape;
+      frame.border_art.reset();
+      frame.line.reset();
+      add_outline(page, frame, std::move(group));
+      return;
+    }
     if (!shape.fill && !shape.line) return;
     std::optional<pub::DrawnOutline> outline =
         pub::drawn_outline(shape.outline, shape.adjust, shape.flip_horizontal, shape.flip_vertical);
@@ -256,6 +275,21 @@ class PagePlacer {
     ++report_.shapes_placed;
     add_layer(page, shape, extent, QStringLiteral("Shape %1").arg(report_.shapes_placed), kShapeSection,
               std::move(drawn), std::move(group), outline->shape_type == ShapeType::Line);
+  }
+
+  // Border art (pictures repeated along a frame's edge) as a stroked box in the art's
+  // colour, as wide as the art.
+  void add_border_art(PageModel& page, const pub::LayoutShape& shape) {
+    ++tally_.border_art;
+    pub::LayoutShape border = shape;
+    border.border_art.reset();
+    border.kind = pub::ShapeKind::Rectangle;
+    border.outline = 1;
+    border.fill.reset();
+    border.line = shape.line.value_or(0);
+    border.line_width_pt = std::max(shape.line_width_pt, kBorderArtWidth);
+    border.line_dash = 0;
+    add_outline(page, border);
   }
 
   // A text effect (WordArt) as a centred text of its own font in its fill colour, as large
@@ -373,9 +407,11 @@ class PagePlacer {
     const pub::TextStory* story = shape.story ? text_.find(*shape.story) : nullptr;
     if (story != nullptr) tally_.stories_placed.insert(story->id);
     std::vector<double> left{shape.x};
-    for (const double width : table.column_widths) left.push_back(left.back() + width);
+    for (size_t i = 0; i < table.column_widths.size() && i < kMaxGrid; ++i)
+      left.push_back(left.back() + table.column_widths[i]);
     std::vector<double> top{shape.y};
-    for (const double height : table.row_heights) top.push_back(top.back() + height);
+    for (size_t i = 0; i < table.row_heights.size() && i < kMaxGrid; ++i)
+      top.push_back(top.back() + table.row_heights[i]);
     const auto cell_box = [&](const pub::ContentsCell& cell) {
       const size_t last_column = std::min<size_t>(cell.last_column + 1, left.size() - 1);
       const size_t last_row = std::min<size_t>(cell.last_row + 1, top.size() - 1);
@@ -407,35 +443,58 @@ class PagePlacer {
       add_layer(page, shape, box, QStringLiteral("Table %1 cell %2").arg(table_number).arg(++number),
                 kTableSection, std::move(text), group);
     }
-    if (shape.line) add_rules(page, shape, table, cell_box, group);
+    if (shape.line) add_rules(page, shape, left, top, group);
   }
 
-  // The table's line along every edge of every cell, each edge once.
-  template <typename CellBox>
-  void add_rules(PageModel& page, const pub::LayoutShape& shape, const pub::LayoutTable& table, CellBox cell_box,
-                 const QString& group) {
-    std::set<std::tuple<long, long, long, long>> drawn;
-    const auto key = [](const QLineF& edge) {
-      const auto at = [](double inches) { return std::lround(inches * 10000); };
-      return std::tuple{at(edge.x1()), at(edge.y1()), at(edge.x2()), at(edge.y2())};
-    };
-    for (const pub::ContentsCell& cell : table.cells) {
-      const QRectF box = cell_box(cell);
-      for (const QLineF& edge : {QLineF(box.topLeft(), box.topRight()), QLineF(box.bottomLeft(), box.bottomRight()),
-                                 QLineF(box.topLeft(), box.bottomLeft()), QLineF(box.topRight(), box.bottomRight())}) {
-        if (!drawn.insert(key(edge)).second) continue;
-        pub::LayoutShape rule = shape;
-        rule.kind = pub::ShapeKind::Line;
-        rule.fill.reset();
-        rule.rotation = 0;
-        rule.flip_horizontal = rule.flip_vertical = false;
-        rule.arrow_start = rule.arrow_end = 0;
-        rule.x = edge.x1();
-        rule.y = edge.y1();
-        rule.width = edge.dx();
-        rule.height = edge.dy();
-        add_outline(page, rule, group);
+  // The table's line along the edges of its cells: every grid line, except where a merged
+  // cell spans it, each stretch along one line drawn as one rule.
+  void add_rules(PageModel& page, const pub::LayoutShape& shape, const std::vector<double>& left,
+                 const std::vector<double>& top, const QString& group) {
+    const size_t columns = left.size() - 1;
+    const size_t rows = top.size() - 1;
+    // Which cell covers each slot of the grid (-1: none).
+    std::vector<std::vector<int>> owner(rows, std::vector<int>(columns, -1));
+    const std::vector<pub::ContentsCell>& cells = shape.table->cells;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      for (size_t r = cells[i].first_row; r <= cells[i].last_row && r < rows; ++r) {
+        for (size_t c = cells[i].first_column; c <= cells[i].last_column && c < columns; ++c)
+          owner[r][c] = static_cast<int>(i);
       }
+    }
+    const auto rule = [&](QPointF from, QPointF to) {
+      pub::LayoutShape line = shape;
+      line.kind = pub::ShapeKind::Line;
+      line.fill.reset();
+      line.rotation = 0;
+      line.flip_horizontal = line.flip_vertical = false;
+      line.arrow_start = line.arrow_end = 0;
+      line.x = from.x();
+      line.y = from.y();
+      line.width = to.x() - from.x();
+      line.height = to.y() - from.y();
+      add_outline(page, line, group);
+    };
+    // Runs of `count` slots along one grid line where `edge(k)` holds, each as one rule.
+    const auto along = [](size_t count, const auto& edge, const auto& draw) {
+      for (size_t k = 0; k < count;) {
+        if (!edge(k)) {
+          ++k;
+          continue;
+        }
+        const size_t first = k;
+        while (k < count && edge(k)) ++k;
+        draw(first, k);
+      }
+    };
+    for (size_t j = 0; j <= rows; ++j) {
+      along(
+          columns, [&](size_t c) { return j == 0 || j == rows || owner[j - 1][c] != owner[j][c]; },
+          [&](size_t from, size_t to) { rule({left[from], top[j]}, {left[to], top[j]}); });
+    }
+    for (size_t i = 0; i <= columns; ++i) {
+      along(
+          rows, [&](size_t r) { return i == 0 || i == columns || owner[r][i - 1] != owner[r][i]; },
+          [&](size_t from, size_t to) { rule({left[i], top[from]}, {left[i], top[to]}); });
     }
   }
 
@@ -635,6 +694,10 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   if (tally.unknown_outlines > 0)
     lines << QStringLiteral("%1 drawn shape(s) of kinds this importer does not draw arrive as boxes")
                  .arg(tally.unknown_outlines);
+  if (tally.border_art > 0) {
+    lines << QStringLiteral("Border art of %1 frame(s) - drawn as a plain border in the art's colour")
+                 .arg(tally.border_art);
+  }
   if (tally.empty_picture_frames > 0) {
     lines << QStringLiteral("%1 picture frame(s) whose picture this file keeps where it cannot be read")
                  .arg(tally.empty_picture_frames);

@@ -252,6 +252,11 @@ ParagraphModel paragraph_of(const QTextBlockFormat& format) {
 
 }  // namespace
 
+std::optional<QString> underline_style_of(const QTextCharFormat& format) {
+  if (!format.hasProperty(kUnderlineStyleProperty)) return std::nullopt;
+  return format.stringProperty(kUnderlineStyleProperty);
+}
+
 std::vector<ParagraphModel> normalize_paragraphs(const std::vector<ParagraphModel>& paragraphs,
                                                  const TextObjectModel& obj) {
   const QString align = alignment_name(obj);

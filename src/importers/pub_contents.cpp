@@ -108,7 +108,8 @@ void read_grid_2002(QByteArrayView data, const Block& list, uint32_t columns, Co
                     BlockBudget& budget) {
   for (const Block& entry : children(data, list, budget)) {
     if (entry.type != kRecordType) continue;
-    const Block* size = find_block(children(data, entry, budget), 0x02);
+    const std::vector<Block> fields = children(data, entry, budget);
+    const Block* size = find_block(fields, 0x02);
     const uint32_t value = size != nullptr ? size->value : 0;
     if (table.column_widths.size() < columns) {
       table.column_widths.push_back(value);

@@ -36,10 +36,6 @@ const QString kTableSection = QStringLiteral("Imported tables");
 
 double px(double inches) { return std::clamp(inches * kPixelsPerInch, -1e7, 1e7); }
 
-QString colour_text(uint32_t rgb) {
-  return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
 QRectF box_of(const pub::LayoutShape& shape) { return QRectF(shape.x, shape.y, shape.width, shape.height); }
 
 int stroke_units(double points) { return std::max(1, static_cast<int>(std::lround(points * kPixelsPerPoint))); }
@@ -78,7 +74,8 @@ std::vector<QRectF> column_boxes(const pub::LayoutShape& shape) {
   return boxes;
 }
 
-// The part of a story one box of a flow shows, and where it stands in its flow.
+// The part of a story one box of a flow shows, and where it stands in its flow: the frames
+// of a linked chain and the columns of a frame are both one flow.
 struct FlowPart {
   StoryRange range;
   int flow = 0;   // numbered from 1 in the order flows are met; 0 for a story in one box
@@ -134,7 +131,7 @@ class PagePlacer {
       }
     }
     for (const pub::LayoutShape& shape : source.shapes) add_shape(page, shape);
-    page.canvas.background = BackgroundModel{QStringLiteral("color"), colour_text(background.value_or(0xFFFFFF)),
+    page.canvas.background = BackgroundModel{QStringLiteral("color"), pub::colour_text(background.value_or(0xFFFFFF)),
                                              std::nullopt};
     return page;
   }
@@ -248,9 +245,9 @@ class PagePlacer {
     ShapeObjectModel drawn;
     drawn.shape_type = outline->shape_type;
     drawn.path = outline->path;
-    drawn.fill = shape.fill && drawn.shape_type != ShapeType::Line ? colour_text(*shape.fill) : kNoFill;
+    drawn.fill = shape.fill && drawn.shape_type != ShapeType::Line ? pub::colour_text(*shape.fill) : kNoFill;
     if (shape.line) {
-      drawn.stroke = colour_text(*shape.line);
+      drawn.stroke = pub::colour_text(*shape.line);
       drawn.stroke_width = stroke_units(shape.line_width_pt);
       drawn.stroke_style = stroke_style(shape.line_dash);
     } else if (drawn.shape_type == ShapeType::Line) {
@@ -312,7 +309,7 @@ class PagePlacer {
     text.font_size = std::clamp(static_cast<int>(std::min(by_height, by_width)), 1, 1000);
     text.text_align = TextAlign::Center;
     text.line_height = 100;
-    text.color = colour_text(shape.fill.value_or(shape.line.value_or(0)));
+    text.color = pub::colour_text(shape.fill.value_or(shape.line.value_or(0)));
     note_fonts(text);
     report_.frames_placed++;
     add_layer(page, shape, box_of(shape), QStringLiteral("WordArt %1").arg(++effects_), kTextSection, std::move(text));
@@ -346,7 +343,6 @@ class PagePlacer {
   }
 
   void add_text_frame(PageModel& page, const pub::LayoutShape& shape) {
-    const bool chained = shape.continues_chain() || shape.next_frame.has_value();
     const auto parts = flow_parts_.find(shape.id);
     if (shape.continues_chain() && parts == flow_parts_.end()) {
       ++tally_.continued_frames;  // its chain does not lead to it from a first frame
@@ -358,7 +354,7 @@ class PagePlacer {
     std::vector<FlowPart> shown;
     if (parts != flow_parts_.end()) {
       shown = parts->second;
-      if (!chained || shown.front().index == 0) tally_.stories_placed.insert(story->id);
+      if (shown.front().index == 0) tally_.stories_placed.insert(story->id);
     } else {
       if (!tally_.stories_placed.insert(story->id).second && !from_master_) return;
       shown.push_back(FlowPart{whole_story(*story)});
@@ -380,12 +376,6 @@ class PagePlacer {
   }
 
   QString part_name(const FlowPart& part) const {
-    if (part.flow == 0 && part.parts > 1) {
-      return QStringLiteral("Text %1 (column %2 of %3)")
-          .arg(tally_.stories_placed.size())
-          .arg(part.index + 1)
-          .arg(part.parts);
-    }
     if (part.flow == 0) return QStringLiteral("Text %1").arg(tally_.stories_placed.size());
     return QStringLiteral("Linked text %1 (%2 of %3)").arg(part.flow).arg(part.index + 1).arg(part.parts);
   }
@@ -521,7 +511,7 @@ class PagePlacer {
           flow_slots.push_back({frame, static_cast<int>(c), boxes[c]});
       }
       if (flow_slots.size() < 2) continue;
-      const int flow = chain.size() > 1 ? ++tally_.chains : ++columned_;
+      const int flow = ++tally_.chains;
       StoryRange rest = whole_story(*story);
       for (size_t i = 0; i < flow_slots.size(); ++i) {
         StoryRange part = rest;
@@ -536,7 +526,7 @@ class PagePlacer {
           rest = rest.after(next);
         }
         flow_parts_[flow_slots[i].frame->id].push_back(
-            FlowPart{part, chain.size() > 1 ? flow : 0, static_cast<int>(i), static_cast<int>(flow_slots.size())});
+            FlowPart{part, flow, static_cast<int>(i), static_cast<int>(flow_slots.size())});
       }
     }
   }
@@ -653,7 +643,6 @@ class PagePlacer {
   std::map<uint32_t, QString> groups_;                  // group shape id -> group id on the current page
   std::map<uint32_t, std::vector<FlowPart>> flow_parts_;  // frame id -> its parts, one per column
   QStringList fonts_;
-  int columned_ = 0;
   int effects_ = 0;
   int tables_ = 0;
   bool from_master_ = false;
@@ -683,8 +672,8 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   }
   if (tally.chains > 0) {
     lines << QStringLiteral(
-                 "Text flow between linked frames - each of the %1 linked stories was split where its "
-                 "frames were full; edits no longer flow on to the next frame")
+                 "Text flow between linked frames and columns - each of the %1 stories shown in several "
+                 "was split where its frames were full; edits no longer flow on to the next one")
                  .arg(tally.chains);
   }
   if (tally.text_effects > 0)

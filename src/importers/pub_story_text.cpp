@@ -18,17 +18,13 @@ const QString kFallbackFont = QStringLiteral("Arial");
 // Design units to a hundredth, which is finer than any output shows.
 double units(double points) { return std::round(points * kUnitsPerPoint * 100) / 100; }
 
-QString colour_text(uint32_t rgb) {
-  return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-}
-
 TextRunModel run_of(const pub::CharacterFormat& format) {
   TextRunModel run;
   run.bold = format.bold;
   run.italic = format.italic;
   run.underline = !format.underline.isEmpty();
   if (!format.underline.isEmpty() && format.underline != UnderlineStyle::Single) run.underline_style = format.underline;
-  run.color = colour_text(format.rgb);
+  run.color = pub::colour_text(format.rgb);
   run.font_size = std::clamp(static_cast<int>(std::lround(format.size_pt)), 1, 1000);
   run.font_family = format.font.isEmpty() ? kFallbackFont : format.font;
   if (!format.baseline.isEmpty()) run.baseline = format.baseline;

@@ -1,5 +1,8 @@
 #include "importers/pub_text.h"
 
+#include <QColor>
+
+#include "document/colors.h"
 #include "document/objects.h"
 
 namespace maquetra::pub {
@@ -107,6 +110,8 @@ const Format& format_at(const std::vector<Span<Format>>& spans, qsizetype at) {
 }
 
 }  // namespace
+
+QString colour_text(uint32_t rgb) { return document_color_text(QColor::fromRgb(rgb & 0xFFFFFF)); }
 
 const CharacterFormat& TextStory::character_at(qsizetype at) const { return format_at(characters, at); }
 

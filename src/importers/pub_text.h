@@ -75,6 +75,9 @@ struct PubText {
   const TextStory* find(uint32_t id) const;
 };
 
+// 0xRRGGBB as the design model writes colours ("#RRGGBB").
+QString colour_text(uint32_t rgb);
+
 // Resolves a colour reference of the file's version to 0xRRGGBB, or none.
 using ColourResolver = std::function<std::optional<uint32_t>(uint32_t reference)>;
 

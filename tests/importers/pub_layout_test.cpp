@@ -217,8 +217,8 @@ TEST(PubLayoutTest, ALinkedStoryFlowsThroughItsChainOfFrames) {
   }
   EXPECT_GT(frames_with_text, 10);  // the stories do flow on, not only into their first frames
   EXPECT_TRUE(result.report.limitations.contains(
-      "Text flow between linked frames - each of the 10 linked stories was split where its frames were full; "
-      "edits no longer flow on to the next frame"));
+      "Text flow between linked frames and columns - each of the 10 stories shown in several was split where "
+      "its frames were full; edits no longer flow on to the next one"));
 }
 
 const LayerModel* layer_at(const PageModel& page, double x, double y) {

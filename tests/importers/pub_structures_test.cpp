@@ -404,7 +404,7 @@ TEST(PubStructuresTest, AFrameOfColumnsFlowsItsTextThroughThemSideBySide) {
     EXPECT_NEAR(texts[i]->x, (1 + 2.1 * static_cast<double>(i)) * 96, 0.5);  // 2 in wide, 0.1 in apart
     EXPECT_NEAR(texts[i]->width, 2 * 96, 0.5);
     EXPECT_NEAR(texts[i]->y, 96, 0.5);
-    EXPECT_EQ(layers(result)[i].name, QStringLiteral("Text 1 (column %1 of 3)").arg(i + 1));
+    EXPECT_EQ(layers(result)[i].name, QStringLiteral("Linked text 1 (%1 of 3)").arg(i + 1));
     EXPECT_FALSE(texts[i]->text.isEmpty());
     parts << texts[i]->text;
   }

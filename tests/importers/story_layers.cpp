@@ -27,8 +27,7 @@ std::map<int, std::map<int, QString>> chain_parts(const ProjectModel& project) {
 }
 
 std::vector<QString> story_texts(const ProjectModel& project) {
-  // A column or a cell: its story's key and its place among the story's parts.
-  static const QRegularExpression column(QStringLiteral("^(Text \\d+) \\(column (\\d+) of \\d+\\)$"));
+  // A table's cell: its table and its place among the table's cells.
   static const QRegularExpression cell(QStringLiteral("^(Table \\d+) cell (\\d+)$"));
   std::vector<QString> texts;
   std::map<QString, std::map<int, QString>> pieces;
@@ -37,9 +36,7 @@ std::vector<QString> story_texts(const ProjectModel& project) {
       const auto* text = layer.as<TextObjectModel>();
       // A text effect's text is no story.
       if (text == nullptr || part_name().match(layer.name).hasMatch() || layer.name.startsWith("WordArt ")) continue;
-      QRegularExpressionMatch match = column.match(layer.name);
-      if (!match.hasMatch()) match = cell.match(layer.name);
-      if (match.hasMatch()) {
+      if (const QRegularExpressionMatch match = cell.match(layer.name); match.hasMatch()) {
         pieces[match.captured(1)][match.captured(2).toInt()] = text->text;
       } else {
         texts.push_back(text->text);

@@ -13,7 +13,7 @@ namespace maquetra::test {
 // then by part number.
 std::map<int, std::map<int, QString>> chain_parts(const ProjectModel& project);
 // One text per story: a text layer's text, or the parts of a story shown in several boxes
-// (a linked story, the columns of a frame, the cells of a table) joined by spaces.
+// (a linked story or a frame's columns, the cells of a table) joined by spaces.
 std::vector<QString> story_texts(const ProjectModel& project);
 
 }  // namespace maquetra::test

@@ -15,7 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray drawing = input.mid(4 + split);
   if (const std::optional<pub::PubLayout> layout = pub::read_layout(contents, drawing)) {
     for (const pub::LayoutPage& page : layout->pages) {
-      for (const pub::LayoutShape& shape : page.shapes) (void)shape.continues_chain();
+      for (const pub::LayoutShape& shape : page.shapes) {
+        (void)shape.continues_chain();
+        if (shape.table) {
+          for (const pub::ContentsCell& cell : shape.table->cells) (void)(cell.last_row + cell.last_column);
+        }
+      }
     }
   }
   return 0;

@@ -13,6 +13,8 @@ packages=(
   libgl-dev libopengl-dev libxkbcommon-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
+  # bulk creation: the spreadsheet import library (.xlsx tables)
+  liborcus-dev
   # print PDFs in CMYK: the colour engine, CMYK JPEG coding, and the output profile
   # (libgs-common's default_cmyk.icc)
   liblcms2-dev libjpeg-dev libgs-common
@@ -24,6 +26,10 @@ packages=(
   dpkg-dev file lintian desktop-file-utils
   # output checks, screenshots and clicking through windows, model fixtures
   poppler-utils ffmpeg xvfb xauth x11-apps imagemagick xdotool python3-onnx
+  # a small window manager: windows are also tested under one, as a desktop runs them
+  openbox
+  # bulk creation spread over processes or machines (the README's example, and its test)
+  parallel
   # certificates for the registry download (npm comes with the machine's Node.js)
   ca-certificates
 )

@@ -1,9 +1,12 @@
 #include "ai/background_removal_service.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 
 #include "ai/ai_errors.h"
+#include "ai/background_weights.h"
+#include "ai/cutout_refinement.h"
 #include "ai/image_ops.h"
 #include "ai/image_tensor.h"
 #include "ai/onnx_runtime.h"
@@ -77,14 +80,42 @@ BackgroundRemovalService::BackgroundRemovalService(QString models_dir, QString c
   prepare_folder(cache_dir_);
 }
 
+struct BackgroundRemovalService::LoadedModel {
+  QString path;
+  qint64 size = 0;
+  QDateTime modified;
+  std::unique_ptr<OnnxSession> session;
+};
+
+BackgroundRemovalService::~BackgroundRemovalService() = default;
+
+OnnxSession& BackgroundRemovalService::session_for(const QString& model, const JobControl* control) {
+  const QFileInfo file(model);
+  if (loaded_ && loaded_->path == model && loaded_->size == file.size() &&
+      loaded_->modified == file.lastModified()) {
+    job_step(control, 1, kStages, QStringLiteral("Using the loaded segmentation model..."));
+    return *loaded_->session;
+  }
+  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
+  loaded_.reset();  // the old session's memory goes before the new one is built
+  auto session = std::make_unique<OnnxSession>(model);
+  loaded_ =
+      std::make_unique<LoadedModel>(LoadedModel{model, file.size(), file.lastModified(), std::move(session)});
+  return *loaded_->session;
+}
+
 QString BackgroundRemovalService::model_path() const { return background_removal_model_path(models_dir_); }
 
 QString BackgroundRemovalService::active_model_path() const {
-  return background_removal_model_in_use(models_dir_, installed_dir_);
+  return model_in_use(models_dir_, installed_dir_);
+}
+
+QString BackgroundRemovalService::model_in_use(const QString& models_dir, const QString& installed_dir) {
+  return background_removal_model_in_use(models_dir, installed_background_model(models_dir, installed_dir));
 }
 
 bool BackgroundRemovalService::facility_installed(const QString& models_dir, const QString& installed_dir) {
-  return onnx_runtime_available() && !background_removal_model_in_use(models_dir, installed_dir).isEmpty();
+  return onnx_runtime_available() && !model_in_use(models_dir, installed_dir).isEmpty();
 }
 
 QString BackgroundRemovalService::install_instructions(const QString& models_dir) {
@@ -99,7 +130,7 @@ QString BackgroundRemovalService::install_instructions(const QString& models_dir
 }
 
 QString BackgroundRemovalService::remove_background(const QString& source_image, const QString& output_image,
-                                                    const JobControl* control) const {
+                                                    const JobControl* control) {
   make_parent_dirs(output_image);
   const QString model = active_model_path();
   if (!onnx_runtime_available() || model.isEmpty()) {
@@ -109,8 +140,8 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   job_step(control, 0, kStages, QStringLiteral("Reading the picture..."));
   const QImage picture = open_image(source_image, ImageOrientation::Upright);
   const SegmentationPreprocessing rule = read_segmentation_preprocessing(model);
-  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
-  OnnxSession session(model);
+  const std::lock_guard lock(mutex_);
+  OnnxSession& session = session_for(model, control);
   job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
   const QImage cut_out = cut_out_subject(session, picture, rule, control);
   job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));
@@ -121,8 +152,8 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   return output_image;
 }
 
-QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
-                       const JobControl* control) {
+QImage subject_mask(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
+                    const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
     throw ModelError(QStringLiteral("The background-removal model does not take a 1 x 3 x H x W picture."));
@@ -137,25 +168,18 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture, const Segmen
                 [&](const TensorView& output) { mask = mask_from_output(output, rule.output); }, control);
   }
   // Bilinear, not Lanczos: a mask resized with ringing would show halos around the subject.
-  mask = mask.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return mask.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
-  // Straight alpha: the picture's colours stay as they are and only the alpha is multiplied,
-  // so a premultiplied source is divided out once here and nowhere darkened twice.
-  QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-  if (result.isNull()) {
+QImage cut_out_subject(OnnxSession& session, const QImage& picture, const SegmentationPreprocessing& rule,
+                       const JobControl* control) {
+  QImage cut = refine_cutout(picture, subject_mask(session, picture, rule, control));
+  if (cut.isNull()) {
     throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.")
                       .arg(picture.width())
                       .arg(picture.height()));
   }
-  for (int y = 0; y < result.height(); ++y) {
-    QRgb* pixel = reinterpret_cast<QRgb*>(result.scanLine(y));
-    const uchar* level = mask.constScanLine(y);
-    for (int x = 0; x < result.width(); ++x) {
-      const int alpha = (qAlpha(pixel[x]) * level[x] + 127) / 255;
-      pixel[x] = qRgba(qRed(pixel[x]), qGreen(pixel[x]), qBlue(pixel[x]), alpha);
-    }
-  }
-  return result;
+  return cut;
 }
 
 }  // namespace maquetra

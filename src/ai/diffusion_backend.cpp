@@ -1,6 +1,7 @@
 #include "ai/diffusion_backend.h"
 
 #include "ai/ai_errors.h"
+#include "services/ai_service.h"
 
 namespace maquetra {
 
@@ -12,15 +13,15 @@ class MissingDiffusionBackend final : public DiffusionBackend {
   QString name() const override { return QStringLiteral("no diffusion pipeline in this build"); }
   QString install_command() const override { return QString(); }
   QString unavailable_reason() const override {
-    return QStringLiteral(
-        "This build of Maquetra includes no local diffusion pipeline, so it cannot generate pictures; "
-        "a build with a diffusion backend is needed.");
+    return QStringLiteral("A build of Maquetra that includes a diffusion backend is needed.");
   }
   std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override {
-    throw BackendUnavailableError(unavailable_reason());
+    throw BackendUnavailableError(
+        QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
   }
   std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
-    throw BackendUnavailableError(unavailable_reason());
+    throw BackendUnavailableError(
+        QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
   }
 };
 

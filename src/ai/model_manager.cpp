@@ -150,4 +150,16 @@ QString ModelManager::install_instructions(const QString& model_id) const {
   return QStringLiteral("No install instructions.");
 }
 
+QList<BackgroundWeights> ModelManager::background_weights() const {
+  return maquetra::background_weights(installed_bg_model_dir_);
+}
+
+QString ModelManager::chosen_background_weights() const {
+  return maquetra::chosen_background_weights(models_dir_);
+}
+
+void ModelManager::choose_background_weights(const QString& id) {
+  maquetra::choose_background_weights(models_dir_, installed_bg_model_dir_, id);
+}
+
 }  // namespace maquetra

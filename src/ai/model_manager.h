@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "ai/background_weights.h"
+
 namespace maquetra {
 
 // One thing the AI tools need: a model file, a model folder or a runtime dependency.
@@ -53,6 +55,12 @@ class ModelManager {
   // Deletes a file or folder model when present; dependencies are left alone.
   void remove(const QString& model_id);
   QString install_instructions(const QString& model_id) const;
+
+  // The installed background-removal weights to choose between, and the choice
+  // (background_weights.h); choosing weights that are not installed throws ValueError.
+  QList<BackgroundWeights> background_weights() const;
+  QString chosen_background_weights() const;
+  void choose_background_weights(const QString& id);
 
  private:
   // How a dependency is installed ("bg_remove_backend" worked out when asked).

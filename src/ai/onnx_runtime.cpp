@@ -17,6 +17,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 #endif
@@ -106,6 +109,15 @@ class CancelWatch {
   std::thread thread_;
 };
 
+// Without an arena a run frees its working memory (hundreds of megabytes for a large
+// model) into the C library's heap, which would keep much of it for the process: it goes
+// back to the system instead.
+void give_back_freed_memory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 bool onnx_runtime_available() { return loaded_runtime().api != nullptr; }
@@ -135,6 +147,17 @@ OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Imp
     // cores instead, and its spinning workers crowd each other out on a process limited to
     // fewer (a container's share, taskset).
     options.SetIntraOpNumThreads(std::max(1, QThread::idealThreadCount()));
+    // Sessions live long and see inputs of many sizes. With its defaults ONNX Runtime plans a
+    // second block for a memory pattern on a session's second run (the segmentation model's
+    // 1024 x 1024 run then takes 1.8 GB instead of 900 MB) and keeps an arena of everything a
+    // run needed (900 MB held after it; shrunk after each run it still creeps up to 1.1 GB
+    // over runs), and the full graph optimisation keeps reordered copies of float weights
+    // (340 MB more for the medium segmentation weights, for no measurable speed). Without
+    // them a kept session holds its weights only, and each run peaks at what the model
+    // itself needs (about 830 MB for that model), for about a third more processor time.
+    options.DisableMemPattern();
+    options.DisableCpuMemArena();
+    options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_EXTENDED);
     try {
       // The GPU when this ONNX Runtime has a usable CUDA provider; otherwise the session
       // falls back to the processor with the same options.
@@ -189,6 +212,8 @@ void OnnxSession::run(const FloatTensor& input, const OutputReader& read, const 
       throw ModelError(QStringLiteral("The model's first output does not hold float32 values."));
     }
     read(TensorView{info.GetShape(), outputs.front().GetTensorData<float>(), info.GetElementCount()});
+    outputs.clear();
+    give_back_freed_memory();
   } catch (const Ort::Exception& error) {
     job_check_cancelled(control);  // a terminated run fails in the runtime's own words
     throw ModelError(QStringLiteral("The model could not process the picture: %1").arg(error.what()));

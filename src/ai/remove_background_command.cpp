@@ -13,7 +13,8 @@ namespace {
 
 constexpr char REMOVE_BACKGROUND_HELP[] = R"(
 Cuts the subject of a picture out onto a transparent background with the local segmentation
-model and writes the result as an RGBA PNG (whatever DEST's extension).
+model (in the weights chosen in the Model Manager) and writes the result as an RGBA PNG
+(whatever DEST's extension). On a plain backdrop the backdrop goes fully transparent.
 
   --models-dir DIR   the models folder to use instead of the user's (its bg_remove/model.onnx
                      wins over the model installed with the program)
@@ -29,9 +30,9 @@ int run_remove_background_command(const QStringList& arguments) {
   const SourceDestinationArguments args =
       parse_source_destination(arguments, {}, {QStringLiteral("--models-dir")});
   const AppPaths paths = AppPaths::ensure_default();
-  const BackgroundRemovalService service(args.values.value(QStringLiteral("--models-dir"), paths.models_dir),
-                                         paths.cache_dir + QStringLiteral("/bg_remove"),
-                                         installed_background_model_dir(paths.root_dir));
+  BackgroundRemovalService service(args.values.value(QStringLiteral("--models-dir"), paths.models_dir),
+                                   paths.cache_dir + QStringLiteral("/bg_remove"),
+                                   installed_background_model_dir(paths.root_dir));
   std::printf("%s\n", qPrintable(service.remove_background(args.source, args.destination)));
   return 0;
 }

@@ -50,22 +50,27 @@ bool TextToImageService::is_available() const {
   return QFileInfo(model_dir()).isDir() && backend_.installed();
 }
 
+AIFeatureRow TextToImageService::feature_row() const {
+  return generate_image_row(backend_.installed(), QFileInfo(model_dir()).isDir(), model_dir());
+}
+
 QString TextToImageService::model_dir() const { return text_to_image_model_dir(models_dir_); }
 
 TextToImagePipeline& TextToImageService::pipeline() {
   if (!pipeline_) {
     const QString folder = model_dir();
+    // Without a backend no model folder would help, so that is what is said first.
+    if (!backend_.installed()) {
+      QString message =
+          QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, backend_.unavailable_reason()).trimmed();
+      const QString command = backend_.install_command();
+      if (!command.isEmpty()) message += QStringLiteral(" Install it with: %1").arg(command);
+      throw BackendUnavailableError(message);
+    }
     if (!QFileInfo(folder).isDir()) {
       throw FileNotFoundError(
           QStringLiteral("Local image generation model not found. Install a diffusion model folder at: %1")
               .arg(folder));
-    }
-    if (!backend_.installed()) {
-      QString message = QStringLiteral("Local image generation backend is not installed. %1")
-                            .arg(backend_.unavailable_reason());
-      const QString command = backend_.install_command();
-      if (!command.isEmpty()) message += QStringLiteral(" Install it with: %1").arg(command);
-      throw BackendUnavailableError(message);
     }
     pipeline_ = backend_.load_text_to_image(folder);
     if (!pipeline_) throw ModelError(QStringLiteral("The image generation pipeline could not be loaded."));

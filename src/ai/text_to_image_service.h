@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ai/diffusion_backend.h"
+#include "services/ai_service.h"
 
 namespace maquetra {
 
@@ -39,6 +40,9 @@ class TextToImageService {
   static bool backend_installed();
   // The model folder exists and the backend is installed.
   bool is_available() const;
+  // Whether a generation command can be offered with this service, and if not, why (the
+  // "Generate Image" row of the AI status).
+  AIFeatureRow feature_row() const;
   QString model_dir() const;
 
   // Generates the picture for `prompt` at the snapped size (the settings file's width and

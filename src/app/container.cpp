@@ -1,5 +1,6 @@
 #include "app/container.h"
 
+#include "ai/background_weights.h"
 #include "ai/onnx_runtime.h"
 #include "config/model_paths.h"
 
@@ -21,7 +22,12 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->brand_role_service = std::make_unique<BrandRoleService>();
   c->campaign_state_service = std::make_unique<CampaignStateService>(*c->settings_store);
   c->ai_service =
-      std::make_unique<AIService>(paths.models_dir, paths.cache_dir, onnx_runtime_available, installed_bg_model);
+      std::make_unique<AIService>(paths.models_dir, paths.cache_dir,
+                                  AIProbes{onnx_runtime_available,
+                                           [models = paths.models_dir, installed_bg_model] {
+                                             return installed_background_model(models, installed_bg_model);
+                                           },
+                                           TextToImageService::backend_installed});
   c->autosave_service = std::make_unique<AutosaveService>(paths.data_dir + "/recovery");
   c->bg_remove_service = std::make_unique<BackgroundRemovalService>(
       paths.models_dir, paths.cache_dir + "/bg_remove", installed_bg_model);
@@ -33,6 +39,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->headline_backdrop_service = std::make_unique<HeadlineBackdropService>(c->text_to_image_service.get(),
                                                                            paths.cache_dir + "/backdrops");
   c->model_manager = std::make_unique<ModelManager>(paths.models_dir, installed_bg_model);
+  c->editor_registry = std::make_unique<EditorRegistry>();
   return c;
 }
 

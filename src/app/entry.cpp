@@ -15,8 +15,8 @@
 #include "maquetra_version.h"
 #include "document/font_library.h"
 #include "document/scratch_folder.h"
-#include "storage/project_store.h"
 #include "ui/utils/app_theme.h"
+#include "ui/utils/wheel_guard.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/home_window.h"
 
@@ -31,7 +31,8 @@ QString help_text() {
       "Usage: maquetra [PATH...]\n"
       "\n"
       "Opens the home window, and an editor window for each PATH:\n"
-      "  a project folder (NAME.maquetra) or its project.json opens the project;\n"
+      "  a project folder (any folder holding a project.json) or its project.json\n"
+      "  opens the project;\n"
       "  a Publisher file (.pub) is imported as a new unsaved project.\n"
       "\n"
       "Options:\n"
@@ -45,28 +46,24 @@ QString version_text() { return QStringLiteral("Maquetra " MAQUETRA_VERSION "\n"
 OpenTarget classify_open_path(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists()) return {OpenKind::Unsupported, path, QStringLiteral("%1 was not found.").arg(path)};
-  const auto is_project_folder = [](const QFileInfo& folder) {
-    return folder.fileName().endsWith(QLatin1String(ProjectStore::kFolderSuffix)) &&
-           QFileInfo(QDir(folder.absoluteFilePath()).filePath(QStringLiteral("project.json"))).isFile();
-  };
-  if (info.isDir() && is_project_folder(info)) return {OpenKind::Project, info.absoluteFilePath(), {}};
-  if (info.isFile() && info.fileName() == QLatin1String("project.json") &&
-      is_project_folder(QFileInfo(info.absolutePath()))) {
+  // Any folder holding a project.json is a project, whatever its name, as for the
+  // command-line tool: a copied or renamed project folder still opens.
+  if (info.isDir() && QFileInfo(QDir(info.absoluteFilePath()).filePath(QStringLiteral("project.json"))).isFile()) {
+    return {OpenKind::Project, info.absoluteFilePath(), {}};
+  }
+  if (info.isFile() && info.fileName() == QLatin1String("project.json")) {
     return {OpenKind::Project, info.absolutePath(), {}};
   }
   if (info.isFile() && info.suffix().compare(QLatin1String("pub"), Qt::CaseInsensitive) == 0) {
     return {OpenKind::Publisher, info.absoluteFilePath(), {}};
   }
   return {OpenKind::Unsupported, path,
-          QStringLiteral("%1 cannot be opened. Maquetra opens project folders (.maquetra), their project.json "
-                         "and Publisher files (.pub).")
+          QStringLiteral("%1 cannot be opened. Maquetra opens project folders (a folder holding a project.json), "
+                         "their project.json and Publisher files (.pub).")
               .arg(path)};
 }
 
-namespace {
-
-// Opens what the command line names, once the home window is up.
-void open_paths(HomeWindow& home, const QStringList& paths) {
+void open_command_line_paths(HomeWindow& home, const QStringList& paths) {
   for (const QString& path : paths) {
     const OpenTarget target = classify_open_path(path);
     switch (target.kind) {
@@ -82,8 +79,6 @@ void open_paths(HomeWindow& home, const QStringList& paths) {
     }
   }
 }
-
-}  // namespace
 
 QIcon application_icon() {
   QSvgRenderer artwork(QStringLiteral(":/maquetra/maquetra.svg"));
@@ -101,16 +96,21 @@ QIcon application_icon() {
   return icon;
 }
 
-int run_app(int argc, char** argv) {
-  install_scratch_cleanup();
-  remove_abandoned_scratch_folders();
-  QApplication app(argc, argv);
+void set_up_application(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("Maquetra"));
   QApplication::setApplicationVersion(QStringLiteral(MAQUETRA_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("maquetra"));
   QApplication::setWindowIcon(application_icon());
   apply_app_theme(app);
+  install_wheel_guard(app);
   ensure_application_fonts();
+}
+
+int run_app(int argc, char** argv) {
+  install_scratch_cleanup();
+  remove_abandoned_scratch_folders();
+  QApplication app(argc, argv);
+  set_up_application(app);
   const std::unique_ptr<Container> container = build_container();
   HomeWindow window(*container);
   // The desktop session ending is a quit: every open editor asks about its unsaved
@@ -121,7 +121,7 @@ int run_app(int argc, char** argv) {
   window.show();
   // Qt's own options are gone from the list; what is left after the program is paths.
   const QStringList paths = QApplication::arguments().mid(1);
-  if (!paths.isEmpty()) QTimer::singleShot(0, &window, [&window, paths] { open_paths(window, paths); });
+  if (!paths.isEmpty()) QTimer::singleShot(0, &window, [&window, paths] { open_command_line_paths(window, paths); });
   return QApplication::exec();
 }
 

@@ -23,11 +23,10 @@ QString background_removal_model_path(const QString& models_dir) {
 
 QString installed_background_model_dir(const QString& app_root) { return join(app_root, "third_party/bg_remove"); }
 
-QString background_removal_model_in_use(const QString& models_dir, const QString& installed_dir) {
+QString background_removal_model_in_use(const QString& models_dir, const QString& installed_model) {
   const QString own = background_removal_model_path(models_dir);
   if (QFileInfo::exists(own)) return own;
-  const QString installed = installed_dir.isEmpty() ? QString() : join(installed_dir, "model.onnx");
-  return !installed.isEmpty() && QFileInfo::exists(installed) ? installed : QString();
+  return !installed_model.isEmpty() && QFileInfo::exists(installed_model) ? installed_model : QString();
 }
 
 }  // namespace maquetra

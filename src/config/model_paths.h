@@ -19,7 +19,8 @@ QString background_removal_model_path(const QString& models_dir);
 // copy alike.
 QString installed_background_model_dir(const QString& app_root);
 // The segmentation model background removal runs: the user's bg_remove/model.onnx when
-// present (it wins), else "model.onnx" of `installed_dir` when present, else "".
-QString background_removal_model_in_use(const QString& models_dir, const QString& installed_dir);
+// present (it wins), else `installed_model` (the installed weights in use) when present,
+// else "".
+QString background_removal_model_in_use(const QString& models_dir, const QString& installed_model);
 
 }  // namespace maquetra

@@ -320,6 +320,13 @@ QString name_part(const QString& text, const QString& fallback) {
   return truncate_utf8(part, MAX_NAME_PART_BYTES);
 }
 
+QString file_name_part(QString text) {
+  for (QChar& c : text) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
+  }
+  return text;
+}
+
 QString without_path_separators(QString text) {
   return text.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
 }

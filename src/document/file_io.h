@@ -107,6 +107,9 @@ inline constexpr int MAX_NAME_PART_BYTES = 120;
 // name is hidden or "." / ".."), an empty text becomes `fallback`, and the result is cut
 // to MAX_NAME_PART_BYTES at a character boundary.
 QString name_part(const QString& text, const QString& fallback = QStringLiteral("Untitled"));
+// `text` with path separators and control characters (a line break in a table's cell)
+// turned into "_": the words of a generated file name taken from a user's text.
+QString file_name_part(QString text);
 // `text` with "/" and "\" turned into "-", for names made from what a user typed.
 QString without_path_separators(QString text);
 

@@ -15,4 +15,9 @@ QString picture_read_failure(const QImageReader& reader) {
   return reader.errorString();
 }
 
+bool is_exported_design(const QString& path) {
+  QImageReader reader(path);
+  return reader.format() == "png" && reader.text(QLatin1String(EXPORT_MARK_KEY)) == QLatin1String(EXPORT_MARK_VALUE);
+}
+
 }  // namespace maquetra

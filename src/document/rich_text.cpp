@@ -366,6 +366,17 @@ QString runs_to_html(const TextObjectModel& obj) {
   return html;
 }
 
+bool has_unbreakable_run(const QString& text) {
+  // Far more letters than a line of any text layer holds.
+  constexpr int kUnbreakableRun = 500;
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kUnbreakableRun) return true;
+  }
+  return false;
+}
+
 void write_runs_to_document(QTextDocument& document, const TextObjectModel& obj) {
   const TextStyleDefaults defaults = _obj_defaults(obj);
   const QString align = alignment_name(obj);

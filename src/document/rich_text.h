@@ -63,6 +63,12 @@ void apply_paragraph_formats(QTextDocument& document, const TextObjectModel& obj
 // The paragraphs of a document's blocks, measured against the object and normalised.
 std::vector<ParagraphModel> paragraphs_from_document(const QTextDocument& document, const TextObjectModel& obj);
 
+// Whether the text holds a run of letters far longer than any line of a text layer holds:
+// no word but pasted data, which the canvas breaks anywhere (finding a break inside a word
+// costs a search from the word's start for every line, quadratic in its length); every
+// other text breaks between words only.
+bool has_unbreakable_run(const QString& text);
+
 bool _same_color(const std::optional<QString>& left, const std::optional<QString>& right);
 QString _span_html(const TextRunModel& run, const TextStyleDefaults& defaults);
 TextRunModel _run_from_fragment(const QTextFragment& fragment, const TextStyleDefaults& defaults);

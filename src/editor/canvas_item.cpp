@@ -4,8 +4,10 @@
 #include <QTransform>
 
 #include "editor/design_scene.h"
+#include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
 #include "editor/shape_items.h"
+#include "editor/text_graphics_item.h"
 
 namespace maquetra {
 
@@ -23,6 +25,12 @@ QRectF design_rect(const QGraphicsItem* item) {
     case PathItemType:
     case LineItemType:
       return static_cast<const QGraphicsRectItem*>(item)->rect();
+    case TextItemType: {
+      // The box its lines wrap in, also where a long word runs past its edge.
+      const auto* text = static_cast<const TextGraphicsItem*>(item);
+      const QRectF laid_out = text->boundingRect();
+      return text->textWidth() > 0 ? QRectF(0, 0, text->textWidth(), laid_out.height()) : laid_out;
+    }
     default:
       return item->boundingRect();
   }
@@ -64,10 +72,6 @@ QStyleOptionGraphicsItem toolkit_option(const QGraphicsItem* item, const QStyleO
   return copy;
 }
 
-void clear_scene_snap_guides(const QGraphicsItem* item) {
-  if (auto* scene = dynamic_cast<DesignScene*>(item->scene())) scene->clear_snap_guides();
-}
-
 void paint_selection_frame(const QGraphicsItem* item, QPainter* painter, const QRectF& frame) {
   if (!draws_selection(item)) return;
   painter->save();
@@ -78,16 +82,32 @@ void paint_selection_frame(const QGraphicsItem* item, QPainter* painter, const Q
   painter->restore();
 }
 
-QRectF handle_rect(const QRectF& frame) {
-  return QRectF(frame.right() - HANDLE_SIZE, frame.bottom() - HANDLE_SIZE, HANDLE_SIZE, HANDLE_SIZE);
+void resize_design_item(QGraphicsItem* item, QSizeF size) {
+  switch (item->type()) {
+    case RectItemType:
+    case PathItemType:
+    case LineItemType:
+      static_cast<QGraphicsRectItem*>(item)->setRect(0, 0, size.width(), size.height());
+      return;
+    case EllipseItemType:
+      static_cast<EllipseGraphicsItem*>(item)->setRect(0, 0, size.width(), size.height());
+      return;
+    case TextItemType:
+      static_cast<TextGraphicsItem*>(item)->setTextWidth(size.width());
+      return;
+    case IconItemType:
+      static_cast<IconGraphicsItem*>(item)->setRect(0, 0, size.width(), size.height());
+      return;
+    case ImageItemType:
+      static_cast<ImageGraphicsItem*>(item)->setRect(0, 0, size.width(), size.height());
+      return;
+    default:
+      return;
+  }
 }
 
-void paint_handle(QPainter* painter, const QRectF& frame) {
-  painter->save();
-  painter->setPen(QPen(Qt::white, 1));
-  painter->setBrush(QColor(SELECTION_BLUE));
-  painter->drawRect(handle_rect(frame));
-  painter->restore();
-}
+double minimum_item_side(const QGraphicsItem* item) { return item->type() == LineItemType ? 0 : MIN_ITEM_SIZE; }
+
+bool keeps_aspect(const QGraphicsItem* item) { return item->type() == ImageItemType; }
 
 }  // namespace maquetra

@@ -11,17 +11,20 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "document/errors.h"
 #include "document/file_io.h"
 #include "document/colors.h"
 #include "document/font_library.h"
 #include "document/ids.h"
+#include "document/layer_copies.h"
 #include "document/path_data.h"
 #include "document/shape_catalogue.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
 #include "editor/paint_effects.h"
+#include "editor/selection_handles.h"
 #include "editor/shape_items.h"
 #include "editor/text_graphics_item.h"
 
@@ -32,22 +35,6 @@ namespace {
 // An object's layer-level and object-level flags together.
 bool shown(const LayerModel& layer) { return layer.visible && layer.base().visible; }
 bool locked(const LayerModel& layer) { return layer.locked || layer.base().locked; }
-
-void apply_text(TextGraphicsItem& item, const TextObjectModel& obj) {
-  const TextLayoutFrame frame = text_layout_frame(obj);
-  item.changeThenLayOut(frame, [&] {
-    item.setRichContent(obj);
-    item.setFont(text_object_font(obj));
-    item.setTextAlignment(obj.text_align);
-    item.setLineHeightPercent(frame.line_height_percent);
-    item.setTextPadding(obj.text_padding);
-    item.setParagraphSpacing(obj.paragraph_spacing);
-    item.setParagraphFormats(obj);
-    item.setWrapAreas(obj.wrap_around);
-    const QColor color = document_color(obj.color);
-    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
-  });
-}
 
 template <class ShapeItem>
 void apply_shape(ShapeItem& item, const ShapeObjectModel& obj) {
@@ -145,11 +132,13 @@ class DesignScene::OutputScope {
 };
 
 DesignScene::DesignScene(ProjectModel& project, const QString& project_dir_, const QString& asset_dir_,
-                         QObject* parent)
-    : QGraphicsScene(parent), project_(&project) {
+                         QHash<QString, QString> linked_pictures_, QObject* parent)
+    : QGraphicsScene(parent), linked_pictures(std::move(linked_pictures_)), project_(&project) {
   project_dir = project_dir_;
   asset_dir = asset_folder(project_dir_, asset_dir_);
   setBackgroundBrush(QColor(WORKSPACE_COLOR));
+  handles_ = new Furniture<SelectionHandles>(this, *this);
+  addItem(handles_);
   _build_page();
   _rebuild_from_project();
   connect(this, &QGraphicsScene::selectionChanged, this, [this] {
@@ -163,6 +152,7 @@ DesignScene::~DesignScene() { clear(); }
 
 void DesignScene::forget_furniture(const QGraphicsItem* item) {
   if (item == page_item_) page_item_ = nullptr;
+  if (item == handles_) handles_ = nullptr;
   std::erase(guides_, item);
 }
 
@@ -197,9 +187,15 @@ void DesignScene::refresh_page_background() {
 }
 
 void DesignScene::clear_design_items() {
-  // The items go with their crop mode: a rebuild follows a write-back, which kept the crop.
+  // The items go with their crop mode and text editing: a rebuild follows a write-back,
+  // which kept the crop and the words.
   const QString cropped = crop_layer_id_;
+  const QString edited = editing_layer_id_;
   crop_layer_id_.clear();
+  editing_layer_id_.clear();
+  press_positions_.clear();
+  dragged_together_.clear();
+  duplicate_on_move_ = false;
   for (QGraphicsItem* item : items()) {
     if (item->parentItem() == nullptr && !layer_id_of(item).isEmpty()) {
       removeItem(item);
@@ -207,6 +203,7 @@ void DesignScene::clear_design_items() {
     }
   }
   if (!cropped.isEmpty()) emit crop_finished(cropped);
+  if (!edited.isEmpty()) emit text_editing_finished(edited);
 }
 
 void DesignScene::_rebuild_from_project() {
@@ -266,10 +263,11 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   item->setZValue(b.z_order);
   item->setVisible(shown(layer));
   item->setEnabled(!locked(layer));
-  item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer));
+  // A text being edited takes drags for its words.
+  item->setFlag(QGraphicsItem::ItemIsMovable, !locked(layer) && layer.id != editing_layer_id_);
 
   if (const auto* text = layer.as<TextObjectModel>()) {
-    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text(*t, *text);
+    if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) apply_text_object(*t, *text);
   } else if (const auto* shape = layer.as<ShapeObjectModel>()) {
     if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
       apply_shape(*r, *shape);
@@ -303,6 +301,17 @@ void DesignScene::apply_layer_to(QGraphicsItem* item, const LayerModel& layer) {
   apply_shadow(item, b.shadow);
 }
 
+namespace {
+
+// The size the write-back stores for an item: its design box, or for a picture the size
+// shown (its box when the file cannot be read).
+QSizeF written_size(const QGraphicsItem* item) {
+  if (const auto* image = qgraphicsitem_cast<const ImageGraphicsItem*>(item)) return image->displayedSize();
+  return design_rect(item).size();
+}
+
+}  // namespace
+
 void DesignScene::sync_back_to_project() {
   QHash<QString, QGraphicsItem*> by_id;
   for (QGraphicsItem* item : items()) {
@@ -316,10 +325,12 @@ void DesignScene::sync_back_to_project() {
     b.z_order = static_cast<int>(i);
     QGraphicsItem* item = by_id.value(layer.id);
     if (item == nullptr) continue;
-    QSizeF size(b.width, b.height);
     if (auto* text = layer.as<TextObjectModel>()) {
       if (auto* t = qgraphicsitem_cast<TextGraphicsItem*>(item)) {
         if (!t->layoutClipped()) {
+          // A text scaled by its handles carries its new size in the item's font.
+          const int size = t->font().pointSize();
+          if (size > 0 && size != (text->font_size > 0 ? text->font_size : 32)) text->font_size = size;
           text->text = t->toPlainText();
           try {
             text->runs = t->richTextRuns(*text);
@@ -329,22 +340,11 @@ void DesignScene::sync_back_to_project() {
             text->paragraphs.clear();
           }
         }
-        // The box keeps its width when a long word runs past its edge.
-        const QSizeF drawn = t->boundingRect().size();
-        size = QSizeF(t->textWidth() > 0 ? t->textWidth() : drawn.width(), drawn.height());
       }
-    } else if (auto* r = qgraphicsitem_cast<RectGraphicsItem*>(item)) {
-      size = r->rect().size();
-    } else if (auto* e = qgraphicsitem_cast<EllipseGraphicsItem*>(item)) {
-      size = e->rect().size();
-    } else if (item->type() == PathItemType || item->type() == LineItemType) {
-      size = static_cast<QGraphicsRectItem*>(item)->rect().size();
-    } else if (auto* icon = qgraphicsitem_cast<IconGraphicsItem*>(item)) {
-      size = icon->rect().size();
     } else if (auto* image = qgraphicsitem_cast<ImageGraphicsItem*>(item)) {
-      size = image->displayedSize();
       write_framing(*layer.as<ImageObjectModel>(), image->framing());
     }
+    const QSizeF size = written_size(item);
     b.width = size.width();
     b.height = size.height();
     const QPointF position = unturned_position(item, size);
@@ -352,6 +352,14 @@ void DesignScene::sync_back_to_project() {
     b.y = position.y();
     b.rotation = item->rotation();
   }
+}
+
+std::optional<DesignScene::ItemGeometry> DesignScene::item_geometry(const QString& layer_id) const {
+  const QGraphicsItem* item = get_item_by_layer_id(layer_id);
+  if (item == nullptr) return std::nullopt;
+  const QSizeF size = written_size(item);
+  const QPointF position = unturned_position(item, size);
+  return ItemGeometry{position.x(), position.y(), size.width(), size.height(), item->rotation()};
 }
 
 LayerModel DesignScene::append_layer(LayerModel layer) {
@@ -452,6 +460,16 @@ std::vector<QString> DesignScene::selected_layer_ids() const {
   return ids;
 }
 
+void DesignScene::select_all() {
+  {
+    const QSignalBlocker quiet(this);
+    for (QGraphicsItem* item : items()) {
+      if (!layer_id_of(item).isEmpty() && item->isVisible() && item->isEnabled()) item->setSelected(true);
+    }
+  }
+  emit selectionChanged();
+}
+
 bool DesignScene::delete_selected() {
   const std::vector<QString> ids = selected_layer_ids();
   if (ids.empty()) return false;
@@ -510,15 +528,119 @@ void DesignScene::end_crop() {
   emit crop_finished(layer_id);
 }
 
-void DesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  if (!crop_layer_id_.isEmpty()) {
-    const QList<QGraphicsItem*> under = items(event->scenePos());
-    const bool on_picture = std::any_of(under.begin(), under.end(), [this](const QGraphicsItem* item) {
-      return layer_id_of(item) == crop_layer_id_;
-    });
-    if (!on_picture) end_crop();
+bool DesignScene::begin_text_editing(const QString& layer_id) {
+  auto* item = qgraphicsitem_cast<TextGraphicsItem*>(get_item_by_layer_id(layer_id));
+  if (item == nullptr || !item->isVisible() || !item->isEnabled()) return false;
+  item->beginEditing();
+  return item->isEditing();
+}
+
+void DesignScene::end_text_editing() {
+  if (editing_layer_id_.isEmpty()) return;
+  if (auto* item = qgraphicsitem_cast<TextGraphicsItem*>(get_item_by_layer_id(editing_layer_id_))) {
+    item->endEditing();
+  } else {
+    emit text_editing_finished(std::exchange(editing_layer_id_, QString()));
   }
+}
+
+void DesignScene::text_editing_changed(TextGraphicsItem* item, bool editing) {
+  const QString layer_id = layer_id_of(item);
+  if (editing) {
+    if (!editing_layer_id_.isEmpty() && editing_layer_id_ != layer_id) end_text_editing();
+    editing_layer_id_ = layer_id;
+  } else if (editing_layer_id_ == layer_id) {
+    editing_layer_id_.clear();
+    emit text_editing_finished(layer_id);
+  }
+  update();
+}
+
+void DesignScene::set_view_scale(double scale) {
+  if (scale <= 0 || scale == view_scale_) return;
+  view_scale_ = scale;
+  update();
+}
+
+void DesignScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  const QList<QGraphicsItem*> under = items(event->scenePos());
+  const auto on_layer = [&](const QString& layer_id) {
+    return std::any_of(under.begin(), under.end(),
+                       [&](const QGraphicsItem* item) { return layer_id_of(item) == layer_id; });
+  };
+  if (!crop_layer_id_.isEmpty() && !on_layer(crop_layer_id_)) end_crop();
+  if (!editing_layer_id_.isEmpty() && !on_layer(editing_layer_id_)) end_text_editing();
+  const bool on_handle = handles_ != nullptr && handles_->grab_at(event->scenePos());
+  // Shift adds to the selection as Ctrl does.
+  if ((event->modifiers() & Qt::ShiftModifier) && !on_handle)
+    event->setModifiers(event->modifiers() | Qt::ControlModifier);
   QGraphicsScene::mousePressEvent(event);
+
+  press_positions_.clear();
+  dragged_together_.clear();
+  duplicated_ = false;
+  QGraphicsItem* grabber = mouseGrabberItem();
+  duplicate_on_move_ = false;
+  if (event->button() != Qt::LeftButton || grabber == nullptr || layer_id_of(grabber).isEmpty() ||
+      !(grabber->flags() & QGraphicsItem::ItemIsMovable)) {
+    return;
+  }
+  for (QGraphicsItem* item : selectedItems()) {
+    if (!layer_id_of(item).isEmpty() && (item->flags() & QGraphicsItem::ItemIsMovable))
+      press_positions_.push_back({item, item->pos()});
+  }
+  if (press_positions_.size() > 1) dragged_together_ = press_positions_;
+  duplicate_on_move_ = (event->modifiers() & Qt::AltModifier) && crop_layer_id_.isEmpty();
+}
+
+void DesignScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  const bool dragging = (event->buttons() & Qt::LeftButton) && !press_positions_.empty();
+  if (dragging && duplicate_on_move_) {
+    duplicate_on_move_ = false;
+    duplicate_selection_for_drag();
+    duplicated_ = true;
+  }
+  QGraphicsScene::mouseMoveEvent(event);
+  if (dragging) emit geometry_changed();
+}
+
+void DesignScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  // A Shift-click toggles the item in the selection when the button comes up, as Ctrl does.
+  if (event->modifiers() & Qt::ShiftModifier) event->setModifiers(event->modifiers() | Qt::ControlModifier);
+  const bool moved = std::any_of(press_positions_.begin(), press_positions_.end(),
+                                 [](const DragStart& start) { return start.item->pos() != start.pos; });
+  const bool duplicated = duplicated_;
+  press_positions_.clear();
+  dragged_together_.clear();
+  duplicate_on_move_ = false;
+  duplicated_ = false;
+  QGraphicsScene::mouseReleaseEvent(event);
+  clear_snap_guides();  // no help once the drag is done
+  if (duplicated || moved) emit gesture_finished(duplicated ? QStringLiteral("Duplicate") : QStringLiteral("Move"));
+}
+
+void DesignScene::duplicate_selection_for_drag() {
+  sync_back_to_project();
+  PageModel& page = project_->active_page();
+  QHash<QString, QGraphicsItem*> moving;
+  for (const DragStart& start : press_positions_) moving.insert(layer_id_of(start.item), start.item);
+  std::vector<LayerModel> originals;
+  for (const LayerModel& layer : page.layers) {
+    if (moving.contains(layer.id)) originals.push_back(layer);
+  }
+  LayerCopies copies = copy_layers(originals, page.layers, page.groups, true, true);
+  for (size_t i = 0; i < originals.size(); ++i) {
+    const auto at = std::find_if(page.layers.begin(), page.layers.end(),
+                                 [&](const LayerModel& layer) { return layer.id == originals[i].id; });
+    page.layers.insert(std::next(at), copies.layers[i]);
+    moving.value(originals[i].id)->setData(ITEM_DATA_KEY, copies.layers[i].id);
+  }
+  page.groups.insert(page.groups.end(), copies.groups.begin(), copies.groups.end());
+  for (size_t i = 0; i < page.layers.size(); ++i) page.layers[i].base().z_order = static_cast<int>(i);
+  for (const LayerModel& original : originals) add_item_for_layer(original);
+  for (const LayerModel& layer : page.layers) {
+    if (QGraphicsItem* item = get_item_by_layer_id(layer.id)) item->setZValue(layer.base().z_order);
+  }
 }
 
 void DesignScene::clear_snap_guides() {
@@ -526,11 +648,21 @@ void DesignScene::clear_snap_guides() {
   for (QGraphicsLineItem* guide : guides) delete guide;  // each forgets itself
 }
 
-void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double> y) {
+void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double> y,
+                                   const std::vector<QLineF>& spacing) {
   const CanvasModel& canvas = project_->canvas();
   std::vector<QLineF> lines;
   if (x) lines.emplace_back(*x, 0, *x, canvas.height);
   if (y) lines.emplace_back(0, *y, canvas.width, *y);
+  const size_t guide_count = lines.size();
+  // Each gap is marked by its line and a short bar across each end.
+  const double bar = 5 / view_scale_;
+  for (const QLineF& gap : spacing) {
+    const QPointF across = gap.dx() == 0 ? QPointF(bar, 0) : QPointF(0, bar);
+    lines.push_back(gap);
+    lines.emplace_back(gap.p1() - across, gap.p1() + across);
+    lines.emplace_back(gap.p2() - across, gap.p2() + across);
+  }
   // While a drag keeps snapping to the same lines, the guides shown are those already.
   const bool same =
       lines.size() == guides_.size() &&
@@ -538,10 +670,12 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
                  [](const QLineF& line, const QGraphicsLineItem* guide) { return guide->line() == line; });
   if (same) return;
   clear_snap_guides();
-  const QPen pen(QColor(SNAP_GUIDE_COLOR), 1, Qt::DashLine);
-  for (const QLineF& line : lines) {
-    auto* guide = new Furniture<QGraphicsLineItem>(this, line);
-    guide->setPen(pen);
+  const QPen guide_pen(QColor(SNAP_GUIDE_COLOR), 1, Qt::DashLine);
+  QPen spacing_pen(QColor(SPACING_GUIDE_COLOR), 1);
+  spacing_pen.setCosmetic(true);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto* guide = new Furniture<QGraphicsLineItem>(this, lines[i]);
+    guide->setPen(i < guide_count ? guide_pen : spacing_pen);
     guide->setZValue(GUIDE_Z);
     guide->setVisible(!painting_for_output_);
     addItem(guide);
@@ -550,7 +684,7 @@ void DesignScene::show_snap_guides(std::optional<double> x, std::optional<double
 }
 
 QString DesignScene::asset_path(const std::optional<QString>& asset_id) const {
-  return asset_file_path(project_dir, asset_dir, asset_id);
+  return asset_file_path(project_dir, asset_dir, asset_id, linked_pictures);
 }
 
 QString asset_folder(const QString& project_dir, const QString& asset_dir) {
@@ -558,7 +692,13 @@ QString asset_folder(const QString& project_dir, const QString& asset_dir) {
   return project_dir.isEmpty() ? QString() : QDir(project_dir).filePath(QStringLiteral("assets"));
 }
 
-QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id) {
+QString asset_file_path(const QString& project_dir, const QString& asset_dir, const std::optional<QString>& asset_id,
+                        const QHash<QString, QString>& linked_pictures) {
+  if (asset_id) {
+    if (const auto linked = linked_pictures.constFind(*asset_id); linked != linked_pictures.constEnd()) {
+      return QFileInfo(*linked).isFile() ? *linked : QString();
+    }
+  }
   if (asset_dir.isEmpty() || !asset_id || asset_id->isEmpty()) return QString();
   if (!is_plain_file_name(*asset_id)) return QString();
   const QString path = QDir(asset_dir).filePath(*asset_id);

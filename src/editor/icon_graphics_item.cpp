@@ -92,7 +92,6 @@ void IconGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   } else {
     paint_placeholder(painter);
   }
-  paint_resize_handle(painter);
 }
 
 void IconGraphicsItem::forget_tinted() {

@@ -13,7 +13,7 @@ namespace maquetra {
 
 // SVG artwork in a box, optionally tinted with one colour; a placeholder when the file is
 // missing or not valid SVG.
-class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
+class IconGraphicsItem : public SnapMixin<QGraphicsItem> {
  public:
   enum { Type = IconItemType };
   IconGraphicsItem(const QString& layer_id, const QString& svg_path, qreal x, qreal y, qreal w = 160,
@@ -37,10 +37,6 @@ class IconGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsItem>> {
   int type() const override { return Type; }
   QRectF boundingRect() const override { return rect_; }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
- protected:
-  QRectF handle_frame() const override { return rect_; }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
 
  private:
   void paint_tinted(QPainter* painter, const QRectF& target);

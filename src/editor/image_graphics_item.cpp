@@ -1,6 +1,8 @@
 #include "editor/image_graphics_item.h"
 
 #include <QFileInfo>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QLineF>
 #include <QPaintDevice>
@@ -20,6 +22,7 @@ ImageGraphicsItem::ImageGraphicsItem(const QString& layer_id, const QString& ima
                                      qreal w, qreal h)
     : target_width_(w), target_height_(h) {
   init_design_item(this, layer_id);
+  setAcceptHoverEvents(true);  // crop mode's cursors
   load_source(image_path);
   _update_pixmap();
   setPos(x, y);
@@ -175,7 +178,7 @@ QPainterPath ImageGraphicsItem::shape() const {
     for (const QRectF& handle : zoomHandles()) path.addRect(handle);
     return path;
   }
-  return corner_radius_ > 0 ? with_handle(outline()) : ResizableMixin::shape();
+  return corner_radius_ > 0 ? outline() : SnapMixin::shape();
 }
 
 template <class Picture>
@@ -265,7 +268,6 @@ void ImageGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
   }
   painter->restore();
   paint_selection_frame(this, painter, pictureRect());
-  paint_resize_handle(painter);
 }
 
 // --- Crop mode ---
@@ -325,7 +327,7 @@ void ImageGraphicsItem::paint_crop_frame(QPainter* painter) {
 
 void ImageGraphicsItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
   if (!cropping_) {
-    ResizableMixin::hoverMoveEvent(event);
+    SnapMixin::hoverMoveEvent(event);
     return;
   }
   const std::array<QRectF, 4> handles = zoomHandles();

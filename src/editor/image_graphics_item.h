@@ -19,7 +19,7 @@ class DecodedPicture;
 // whole picture shows faintly around its frame: a drag moves the picture inside the frame,
 // a corner handle zooms it, and the frame itself stays where it is.
 
-class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> {
+class ImageGraphicsItem : public SnapMixin<QGraphicsPixmapItem> {
  public:
   enum { Type = ImageItemType };
   ImageGraphicsItem(const QString& layer_id, const QString& image_path, qreal x, qreal y, qreal w = 300,
@@ -63,8 +63,6 @@ class ImageGraphicsItem : public SnapMixin<ResizableMixin<QGraphicsPixmapItem>> 
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
-  QRectF handle_frame() const override { return pictureRect(); }
-  void resize_to(qreal width, qreal height) override { setRect(0, 0, width, height); }
   void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;

@@ -53,11 +53,11 @@ qreal RectGraphicsItem::effectiveCornerRadius() const {
 }
 
 QPainterPath RectGraphicsItem::shape() const {
-  if (corner_radius_ <= 0) return ResizableMixin::shape();
+  if (corner_radius_ <= 0) return BoxShapeItem::shape();
   QPainterPath path;
   const qreal r = effectiveCornerRadius();
   path.addRoundedRect(rect(), r, r);
-  return with_handle(path);
+  return path;
 }
 
 void RectGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
@@ -73,7 +73,6 @@ void RectGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     painter->drawRoundedRect(rect(), r, r);
     painter->restore();
   }
-  paint_resize_handle(painter);
 }
 
 EllipseGraphicsItem::EllipseGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h,
@@ -84,7 +83,6 @@ EllipseGraphicsItem::EllipseGraphicsItem(const QString& layer_id, qreal x, qreal
 void EllipseGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
   const QStyleOptionGraphicsItem toolkit = toolkit_option(this, option);
   QGraphicsEllipseItem::paint(painter, &toolkit, widget);
-  paint_resize_handle(painter);
 }
 
 }  // namespace maquetra
@@ -118,7 +116,7 @@ QPainterPath PathGraphicsItem::shape() const {
     QPainterPathStroker stroker(pen());
     path = path.united(stroker.createStroke(outline()));
   }
-  return with_handle(path);
+  return path;
 }
 
 void PathGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -129,7 +127,6 @@ void PathGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   painter->drawPath(outline());
   painter->restore();
   paint_selection_frame(this, painter, rect());
-  paint_resize_handle(painter);
 }
 
 LineGraphicsItem::LineGraphicsItem(const QString& layer_id, qreal x, qreal y, qreal w, qreal h) {
@@ -166,7 +163,7 @@ QPainterPath LineGraphicsItem::shape() const {
   centre.lineTo(line().p2());
   QPainterPath path = QPainterPathStroker(reach).createStroke(centre);
   path.setFillRule(Qt::WindingFill);
-  return with_handle(path);
+  return path;
 }
 
 void LineGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -207,7 +204,6 @@ void LineGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
   }
   painter->restore();
   paint_selection_frame(this, painter, rect());
-  paint_resize_handle(painter);
 }
 
 }  // namespace maquetra

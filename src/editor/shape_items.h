@@ -7,14 +7,9 @@
 
 namespace maquetra {
 
-// A shape item drawn in its rectangle (origin (0, 0)) and resized by the handle at that
-// rectangle's corner.
+// A shape item drawn in its rectangle (origin (0, 0)).
 template <class Base>
-class BoxShapeItem : public SnapMixin<ResizableMixin<Base>> {
- protected:
-  QRectF handle_frame() const override { return this->rect(); }
-  void resize_to(qreal width, qreal height) override { this->setRect(0, 0, width, height); }
-};
+class BoxShapeItem : public SnapMixin<Base> {};
 
 // A rectangle or rounded card; the corner radius is clamped to half the shorter side when drawn.
 class RectGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
@@ -83,9 +78,6 @@ class LineGraphicsItem : public BoxShapeItem<QGraphicsRectItem> {
   QRectF boundingRect() const override;
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
- protected:
-  qreal minimum_side() const override { return 0; }
 
  private:
   bool up_ = false;

@@ -4,6 +4,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextBlock>
 #include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -16,6 +18,7 @@
 #include "document/font_library.h"
 #include "document/rich_text.h"
 #include "document/wrapped_text_layout.h"
+#include "editor/design_scene.h"
 
 namespace maquetra {
 
@@ -43,7 +46,6 @@ TextGraphicsItem::TextGraphicsItem(const QString& layer_id, const QString& text,
   setDefaultTextColor(QColor("#111111"));
   setFont(QFont(QStringLiteral("Helvetica"), 28));
   document()->setDocumentMargin(0);
-  setTextInteractionFlags(Qt::TextEditorInteraction);
   setPos(x, y);
 }
 
@@ -54,8 +56,9 @@ void TextGraphicsItem::changeThenLayOut(const TextLayoutFrame& frame, const std:
   change();
   const TextLayoutPlan plan = plan_text_layout(*document(), frame);
   clipped_ = plan.clipped();
+  frame_ = frame;
   outside_history(document(), [&] { apply_text_layout_plan(*document(), plan); });
-  setTextInteractionFlags(clipped_ ? Qt::NoTextInteraction : Qt::TextEditorInteraction);
+  if (clipped_) endEditing();
   setTextWidth(frame.text_width);
 }
 
@@ -99,6 +102,13 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
     setTextCursor(QTextCursor(document()));
   } else {
     setPlainText(obj.text);
+    // Plain text has no formatting of its own: what the document kept of an earlier styled
+    // text (its first run's size and weight) would hide the object's font.
+    outside_history(document(), [&] {
+      QTextCursor all(document());
+      all.select(QTextCursor::Document);
+      all.setCharFormat(QTextCharFormat());
+    });
   }
 }
 
@@ -211,11 +221,74 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
   paint_selection_frame(this, painter, boundingRect());
 }
 
-void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
-  QGraphicsTextItem::focusInEvent(event);
-  QTextCursor cursor = textCursor();
-  cursor.select(QTextCursor::Document);
+void TextGraphicsItem::beginEditing(std::optional<QPointF> pos) {
+  if (!isEnabled() || clipped_) return;
+  if (!isEditing()) {
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    // A drag inside the text selects words; the layer stays where it is.
+    setFlag(ItemIsMovable, false);
+    if (auto* design = dynamic_cast<DesignScene*>(scene())) design->text_editing_changed(this, true);
+  }
+  if (scene() != nullptr && !isSelected()) {
+    scene()->clearSelection();
+    setSelected(true);
+  }
+  setFocus(Qt::MouseFocusReason);
+  QTextCursor cursor(document());
+  if (pos) {
+    cursor.setPosition(std::max(0, document()->documentLayout()->hitTest(*pos, Qt::FuzzyHit)));
+    cursor.select(QTextCursor::WordUnderCursor);
+  } else {
+    cursor.select(QTextCursor::Document);
+  }
   setTextCursor(cursor);
+}
+
+void TextGraphicsItem::endEditing() {
+  if (!isEditing()) return;
+  QTextCursor cursor = textCursor();
+  cursor.clearSelection();
+  setTextCursor(cursor);
+  // No longer editing before the focus goes, which would end the editing once more.
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  if (hasFocus()) clearFocus();
+  setFlag(ItemIsMovable, isEnabled());  // a locked layer's item is disabled, and stays put
+  if (auto* design = dynamic_cast<DesignScene*>(scene())) design->text_editing_changed(this, false);
+}
+
+TextGraphicsItem::ScaleBase TextGraphicsItem::scaleBase() const {
+  ScaleBase base;
+  base.font_size = font().pointSize();
+  base.width = textWidth();
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const qreal size = fragment.charFormat().fontPointSize();
+      if (size > 0) base.spans.push_back({fragment.position(), fragment.length(), size});
+    }
+  }
+  return base;
+}
+
+void TextGraphicsItem::scaleFrom(const ScaleBase& base, double factor) {
+  const auto scaled = [factor](qreal size) { return std::max(1, static_cast<int>(std::lround(size * factor))); };
+  TextLayoutFrame frame = frame_;
+  frame.text_width = base.width > 0 ? base.width * factor : -1;
+  changeThenLayOut(frame, [&] {
+    QFont f = font();
+    f.setPointSize(scaled(base.font_size));
+    setFont(f);
+    outside_history(document(), [&] {
+      for (const ScaleBase::Span& span : base.spans) {
+        QTextCursor cursor(document());
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontPointSize(scaled(span.size));
+        cursor.mergeCharFormat(format);
+      }
+    });
+  });
 }
 
 // Focus that moves elsewhere on the canvas (a click on another item or on the empty page)
@@ -223,36 +296,40 @@ void TextGraphicsItem::focusInEvent(QFocusEvent* event) {
 // which the "Selected Text" controls then format.
 void TextGraphicsItem::focusOutEvent(QFocusEvent* event) {
   QGraphicsTextItem::focusOutEvent(event);
-  if (scene() != nullptr && scene()->hasFocus()) end_editing();
+  if (scene() != nullptr && scene()->hasFocus()) endEditing();
 }
 
 QVariant TextGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value) {
-  if (change == ItemSelectedHasChanged && !value.toBool()) end_editing();
+  if (change == ItemSelectedHasChanged && !value.toBool()) endEditing();
+  if (change == ItemEnabledHasChanged && !value.toBool()) endEditing();
   return SnapMixin<QGraphicsTextItem>::itemChange(change, value);
 }
 
-void TextGraphicsItem::end_editing() {
-  QTextCursor cursor = textCursor();
-  if (cursor.hasSelection()) {
-    cursor.clearSelection();
-    setTextCursor(cursor);
+// The first double-click starts the editing with the word under the pointer selected; while
+// editing, a double-click selects a word as in any text.
+void TextGraphicsItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && !isEditing()) {
+    beginEditing(event->pos());
+    event->accept();
+    return;
   }
-  if (hasFocus()) clearFocus();
+  QGraphicsTextItem::mouseDoubleClickEvent(event);
 }
 
-void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  // A click into the text places the cursor there, and selects the layer as a click on any
-  // other item does (Ctrl adds it to the selection).
-  if (event->button() == Qt::LeftButton && (flags() & ItemIsSelectable) && !isSelected()) {
-    if (!(event->modifiers() & Qt::ControlModifier) && scene() != nullptr) scene()->clearSelection();
-    setSelected(true);
-  }
-  QGraphicsTextItem::mousePressEvent(event);
-}
-
-void TextGraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-  clear_scene_snap_guides(this);
-  QGraphicsTextItem::mouseReleaseEvent(event);
+void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj) {
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  item.changeThenLayOut(frame, [&] {
+    item.setRichContent(obj);
+    item.setFont(text_object_font(obj));
+    item.setTextAlignment(obj.text_align);
+    item.setLineHeightPercent(frame.line_height_percent);
+    item.setTextPadding(obj.text_padding);
+    item.setParagraphSpacing(obj.paragraph_spacing);
+    item.setParagraphFormats(obj);
+    item.setWrapAreas(obj.wrap_around);
+    const QColor color = document_color(obj.color);
+    item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
+  });
 }
 
 }  // namespace maquetra

@@ -12,11 +12,14 @@
 
 namespace maquetra {
 
-// Rich text edited in place: clicking into it places a cursor, typing edits the item's
-// document. The layer learns of edits when the scene writes back. Lines wrap at word
-// boundaries; a word wider than the box is broken by characters (document/text_layout.h).
-// A text whose layout would reach beyond MAX_TEXT_LAYOUT_EXTENT shows its beginning only
-// and cannot be edited in place: its layer keeps its whole text.
+// Rich text edited in place. Until editing starts (a double-click, or `beginEditing`) the text
+// is a layer like any other: a click selects it and a drag moves it. While it is edited the
+// mouse and the keys go to the words: a click places the cursor, a drag selects characters,
+// typing edits the item's document; a click elsewhere on the canvas ends the editing. The
+// layer learns of edits when the scene writes back. Lines wrap at word boundaries; a word
+// wider than the box is broken by characters (document/text_layout.h). A text whose layout
+// would reach beyond MAX_TEXT_LAYOUT_EXTENT shows its beginning only and cannot be edited in
+// place: its layer keeps its whole text.
 class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
  public:
   enum { Type = TextItemType };
@@ -46,6 +49,29 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
   std::vector<ParagraphModel> paragraphFormats(const TextObjectModel& obj) const;
 
+  // Starts editing with the cursor at `pos` (item coordinates) and the word there selected,
+  // or, without a point, with the whole text selected. Nothing for a locked item or a text
+  // shown only in part.
+  void beginEditing(std::optional<QPointF> pos = std::nullopt);
+  void endEditing();
+  bool isEditing() const { return textInteractionFlags() != Qt::NoTextInteraction; }
+
+  // A proportional resize scales the font of the whole text, every span's own size, and the
+  // width together; the sizes it starts from.
+  struct ScaleBase {
+    int font_size = 0;
+    qreal width = -1;
+    struct Span {
+      int position;
+      int length;
+      qreal size;
+    };
+    std::vector<Span> spans;
+  };
+  ScaleBase scaleBase() const;
+  // The text at `factor` times the sizes of `base` (each font at least 1 point).
+  void scaleFrom(const ScaleBase& base, double factor);
+
   bool hasTextSelection() const;
   // Merges the given attributes (none, empty or 0 leave one alone) into the selected
   // text. False, and nothing changes, when no text is selected.
@@ -59,17 +85,19 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  protected:
-  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
-  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
-  void end_editing();
   void merge_into_every_block(const QTextBlockFormat& format);
 
   bool clipped_ = false;
+  TextLayoutFrame frame_;  // the frame of the last layout
 };
+
+// Gives the item the object's text, fonts, spacing and colour, laid out at the object's width,
+// as the canvas and every export show it.
+void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj);
 
 }  // namespace maquetra

@@ -97,9 +97,10 @@ PicturePlacement picture_placement(const ImageObjectModel& image, QSize source) 
           QRectF(origin, QSizeF(window.window.size()))};
 }
 
-PictureSizes asset_picture_sizes(const QString& project_dir, const QString& asset_dir) {
-  return [project_dir, asset_dir](const ImageObjectModel& image) {
-    const QString path = asset_file_path(project_dir, asset_dir, image.asset_id);
+PictureSizes asset_picture_sizes(const QString& project_dir, const QString& asset_dir,
+                                 const QHash<QString, QString>& linked_pictures) {
+  return [project_dir, asset_dir, linked_pictures](const ImageObjectModel& image) {
+    const QString path = asset_file_path(project_dir, asset_dir, image.asset_id, linked_pictures);
     if (path.isEmpty()) return QSize();
     const std::shared_ptr<const DecodedPicture> picture = PictureCache::shared().load(path);
     return picture ? picture->size() : QSize();

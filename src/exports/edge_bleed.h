@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -30,7 +31,8 @@ PicturePlacement picture_placement(const ImageObjectModel& image, QSize source);
 using PictureSizes = std::function<QSize(const ImageObjectModel& image)>;
 // The sizes of pictures in a project's asset folder (see asset_file_path), as the canvas
 // reads them.
-PictureSizes asset_picture_sizes(const QString& project_dir, const QString& asset_dir);
+PictureSizes asset_picture_sizes(const QString& project_dir, const QString& asset_dir,
+                                 const QHash<QString, QString>& linked_pictures = {});
 
 // A picture carried into the bleed, and how much it was enlarged for it: 1 when the pixels
 // its crop left out sufficed.

@@ -1,7 +1,5 @@
 #include "exports/export_commands.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -9,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "config/catalogues.h"
 #include "document/document_json.h"
@@ -20,11 +17,14 @@
 #include "document/scratch_folder.h"
 #include "editor/design_scene.h"
 #include "editor/text_backdrops.h"
+#include "exports/design_source.h"
 #include "exports/export_pack.h"
 #include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
 #include "services/brand_application.h"
+#include "services/command_line.h"
+#include "services/process_pool.h"
 #include "storage/project_store.h"
 #include "storage/state_file.h"
 
@@ -91,107 +91,8 @@ Rebranding:
                  an error; without it the logo is skipped with a warning
 )";
 
-// The options of one command, parsed with the toolkit's parser. Problems with the words
-// themselves are usage errors (std::invalid_argument, by the subcommand contract).
-class CommandLine {
- public:
-  CommandLine(const QString& command, const QStringList& arguments,
-              const QList<QCommandLineOption>& options) {
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser_.addOptions(options);
-    parser_.addOption(QCommandLineOption(QStringLiteral("help")));
-    parser_.addOption(QCommandLineOption(QStringLiteral("json")));
-    if (!parser_.parse(QStringList{QStringLiteral("maquetra-cli ") + command} + arguments))
-      throw std::invalid_argument(parser_.errorText().toStdString());
-  }
-
-  bool wants_help() const { return parser_.isSet(QStringLiteral("help")); }
-  bool flag(const char* name) const { return parser_.isSet(QLatin1String(name)); }
-  std::optional<QString> value(const char* name) const {
-    if (!flag(name)) return std::nullopt;
-    return parser_.value(QLatin1String(name));
-  }
-  QString required(const char* name) const {
-    if (std::optional<QString> given = value(name); given && !given->isEmpty()) return *given;
-    throw std::invalid_argument(std::string("missing --") + name);
-  }
-  QString single_positional(const char* what) const {
-    const QStringList words = parser_.positionalArguments();
-    if (words.size() != 1) {
-      throw std::invalid_argument(words.isEmpty() ? std::string("missing ") + what
-                                                  : "unexpected argument '" + words[1].toStdString() + "'");
-    }
-    return words[0];
-  }
-  std::optional<int> whole_number(const char* name, int min, int max) const {
-    const std::optional<QString> text = value(name);
-    if (!text) return std::nullopt;
-    bool ok = false;
-    const int number = text->toInt(&ok);
-    if (!ok || number < min || number > max) throw out_of_range(name, *text, min, max);
-    return number;
-  }
-  std::optional<double> number(const char* name, double min, double max) const {
-    const std::optional<QString> text = value(name);
-    if (!text) return std::nullopt;
-    bool ok = false;
-    const double number = text->toDouble(&ok);
-    if (!ok || !(number >= min && number <= max)) throw out_of_range(name, *text, min, max);
-    return number;
-  }
-
- private:
-  static std::invalid_argument out_of_range(const char* name, const QString& text, double min, double max) {
-    return std::invalid_argument(QStringLiteral("--%1 must be a number from %2 to %3, not '%4'")
-                                     .arg(QLatin1String(name))
-                                     .arg(min)
-                                     .arg(max)
-                                     .arg(text)
-                                     .toStdString());
-  }
-  QCommandLineParser parser_;
-};
-
-QList<QCommandLineOption> options_with_values(std::initializer_list<const char*> names) {
-  QList<QCommandLineOption> options;
-  for (const char* name : names)
-    options << QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value"));
-  return options;
-}
-
-QList<QCommandLineOption> flags(std::initializer_list<const char*> names) {
-  QList<QCommandLineOption> options;
-  for (const char* name : names) options << QCommandLineOption(QLatin1String(name));
-  return options;
-}
-
 void print_help(const char* synopsis, const char* details) {
   std::printf("usage: maquetra-cli %s\n%s%s", synopsis, details, BRAND_HELP);
-}
-
-// A design read from disk with the folder its pictures come from.
-struct DesignSource {
-  ProjectModel project;
-  QString project_dir;
-  QString asset_dir;
-  std::unique_ptr<ScratchFolder> scratch;  // the branded copy's assets when it is not saved
-};
-
-DesignSource load_design(const QString& source) {
-  const QFileInfo info(source);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("Design not found: %1").arg(source));
-  const QString file = info.isDir() ? QDir(info.absoluteFilePath()).filePath(QStringLiteral("project.json"))
-                                    : info.absoluteFilePath();
-  if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
-  DesignSource design;
-  try {
-    design.project = read_project_file(file);
-  } catch (const Error& error) {
-    throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
-  }
-  design.project_dir = QFileInfo(file).absolutePath();
-  design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));
-  return design;
 }
 
 BrandProfile read_brand_file(const QString& path) {
@@ -408,22 +309,6 @@ int run_render_command(const QStringList& arguments) {
   return 0;
 }
 
-namespace {
-
-// Progress of a pack on standard error, one line per size, for a person watching a
-// terminal; nothing when standard error is a file or a pipe, so that scripts read clean
-// output.
-JobControl::ProgressHandler terminal_pack_progress() {
-  if (isatty(STDERR_FILENO) == 0) return {};
-  return [](int done, int total, const QString& name) {
-    if (done >= total) return;
-    std::fprintf(stderr, "Exporting %d of %d: %s\n", done + 1, total, name.toUtf8().constData());
-    std::fflush(stderr);
-  };
-}
-
-}  // namespace
-
 int run_pack_command(const QStringList& arguments) {
   QElapsedTimer clock;
   clock.start();
@@ -445,7 +330,8 @@ int run_pack_command(const QStringList& arguments) {
   if (page) design.project.set_active_page(page_index(design.project, *page));
   const qint64 loaded_at = clock.elapsed();
   DesignScene scene(design.project, design.project_dir, design.asset_dir);
-  const JobControl progress(terminal_pack_progress());
+  // Each size is announced on standard error when that is a terminal.
+  const JobControl progress(command_progress(QStringLiteral("Exporting")));
   const ExportPackResult result = export_pack(scene, options, root, &progress);
   if (result.outputs.isEmpty()) {
     throw ValueError("No outputs were created. Check that the selected pack has valid size presets.");

@@ -29,13 +29,6 @@ PackFormat pack_format(const QString& format) {
   return PackFormat::Pdf;
 }
 
-QString file_name_part(QString text) {
-  for (QChar& c : text) {
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
-  }
-  return text;
-}
-
 void write_pack_file(DesignScene& scene, QSize size, const QString& out_path,
                      const ExportPackOptions& options) {
   switch (pack_format(options.format)) {
@@ -80,6 +73,14 @@ QStringList pack_sizes_for(const QString& export_pack, const QString& batch_size
   }
   const ExportPackPreset* pack = find_export_pack(export_pack);
   return pack != nullptr ? pack->sizes : QStringList();
+}
+
+QStringList unknown_pack_sizes(const QStringList& sizes) {
+  QStringList unknown;
+  for (const QString& size : sizes) {
+    if (size != ORIGINAL_CANVAS && find_canvas_preset(size) == nullptr && !unknown.contains(size)) unknown << size;
+  }
+  return unknown;
 }
 
 QString pack_slug(const QString& size_name) {
@@ -128,6 +129,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
   QStringList sizes = options.pack_sizes;
   if (options.include_original_size) sizes << ORIGINAL_CANVAS;
   const QString prefix = options.filename_prefix.trimmed();
+  const PictureSubjects subjects = picture_subjects_in({scene.asset_dir});
 
   ExportPackResult result;
   const auto restore = [&] {
@@ -156,7 +158,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
         PageModel& page = project.active_page();
         page.layers = original_page.layers;
         page.canvas = original_page.canvas;
-        relayout_page(page, size->width(), size->height());
+        relayout_page(page, size->width(), size->height(), subjects);
         scene._build_page();
         // The same layers with new boxes: each item takes its layer's state again.
         for (const LayerModel& layer : page.layers) scene.apply_layer_to_item(layer);

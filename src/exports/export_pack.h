@@ -38,6 +38,10 @@ ExportPackOptions read_export_pack_options(const Json& values);
 // empty parts for the custom batch; the catalogue's list for a known pack key; none else.
 QStringList pack_sizes_for(const QString& export_pack, const QString& batch_sizes_text);
 
+// The names of `sizes` that a pack leaves out because the canvas preset catalogue has no
+// size of that exact name ("Original Canvas" aside), each once, in their order.
+QStringList unknown_pack_sizes(const QStringList& sizes);
+
 // "Instagram Post" -> "instagram_post".
 QString pack_slug(const QString& size_name);
 // "{prefix}_{project name}_{slug}.{ext}" (no prefix part when the prefix is empty). Path

@@ -8,8 +8,13 @@
 namespace maquetra {
 
 PageScenes::PageScenes(const ProjectModel& project, const std::optional<std::vector<int>>& indexes,
-                       const QString& project_dir, const QString& asset_dir, LayerChange change)
-    : copy_(project), project_dir_(project_dir), asset_dir_(asset_dir), change_(std::move(change)) {
+                       const QString& project_dir, const QString& asset_dir, LayerChange change,
+                       QHash<QString, QString> linked_pictures)
+    : copy_(project),
+      project_dir_(project_dir),
+      asset_dir_(asset_dir),
+      linked_pictures_(std::move(linked_pictures)),
+      change_(std::move(change)) {
   if (indexes) {
     indexes_ = *indexes;
   } else {
@@ -38,7 +43,7 @@ PageScene PageScenes::at(int i) {
     std::vector<LayerModel> changed = change_(page);
     changed_.emplace(index, std::exchange(page.layers, std::move(changed)));
   }
-  scene_ = std::make_unique<DesignScene>(copy_, project_dir_, asset_dir_);
+  scene_ = std::make_unique<DesignScene>(copy_, project_dir_, asset_dir_, linked_pictures_);
   return PageScene{scene_.get(), static_cast<double>(page.canvas.width),
                    static_cast<double>(page.canvas.height)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ class PageScenes {
   // The listed pages (none: every page, in order). Throws ValueError "No pages selected for
   // export" for an empty list and ValueError for an index outside the project's pages.
   PageScenes(const ProjectModel& project, const std::optional<std::vector<int>>& indexes,
-             const QString& project_dir, const QString& asset_dir, LayerChange change = {});
+             const QString& project_dir, const QString& asset_dir, LayerChange change = {},
+             QHash<QString, QString> linked_pictures = {});
   ~PageScenes();
   PageScenes(const PageScenes&) = delete;
   PageScenes& operator=(const PageScenes&) = delete;
@@ -40,6 +42,7 @@ class PageScenes {
   std::vector<int> indexes_;
   QString project_dir_;
   QString asset_dir_;
+  QHash<QString, QString> linked_pictures_;  // see asset_file_path
   LayerChange change_;
   std::optional<std::pair<int, std::vector<LayerModel>>> changed_;  // a page's own layers while changed
   std::unique_ptr<DesignScene> scene_;

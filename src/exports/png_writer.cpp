@@ -15,6 +15,7 @@
 
 #include "document/errors.h"
 #include "document/file_io.h"
+#include "document/picture_reading.h"
 
 namespace maquetra {
 
@@ -209,6 +210,8 @@ void write_png(const QImage& image, const QString& path) {
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   append_chunk(png, "IHDR", header);
   append_chunk(png, "pHYs", density);
+  // Marked as this program's: a slideshow shows an exported design whole.
+  append_chunk(png, "tEXt", QByteArray(EXPORT_MARK_KEY) + '\0' + QByteArray(EXPORT_MARK_VALUE));
   append_chunk(png, "IDAT", idat);
   append_chunk(png, "IEND", QByteArray());
   write_file_atomic(path, png);

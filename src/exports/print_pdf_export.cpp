@@ -255,11 +255,11 @@ QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& 
 QString export_project_to_pdf(const ProjectModel& project, const QString& out_path,
                               const ProjectPdfOptions& options, const JobControl* control) {
   const QString asset_dir = asset_folder(options.project_dir, options.asset_dir);
-  const PictureSizes sizes = asset_picture_sizes(options.project_dir, asset_dir);
+  const PictureSizes sizes = asset_picture_sizes(options.project_dir, asset_dir, options.linked_pictures);
   const double bleed = options.bleed_mm / MM_PER_INCH * SOURCE_DPI;
   PageScenes pages(project, options.page_indexes, options.project_dir, asset_dir, [&](const PageModel& page) {
     return bleed_extended_layers(page.layers, QSizeF(page.canvas.width, page.canvas.height), bleed, sizes).layers;
-  });
+  }, options.linked_pictures);
   PdfOptions pdf;
   pdf.dpi = options.dpi;
   pdf.bleed_mm = options.bleed_mm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLineF>
 #include <QRectF>
 #include <QSizeF>
@@ -101,6 +102,7 @@ struct PrintPdfOptions {
 struct ProjectPdfOptions : PrintPdfOptions {
   QString project_dir;
   QString asset_dir;
+  QHash<QString, QString> linked_pictures;  // see DesignScene
   std::optional<std::vector<int>> page_indexes;  // none: every page, in order
 };
 

@@ -138,8 +138,8 @@ void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_
 
 void export_project_to_screen_pdf(const ProjectModel& project, const QString& out_path, const QString& project_dir,
                                   const QString& asset_dir, const std::optional<std::vector<int>>& page_indexes,
-                                  const JobControl* control) {
-  PageScenes pages(project, page_indexes, project_dir, asset_dir);
+                                  const JobControl* control, const QHash<QString, QString>& linked_pictures) {
+  PageScenes pages(project, page_indexes, project_dir, asset_dir, {}, linked_pictures);
   write_screen_pdf(pages.count(), [&](int i) { return pages.at(i); }, out_path, 96, control);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -41,7 +42,8 @@ void export_scene_to_pdf(DesignScene& scene, double canvas_width, double canvas_
 void export_project_to_screen_pdf(const ProjectModel& project, const QString& out_path, const QString& project_dir,
                                   const QString& asset_dir,
                                   const std::optional<std::vector<int>>& page_indexes = std::nullopt,
-                                  const JobControl* control = nullptr);
+                                  const JobControl* control = nullptr,
+                                  const QHash<QString, QString>& linked_pictures = {});
 
 // The scene's page as a one-page print PDF (see export_pages_to_pdf), without title.
 // Returns `out_path`.

@@ -25,44 +25,90 @@ QString remove_background_detail(bool ready, const QString& model_in_use, const 
 
 }  // namespace
 
-AIService::AIService(QString models_dir, QString cache_dir, std::function<bool()> onnx_runtime_present,
-                     QString installed_bg_model_dir)
-    : models_dir_(std::move(models_dir)),
-      cache_dir_(std::move(cache_dir)),
-      onnx_runtime_present_(std::move(onnx_runtime_present)),
-      installed_bg_model_dir_(std::move(installed_bg_model_dir)) {}
+AIFeatureRow generate_image_row(bool backend_present, bool model_folder_present, const QString& model_dir) {
+  if (!backend_present) return {QStringLiteral("Generate Image"), false, GENERATION_BACKEND_MISSING, false};
+  if (!model_folder_present) {
+    return {QStringLiteral("Generate Image"), false,
+            QStringLiteral("Needs a local diffusion model folder at %1").arg(model_dir)};
+  }
+  return {QStringLiteral("Generate Image"), true,
+          QStringLiteral("Local diffusion model folder at %1").arg(model_dir)};
+}
+
+AIService::AIService(QString models_dir, QString cache_dir, AIProbes probes)
+    : models_dir_(std::move(models_dir)), cache_dir_(std::move(cache_dir)), probes_(std::move(probes)) {}
+
+QString AIService::background_model() const {
+  return background_removal_model_in_use(
+      models_dir_, probes_.installed_background_model ? probes_.installed_background_model() : QString());
+}
 
 AIStatus AIService::status() const {
   AIStatus status;
   status.text_to_image = loaded_when(QFileInfo::exists(text_to_image_model_dir(models_dir_)));
-  status.background_remove =
-      loaded_when(onnx_runtime_present_() &&
-                  !background_removal_model_in_use(models_dir_, installed_bg_model_dir_).isEmpty());
+  const bool runtime = probes_.onnx_runtime_present && probes_.onnx_runtime_present();
+  status.background_remove = loaded_when(runtime && !background_model().isEmpty());
   status.upscale = loaded_when(QFileInfo::exists(upscale_model_path(models_dir_)));
   return status;
 }
 
 QList<AIFeatureRow> AIService::feature_rows() const {
   const AIStatus state = status();
-  // A ready feature says what it uses; only a missing one says what it needs.
-  const auto row = [](const QString& feature, bool available, const QString& found, const QString& needed) {
-    return AIFeatureRow{feature, available, available ? found : needed};
-  };
-  const QString diffusion = text_to_image_model_dir(models_dir_);
   const QString upscale = upscale_model_path(models_dir_);
+  const bool upscale_ready = is_loaded(state.upscale);
+  const bool background_ready = is_loaded(state.background_remove);
   return {
-      row(QStringLiteral("Generate Image"), is_loaded(state.text_to_image),
-          QStringLiteral("Local diffusion model folder at %1").arg(diffusion),
-          QStringLiteral("Needs a local diffusion model folder at %1").arg(diffusion)),
-      {QStringLiteral("Remove Background"), is_loaded(state.background_remove),
-       remove_background_detail(is_loaded(state.background_remove),
-                                background_removal_model_in_use(models_dir_, installed_bg_model_dir_),
+      generate_image_row(probes_.generation_backend_present && probes_.generation_backend_present(),
+                         is_loaded(state.text_to_image), text_to_image_model_dir(models_dir_)),
+      {QStringLiteral("Remove Background"), background_ready,
+       remove_background_detail(background_ready, background_model(),
                                 background_removal_model_path(models_dir_))},
       {QStringLiteral("Upscale 2x"), true, QStringLiteral("Built in (Lanczos resampling, no model needed)")},
-      row(QStringLiteral("Upscale Model"), is_loaded(state.upscale),
-          QStringLiteral("ONNX model installed at %1").arg(upscale),
-          QStringLiteral("Needs ONNX model at %1").arg(upscale)),
+      {QStringLiteral("Upscale Model"), upscale_ready,
+       upscale_ready ? QStringLiteral("ONNX model installed at %1").arg(upscale)
+                     : QStringLiteral("Needs ONNX model at %1").arg(upscale)},
   };
+}
+
+QString feature_state(const AIFeatureRow& row) {
+  if (row.available) return QStringLiteral("Ready");
+  return row.included ? QStringLiteral("Needs setup") : QStringLiteral("Not included");
+}
+
+QStringList first_run_tool_lines(const QList<AIFeatureRow>& rows) {
+  // What a user who has not set anything up yet is told to do, per feature.
+  const auto setup_hint = [](const AIFeatureRow& row) {
+    if (!row.included)
+      return QStringLiteral("needs a local generation backend, which this installation does not include");
+    if (row.feature == QLatin1String("Remove Background")) {
+      return QStringLiteral(
+          "install the background-removal component and ONNX Runtime (bash scripts/setup.sh)");
+    }
+    if (row.feature == QLatin1String("Upscale Model"))
+      return QStringLiteral("install an ONNX model in Model Manager");
+    if (row.feature == QLatin1String("Generate Image")) {
+      return QStringLiteral("install a local diffusion model folder in Model Manager");
+    }
+    return row.detail;
+  };
+  QStringList ready, setup, missing;
+  for (const AIFeatureRow& row : rows) {
+    if (row.available) {
+      ready << QStringLiteral("- ") + row.feature;
+    } else {
+      (row.included ? setup : missing) << QStringLiteral("- %1: %2").arg(row.feature, setup_hint(row));
+    }
+  }
+  QStringList lines;
+  for (const auto& [heading, group] :
+       {std::pair{QStringLiteral("Works immediately:"), ready},
+        std::pair{QStringLiteral("Needs extra setup:"), setup},
+        std::pair{QStringLiteral("Not included in this installation:"), missing}}) {
+    if (group.isEmpty()) continue;
+    if (!lines.isEmpty()) lines << QString();
+    lines << heading << group;
+  }
+  return lines;
 }
 
 }  // namespace maquetra

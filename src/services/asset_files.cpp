@@ -1,11 +1,13 @@
 #include "services/asset_files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSvgRenderer>
+#include <QSet>
 
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -84,6 +86,53 @@ QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, cons
     }
   }
   return copied;
+}
+
+namespace {
+
+// The SHA-256 of a file's bytes, read in pieces; empty when it cannot be read.
+QByteArray content_hash(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  if (!hash.addData(&file)) return {};
+  return hash.result();
+}
+
+}  // namespace
+
+std::optional<AssetModel> find_asset_with_content(const std::vector<AssetModel>& assets, const QString& assets_dir,
+                                                  const QString& source_path) {
+  const QFileInfo source(source_path);
+  if (!source.isFile()) return std::nullopt;
+  QByteArray source_hash;
+  for (const AssetModel& asset : assets) {
+    if (!is_plain_file_name(asset.stored_filename)) continue;
+    const QFileInfo stored(QDir(assets_dir).filePath(asset.stored_filename));
+    if (!stored.isFile() || stored.size() != source.size()) continue;
+    if (source_hash.isEmpty()) source_hash = content_hash(source_path);
+    if (!source_hash.isEmpty() && content_hash(stored.filePath()) == source_hash) return asset;
+  }
+  return std::nullopt;
+}
+
+QStringList remove_unused_asset_files(const ProjectModel& project, const QString& assets_dir,
+                                      const QStringList& candidates) {
+  QSet<QString> used;
+  for (const AssetModel& asset : project.assets) used << asset.asset_id << asset.stored_filename;
+  for (const auto& [page, layer] : project.all_layers()) {
+    std::optional<QString> id;
+    if (const auto* image = layer->as<ImageObjectModel>()) id = image->asset_id;
+    if (const auto* icon = layer->as<IconObjectModel>()) id = icon->asset_id;
+    if (id) used << *id;
+  }
+  QStringList removed;
+  for (const QString& name : candidates) {
+    if (used.contains(name) || !is_plain_file_name(name) || removed.contains(name)) continue;
+    const QString path = QDir(assets_dir).filePath(name);
+    if (QFileInfo(path).isFile() && QFile::remove(path)) removed << name;
+  }
+  return removed;
 }
 
 void register_unlisted_picture_assets(ProjectModel& project) {

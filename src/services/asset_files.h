@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "document/project_model.h"
@@ -32,6 +33,17 @@ QString picture_file_refusal(const QString& path);
 // order. Throws OSError when a copy fails.
 QStringList copy_missing_asset_files(const std::vector<AssetModel>& assets, const QStringList& source_dirs,
                                      const QString& assets_dir);
+
+// The asset of the list whose stored file in `assets_dir` holds the same bytes as
+// `source_path` (same size, same SHA-256), if any: a picture imported from that file before.
+std::optional<AssetModel> find_asset_with_content(const std::vector<AssetModel>& assets, const QString& assets_dir,
+                                                  const QString& source_path);
+
+// Removes the files of `candidates` (plain file names in `assets_dir`) that nothing of the
+// project uses: no picture or icon of any page points at them and no asset record names
+// them. Returns the names removed; a file that cannot be removed stays, unreported.
+QStringList remove_unused_asset_files(const ProjectModel& project, const QString& assets_dir,
+                                      const QStringList& candidates);
 
 // Appends an asset record for every picture layer whose file the asset list does not name
 // yet (a document built by an importer places files without records): asset id, stored and

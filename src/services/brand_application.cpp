@@ -124,28 +124,44 @@ BrandLogo brand_logo(const BrandProfile& profile) {
   return {QString(), QStringLiteral("The brand logo %1 was skipped: %2.").arg(path, refusal)};
 }
 
-int apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
-                               const std::optional<QString>& logo_asset_id) {
-  int replaced = 0;
+std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
+                                                  const std::optional<QString>& logo_asset_id) {
+  std::vector<BrandFill> fills;
   for (LayerModel& layer : page.layers) {
     const QString identifier = layer_identifier_text(layer);
     if (auto* image = layer.as<ImageObjectModel>()) {
       if (logo_asset_id && identifier.contains(QLatin1String("logo"))) {
         image->asset_id = *logo_asset_id;
-        ++replaced;
+        fills.push_back({BrandFill::Kind::Logo, layer.name});
       }
     } else if (auto* text = layer.as<TextObjectModel>()) {
       const bool names_brand = identifier_matches(identifier, {"brand name", "business name"});
-      const QString replacement = names_brand ? profile.business_name
-                                   : identifier.contains(QLatin1String("tagline")) ? profile.tagline
-                                                                                   : QString();
+      const bool names_tagline = !names_brand && identifier.contains(QLatin1String("tagline"));
+      const QString replacement = names_brand ? profile.business_name : names_tagline ? profile.tagline : QString();
       if (!replacement.isEmpty()) {
         replace_object_text(*text, replacement);
-        ++replaced;
+        fills.push_back({names_brand ? BrandFill::Kind::BusinessName : BrandFill::Kind::Tagline, layer.name});
       }
     }
   }
-  return replaced;
+  return fills;
+}
+
+QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, bool kit_is_empty) {
+  if (fills.empty()) {
+    return kit_is_empty ? QStringLiteral("Your Brand Profile has no business name, tagline or logo to fill in yet. "
+                                         "Add them with Review Brand Setup, then apply the brand assets again.")
+                        : QStringLiteral("No matching brand name, tagline, or logo placeholder layers were found.");
+  }
+  QStringList lines{QStringLiteral("Filled %1 placeholder(s) from your Brand Profile:").arg(fills.size())};
+  for (const BrandFill& fill : fills) {
+    const QString what = fill.kind == BrandFill::Kind::BusinessName ? QStringLiteral("the business name")
+                         : fill.kind == BrandFill::Kind::Tagline    ? QStringLiteral("the tagline")
+                                                                    : QStringLiteral("the logo");
+    lines << QStringLiteral("- %1 in '%2'").arg(what, fill.layer_name);
+  }
+  if (logo_reused) lines << QString() << QStringLiteral("The logo already in this project was used again.");
+  return lines.join(QLatin1Char('\n'));
 }
 
 int brand_every_page(ProjectModel& project, const BrandProfile& profile, const BrandRoleService& role_service,
@@ -153,7 +169,7 @@ int brand_every_page(ProjectModel& project, const BrandProfile& profile, const B
   const ColorRoles roles = brand_roles_for(profile, role_service);
   int replaced = 0;
   for (PageModel& page : project.pages) {
-    replaced += apply_brand_assets_to_page(page, profile, logo_asset_id);
+    replaced += static_cast<int>(apply_brand_assets_to_page(page, profile, logo_asset_id).size());
     apply_brand_to_page(page, roles, sample);
   }
   return replaced;

@@ -65,12 +65,27 @@ struct BrandLogo {
   QString warning;
 };
 BrandLogo brand_logo(const BrandProfile& profile);
+// One placeholder filled from the brand kit: what it was given and the layer's name.
+struct BrandFill {
+  enum class Kind { BusinessName, Tagline, Logo };
+  Kind kind;
+  QString layer_name;
+  bool operator==(const BrandFill&) const = default;
+};
+
 // Fills the brand placeholders of the page: pictures named for a logo take `logo_asset_id`
 // (when given), texts named for the brand or business name take the business name, else
 // texts named for the tagline take the tagline (each only when the kit has it). Returns
-// how many objects were given something.
-int apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
-                               const std::optional<QString>& logo_asset_id);
+// what each object was given, in page order.
+std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,
+                                                  const std::optional<QString>& logo_asset_id);
+
+// What Apply Brand Assets says it did: "Filled {n} placeholder(s) from your Brand Profile:"
+// and a line per fill ("- the business name in 'Brand Name'"), then, when the logo was one
+// the project already held, that it was used again rather than imported once more. With
+// nothing filled: that the kit has nothing to fill in yet when `kit_is_empty` (no business
+// name, tagline or usable logo), else that no placeholder layer was found.
+QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, bool kit_is_empty = false);
 
 // Apply Brand Assets and then Apply Brand (without a preview) on every page of the project,
 // as a batch rebrand does: the contrast of each text is judged with its final words.

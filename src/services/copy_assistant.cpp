@@ -1,6 +1,9 @@
 #include "services/copy_assistant.h"
 
 #include <QMap>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 namespace maquetra {
 
@@ -199,11 +202,6 @@ QStringList with_brand(QStringList options, const CopyContext& context) {
   return options;
 }
 
-QString style_cue(const CopyContext& context) {
-  return QStringLiteral("Style cue: %1 | Tone: %2")
-      .arg(context.preset.name, business_context(type_key(context)).headline_tone);
-}
-
 QStringList bulleted(const QStringList& lines) {
   QStringList out;
   for (const QString& line : lines) out << QStringLiteral("- ") + line;
@@ -223,6 +221,120 @@ QString sections(const QList<QPair<QString, QStringList>>& parts) {
   return blocks.join(QStringLiteral("\n\n"));
 }
 
+// A tool's options as the tables hold them, "{brand}" unfilled: a single suggestion's row
+// (its first option is the suggestion, the others its alternatives) or a bundle's.
+QStringList raw_options(CopyTool tool, const CopyContext& context) {
+  switch (tool) {
+    case CopyTool::Headline:
+      return objective_row(objective_headlines(), context);
+    case CopyTool::HeadlineBundle:
+      return business_headlines().value(type_key(context), objective_row(objective_headlines(), context));
+    case CopyTool::Cta:
+      return objective_row(objective_ctas(), context);
+    case CopyTool::CtaBundle:
+      return business_ctas().value(type_key(context), objective_row(objective_ctas(), context));
+  }
+  return {};
+}
+
+bool single(CopyTool tool) { return tool == CopyTool::Headline || tool == CopyTool::Cta; }
+
+// The option without the phrase that carries the business name, where dropping it leaves a
+// whole line: "{brand}: This Week's Best Offer" gives "This Week's Best Offer", "Reserve
+// Your Spot With {brand}" gives "Reserve Your Spot"; "Start With {brand}" keeps its object.
+std::optional<QString> without_brand_phrase(const QString& option) {
+  static const QRegularExpression lead(QStringLiteral(R"(^\{brand\}:\s+)"));
+  static const QRegularExpression phrase(QStringLiteral(R"(\s+(?:at|with|from)\s+\{brand\}(?!'s))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  QString shorter = option;
+  shorter.remove(lead);
+  const QRegularExpressionMatch match = phrase.match(shorter);
+  if (match.hasMatch()) {
+    const QString before = shorter.left(match.capturedStart());
+    if (before.endsWith(QLatin1String("Start")) || before.endsWith(QLatin1String("Starts")))
+      return std::nullopt;
+    shorter.remove(match.capturedStart(), match.capturedLength());
+  }
+  if (shorter == option || shorter.contains(QLatin1String("{brand}"))) return std::nullopt;
+  return shorter.trimmed();
+}
+
+// The parts of the day a page's texts speak of.
+struct DayParts {
+  bool morning = false;
+  bool day = false;
+  bool evening = false;
+  bool any() const { return morning || day || evening; }
+  void add(int minutes) {
+    const int hour = (minutes / 60) % 24;
+    if (hour >= 4 && hour < 12) {
+      morning = true;
+    } else if (hour >= 12 && hour < 17) {
+      day = true;
+    } else {
+      evening = true;
+    }
+  }
+};
+
+int clock_minutes(const QString& hour, const QString& minute, const QString& suffix) {
+  const bool pm = suffix.startsWith(QLatin1Char('p'), Qt::CaseInsensitive);
+  return (hour.toInt() % 12 + (pm ? 12 : 0)) * 60 + minute.toInt();
+}
+
+DayParts day_parts_of(const QStringList& texts) {
+  // "7–11 AM", "7 AM – 5 PM", "11am to 2pm": a range names every part of the day it spans
+  // (its end excluded: "until 5 PM" is still the day); a time on its own names its part.
+  static const QRegularExpression range(
+      QStringLiteral(R"((?<![\d:])(\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)?\s*(?:[–—-]|to|until|till)\s*)"
+                     R"((\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)(?![a-z]))"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression time(
+      QStringLiteral(R"((?<![\d:])(\d{1,2})(?::(\d{2}))?\s*([ap]\.?m\.?)(?![a-z]))"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression morning_words(
+      QStringLiteral(R"(\b(morning|breakfast|brunch|sunrise|dawn)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression evening_words(
+      QStringLiteral(R"(\b(tonight|evening|dinner|night|late|sunset)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  DayParts parts;
+  for (QString text : texts) {
+    for (QRegularExpressionMatchIterator it = range.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const int end = clock_minutes(m.captured(4), m.captured(5), m.captured(6));
+      int start = clock_minutes(m.captured(1), m.captured(2),
+                                m.captured(3).isEmpty() ? m.captured(6) : m.captured(3));
+      if (m.captured(3).isEmpty() && start > end)
+        start = clock_minutes(m.captured(1), m.captured(2), QStringLiteral("am"));
+      if (end <= start) {
+        parts.add(start);
+        parts.evening = true;  // through the night
+      }
+      for (int minutes = start; minutes < end; minutes += 30) parts.add(minutes);
+    }
+    text.remove(range);
+    for (QRegularExpressionMatchIterator it = time.globalMatch(text); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      parts.add(clock_minutes(m.captured(1), m.captured(2), m.captured(3)));
+    }
+    parts.morning = parts.morning || text.contains(morning_words);
+    parts.evening = parts.evening || text.contains(evening_words);
+  }
+  return parts;
+}
+
+// Each word or phrase, in title case as the tables write them and in lower case, becomes its
+// neutral counterpart.
+QString replaced_words(QString text, const QList<QPair<QString, QString>>& words) {
+  for (const auto& [from, to] : words) {
+    for (const auto& [a, b] : {QPair{from, to}, QPair{from.toLower(), to.toLower()}}) {
+      text.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(a))), b);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 QString copy_objective(const CopyContext& context) {
@@ -232,28 +344,27 @@ QString copy_objective(const CopyContext& context) {
 QString business_label(const QString& business_type) { return business_context(business_type).label; }
 
 QString headline_suggestion(const CopyContext& context) {
-  return with_brand(objective_row(objective_headlines(), context), context).first() + '\n' + style_cue(context);
+  return with_brand(raw_options(CopyTool::Headline, context), context).first();
 }
 
-QString cta_suggestion(const CopyContext& context) { return objective_row(objective_ctas(), context).first(); }
+QString style_cue(const CopyContext& context) {
+  return QStringLiteral("Style cue: %1 | Tone: %2")
+      .arg(context.preset.name, business_context(type_key(context)).headline_tone);
+}
+
+QString cta_suggestion(const CopyContext& context) { return raw_options(CopyTool::Cta, context).first(); }
 
 QStringList headline_bundle(const CopyContext& context) {
-  const QStringList options =
-      business_headlines().value(type_key(context), objective_row(objective_headlines(), context));
-  QStringList bundle;
-  for (const QString& option : with_brand(options, context)) bundle << option + '\n' + style_cue(context);
-  return bundle;
+  return with_brand(raw_options(CopyTool::HeadlineBundle, context), context);
 }
 
-QStringList cta_bundle(const CopyContext& context) {
-  return business_ctas().value(type_key(context), objective_row(objective_ctas(), context));
-}
+QStringList cta_bundle(const CopyContext& context) { return raw_options(CopyTool::CtaBundle, context); }
 
 QString campaign_copy_pack(const CopyContext& context) {
   const BusinessContext& business = business_context(type_key(context));
   const StylePreset& preset = context.preset;
   return sections({
-      {"Headline", {headline_bundle(context).first()}},
+      {"Headline", {headline_bundle(context).first(), style_cue(context)}},
       {"Support Copy", bulleted(objective_row(objective_support_lines(), context))},
       {"Niche Copy Notes", bulleted(business.support_lines)},
       {"CTA Options", numbered(cta_bundle(context))},
@@ -302,22 +413,8 @@ QString palette_direction(const CopyContext& context) {
            context.preset.palette);
 }
 
-QStringList bundle_options(const QStringList& options) {
-  QStringList kept;
-  for (const QString& option : options) {
-    const QString stripped = option.trimmed();
-    if (!stripped.isEmpty()) kept << stripped;
-  }
-  return kept;
-}
-
-QString bundle_message(const QStringList& options) {
-  QStringList blocks = {QStringLiteral("Applied option 1 to the selected text layer when possible.")};
-  for (int i = 0; i < options.size(); ++i) blocks << QStringLiteral("Option %1. %2").arg(i + 1).arg(options[i]);
-  return blocks.join(QStringLiteral("\n\n"));
-}
-
-QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& text, const QString& suggestion) {
+QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& text,
+                               const QString& suggestion, int font_size) {
   return QVariantMap{
       {"layer_id", layer.id},
       {"layer_ids", QStringList{layer.id}},
@@ -331,7 +428,7 @@ QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& t
       {"text", suggestion},
       {"text_style", "headline"},
       {"font_family", text.font_family},
-      {"font_size", text.font_size},
+      {"font_size", font_size},
       {"text_align", text.text_align},
       {"line_height", text.line_height},
       {"text_padding", text.text_padding},
@@ -344,6 +441,81 @@ QVariantMap suggestion_payload(const LayerModel& layer, const TextObjectModel& t
       {"crop_offset_x", 0},
       {"crop_offset_y", 0},
   };
+}
+
+QString agree_with_page_times(const QString& suggestion, const QStringList& page_texts) {
+  const DayParts page = day_parts_of(page_texts);
+  if (!page.any()) return suggestion;
+  QString agreed = suggestion;
+  if (!page.evening) {
+    agreed = replaced_words(agreed, {{"Tonight's", "Today's"},
+                                     {"Tonight", "Today"},
+                                     {"This Evening", "Today"},
+                                     {"Evening", "Day"},
+                                     {"Night", "Day"}});
+  }
+  if (!page.morning) agreed = replaced_words(agreed, {{"This Morning", "Today"}, {"Morning", "Day"}});
+  return agreed;
+}
+
+CopySuggestion copy_suggestion(CopyTool tool, const CopyContext& context, const QStringList& page_texts) {
+  const QStringList raw = raw_options(tool, context);
+  const auto finished = [&](const QString& option) {
+    return agree_with_page_times(with_brand({option}, context).first(), page_texts);
+  };
+  CopySuggestion suggestion;
+  for (const QString& option : single(tool) ? raw.mid(0, 1) : raw) suggestion.options << finished(option);
+  const QString first = suggestion.options.first();
+  suggestion.candidates << first;
+  if (const std::optional<QString> shorter = without_brand_phrase(raw.first()))
+    suggestion.candidates << finished(*shorter);
+  QStringList others;
+  for (qsizetype i = 1; i < raw.size(); ++i) {
+    others << finished(raw[i]);
+    if (const std::optional<QString> shorter = without_brand_phrase(raw[i])) others << finished(*shorter);
+  }
+  std::stable_sort(others.begin(), others.end(),
+                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (const QString& other : others) {
+    if (other.size() < first.size()) suggestion.candidates << other;
+  }
+  suggestion.candidates.removeDuplicates();
+  if (tool == CopyTool::Headline || tool == CopyTool::HeadlineBundle) suggestion.note = style_cue(context);
+  return suggestion;
+}
+
+int minimum_fitted_font_size(int design_font_size) {
+  return std::max(8, static_cast<int>(std::lround(design_font_size * 0.7)));
+}
+
+QString copy_report(const CopySuggestion& suggestion, const QString& layer_name, int design_font_size,
+                    const std::optional<AppliedCopy>& applied) {
+  QStringList lines;
+  if (applied) {
+    lines << QStringLiteral("Written into \u201C%1\u201D: %2").arg(layer_name, applied->text);
+    if (applied->text != suggestion.options.first()) {
+      lines << QStringLiteral("\u201C%1\u201D did not fit the box, so a shorter form was written.")
+                   .arg(suggestion.options.first());
+    }
+    if (applied->font_size < design_font_size) {
+      lines << QStringLiteral("Set at %1 px instead of %2 px to fit the box.")
+                   .arg(applied->font_size)
+                   .arg(design_font_size);
+    }
+  } else if (layer_name.isEmpty()) {
+    lines << QStringLiteral("Select a text layer to write the suggestion into it.");
+  } else {
+    lines << QStringLiteral(
+                 "No suggestion fits \u201C%1\u201D at %2 px or more, so nothing was written. Enlarge the "
+                 "box or shorten the text by hand.")
+                 .arg(layer_name)
+                 .arg(minimum_fitted_font_size(design_font_size));
+  }
+  if (suggestion.options.size() > 1 || !applied) {
+    lines << QString() << QStringLiteral("Options:") << numbered(suggestion.options);
+  }
+  if (!suggestion.note.isEmpty()) lines << QString() << suggestion.note;
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace maquetra

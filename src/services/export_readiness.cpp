@@ -18,6 +18,31 @@ constexpr std::array<const char*, 7> kPlaceholderMarkers = {
 constexpr std::array<const char*, 3> kBrandLayerMarkers = {"brand name", "brand tagline", "brand logo"};
 constexpr int kShownWarnings = 3;
 
+// The texts of the check, each with what fixes it; "%1" is the layer's name.
+struct CheckText {
+  const char* text;
+  ReadinessFix fix;
+  QString with(const QString& layer_name = QString()) const {
+    const QString line = QString::fromUtf8(text);
+    return layer_name.isNull() ? line : line.arg(layer_name);
+  }
+};
+constexpr CheckText kEmptyPage{"Add at least one layer before exporting.", ReadinessFix::AddLayer};
+constexpr CheckText kBrandText{"Replace placeholder brand text in '%1'.", ReadinessFix::ApplyBrandAssets};
+constexpr CheckText kPlaceholderText{"Replace placeholder text in '%1' before publishing.", ReadinessFix::SelectLayer};
+constexpr CheckText kPlaceholderLogo{"Swap the placeholder logo in '%1'.", ReadinessFix::ApplyBrandAssets};
+constexpr CheckText kPlaceholderImage{"Replace the placeholder image in '%1'.", ReadinessFix::SelectLayer};
+constexpr CheckText kBrandUnderSpecified{
+    "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.",
+    ReadinessFix::BrandProfile};
+constexpr CheckText kBrandPartial{
+    "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.",
+    ReadinessFix::BrandProfile};
+constexpr CheckText kNoBusinessName{"Business name is missing from the Brand Profile.", ReadinessFix::BrandProfile};
+constexpr std::array<CheckText, 8> kFixableTexts = {kEmptyPage,        kBrandText,           kPlaceholderText,
+                                                    kPlaceholderLogo,  kPlaceholderImage,    kBrandUnderSpecified,
+                                                    kBrandPartial,     kNoBusinessName};
+
 template <size_t N>
 bool contains_any(const QString& text, const std::array<const char*, N>& markers) {
   for (const char* marker : markers) {
@@ -85,9 +110,11 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
   }
   const QString format = options.format.toUpper();
   QStringList blockers;
+  // Placeholder text left in the design is the strongest warning: it comes first.
+  QStringList placeholder_warnings;
   QStringList warnings;
 
-  if (layers.empty()) blockers << QStringLiteral("Add at least one layer before exporting.");
+  if (layers.empty()) blockers << kEmptyPage.with();
   bool brand_dependent = false;
   for (const LayerModel& layer : layers) {
     const QString text = text_of(layer);
@@ -99,16 +126,16 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
     }
     if (!text.isEmpty() && contains_any(text, kPlaceholderMarkers)) {
       if (name.contains(QLatin1String("brand"))) {
-        blockers << QStringLiteral("Replace placeholder brand text in '%1'.").arg(layer.name);
+        blockers << kBrandText.with(layer.name);
       } else {
-        warnings << QStringLiteral("Replace placeholder text in '%1' before publishing.").arg(layer.name);
+        placeholder_warnings << kPlaceholderText.with(layer.name);
       }
     }
     if (asset_id.contains(QLatin1String("placeholder"))) {
       if (name.contains(QLatin1String("logo"))) {
-        blockers << QStringLiteral("Swap the placeholder logo in '%1'.").arg(layer.name);
+        blockers << kPlaceholderLogo.with(layer.name);
       } else {
-        warnings << QStringLiteral("Replace the placeholder image in '%1'.").arg(layer.name);
+        warnings << kPlaceholderImage.with(layer.name);
       }
     }
     if (const auto* text_object = layer.as<TextObjectModel>()) {
@@ -129,16 +156,12 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
   }
   if (brand_dependent) {
     if (brand.completeness < 50) {
-      blockers << QStringLiteral(
-          "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.");
+      blockers << kBrandUnderSpecified.with();
     } else if (brand.completeness < 80) {
-      warnings << QStringLiteral(
-          "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.");
+      warnings << kBrandPartial.with();
     }
   }
-  if (brand.business_name.trimmed().isEmpty()) {
-    warnings << QStringLiteral("Business name is missing from the Brand Profile.");
-  }
+  if (brand.business_name.trimmed().isEmpty()) warnings << kNoBusinessName.with();
   if (format != QLatin1String("PNG") && options.transparent) {
     warnings << QStringLiteral("Transparent background only applies to PNG exports.");
   }
@@ -154,10 +177,35 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
   }
 
   for (const QString& blocker : blockers) add_unique(readiness.blockers, blocker);
-  for (const QString& warning : warnings) {
+  for (const QString& warning : placeholder_warnings + warnings) {
     if (!readiness.blockers.contains(warning)) add_unique(readiness.warnings, warning);
   }
   return readiness;
+}
+
+ReadinessFix readiness_fix(const QString& text) {
+  for (const CheckText& check : kFixableTexts) {
+    const QString line = QString::fromUtf8(check.text);
+    const QString lead = line.section(QStringLiteral("%1"), 0, 0);
+    if (lead == line ? text == line : text.startsWith(lead)) return check.fix;
+  }
+  return ReadinessFix::None;
+}
+
+QString readiness_fix_label(ReadinessFix fix) {
+  switch (fix) {
+    case ReadinessFix::AddLayer:
+      return QStringLiteral("Add a text");
+    case ReadinessFix::SelectLayer:
+      return QStringLiteral("Show the layer");
+    case ReadinessFix::ApplyBrandAssets:
+      return QStringLiteral("Apply Brand Assets");
+    case ReadinessFix::BrandProfile:
+      return QStringLiteral("Review Brand Setup");
+    case ReadinessFix::None:
+      break;
+  }
+  return {};
 }
 
 QString format_of_outputs(const QStringList& outputs) {
@@ -180,6 +228,13 @@ QString export_success_text(const QStringList& outputs, const ExportReadiness& r
   return lines.join(QLatin1Char('\n'));
 }
 
+Json with_open_items(const Json& export_settings, const ExportReadiness& readiness) {
+  Json settings = export_settings.is_object() ? export_settings : Json::object();
+  settings.erase("open_items");
+  if (!readiness.blockers.isEmpty()) settings["open_items"] = to_json(readiness.blockers);
+  return settings;
+}
+
 OnboardingProgress record_export_run(const CampaignStateService& campaign_state, const QString& project_name,
                                      const QStringList& outputs, const QString& project_dir,
                                      const Json& export_settings) {
@@ -191,7 +246,7 @@ OnboardingProgress record_export_run(const CampaignStateService& campaign_state,
 std::vector<ReadinessItem> readiness_items(const ExportReadiness& readiness, const std::vector<LayerModel>& layers) {
   std::vector<ReadinessItem> items;
   const auto add = [&](const QString& text, bool blocker) {
-    ReadinessItem item{text, blocker, {}};
+    ReadinessItem item{text, blocker, {}, readiness_fix(text)};
     qsizetype longest = 0;
     for (const LayerModel& layer : layers) {
       if (layer.name.size() > longest && text.contains(QLatin1Char('\'') + layer.name + QLatin1Char('\''))) {

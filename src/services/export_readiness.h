@@ -43,16 +43,30 @@ struct BrandFacts {
   int completeness = 0;  // the brand profile's completeness score, 0 to 100
 };
 
-// The readiness of a page given by its layers (back to front).
+// The readiness of a page given by its layers (back to front). Blockers advise rather than
+// forbid: an export may still run with them, after a question. Placeholder text left in a
+// layer that is not a brand layer is the first of the warnings.
 ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, const BrandFacts& brand,
                                          const ExportReadinessOptions& options);
 
-// One thing to fix before publishing: its text, whether it blocks, and the layer it names
-// (empty when it names none).
+// What fixes an item of the check: adding a layer to the empty page, the layer it names
+// (shown so that the user edits it), the brand placeholders filled from the Brand Profile,
+// or the Brand Profile itself. None for what only the user can judge (a font, a format).
+enum class ReadinessFix { None, AddLayer, SelectLayer, ApplyBrandAssets, BrandProfile };
+
+// The fix of one text of the check (a blocker or a warning of export_readiness_summary).
+ReadinessFix readiness_fix(const QString& text);
+// The words of a link to the fix: "Add a text", "Show the layer", "Apply Brand Assets",
+// "Review Brand Setup"; empty for none.
+QString readiness_fix_label(ReadinessFix fix);
+
+// One thing to fix before publishing: its text, whether it blocks, the layer it names
+// (empty when it names none) and what fixes it.
 struct ReadinessItem {
   QString text;
   bool blocker = false;
   QString layer_id;
+  ReadinessFix fix = ReadinessFix::None;
   bool operator==(const ReadinessItem&) const = default;
 };
 
@@ -69,6 +83,11 @@ QString format_of_outputs(const QStringList& outputs);
 // offers that command.
 QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
                             bool first_export_pack_offered = true);
+
+// The export settings with the blockers still open when the export ran as "open_items"
+// (a list of their texts), or without that key when none was open: a re-run of recorded
+// settings never carries the items of an earlier run.
+Json with_open_items(const Json& export_settings, const ExportReadiness& readiness);
 
 // Records an export run in the onboarding progress, under the template the user last
 // started a branded design from. `project_dir` is empty for a project without a folder.

@@ -14,10 +14,10 @@ QStringList non_blank(const QStringList& texts) {
   return kept;
 }
 
-QString listed(const QStringList& items, const QString& label) {
-  QStringList lines;
-  for (const QString& item : items.mid(0, kListedItems)) lines << label + item;
-  return lines.join(QLatin1Char('\n'));
+std::vector<ExportReviewLine> listed(const QStringList& items, const QString& label, bool blocker) {
+  std::vector<ExportReviewLine> lines;
+  for (const QString& item : items.mid(0, kListedItems)) lines.push_back({label + item, blocker, readiness_fix(item)});
+  return lines;
 }
 
 }  // namespace
@@ -47,15 +47,20 @@ ExportReviewLines export_review_lines(const ExportReadiness& readiness) {
   const QStringList warnings = non_blank(readiness.warnings);
   const QString ready_text = readiness.ready_text.trimmed();
   if (!blockers.isEmpty()) {
-    return {QStringLiteral("Export blocked: %1 item(s) need attention before export.").arg(blockers.size()),
-            listed(blockers, QStringLiteral("Blocker: ")), true};
+    return {QStringLiteral("Export with care: %1 item(s) need attention before you publish.").arg(blockers.size()),
+            listed(blockers, QStringLiteral("Blocker: "), true), static_cast<int>(blockers.size())};
   }
   const QString head = warnings.isEmpty() ? QStringLiteral("Export ready.") : QStringLiteral("Export ready with warnings.");
-  const QString details =
+  const std::vector<ExportReviewLine> details =
       warnings.isEmpty()
-          ? QStringLiteral("No known blockers. Your file(s) are ready for review, approval, and publishing.")
-          : listed(warnings, QStringLiteral("Warning: "));
-  return {(head + QLatin1Char(' ') + ready_text).trimmed(), details, false};
+          ? std::vector<ExportReviewLine>{{QStringLiteral(
+                "No known blockers. Your file(s) are ready for review, approval, and publishing.")}}
+          : listed(warnings, QStringLiteral("Warning: "), false);
+  return {(head + QLatin1Char(' ') + ready_text).trimmed(), details, 0};
+}
+
+QString open_items_question(int open_items) {
+  return QStringLiteral("Export with %1 open item(s)?").arg(open_items);
 }
 
 }  // namespace maquetra

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/ids.h"
+#include "document/layer_copies.h"
 #include "document/rich_text.h"
 
 namespace maquetra {
@@ -61,25 +61,21 @@ constexpr Axis kVertical{&BaseObjectModel::y, false};
 
 std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString>& layer_ids) {
   const QSet<QString> wanted(layer_ids.begin(), layer_ids.end());
-  std::vector<LayerModel> copies;
+  std::vector<LayerModel> originals;
   for (const LayerModel& layer : page.layers) {
-    if (!wanted.contains(layer.id)) continue;
-    LayerModel copy = layer;
-    copy.id = new_uuid();
-    copy.name = layer.name + QStringLiteral(" Copy");
+    if (wanted.contains(layer.id)) originals.push_back(layer);
+  }
+  LayerCopies copies = copy_layers(originals, page.layers, page.groups, true, true);
+  std::vector<QString> ids;
+  for (LayerModel& copy : copies.layers) {
     BaseObjectModel& b = copy.base();
-    b.id = new_uuid();
-    b.name = b.name + QStringLiteral(" Copy");
     b.x += kDuplicateOffset;
     b.y += kDuplicateOffset;
-    b.z_order = static_cast<int>(page.layers.size() + copies.size());
-    copies.push_back(std::move(copy));
-  }
-  std::vector<QString> ids;
-  for (LayerModel& copy : copies) {
+    b.z_order = static_cast<int>(page.layers.size());
     ids.push_back(copy.id);
     page.layers.push_back(std::move(copy));
   }
+  page.groups.insert(page.groups.end(), copies.groups.begin(), copies.groups.end());
   return ids;
 }
 
@@ -279,16 +275,29 @@ QString distribution_message(Distribution distribution, int count) {
                                                     : QStringLiteral("vertically"));
 }
 
+bool move_layers(std::vector<LayerModel>& layers, const std::vector<QString>& layer_ids, int direction) {
+  if (direction != 1 && direction != -1) return false;
+  const QSet<QString> moving(layer_ids.begin(), layer_ids.end());
+  const auto selected = [&](std::ptrdiff_t i) { return moving.contains(layers[static_cast<size_t>(i)].id); };
+  bool moved = false;
+  const std::ptrdiff_t count = std::ssize(layers);
+  // Walked from the end they move towards, so that a run of them moves as one.
+  for (std::ptrdiff_t step = 0; step + 1 < count; ++step) {
+    const std::ptrdiff_t i = direction > 0 ? count - 2 - step : step + 1;
+    const std::ptrdiff_t next = i + direction;
+    if (selected(i) && !selected(next)) {
+      std::swap(layers[static_cast<size_t>(i)], layers[static_cast<size_t>(next)]);
+      moved = true;
+    }
+  }
+  if (moved) {
+    for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
+  }
+  return moved;
+}
+
 bool move_layer(std::vector<LayerModel>& layers, const QString& layer_id, int direction) {
-  const auto it = std::find_if(layers.begin(), layers.end(),
-                               [&](const LayerModel& layer) { return layer.id == layer_id; });
-  if (it == layers.end() || (direction != 1 && direction != -1)) return false;
-  const std::ptrdiff_t index = it - layers.begin();
-  const std::ptrdiff_t target = index + direction;
-  if (target < 0 || target >= std::ssize(layers)) return false;
-  std::swap(layers[static_cast<size_t>(index)], layers[static_cast<size_t>(target)]);
-  for (size_t i = 0; i < layers.size(); ++i) layers[i].base().z_order = static_cast<int>(i);
-  return true;
+  return move_layers(layers, {layer_id}, direction);
 }
 
 QString infer_section_name(const QString& layer_name) {
@@ -371,6 +380,24 @@ void apply_template_to_active_page(ProjectModel& project, const ProjectModel& te
   }
   page.groups = std::move(groups);
   page.prune_groups();
+}
+
+void add_template_as_page(ProjectModel& project, const ProjectModel& template_project) {
+  ProjectModel source = template_project;  // active_page() may add a page to an empty design
+  PageModel page = source.active_page().duplicate(QStringLiteral("Page %1").arg(project.page_count() + 1));
+  project.active_page();
+  const int at = project.active_page_index + 1;
+  project.pages.insert(project.pages.begin() + at, std::move(page));
+  project.active_page_index = at;
+  for (const AssetModel& asset : source.assets) {
+    const bool listed = std::any_of(project.assets.begin(), project.assets.end(),
+                                    [&](const AssetModel& own) { return own.asset_id == asset.asset_id; });
+    if (!listed) project.assets.push_back(asset);
+  }
+}
+
+QString replace_with_template_question(size_t layer_count) {
+  return QStringLiteral("Replace the %1 layers on this page with the template?").arg(layer_count);
 }
 
 }  // namespace maquetra

@@ -11,7 +11,9 @@ namespace maquetra {
 
 // Appends a copy of each given layer of the page (in page order) on top of the stacking
 // order: new layer and object ids, " Copy" added to both names, moved by +24/+24, z order
-// above every layer; section, flags and group membership are kept. Returns the copies' ids.
+// above every layer; section and flags are kept. The copies of a whole group form a group of
+// their own; a copy of a layer whose group is not copied whole joins that group. Returns the
+// copies' ids.
 std::vector<QString> duplicate_layers(PageModel& page, const std::vector<QString>& layer_ids);
 
 // Sets the active page's canvas to the new size. With `scale_content`, positions and sizes
@@ -54,6 +56,9 @@ QString distribution_message(Distribution distribution, int count);
 // Swaps the layer with its neighbour above (+1) or below (-1) and writes every layer's list
 // position into its z order. False, and nothing changes, at either end or for an unknown id.
 bool move_layer(std::vector<LayerModel>& layers, const QString& layer_id, int direction);
+// The same for several layers at once: each moves past its next neighbour that is not one of
+// them; a run of them at the end they move towards stays. False when none moved.
+bool move_layers(std::vector<LayerModel>& layers, const std::vector<QString>& layer_ids, int direction);
 
 // The section a layer's name suggests: "Header", "Offer", "Footer", "Media" or "Content".
 QString infer_section_name(const QString& layer_name);
@@ -75,5 +80,13 @@ QString section_lock_message(const SectionLockChange& change);
 // and its asset list replaces the project's. The page keeps the group records its new
 // layers use (its own and the template's); groups left with fewer than two members go.
 void apply_template_to_active_page(ProjectModel& project, const ProjectModel& template_project);
+// The template's (active) page as a new page right after the active one, named "Page {n}"
+// (n: the new page count), with new page, layer, object and group identifiers; it becomes
+// the active page. The template's asset records join the project's, each once: the other
+// pages keep their pictures.
+void add_template_as_page(ProjectModel& project, const ProjectModel& template_project);
+
+// The question before a template replaces a page that has layers.
+QString replace_with_template_question(size_t layer_count);
 
 }  // namespace maquetra

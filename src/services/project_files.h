@@ -6,6 +6,18 @@
 
 namespace maquetra {
 
+// A design read from disk with the folders its files come from.
+struct DesignFiles {
+  ProjectModel project;
+  QString project_dir;  // the folder of its project.json
+  QString asset_dir;    // the assets folder beside it
+};
+
+// Reads a design for the command-line tools: `source` is a project folder, its
+// project.json file, or a template folder. Throws FileNotFoundError when there is no such
+// design and ValueError (naming the file) when it cannot be read.
+DesignFiles read_design(const QString& source);
+
 // Writes the project into `project_dir` through the project store, as a save does, but
 // without recording the folder as recent: for tools that make projects outside the
 // program's windows (the command-line import). Returns the path of "project.json".

@@ -332,4 +332,40 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
   return applied;
 }
 
+QString property_step_name(const QString& key) {
+  static const QList<std::pair<QStringList, QString>> names = {
+      {{"x", "y"}, "Move"},
+      {{"width", "height"}, "Resize"},
+      {{"rotation"}, "Rotate"},
+      {{"name"}, "Rename Layer"},
+      {{"section_name"}, "Change Section"},
+      {{"text"}, "Edit Text"},
+      {{"text_style"}, "Change Text Style"},
+      {{"font_family"}, "Change Font"},
+      {{"font_size"}, "Change Font Size"},
+      {{"text_align"}, "Change Alignment"},
+      {{"line_height"}, "Change Line Height"},
+      {{"text_padding"}, "Change Padding"},
+      {{"paragraph_spacing"}, "Change Paragraph Gap"},
+      {{"letter_spacing"}, "Change Letter Spacing"},
+      {{"bold"}, "Bold"},
+      {{"italic"}, "Italic"},
+      {{"underline"}, "Underline"},
+      {{"fill"}, "Change Fill"},
+      {{"gradient_enabled", "gradient_type", "gradient_angle", "gradient_start", "gradient_end"}, "Change Gradient"},
+      {{"corner_radius", "picture_corner_radius"}, "Change Corner Radius"},
+      {{"stroke_style", "stroke_color", "stroke_width"}, "Change Border"},
+      {{"shadow_enabled", "shadow_blur", "shadow_offset_y", "shadow_opacity", "shadow_color"}, "Change Shadow"},
+      {{"icon_tint"}, "Change Icon Colour"},
+      {{"image_fit", "crop_focus", "crop_offset_x", "crop_offset_y", "crop_zoom"}, "Change Crop"},
+      {{"path_kind"}, "Change Shape"},
+      {{"line_direction", "line_start", "line_end"}, "Change Line"},
+      {{"canvas_bg"}, "Change Background"},
+  };
+  for (const auto& [keys, name] : names) {
+    if (keys.contains(key)) return name;
+  }
+  return QStringLiteral("Change Properties");
+}
+
 }  // namespace maquetra

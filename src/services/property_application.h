@@ -48,6 +48,11 @@ void apply_text_style(TextObjectModel& text, const QString& style);
 // radius (pictures) and shadow (every type), each only when its key is present.
 void apply_effect_properties(ObjectModel& object, const QVariantMap& payload);
 
+// What the Edit menu calls the step of a change of one property, by its payload key or
+// control name: "Move" (x, y), "Resize", "Rotate", "Change Font", "Change Fill", ...;
+// "Change Properties" for any other.
+QString property_step_name(const QString& key);
+
 struct AppliedProperties {
   std::vector<QString> layer_ids;   // the changed layers, in page order; empty: nothing done
   bool background_changed = false;  // `canvas_bg` recoloured the active page

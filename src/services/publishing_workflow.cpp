@@ -164,7 +164,8 @@ QStringList clone_project_for_campaign(const ProjectService& projects, const Cam
     ProjectModel copy = source.project;
     copy.name = source.project.name + QStringLiteral(" - ") + preset->name;
     if (relayout) {
-      relayout_page(copy.active_page(), preset->width, preset->height);
+      relayout_page(copy.active_page(), preset->width, preset->height,
+                    picture_subjects_in(source.asset_dirs));
     } else {
       copy.canvas().width = preset->width;
       copy.canvas().height = preset->height;

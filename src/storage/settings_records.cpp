@@ -114,6 +114,21 @@ OnboardingProgress read_onboarding_progress(const Json& value, const std::string
   return p;
 }
 
+ExportDialogChoice read_export_dialog_choice(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  ExportDialogChoice c;
+  c.format = r.literal("format", c.format, {"PNG", "JPG", "PDF"});
+  c.transparent = r.boolean("transparent", c.transparent);
+  c.quality = r.integer("quality", c.quality, 50, 100);
+  c.export_pack = r.text("export_pack");
+  c.custom_sizes = r.text_list("custom_sizes");
+  c.filename_prefix = r.text("filename_prefix");
+  c.include_original_size = r.boolean("include_original_size", c.include_original_size);
+  c.separate_folders = r.boolean("separate_folders", c.separate_folders);
+  c.relayout = r.boolean("relayout", c.relayout);
+  return c;
+}
+
 template <>
 CampaignDefinition validate<CampaignDefinition>(const Json& value, const std::string& path) {
   return validate_with<CampaignDefinition>(value, path, read_campaign_definition);
@@ -134,6 +149,10 @@ template <>
 OnboardingProgress validate<OnboardingProgress>(const Json& value, const std::string& path) {
   return validate_with<OnboardingProgress>(value, path, read_onboarding_progress);
 }
+template <>
+ExportDialogChoice validate<ExportDialogChoice>(const Json& value, const std::string& path) {
+  return validate_with<ExportDialogChoice>(value, path, read_export_dialog_choice);
+}
 
 Json dump(const CampaignDefinition& record) {
   return Json{
@@ -148,6 +167,18 @@ Json dump(const ExportHistoryEntry& record) {
               {"project_path", to_json(record.project_path)},
               {"outputs", to_json(record.outputs)},
               {"export_settings", record.export_settings}};
+}
+
+Json dump(const ExportDialogChoice& record) {
+  return Json{{"format", to_json(record.format)},
+              {"transparent", record.transparent},
+              {"quality", record.quality},
+              {"export_pack", to_json(record.export_pack)},
+              {"custom_sizes", to_json(record.custom_sizes)},
+              {"filename_prefix", to_json(record.filename_prefix)},
+              {"include_original_size", record.include_original_size},
+              {"separate_folders", record.separate_folders},
+              {"relayout", record.relayout}};
 }
 
 Json dump(const CampaignCloneHistoryEntry& record) {

@@ -72,6 +72,20 @@ struct OnboardingProgress {
   bool operator==(const OnboardingProgress&) const = default;
 };
 
+// The export dialog's last choice, offered again the next time it opens.
+struct ExportDialogChoice {
+  QString format = "PNG";  // "PNG", "JPG" or "PDF"
+  bool transparent = false;
+  int quality = 92;         // 50 to 100
+  QString export_pack;      // the pack key; empty for a single export
+  QStringList custom_sizes;  // the custom batch's size names, in their order
+  QString filename_prefix;
+  bool include_original_size = false;
+  bool separate_folders = false;
+  bool relayout = false;
+  bool operator==(const ExportDialogChoice&) const = default;
+};
+
 // Readers with the lenient rules of every record: defaults for missing keys, undeclared
 // keys ignored, numeric text accepted; problems go to `issues` under `path`.
 CampaignDefinition read_campaign_definition(const Json& value, const std::string& path, FieldIssues& issues);
@@ -80,6 +94,7 @@ CampaignCloneHistoryEntry read_campaign_clone_history_entry(const Json& value, c
                                                             FieldIssues& issues);
 TemplateTrendEntry read_template_trend_entry(const Json& value, const std::string& path, FieldIssues& issues);
 OnboardingProgress read_onboarding_progress(const Json& value, const std::string& path, FieldIssues& issues);
+ExportDialogChoice read_export_dialog_choice(const Json& value, const std::string& path, FieldIssues& issues);
 
 // Validate: a whole record from a JSON object, or ValidationError naming every bad field
 // (prefixed by `path` when one is given, e.g. "onboarding_progress.guided_export_count").
@@ -95,6 +110,8 @@ template <>
 TemplateTrendEntry validate<TemplateTrendEntry>(const Json& value, const std::string& path);
 template <>
 OnboardingProgress validate<OnboardingProgress>(const Json& value, const std::string& path);
+template <>
+ExportDialogChoice validate<ExportDialogChoice>(const Json& value, const std::string& path);
 
 // Dump: every field in declaration order, nested records dumped the same way.
 Json dump(const CampaignDefinition& record);
@@ -102,6 +119,7 @@ Json dump(const ExportHistoryEntry& record);
 Json dump(const CampaignCloneHistoryEntry& record);
 Json dump(const TemplateTrendEntry& record);
 Json dump(const OnboardingProgress& record);
+Json dump(const ExportDialogChoice& record);
 
 // Small operations on the ordered maps of the progress record.
 template <typename V>

@@ -34,4 +34,24 @@ bool SettingsStore::store_preference(const char* key, const Json& value) const {
   }
 }
 
+namespace {
+
+constexpr char kExportDialogKey[] = "export_dialog";
+
+}  // namespace
+
+ExportDialogChoice SettingsStore::load_export_dialog_choice() const {
+  const Json stored = load_preference(kExportDialogKey);
+  if (!stored.is_object()) return {};
+  try {
+    return validate<ExportDialogChoice>(stored, kExportDialogKey);
+  } catch (const ValidationError&) {
+    return {};
+  }
+}
+
+bool SettingsStore::store_export_dialog_choice(const ExportDialogChoice& choice) const {
+  return store_preference(kExportDialogKey, dump(choice));
+}
+
 }  // namespace maquetra

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "document/json.h"
+#include "storage/settings_records.h"
 
 namespace maquetra {
 
@@ -33,6 +34,12 @@ class SettingsStore {
   // reports it by returning false.
   Json load_preference(const char* key) const;
   bool store_preference(const char* key, const Json& value) const;
+
+  // The export dialog's last choice, under "export_dialog": the defaults when none was
+  // stored or the stored one cannot be read (a choice not worth a failure, like every
+  // preference).
+  ExportDialogChoice load_export_dialog_choice() const;
+  bool store_export_dialog_choice(const ExportDialogChoice& choice) const;
 
  private:
   QString file_path_;

@@ -19,6 +19,7 @@
 #include "storage/project_store.h"
 #include "storage/recent_projects_store.h"
 #include "storage/settings_store.h"
+#include "ui/windows/editor_registry.h"
 
 namespace maquetra {
 
@@ -46,6 +47,8 @@ struct Container {
   std::unique_ptr<TextToImageService> text_to_image_service;
   std::unique_ptr<HeadlineBackdropService> headline_backdrop_service;
   std::unique_ptr<ModelManager> model_manager;
+  // The open editor windows, whoever opened them: one project, one editor.
+  std::unique_ptr<EditorRegistry> editor_registry;
 };
 
 }  // namespace maquetra

@@ -9,10 +9,12 @@
 
 #include "ai/ai_errors.h"
 #include "ai/background_removal_service.h"
+#include "ai/background_weights.h"
 #include "ai/onnx_runtime.h"
 #include "ai/segmentation_preprocessing.h"
 #include "config/model_paths.h"
 #include "document/job_control.h"
+#include "product_shots.h"
 #include "services/ai_service.h"
 #include "test_support.h"
 
@@ -21,6 +23,15 @@ namespace {
 
 #define REQUIRE_ONNX_RUNTIME() \
   if (!onnx_runtime_available()) GTEST_SKIP() << "built without ONNX Runtime"
+
+// `folder`: the folder of the model the set-up step installs; the test is skipped, saying
+// why, when that model or ONNX Runtime is missing.
+#define REQUIRE_INSTALLED_MODEL(folder)                                                    \
+  const QString folder = installed_background_model_dir(test::test_data_dir() + "/../.."); \
+  if (!QFileInfo::exists(folder + "/model.onnx"))                                          \
+    GTEST_SKIP() << "no installed model at " << folder.toStdString()                       \
+                 << " (bash scripts/setup.sh installs it)";                                \
+  REQUIRE_ONNX_RUNTIME()
 
 // The preprocessing file the set-up step writes beside the installed IS-Net model.
 constexpr char kIsNetRule[] =
@@ -37,6 +48,11 @@ class BackgroundRemovalTest : public ::testing::Test {
     if (!rule.isEmpty()) test::write_all(segmentation_preprocessing_path(model_file), rule);
   }
   void install_model() { place_model("segment_redness.onnx", service.model_path()); }
+  // The summary's probes as the container makes them.
+  AIProbes probes() const {
+    return {onnx_runtime_available,
+            [this] { return installed_background_model(dir.file("models"), dir.file("installed")); }};
+  }
 
   // A red subject on the left two thirds of a blue background, as a JPEG (no alpha).
   QString save_photo() {
@@ -135,16 +151,32 @@ TEST_F(BackgroundRemovalTest, ReportsItsStagesAndStopsWhenCancelled) {
   EXPECT_FALSE(QFileInfo::exists(dir.file("cancelled.png")));
 }
 
+TEST_F(BackgroundRemovalTest, KeepsTheSessionUntilAnotherModelFileIsInUse) {
+  REQUIRE_ONNX_RUNTIME();
+  place_model("segment_echo_red.onnx", dir.file("installed/model.onnx"), kIsNetRule);
+  QStringList loads;
+  JobControl control([&](int done, int, const QString& text) {
+    if (done == 1) loads << text;
+  });
+  service.remove_background(save_photo(), dir.file("first.png"), &control);
+  service.remove_background(save_photo(), dir.file("second.png"), &control);
+  // A model placed in the models folder is used at once.
+  install_model();
+  service.remove_background(save_photo(), dir.file("third.png"), &control);
+  EXPECT_EQ(loads, (QStringList{"Loading the segmentation model...", "Using the loaded segmentation model...",
+                                "Loading the segmentation model..."}));
+  // The echo model with the IS-Net rule keeps nothing of the blue background; the redness
+  // model that replaced it cuts the red subject out.
+  EXPECT_EQ(qAlpha(QImage(dir.file("third.png")).pixel(10, 20)), 255);
+}
+
 TEST_F(BackgroundRemovalTest, AModelInTheModelsFolderWinsOverTheInstalledOne) {
   EXPECT_EQ(service.active_model_path(), QString());
   place_model("segment_echo_red.onnx", dir.file("installed/model.onnx"), kIsNetRule);
   EXPECT_EQ(service.active_model_path(), dir.file("installed/model.onnx"));
   EXPECT_EQ(service.is_available(), onnx_runtime_available());
-  EXPECT_EQ(
-      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available, dir.file("installed"))
-          .status()
-          .background_remove,
-      onnx_runtime_available() ? "loaded" : "not_loaded");
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), probes()).status().background_remove,
+            onnx_runtime_available() ? "loaded" : "not_loaded");
   install_model();
   EXPECT_EQ(service.active_model_path(), service.model_path());
   if (!onnx_runtime_available()) return;
@@ -170,9 +202,7 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
   EXPECT_TRUE(QFileInfo(dir.file("out")).isDir());
   EXPECT_FALSE(QFileInfo::exists(dir.file("out/photo_nobg.png")));
 
-  const AIFeatureRow row =
-      AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available, dir.file("installed"))
-          .feature_rows()[1];
+  const AIFeatureRow row = AIService(dir.file("models"), dir.file("cache"), probes()).feature_rows()[1];
   EXPECT_FALSE(row.available);
   EXPECT_TRUE(row.detail.contains("not installed")) << row.detail.toStdString();
 }
@@ -180,8 +210,7 @@ TEST_F(BackgroundRemovalTest, WithoutAModelSaysWhereToPutItAndHowToInstallOne) {
 TEST_F(BackgroundRemovalTest, TheStatusSummaryAgreesWithTheFacility) {
   // The summary is given the AI tools' answer on ONNX Runtime, as the container does.
   test::write_all(service.model_path(), "any model file");
-  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), onnx_runtime_available).status().background_remove ==
-                "loaded",
+  EXPECT_EQ(AIService(dir.file("models"), dir.file("cache"), probes()).status().background_remove == "loaded",
             service.is_available());
 }
 
@@ -243,8 +272,8 @@ TEST(SegmentationPreprocessing, AFaultyFileIsAnErrorNamingItAndTheKey) {
   }
 }
 
-// The echo model hands back the normalised red channel as its mask, so the cut-out's alpha
-// shows exactly what the preprocessing made of each value.
+// The echo model hands back the normalised red channel as its mask, so the mask shows
+// exactly what the preprocessing made of each value.
 TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
   REQUIRE_ONNX_RUNTIME();
   test::TempDir dir;
@@ -279,9 +308,9 @@ TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
     picture.fill(QColor(64, 0, 0));
     QPainter(&picture).fillRect(0, 0, c.side / 2, c.side, QColor(192, 0, 0));
     OnnxSession session(model);
-    const QImage cut = cut_out_subject(session, picture, read_segmentation_preprocessing(model));
-    EXPECT_NEAR(qAlpha(cut.pixel(c.side / 4, c.side / 2)), c.left_alpha, 1);
-    EXPECT_NEAR(qAlpha(cut.pixel(c.side * 3 / 4, c.side / 2)), c.right_alpha, 1);
+    const QImage mask = subject_mask(session, picture, read_segmentation_preprocessing(model));
+    EXPECT_NEAR(mask.pixelColor(c.side / 4, c.side / 2).red(), c.left_alpha, 1);
+    EXPECT_NEAR(mask.pixelColor(c.side * 3 / 4, c.side / 2).red(), c.right_alpha, 1);
   }
 }
 
@@ -289,12 +318,7 @@ TEST(SegmentationPreprocessing, IsWhatTheModelIsFed) {
 // IS-Net weights are quantised and see texture in large near-white areas; a mid-tone
 // background keeps this a test of the cut, not of that weakness.)
 TEST(InstalledSegmentationModel, CutsADiscOut) {
-  const QString installed = installed_background_model_dir(test::test_data_dir() + "/../..");
-  if (!QFileInfo::exists(installed + "/model.onnx")) {
-    GTEST_SKIP() << "no installed model at " << installed.toStdString()
-                 << " (bash scripts/setup.sh installs it)";
-  }
-  REQUIRE_ONNX_RUNTIME();
+  REQUIRE_INSTALLED_MODEL(installed);
   test::TempDir dir;
   const QSize size(800, 600);
   const QPoint centre(430, 280);
@@ -310,7 +334,7 @@ TEST(InstalledSegmentationModel, CutsADiscOut) {
   }
   ASSERT_TRUE(picture.save(dir.file("disc.jpg"), nullptr, 92));
 
-  const BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
+  BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
   service.remove_background(dir.file("disc.jpg"), dir.file("disc.png"));
   const QImage cut = QImage(dir.file("disc.png")).convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(cut.size(), size);
@@ -334,6 +358,28 @@ TEST(InstalledSegmentationModel, CutsADiscOut) {
   EXPECT_EQ(qAlpha(inside), 255);
   EXPECT_NEAR(qRed(inside), 255, 6);
   EXPECT_NEAR(qGreen(inside), 200, 6);
+}
+
+// The issue a user met: a product on a plain light backdrop. With the installed model the
+// backdrop goes, the object stays, and a textured photo keeps the model's own cut.
+TEST(InstalledSegmentationModel, CutsStudioShotsCleanAndLeavesTexturedOnesToTheModel) {
+  REQUIRE_INSTALLED_MODEL(installed);
+  test::TempDir dir;
+  BackgroundRemovalService service(dir.file("models"), dir.file("cache"), installed);
+  const test::ProductShot studio = test::make_product_shot(test::studio_shots()[0]);
+  ASSERT_TRUE(studio.picture.save(dir.file("studio.jpg"), nullptr, 95));
+  service.remove_background(dir.file("studio.jpg"), dir.file("studio.png"));
+  const test::CutoutFigures figures = test::measure_cutout(QImage(dir.file("studio.png")), studio.coverage);
+  EXPECT_LT(figures.backdrop_residue, 0.01);
+  EXPECT_GE(figures.object_opaque, 0.98);
+
+  const test::ProductShot textured = test::make_product_shot(test::textured_shots()[0]);
+  ASSERT_TRUE(textured.picture.save(dir.file("textured.png")));
+  service.remove_background(dir.file("textured.png"), dir.file("textured_cut.png"));
+  OnnxSession session(service.active_model_path());
+  const QImage alone =
+      subject_mask(session, textured.picture, read_segmentation_preprocessing(service.active_model_path()));
+  EXPECT_GE(test::opaque_iou(QImage(dir.file("textured_cut.png")), alone), 0.98);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "ai/background_removal_service.h"
 #include "ai/model_manager.h"
 #include "ai/onnx_runtime.h"
 #include "document/errors.h"
@@ -163,6 +164,40 @@ TEST_F(ModelManagerTest, BackgroundRemovalCountsAsInstalledWithTheRuntimeAndTheM
   test::write_all(models() + "/bg_remove/model.onnx", "any content counts");
   EXPECT_EQ(manager.is_installed("bg_remove_backend"), onnx_runtime_available());
   EXPECT_FALSE(manager.is_installed("text_to_image_backend"));
+}
+
+// The installed weights to choose between: the medium ones only once they are installed, the
+// choice kept in the models folder and followed by background removal.
+TEST_F(ModelManagerTest, ChoosesBetweenTheInstalledBackgroundRemovalWeights) {
+  const QString installed = dir.file("app/third_party/bg_remove");
+  ModelManager with_installed(models(), installed);
+  const BackgroundRemovalService removal(models(), dir.file("cache"), installed);
+  test::write_all(installed + "/model.onnx", "small");
+  const QList<BackgroundWeights> weights = with_installed.background_weights();
+  ASSERT_EQ(weights.size(), 2);
+  EXPECT_EQ(weights[0].id, "small");
+  EXPECT_TRUE(weights[0].installed);
+  EXPECT_EQ(weights[1].id, "medium");
+  EXPECT_FALSE(weights[1].installed);
+  EXPECT_EQ(with_installed.chosen_background_weights(), "small");
+  EXPECT_THROW(with_installed.choose_background_weights("medium"), ValueError);
+  EXPECT_THROW(with_installed.choose_background_weights("large"), ValueError);
+  EXPECT_EQ(with_installed.chosen_background_weights(), "small");
+  EXPECT_EQ(removal.active_model_path(), installed + "/model.onnx");
+
+  test::write_all(installed + "/model_medium.onnx", "medium");
+  with_installed.choose_background_weights("medium");
+  EXPECT_EQ(ModelManager(models(), installed).chosen_background_weights(), "medium");
+  EXPECT_EQ(removal.active_model_path(), installed + "/model_medium.onnx");
+  // Chosen weights that went missing give way to the ones still there.
+  QFile::remove(installed + "/model_medium.onnx");
+  EXPECT_EQ(removal.active_model_path(), installed + "/model.onnx");
+  // A damaged choice reads as the default.
+  test::write_all(models() + "/bg_remove/weights.json", "{not json");
+  EXPECT_EQ(with_installed.chosen_background_weights(), "small");
+  // A model of the user's own wins over any installed weights.
+  test::write_all(models() + "/bg_remove/model.onnx", "own");
+  EXPECT_EQ(removal.active_model_path(), models() + "/bg_remove/model.onnx");
 }
 
 }  // namespace

@@ -95,19 +95,26 @@ TEST_F(TextToImageServiceTest, AFailedLoadKeepsNothingSoTheNextCallTriesAgain) {
   EXPECT_TRUE(QFileInfo::exists(dir.file("out.png")));
 }
 
-TEST(TextToImageWithoutBackend, IsHonestlyUnavailableEvenWithAModelFolder) {
+// With or without a model folder, what is missing is the backend, and no model folder would
+// help: that is what the row and the error say.
+TEST(TextToImageWithoutBackend, IsHonestlyUnavailableWithOrWithoutAModelFolder) {
   test::TempDir dir;
-  QDir().mkpath(dir.file("models/text_to_image"));
   TextToImageService service(dir.file("models"), dir.file("cache"));
   EXPECT_FALSE(TextToImageService::backend_installed());
-  EXPECT_FALSE(service.is_available());
-  try {
-    service.generate(QStringLiteral("cake"), dir.file("out.png"), 512, 512);
-    FAIL() << "expected the backend to be reported missing";
-  } catch (const BackendUnavailableError& error) {
-    EXPECT_TRUE(
-        error.message().startsWith(QStringLiteral("Local image generation backend is not installed.")))
-        << error.what();
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "with a model folder" : "without a model folder");
+    if (folder) QDir().mkpath(dir.file("models/text_to_image"));
+    EXPECT_FALSE(service.is_available());
+    const AIFeatureRow row = service.feature_row();
+    EXPECT_FALSE(row.available);
+    EXPECT_EQ(row.detail, GENERATION_BACKEND_MISSING);
+    try {
+      service.generate(QStringLiteral("cake"), dir.file("out.png"), 512, 512);
+      FAIL() << "expected the backend to be reported missing";
+    } catch (const BackendUnavailableError& error) {
+      EXPECT_TRUE(error.message().startsWith(GENERATION_BACKEND_MISSING + ".")) << error.what();
+      EXPECT_FALSE(error.message().contains("model folder")) << error.what();
+    }
   }
   EXPECT_FALSE(QFileInfo::exists(dir.file("out.png")));
 }

@@ -32,7 +32,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitWithoutAWindow) {
   EXPECT_TRUE(help_text().startsWith("Usage: maquetra [PATH...]\n"));
 }
 
-TEST(CommandLine, PathsOpenProjectsAndPublisherFilesOnly) {
+TEST(CommandLine, PathsOpenProjectFoldersOfAnyNameAndPublisherFilesOnly) {
   test::TempDir dir;
   const QString project = dir.file("Sale.maquetra");
   QDir().mkpath(project);
@@ -52,8 +52,10 @@ TEST(CommandLine, PathsOpenProjectsAndPublisherFilesOnly) {
                         Case{project + "/project.json", OpenKind::Project, project},
                         Case{dir.file("Brochure.PUB"), OpenKind::Publisher, dir.file("Brochure.PUB")},
                         Case{dir.file("photo.png"), OpenKind::Unsupported, {}},
-                        Case{dir.file("loose/project.json"), OpenKind::Unsupported, {}},
+                        Case{dir.file("loose"), OpenKind::Project, dir.file("loose")},
+                        Case{dir.file("loose/project.json"), OpenKind::Project, dir.file("loose")},
                         Case{dir.file("Empty.maquetra"), OpenKind::Unsupported, {}},
+                        Case{dir.path(), OpenKind::Unsupported, {}},
                         Case{dir.file("missing.pub"), OpenKind::Unsupported, {}}}) {
     const OpenTarget target = classify_open_path(c.path);
     EXPECT_EQ(target.kind, c.kind) << c.path.toStdString();

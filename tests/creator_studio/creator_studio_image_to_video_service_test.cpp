@@ -6,6 +6,7 @@
 
 #include "creator_studio/services/creator_studio_image_to_video_service.h"
 #include "creator_studio/services/video_errors.h"
+#include "services/ai_service.h"
 #include "studio_test_support.h"
 #include "test_support.h"
 
@@ -95,17 +96,22 @@ TEST_F(ImageToVideoTest, WithoutAModelNothingIsReadyAndTheFolderIsNamed) {
   EXPECT_EQ(record.loads, 0);
 }
 
+// Without a backend no model folder would help: the message says what is missing, with or
+// without the folder.
 TEST_F(ImageToVideoTest, TheDeliveredInstallationHasNoBackend) {
-  install_model();
   CreatorStudioImageToVideoService service(temp.file("models"), temp.file("cache"));
-  EXPECT_TRUE(service.is_available());
-  const ImageToVideoRuntimeStatus status = service.runtime_status();
-  EXPECT_TRUE(status.model_present);
-  EXPECT_FALSE(status.backend_ready);
-  EXPECT_FALSE(status.ready);
-  const QString message =
-      error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
-  EXPECT_TRUE(message.contains("backend is not installed")) << message.toStdString();
+  for (const bool folder : {false, true}) {
+    if (folder) install_model();
+    EXPECT_EQ(service.is_available(), folder);
+    const ImageToVideoRuntimeStatus status = service.runtime_status();
+    EXPECT_EQ(status.model_present, folder);
+    EXPECT_FALSE(status.backend_ready);
+    EXPECT_FALSE(status.ready);
+    const QString message =
+        error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
+    EXPECT_TRUE(message.startsWith(CLIP_BACKEND_MISSING + ".")) << message.toStdString();
+    EXPECT_FALSE(message.contains("model folder")) << message.toStdString();
+  }
   EXPECT_FALSE(QFileInfo::exists(temp.file("c.mp4")));
 }
 

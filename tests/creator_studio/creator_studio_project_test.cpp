@@ -35,9 +35,11 @@ TEST(CreatorStudioProject, DefaultsAndFieldOrder) {
   for (const auto& [key, value] : json.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"project_id", "name", "prompt", "active_model", "width", "height",
                                             "created_at", "updated_at", "output_images", "output_videos",
-                                            "video_shots", "characters", "shots", "video_output_size"}));
+                                            "video_shots", "characters", "shots", "video_output_size",
+                                            "video_picture_fit"}));
   EXPECT_EQ(json["name"], "Untitled Project");
   EXPECT_EQ(json["video_output_size"], "Same as first picture");
+  EXPECT_EQ(json["video_picture_fit"], "Fit designs, fill photos");
   EXPECT_EQ(json["active_model"], "Local Text-to-Image");
   EXPECT_EQ(json["width"], 512);
   EXPECT_TRUE(QString::fromStdString(json["created_at"]).endsWith("+00:00"));
@@ -56,6 +58,7 @@ TEST(CreatorStudioProject, RoundTripsThroughItsMap) {
   project.characters = {"baker"};
   project.shots = {"counter"};
   project.video_output_size = "Story 1080 \u00d7 1920";
+  project.video_picture_fit = "Fit";
   EXPECT_EQ(CreatorStudioProject::from_dict(project.to_dict()), project);
 }
 
@@ -66,6 +69,7 @@ TEST(CreatorStudioProject, ReadingFillsDefaultsAndRejectsUnknownKeys) {
   EXPECT_EQ(sparse.height, 512);
   EXPECT_TRUE(sparse.video_shots.isEmpty());
   EXPECT_EQ(sparse.video_output_size, "Same as first picture");
+  EXPECT_EQ(sparse.video_picture_fit, "Fit designs, fill photos");
   EXPECT_TRUE(CreatorStudioProject::from_dict(json_of(R"({"video_shots": null})")).video_shots.isEmpty());
 
   const CreatorStudioProject shots = CreatorStudioProject::from_dict(

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPainter>
+#include <cmath>
 
 #include "creator_studio/services/creator_studio_video_service.h"
 #include "creator_studio/services/video_errors.h"
@@ -228,7 +230,7 @@ TEST_F(VideoServiceTest, ChosenSizesCoverTheFrameWithoutStretching) {
     QList<SlideshowSlide> slides = {{wide, "", ""}};
     if (follows) slides.prepend({tall, "", ""});
     const QString output = temp.file(QStringLiteral("%1.mp4").arg(c.size));
-    service.export_slideshow(slides, output, 0.25, false, "cut", 1.0, {c.size});
+    service.export_slideshow(slides, output, 0.25, false, "cut", 1.0, {c.size, 0, "Fill"});
     const DecodedVideo video = decode_video(output);
     ASSERT_EQ(video.frames.size(), 3 * slides.size());
     const QImage& frame = video.frames.last();
@@ -244,10 +246,127 @@ TEST_F(VideoServiceTest, ChosenSizesCoverTheFrameWithoutStretching) {
   QImage photo(QImage(wide).scaled(3200, 1800));
   photo.save(temp.file("wide.jpg"), "JPEG", 95);
   const QString gif = temp.file("square.gif");
-  service.export_slideshow({{temp.file("wide.jpg"), "", ""}}, gif, 0.25, false, "cut", 1.0, {"square"});
+  service.export_slideshow({{temp.file("wide.jpg"), "", ""}}, gif, 0.25, false, "cut", 1.0, {"square", 0, "fill"});
   const QRect disc = ink_box(decode_video(gif).frames.last());
   EXPECT_NEAR(disc.width(), 180, 3);
   EXPECT_NEAR(disc.height(), 180, 3);
+}
+
+// A square "design": a white page with a red bar near its left edge, a blue one near its
+// right and a black disc in the middle.
+QString save_design_picture(const QString& path) {
+  QImage picture = test::solid_picture({1080, 1080}, Qt::white);
+  QPainter painter(&picture);
+  painter.fillRect(30, 200, 40, 680, Qt::red);
+  painter.fillRect(1010, 200, 40, 680, Qt::blue);
+  painter.setBrush(Qt::black);
+  painter.drawEllipse(QRect(340, 340, 400, 400));
+  painter.end();
+  picture.save(path);
+  return path;
+}
+
+// A "photo": grain everywhere, up to its edges.
+QImage grain_picture(QSize size) {
+  QImage picture(size, QImage::Format_RGB32);
+  quint32 seed = 12345;
+  for (int y = 0; y < size.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      const int v = 60 + static_cast<int>(seed >> 25);
+      row[x] = qRgb(v, v / 2 + 40, 255 - v);
+    }
+  }
+  return picture;
+}
+
+// The spread of a frame's values over a band of rows: 0 for a flat colour.
+double spread(const QImage& frame, int top, int bottom) {
+  double sum = 0, squares = 0;
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); x += 3) {
+      const double v = qGray(row[x]);
+      sum += v;
+      squares += v * v;
+      ++count;
+    }
+  }
+  const double mean = sum / count;
+  return std::sqrt(std::max(0.0, squares / count - mean * mean));
+}
+
+bool has_colour_near(const QImage& frame, QRect area, QColor colour) {
+  for (int y = area.top(); y <= area.bottom(); y += 4) {
+    for (int x = area.left(); x <= area.right(); x += 4) {
+      const QColor c = frame.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 90)
+        return true;
+    }
+  }
+  return false;
+}
+
+// At a chosen size a finished design is fitted whole over its own edge colour and holds
+// still; a photo covers the frame; "Fill" and "Fit" make every picture do the one or the
+// other, a photo fitted over a blurred copy of itself.
+TEST_F(VideoServiceTest, DesignsAreFittedWholeAndPhotosCoverTheFrame) {
+  const QString design = save_design_picture(temp.file("design.png"));
+  grain_picture({1600, 900}).save(temp.file("photo.png"));
+  const QString photo = temp.file("photo.png");
+  const auto frames = [&](const QString& picture, const QString& fit, const QString& name) {
+    const QString output = temp.file(name);
+    service.export_slideshow({{picture, "", ""}}, output, 1.0, true, "cut", 1.0, {"story", 0, fit});
+    return decode_video(output).frames;
+  };
+
+  const QList<QImage> whole = frames(design, "Fit designs, fill photos", "design.mp4");
+  ASSERT_EQ(whole.size(), 12);
+  const QImage& last = whole.last();
+  ASSERT_EQ(last.size(), QSize(1080, 1920));
+  EXPECT_TRUE(has_colour_near(last, QRect(20, 900, 60, 100), Qt::red)) << "its left edge shows";
+  EXPECT_TRUE(has_colour_near(last, QRect(1000, 900, 60, 100), Qt::blue)) << "its right edge shows";
+  EXPECT_LT(spread(last, 0, 400), 2) << "over the design's own white";
+  EXPECT_GT(test::centre_mean(last).red, 0);
+  EXPECT_LT(qGray(last.pixel(540, 960)), 60) << "the disc in the middle";
+  // Held still: a push-in would crop it.
+  EXPECT_LT(std::abs(test::centre_mean(whole.first()).red - test::centre_mean(last).red), 2);
+  EXPECT_TRUE(has_colour_near(whole.first(), QRect(20, 900, 60, 100), Qt::red));
+
+  const QImage covered = frames(photo, "auto", "photo.mp4").first();
+  EXPECT_GT(spread(covered, 0, 400), 5) << "the photo reaches the top of the frame";
+
+  const QImage filled = frames(design, "fill", "design-fill.mp4").first();
+  EXPECT_FALSE(has_colour_near(filled, QRect(0, 0, 1080, 1920), Qt::red)) << "cropped: its sides are gone";
+
+  const QImage fitted = frames(photo, "fit", "photo-fit.mp4").first();
+  const double backdrop = spread(fitted, 0, 500);
+  EXPECT_GT(backdrop, 0.5) << "a blurred copy, not a flat colour";
+  EXPECT_LT(backdrop, 0.5 * spread(fitted, 800, 1100)) << "softer than the photo itself";
+
+  // A PNG this program exported counts as a design even with grain up to its edges.
+  QImageWriter writer(temp.file("exported.png"));
+  writer.setText("Software", "Maquetra");
+  ASSERT_TRUE(writer.write(grain_picture({1080, 1080})));
+  const QImage exported = frames(temp.file("exported.png"), "auto", "exported.mp4").first();
+  EXPECT_LT(spread(exported, 1850, 1920), spread(exported, 900, 1000)) << "fitted, blurred below it";
+}
+
+TEST(SlideshowFramingTest, TheSizeLabelShowsTheGifSize) {
+  const auto label = [](const char* size, QSize first = QSize()) {
+    return output_size_label(find_slideshow_output_size(size), first);
+  };
+  EXPECT_EQ(label("square"), "Square 1080 \u00d7 1080 \u2014 GIF 540 \u00d7 540");
+  EXPECT_EQ(label("story"), "Story 1080 \u00d7 1920 \u2014 GIF 540 \u00d7 960");
+  EXPECT_EQ(label("first"), "Same as first picture \u2014 GIF at the first picture's size");
+  EXPECT_EQ(label("first", {1280, 720}), "Same as first picture \u2014 GIF 1280 \u00d7 720");
+  EXPECT_EQ(label("first-1920", {4000, 3000}),
+            "Same as first picture, at most 1920 on the longer side \u2014 GIF 540 \u00d7 405");
+  EXPECT_EQ(find_picture_fit("fit").name, "Fit");
+  EXPECT_EQ(find_picture_fit("Fit designs, fill photos").option, "auto");
+  EXPECT_EQ(error_of<ValueError>([] { find_picture_fit("stretch"); }), "Unknown picture fit: stretch");
 }
 
 TEST_F(VideoServiceTest, TitlesAndCaptionsAreSetInProportionToTheFrame) {

@@ -44,32 +44,8 @@ struct ItemScene {
   std::unique_ptr<DesignScene> scene;
 };
 
-TEST(ResizeHandle, DraggingItUpAndLeftStopsAtTwentyByTwenty) {
-  // The handle sits outside an ellipse's and a rounded card's own shape, and still takes the press.
-  LayerModel card = test::shape_layer("card", 200, 200, 100, 100);
-  card.as<ShapeObjectModel>()->corner_radius = 50;
-  test::TempDir dir;
-  test::write_svg_rect(dir.file("logo.svg"), 10, 10);
-  for (const LayerModel& layer : {test::shape_layer("rect", 200, 200, 100, 100),
-                                  test::shape_layer("ellipse", 200, 200, 100, 100, "ellipse"), card,
-                                  test::icon_layer("icon", "logo.svg", 200, 200, 100, 100)}) {
-    SCOPED_TRACE(layer.id.toStdString());
-    ItemScene s({layer}, dir.path());
-    QGraphicsItem* item = s.scene->get_item_by_layer_id(layer.id);
-    item->setSelected(true);
-    test::ViewHarness view(*s.scene);
-    view.drag({296, 296}, {96, 96});
-    s.scene->sync_back_to_project();
-    const BaseObjectModel& b = s.project.layers()[0].base();
-    EXPECT_EQ(std::make_tuple(b.x, b.y, b.width, b.height), std::make_tuple(200.0, 200.0, 20.0, 20.0));
-
-    view.drag({216, 216}, {336, 256});  // travel (120, 40) from 20 × 20
-    s.scene->sync_back_to_project();
-    EXPECT_EQ(std::make_tuple(b.x, b.y, b.width, b.height), std::make_tuple(200.0, 200.0, 140.0, 60.0));
-  }
-}
-
-TEST(ResizeHandle, APressOnTheHandleOfAnUnselectedItemSelectsAndMovesIt) {
+// An unselected item shows no handles: a press at its corner selects and moves it.
+TEST(CanvasItem, APressAtTheCornerOfAnUnselectedItemSelectsAndMovesIt) {
   ItemScene s({test::shape_layer("r", 200, 200, 100, 100)});
   auto* rect = s.item<RectGraphicsItem>("r");
   test::ViewHarness view(*s.scene);
@@ -77,30 +53,6 @@ TEST(ResizeHandle, APressOnTheHandleOfAnUnselectedItemSelectsAndMovesIt) {
   EXPECT_TRUE(rect->isSelected());
   EXPECT_EQ(rect->rect(), QRectF(0, 0, 100, 100));
   EXPECT_EQ(rect->pos(), QPointF(250, 230));
-}
-
-TEST(ResizeHandle, TheCursorShowsTheResizeOnlyOverTheHandleOfASelectedItem) {
-  ItemScene s({test::shape_layer("r", 200, 200, 100, 100)});
-  auto* rect = s.item<RectGraphicsItem>("r");
-  test::ViewHarness view(*s.scene);
-  view.hover({295, 295});
-  EXPECT_EQ(rect->cursor().shape(), Qt::ArrowCursor);
-  rect->setSelected(true);
-  view.hover({296, 296});
-  EXPECT_EQ(rect->cursor().shape(), Qt::SizeFDiagCursor);
-  view.hover({250, 250});
-  EXPECT_EQ(rect->cursor().shape(), Qt::ArrowCursor);
-}
-
-TEST(ResizeHandle, IsDrawnOnSelectedItemsButNeverInOutput) {
-  ItemScene s({test::shape_layer("r", 200, 200, 100, 100)});
-  s.item<RectGraphicsItem>("r")->setSelected(true);
-  const QImage editing = test::render_scene(*s.scene, QRectF(0, 0, 400, 400));
-  EXPECT_EQ(editing.pixelColor(295, 295), QColor("#2D7FF9"));
-  EXPECT_EQ(editing.pixelColor(290, 290), Qt::white);  // its outline
-  const QImage output = test::render_for_output(*s.scene, QRectF(0, 0, 400, 400));
-  EXPECT_EQ(output.pixelColor(295, 295), QColor("#DDDDDD"));
-  EXPECT_TRUE(s.item<RectGraphicsItem>("r")->isSelected());
 }
 
 TEST(RectItem, CornerRadiusIsClampedToHalfTheShorterSide) {
@@ -524,34 +476,51 @@ TEST(TextItem, SelectionFormattingAppliesAndClears) {
   EXPECT_TRUE(item->richTextRuns(t.obj()).empty());
 }
 
-TEST(TextItem, IsEditedInPlaceWithTheKeyboard) {
+// A text is a layer like any other until a double-click: a click selects it and a drag moves
+// it. Then the keys and the mouse are for its words, until a click elsewhere or endEditing.
+TEST(TextItem, IsEditedInPlaceAfterADoubleClick) {
   TextScene t;
   TextGraphicsItem* item = t.item();
   test::ViewHarness view(*t.s->scene);
   view.view().setFocus();
-  view.click({60, 62});  // into the first word
-  EXPECT_TRUE(item->hasFocus());
+  view.click({60, 62});  // on the first word
   EXPECT_TRUE(item->isSelected());
-  EXPECT_FALSE(item->hasTextSelection());  // a click places the cursor
+  EXPECT_FALSE(item->isEditing());
+  EXPECT_FALSE(item->hasFocus());
+  view.drag({60, 62}, {90, 82});
+  EXPECT_EQ(item->pos(), QPointF(80, 70)) << "a drag moves the text";
+
+  view.double_click({90, 82});
+  ASSERT_TRUE(item->isEditing());
+  EXPECT_TRUE(item->hasFocus());
+  EXPECT_EQ(item->textCursor().selectedText(), "Hello") << "the word under the pointer";
+  EXPECT_EQ(t.s->scene->editing_text_layer_id(), "t");
   QTest::keyClick(view.view().viewport(), Qt::Key_Home);
   QTest::keyClicks(view.view().viewport(), "Oh, ");
   EXPECT_EQ(item->toPlainText(), "Oh, Hello big world");
+  // A drag inside the text selects words and leaves the layer where it is.
+  view.drag({90, 82}, {200, 82});
+  EXPECT_EQ(item->pos(), QPointF(80, 70));
+  EXPECT_TRUE(item->hasTextSelection());
   // The layer learns of the edit only on write-back.
   EXPECT_EQ(t.obj().text, "Hello big world");
   t.s->scene->sync_back_to_project();
   EXPECT_EQ(t.obj().text, "Oh, Hello big world");
 
-  // Gaining focus another way selects the whole text.
-  item->clearFocus();
-  item->setFocus(Qt::TabFocusReason);
+  QSignalSpy finished(t.s->scene.get(), &DesignScene::text_editing_finished);
+  item->endEditing();
+  EXPECT_FALSE(item->isEditing());
+  EXPECT_FALSE(item->hasTextSelection());
+  EXPECT_EQ(finished.size(), 1);
+  // Started without a point, the whole text is selected.
+  ASSERT_TRUE(t.s->scene->begin_text_editing("t"));
   EXPECT_EQ(item->textCursor().selectedText(), "Oh, Hello big world");
 }
 
 TEST(TextItem, OutputLeavesOutTheFrameCursorAndHighlight) {
   TextScene t;
   TextGraphicsItem* item = t.item();
-  item->setSelected(true);
-  t.s->scene->setFocusItem(item);
+  item->beginEditing();
   t.select(0, 5);
   const QRectF frame = item->sceneBoundingRect();
   const QPoint corner = frame.topLeft().toPoint();
@@ -590,7 +559,7 @@ TEST(TextItem, ClickingOrDraggingAnotherItemEndsTheEditing) {
     auto* text = s.item<TextGraphicsItem>("t");
     test::ViewHarness view(*s.scene);
     view.view().setFocus();
-    view.click({60, 62});  // into the first word, beside the cover
+    view.double_click({60, 62});  // into the first word, beside the cover
     ASSERT_TRUE(text->hasFocus()) << c.what;
     text->setTextCursor([&] {
       QTextCursor all(text->document());
@@ -663,7 +632,8 @@ TEST(TextItem, ATextTooLongToLayOutIsShownCutAndKeptWhole) {
   auto* item = s.item<TextGraphicsItem>("t");
   ASSERT_TRUE(item->layoutClipped());
   EXPECT_LT(item->toPlainText().size(), 16000);
-  EXPECT_EQ(item->textInteractionFlags(), Qt::NoTextInteraction);
+  item->beginEditing();
+  EXPECT_FALSE(item->isEditing()) << "a text shown in part is not edited in place";
   EXPECT_LE(item->boundingRect().height(), MAX_TEXT_LAYOUT_EXTENT * 1.05);
   for (const QString& edit : edits) EXPECT_EQ(edit.size(), 16000);
   s.scene->sync_back_to_project();
@@ -678,7 +648,8 @@ TEST(TextItem, ATextTooLongToLayOutIsShownCutAndKeptWhole) {
   s.scene->apply_layer_to_item(s.project.layers()[0]);
   EXPECT_FALSE(item->layoutClipped());
   EXPECT_EQ(item->toPlainText().size(), 16000);
-  EXPECT_EQ(item->textInteractionFlags(), Qt::TextEditorInteraction);
+  item->beginEditing();
+  EXPECT_TRUE(item->isEditing());
 }
 
 }  // namespace

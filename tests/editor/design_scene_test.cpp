@@ -13,6 +13,7 @@
 #include "document/rich_text.h"
 #include "editor/design_scene.h"
 #include "document/wrapped_text_layout.h"
+#include "editor/selection_handles.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
 #include "editor/paint_effects.h"
@@ -40,7 +41,8 @@ TEST(DesignScene, LaysThePageOutOnTheWorkspace) {
   EXPECT_EQ(page->brush(), QBrush(QColor("#FFEEDD")));
   EXPECT_EQ(page->zValue(), -1000);
   EXPECT_TRUE(layer_id_of(page).isEmpty());
-  EXPECT_EQ(scene.items().size(), 1);
+  EXPECT_EQ(scene.items().size(), 2);  // the page and the selection's frame
+  EXPECT_TRUE(layer_id_of(scene.selection_handles()).isEmpty());
 }
 
 TEST(DesignScene, BuildsOneItemPerLayerOfTheActivePage) {
@@ -227,7 +229,7 @@ TEST(DesignScene, TextInAMissingFamilyDrawsInTheFallbackAndKeepsItsFamily) {
   for (QTextBlock::iterator it = item->document()->firstBlock().begin(); !it.atEnd(); ++it) {
     drawn << QFontInfo(it.fragment().charFormat().font()).family();
   }
-  EXPECT_EQ(drawn, (QStringList{"Liberation Sans", "Liberation Sans"}));
+  EXPECT_EQ(drawn, (QStringList{"Liberation Sans", "Liberation Serif"}));  // a serif by its name
   EXPECT_EQ(QFontInfo(item->font()).family(), "Liberation Sans");
 
   scene.sync_back_to_project();
@@ -412,7 +414,7 @@ TEST(DesignScene, RefreshingTheBackgroundKeepsThePageSizeAndARebuildTakesTheNewO
   scene._build_page();
   EXPECT_EQ(scene.page_item()->rect(), QRectF(0, 0, 900, 400));
   EXPECT_EQ(scene.sceneRect(), QRectF(-400, -400, 1700, 1200));
-  EXPECT_EQ(scene.items().size(), 1);  // the old page is gone
+  EXPECT_EQ(scene.items().size(), 2);  // the old page is gone: the new one and the selection frame
 }
 
 TEST(DesignScene, RemembersThePageItWasBuiltFor) {
@@ -445,7 +447,7 @@ TEST(DesignScene, RendersForExportWithoutEditorFurnitureAndRestoresItAll) {
   EXPECT_EQ(image.pixelColor(5, 5), QColor("#FF0000"));
   EXPECT_EQ(image.pixelColor(20, 60), QColor("#0000FF"));  // no outline on the page edge
   EXPECT_EQ(image.pixelColor(70, 30), QColor("#0000FF"));  // no guide at x = 50
-  EXPECT_EQ(image.pixelColor(95, 95), QColor("#00FF00"));  // no handle at the item's corner
+  EXPECT_EQ(image.pixelColor(99, 99), QColor("#00FF00"));  // no handle at the item's corner
   EXPECT_EQ(image.pixelColor(60, 60), QColor("#00FF00"));
 
   const QImage transparent = test::render_for_output(scene, QRectF(0, 0, 100, 100), /*page=*/false);
@@ -460,7 +462,7 @@ TEST(DesignScene, RendersForExportWithoutEditorFurnitureAndRestoresItAll) {
   EXPECT_TRUE(scene.get_item_by_layer_id("r")->isSelected());
   EXPECT_FALSE(scene.painting_for_output());
   const QImage editing = test::render_scene(scene, QRectF(0, 0, 100, 100));
-  EXPECT_EQ(editing.pixelColor(75, 75), QColor("#2D7FF9"));  // the handle is back
+  EXPECT_EQ(editing.pixelColor(79, 79), QColor(Qt::white));  // the handle is back
 }
 
 TEST(DesignScene, ClearingDesignItemsLeavesThePageAndGuides) {
@@ -468,15 +470,16 @@ TEST(DesignScene, ClearingDesignItemsLeavesThePageAndGuides) {
   DesignScene scene(project);
   scene.show_snap_guides(10.0, 10.0);
   scene.clear_design_items();
-  EXPECT_EQ(scene.items().size(), 3);
+  EXPECT_EQ(scene.items().size(), 4);  // the page, the selection's frame and two guides
   scene.clear_snap_guides();
   scene.clear_snap_guides();
-  EXPECT_EQ(scene.items().size(), 1);
+  EXPECT_EQ(scene.items().size(), 2);
 
   // Items removed behind the scene's back are not touched again.
   scene.show_snap_guides(10.0, std::nullopt);
   scene.clear();
   EXPECT_EQ(scene.page_item(), nullptr);
+  EXPECT_EQ(scene.selection_handles(), nullptr);
   EXPECT_TRUE(scene.snap_guides().empty());
   scene.refresh_page_background();  // builds a new page
   ASSERT_NE(scene.page_item(), nullptr);

@@ -125,16 +125,18 @@ void ViewHarness::send(QEvent::Type type, QPointF scene_pos, Qt::MouseButtons bu
 void ViewHarness::press(QPointF scene_pos, Qt::KeyboardModifiers modifiers) {
   send(QEvent::MouseButtonPress, scene_pos, Qt::LeftButton, modifiers);
 }
-void ViewHarness::move_to(QPointF scene_pos) { send(QEvent::MouseMove, scene_pos, Qt::LeftButton, {}); }
+void ViewHarness::move_to(QPointF scene_pos, Qt::KeyboardModifiers modifiers) {
+  send(QEvent::MouseMove, scene_pos, Qt::LeftButton, modifiers);
+}
 void ViewHarness::release(QPointF scene_pos) {
   send(QEvent::MouseButtonRelease, scene_pos, Qt::NoButton, {});
 }
 void ViewHarness::hover(QPointF scene_pos) { send(QEvent::MouseMove, scene_pos, Qt::NoButton, {}); }
 
-void ViewHarness::drag(QPointF from, QPointF to) {
-  press(from);
+void ViewHarness::drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers) {
+  press(from, modifiers);
   // Several steps, as a hand would move.
-  for (int i = 1; i <= 4; ++i) move_to(from + (to - from) * (i / 4.0));
+  for (int i = 1; i <= 4; ++i) move_to(from + (to - from) * (i / 4.0), modifiers);
   release(to);
 }
 

@@ -48,9 +48,9 @@ class ViewHarness {
   QGraphicsView& view() { return *view_; }
   QPoint at(QPointF scene_pos) const;
   void press(QPointF scene_pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-  void move_to(QPointF scene_pos);
+  void move_to(QPointF scene_pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void release(QPointF scene_pos);
-  void drag(QPointF from, QPointF to);
+  void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void click(QPointF scene_pos);
   void double_click(QPointF scene_pos);
   void hover(QPointF scene_pos);

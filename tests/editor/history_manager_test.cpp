@@ -39,20 +39,78 @@ TEST(HistoryManager, TheOpeningSnapshotIsNeverUndone) {
   EXPECT_FALSE(history.can_undo());
 }
 
-TEST(HistoryManager, IdenticalCapturesAddOneEntryAndEveryCaptureEmptiesRedo) {
+TEST(HistoryManager, AStepKeepsTheNameItWasTakenWith) {
   HistoryManager history;
   ProjectModel project = test::make_project();
   history.capture(project);
+  EXPECT_EQ(history.undo_name(), "");
+  project.name = "Renamed";
+  history.capture(project, QString(), "Apply Headline");
+  EXPECT_EQ(history.undo_name(), "Apply Headline");
+  history.capture(project, QString(), "Something Else");  // the same state: no step, no new name
+  EXPECT_EQ(history.undo_name(), "Apply Headline");
+  history.undo(project);
+  EXPECT_EQ(history.undo_name(), "");
+}
+
+// Only a capture that changes the document is a step: it empties the redo stack, while one
+// that changes nothing, or only the page shown or the time of the last autosave, keeps it.
+TEST(HistoryManager, OnlyACaptureThatChangesTheDocumentIsAStepAndEmptiesRedo) {
+  HistoryManager history;
+  ProjectModel project = test::make_project();
+  project.add_page(QStringLiteral("Back"));
   history.capture(project);
+  history.capture(project, QString(), "Nothing");
   EXPECT_EQ(history.undo_depth(), 1u);
 
   project.name = "Changed";
-  history.capture(project);
-  ASSERT_TRUE(history.undo(project));
+  history.capture(project, QString(), "Rename");
+  std::optional<ProjectModel> shown = history.undo(project);
+  ASSERT_TRUE(shown);
+  history.capture(*shown, QString(), "Group");  // a command that changed nothing
   EXPECT_TRUE(history.can_redo());
-  history.capture(test::make_project());  // unchanged from the state shown: nothing appended
+  shown->set_active_page(1);
+  shown->updated_at = "2027-01-02T10:00:00.000000+00:00";
+  history.capture(*shown, QString(), "Autosave");
+  EXPECT_EQ(history.undo_depth(), 1u) << "the view and the autosave time are no step";
+  ASSERT_EQ(history.redo_name(), "Rename");
+
+  shown->name = "Other";
+  history.capture(*shown, QString(), "Rename Again");
   EXPECT_FALSE(history.can_redo());
-  EXPECT_FALSE(history.redo(project));
+  EXPECT_FALSE(history.redo(*shown));
+  // The last snapshot took over the page shown: undoing the new step shows that page.
+  std::optional<ProjectModel> before = history.undo(*shown);
+  ASSERT_TRUE(before);
+  EXPECT_EQ(before->active_page_index, 1);
+}
+
+// Each step keeps its name through undo and redo: the menu reads "Undo {name}" for the step
+// an undo takes back and "Redo {name}" for the one a redo brings back.
+TEST(HistoryManager, StepsKeepTheirNamesThroughUndoAndRedo) {
+  HistoryManager history;
+  ProjectModel project = test::make_project();
+  EXPECT_EQ(history.undo_name(), "");
+  history.capture(project, QString(), "Opening");
+  EXPECT_EQ(history.undo_name(), "") << "the opening state is no step";
+  project.name = "Moved";
+  history.capture(project, QString(), "Move");
+  project.name = "Fonted";
+  history.capture(project, QString(), "Change Font");
+  int changes = 0;
+  history.set_on_change([&] { ++changes; });
+  EXPECT_EQ(history.undo_name(), "Change Font");
+  std::optional<ProjectModel> shown = history.undo(project);
+  EXPECT_EQ(history.undo_name(), "Move");
+  EXPECT_EQ(history.redo_name(), "Change Font");
+  shown = history.undo(*shown);
+  EXPECT_EQ(history.undo_name(), "");
+  EXPECT_EQ(history.redo_name(), "Move");
+  shown = history.redo(*shown);
+  EXPECT_EQ(shown->name, "Moved");
+  EXPECT_EQ(history.undo_name(), "Move");
+  EXPECT_EQ(history.redo_name(), "Change Font");
+  EXPECT_EQ(changes, 3);
 }
 
 // A project of five pages of a few layers each, every page different.
@@ -87,7 +145,6 @@ TEST(HistoryManager, StepsShareUnchangedPagesAndRestoreExactly) {
       {"remove page 1", [](ProjectModel& p) { p.remove_page(0); }},
       {"move page 4 up", [](ProjectModel& p) { p.move_page(3, -1); }},
       {"rename the project", [](ProjectModel& p) { p.name = "Renamed"; }},
-      {"switch the active page", [](ProjectModel& p) { p.set_active_page(3); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -229,7 +286,7 @@ TEST_F(HistoryRoundTrip, EveryCommandUndoesToTheOriginalAndRedoesToTheChangedDoc
        }},
       {"type into the text",
        [&] {
-         session->view().click({110, 95});
+         session->view().double_click({110, 95});
          QTest::keyClick(session->view().view().viewport(), Qt::Key_Home);
          QTest::keyClicks(session->view().view().viewport(), "Big ");
        }},
@@ -324,7 +381,9 @@ TEST_F(HistoryRoundTrip, StepsBackThroughEveryStateAndStopsAtTheOpening) {
   EXPECT_FALSE(session->redo());
 }
 
-TEST_F(HistoryRoundTrip, AfterUndoAndRedoANewCommandUndoesThroughTheOpeningStateTwice) {
+// A redone step is the last snapshot again: the next command, then three undos, pass through
+// the state before that command and the opening state, and no undo shows no change.
+TEST_F(HistoryRoundTrip, AfterUndoAndRedoEveryUndoTakesBackOneStep) {
   const std::string opening = session->saved();
   session->command([&] { session->scene().add_text(); });
   const std::string first = session->saved();
@@ -336,8 +395,6 @@ TEST_F(HistoryRoundTrip, AfterUndoAndRedoANewCommandUndoesThroughTheOpeningState
   EXPECT_TRUE(same_snapshot(session->saved(), first));  // the state before the last command
   ASSERT_TRUE(session->undo());
   EXPECT_TRUE(same_snapshot(session->saved(), opening));
-  ASSERT_TRUE(session->undo());
-  EXPECT_TRUE(same_snapshot(session->saved(), opening));  // one step shows no change
   EXPECT_FALSE(session->undo());
 }
 

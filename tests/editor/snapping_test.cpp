@@ -146,19 +146,59 @@ TEST(SnapHook, ADragSnapsShowsAGuideAndTheReleaseClearsIt) {
   EXPECT_EQ(m->pos(), QPointF(9, 300));
 }
 
-TEST(SnapHook, ItemsDraggedTogetherSnapEachOnItsOwn) {
-  SnapScene s({shape_layer("n", 300, 500, 100, 100)});
+// Items dragged together keep their places relative to each other: the box around them snaps,
+// and only to the items that stay.
+TEST(SnapHook, ItemsDraggedTogetherSnapAsOneBox) {
+  SnapScene s({shape_layer("n", 310, 500, 100, 100), shape_layer("stay", 700, 800, 100, 100)});
   s.item("m")->setSelected(true);
   s.item("n")->setSelected(true);
-  s.item("n")->setPos(305, 500);  // 5 off m's left edge: snaps under it
-  ASSERT_EQ(s.item("n")->pos(), QPointF(300, 500));
-  s.item("n")->setPos(310, 500);
   test::ViewHarness view(*s.scene);
-  view.drag({350, 350}, {47, 350});  // m proposes x = -3 (snaps to 0), n proposes 7 (snaps to 0)
+  view.drag({350, 350}, {47, 350});  // the box (300..410) proposes x = -3: snaps to 0
   EXPECT_EQ(s.item("m")->pos().x(), 0);
-  EXPECT_EQ(s.item("n")->pos().x(), 0);
+  EXPECT_EQ(s.item("n")->pos().x(), 10) << "n keeps its 10 to the right of m";
+  // The box's right edge (593 + 110 = 703) meets the staying item's left edge (700).
+  view.drag({50, 350}, {643, 350});
+  EXPECT_EQ(s.item("m")->pos().x(), 590);
+  EXPECT_EQ(s.item("n")->pos().x(), 600);
 }
 
+// A box that comes within the threshold of the middle between its neighbours, or of the gap
+// its neighbours keep, lands there; marks show the two equal gaps.
+TEST(SnapPosition, EqualSpacingBetweenAndBeyondNeighbours) {
+  struct Case {
+    const char* what;
+    std::vector<LayerModel> others;
+    QPointF proposed;
+    double expected_x;
+    std::vector<QLineF> gaps;
+  };
+  const std::vector<Case> cases = {
+      {"in the middle between two",
+       {shape_layer("a", 100, 300, 100, 100), shape_layer("b", 500, 280, 100, 100)},
+       {296, 320},
+       300,
+       {QLineF(200, 370, 300, 370), QLineF(400, 370, 500, 370)}},
+      {"as far beyond a neighbour as it is from the next",
+       {shape_layer("a", 100, 300, 50, 100), shape_layer("b", 230, 300, 50, 100)},
+       {355, 320},
+       360,
+       {QLineF(150, 370, 230, 370), QLineF(280, 370, 360, 370)}},
+      {"neighbours of another row do not count",
+       {shape_layer("a", 100, 600, 100, 100), shape_layer("b", 500, 600, 100, 100)},
+       {296, 320},
+       296,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SnapScene s(c.others);
+    const SnapResult r = s.snap(c.proposed);
+    EXPECT_EQ(r.pos.x(), c.expected_x) << c.what;
+    EXPECT_EQ(r.spacing, c.gaps) << c.what;
+    EXPECT_FALSE(r.guide_x) << c.what;
+    // Each gap is shown by its line and a bar across each end.
+    EXPECT_EQ(s.scene->snap_guides().size(), c.gaps.size() * 3) << c.what;
+  }
+}
 
 // A turned item snaps by the page area it covers: a 100 × 20 bar turned upright covers
 // x + 40 .. x + 60, so its left edge meets the canvas edge at x = -40.

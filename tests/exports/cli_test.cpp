@@ -136,7 +136,8 @@ TEST_F(CliTest, PacksByKeyOrBySizes) {
   ASSERT_EQ(relaid.status, 0) << relaid.err.toStdString();
   EXPECT_EQ(parse_json(relaid.out.toUtf8())["relayout"], true);
   EXPECT_EQ(parse_json(test::read_all(dir.file("relaid/export_manifest.json")))["relayout"], true);
-  EXPECT_NE(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
+  // The design's own size comes back as it is.
+  EXPECT_EQ(QImage(dir.file("relaid/Cli Design_email_header.png")), QImage(dir.file("batch/Cli Design_email_header.png")));
 }
 
 TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
@@ -181,6 +182,45 @@ TEST_F(CliTest, ExitStatusTellsUsageErrorsFromBadInput) {
     EXPECT_TRUE(run.out.isEmpty());
   }
   EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// The re-laid-out page comes out as a project of its own, pictures included, ready to
+// open; a folder that holds a project already is refused, and a size that is neither a
+// catalogue name nor WxH is a usage error.
+TEST_F(CliTest, RelayoutWritesTheReLaidOutPageAsAProject) {
+  const QString story = dir.file("Story.maquetra");
+  const test::ProcessRun run = cli({"relayout", folder, "--size", "Instagram Story", "--out", story, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const Json result = parse_json(run.out.toUtf8());
+  EXPECT_EQ(result["project"], (story + "/project.json").toStdString());
+  EXPECT_EQ(result["size"], Json::parse(R"({"name": "Instagram Story", "width": 1080, "height": 1920})"));
+  EXPECT_EQ(result["rule_breaks"], Json::array());
+  const ProjectModel saved = project_from_json_text(test::read_all(story + "/project.json"));
+  ASSERT_EQ(saved.page_count(), 1) << "the page re-laid out, alone";
+  EXPECT_EQ(saved.name, "Cli Design - Instagram Story");
+  EXPECT_EQ(saved.pages[0].canvas.width, 1080);
+  EXPECT_EQ(saved.pages[0].canvas.height, 1920);
+  EXPECT_TRUE(QFileInfo(story + "/assets/photo.png").isFile());
+  const ProjectModel source = project_from_json_text(test::read_all(folder + "/project.json"));
+  EXPECT_NE(saved.project_id, source.project_id);
+  EXPECT_NE(saved.pages[0].layers[1].base().x, source.pages[0].layers[1].base().x) << "the box moved";
+
+  const test::ProcessRun sized = cli({"relayout", folder, "--size", "300x900", "--page", "2", "--out", dir.file("Tall")});
+  ASSERT_EQ(sized.status, 0) << sized.err.toStdString();
+  EXPECT_EQ(sized.out.trimmed(), dir.file("Tall"));
+  EXPECT_EQ(project_from_json_text(test::read_all(dir.file("Tall/project.json"))).pages[0].name, "Back");
+
+  for (const auto& [arguments, status, message] :
+       {std::tuple{QStringList{"relayout", folder, "--size", "Instagram Story", "--out", story}, 1, "already holds a project"},
+        std::tuple{QStringList{"relayout", folder, "--size", "Huge", "--out", dir.file("x")}, 2, "--size must name"},
+        std::tuple{QStringList{"relayout", folder, "--size", "0x100", "--out", dir.file("x")}, 2, "--size must name"},
+        std::tuple{QStringList{"relayout", folder, "--out", dir.file("x")}, 2, "--size NAME|WxH is required"},
+        std::tuple{QStringList{"relayout", folder, "--size", "Flyer", "--out", dir.file("x"), "--page", "3"}, 1,
+                   "Page 3 does not exist"}}) {
+    const test::ProcessRun bad = cli(arguments);
+    EXPECT_EQ(bad.status, status) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(bad.err.contains(message)) << bad.err.toStdString();
+  }
 }
 
 TEST_F(CliTest, BrandsEveryPageWithoutTouchingTheDesignOnDisk) {
@@ -298,7 +338,7 @@ TEST_F(CliTest, HelpGoesToStandardOutput) {
   const test::ProcessRun top = cli({"--help"});
   EXPECT_EQ(top.status, 0);
   for (const char* command :
-       {"maquetra-cli render SOURCE", "maquetra-cli pack SOURCE", "maquetra-cli upscale SRC"})
+       {"maquetra-cli render SOURCE", "maquetra-cli pack SOURCE", "maquetra-cli relayout SOURCE", "maquetra-cli upscale SRC"})
     EXPECT_TRUE(top.out.contains(command)) << command;
   const test::ProcessRun render = cli({"render", "--help"});
   EXPECT_EQ(render.status, 0);

@@ -15,6 +15,7 @@
 #include "export_test_support.h"
 #include "exports/export_pack.h"
 #include "exports/export_settings.h"
+#include "services/relayout.h"
 #include "test_support.h"
 
 namespace maquetra {
@@ -152,8 +153,10 @@ TEST_F(ExportPackTest, NewSizesShowThePageBackgroundAndUnsavedMovesSurvive) {
 }
 
 TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
-  // The red square is the whole content block: re-laid out it fills the safe area of
-  // each size, centred, where cropping leaves it a small corner.
+  // A red square off the edges is the whole content: re-laid out it fills the safe area of
+  // each size along its tighter axis, where cropping leaves it where it was.
+  project.set_layers({test::filled_rect("red", 200, 200, 100, 100, "#FF0000")});
+  scene = std::make_unique<DesignScene>(project);
   const std::vector<LayerModel> layers = project.layers();
   ExportPackOptions options;
   options.pack_sizes = {"Instagram Story", "LinkedIn Banner", "Instagram Story"};
@@ -167,8 +170,10 @@ TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
   EXPECT_TRUE(test::near(story.pixelColor(20, 960), QColor("#336699")));
   const QImage banner(result.outputs[1]);
   ASSERT_EQ(banner.size(), QSize(1584, 396));
-  EXPECT_TRUE(test::near(banner.pixelColor(792, 198), QColor(255, 0, 0)));
-  EXPECT_TRUE(test::near(banner.pixelColor(50, 50), QColor("#336699")));
+  // On the banner it fills the height, on the side it stood on (the left).
+  EXPECT_TRUE(test::near(banner.pixelColor(200, 198), QColor(255, 0, 0)));
+  EXPECT_TRUE(test::near(banner.pixelColor(792, 198), QColor("#336699")));
+  EXPECT_TRUE(test::near(banner.pixelColor(8, 8), QColor("#336699")));
   // Every size starts from the design itself, not from the size before it.
   EXPECT_EQ(QImage(result.outputs[2]), story);
 
@@ -192,6 +197,29 @@ TEST(ExportPack, ARelaidOutTemplateLeavesNoSnapGuideBehind) {
   options.relayout = true;
   ASSERT_EQ(export_pack(scene, options, dir.file("exports")).outputs.size(), 2);
   EXPECT_TRUE(scene.snap_guides().empty());
+}
+
+// The re-layout measures texts as the canvas sets them: on the canvas every re-laid-out
+// text stays within its box, so none is cut or runs into what follows it.
+TEST(ExportPack, ReLaidOutTextsStayWithinTheirBoxesOnTheCanvas) {
+  const QString templates = QDir(test::test_data_dir()).filePath("../../templates");
+  for (const char* name : {"menu_special_highlight", "salon_booking_promo", "cafe_menu_a4"}) {
+    const ProjectModel source =
+        project_from_json_text(test::read_all(QDir(templates).filePath(QString(name) + "/project.json")));
+    for (const char* size : {"Email Header", "Instagram Story", "LinkedIn Banner"}) {
+      SCOPED_TRACE(std::string(name) + " -> " + size);
+      ProjectModel project = source;
+      const CanvasPreset* preset = find_canvas_preset(size);
+      relayout_page(project.active_page(), preset->width, preset->height);
+      DesignScene scene(project);
+      for (const LayerModel& layer : project.layers()) {
+        if (layer.as<TextObjectModel>() == nullptr) continue;
+        const QRectF drawn = scene.get_item_by_layer_id(layer.id)->boundingRect();
+        EXPECT_LE(drawn.height(), layer.base().height + 1) << layer.name.toStdString();
+        EXPECT_LE(drawn.width(), layer.base().width + 1) << layer.name.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(ExportPackTest, AFailingRelaidOutFileRestoresTheLayersToo) {
@@ -245,6 +273,12 @@ TEST_F(ExportPackTest, NoKnownSizeWritesNothing) {
   EXPECT_TRUE(result.manifest_path.isEmpty());
   EXPECT_TRUE(QDir(root).isEmpty());
   expect_canvas_restored();
+}
+
+TEST(PackNames, UnknownSizesAreTheOnesThePackLeavesOut) {
+  EXPECT_EQ(unknown_pack_sizes({"Flyer", "instagram post", ORIGINAL_CANVAS, "Flyr", "instagram post", "Poster"}),
+            (QStringList{"instagram post", "Flyr"}));
+  EXPECT_TRUE(unknown_pack_sizes({}).isEmpty());
 }
 
 TEST(PackNames, SlugsAndFileNames) {

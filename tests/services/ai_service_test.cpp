@@ -13,7 +13,8 @@ class AIServiceTest : public ::testing::Test {
  protected:
   QString models() const { return dir.file("models"); }
   test::TempDir dir;
-  AIService service{dir.file("models"), dir.file("cache"), [] { return true; }};
+  AIService service{dir.file("models"), dir.file("cache"),
+                    AIProbes{[] { return true; }, {}, [] { return true; }}};
 };
 
 TEST_F(AIServiceTest, NothingInstalledLeavesOnlyThePlainUpscalerReady) {
@@ -35,7 +36,7 @@ TEST_F(AIServiceTest, NothingInstalledLeavesOnlyThePlainUpscalerReady) {
 }
 
 TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
-  QDir().mkpath(models() + "/text_to_image");  // the folder alone counts, backend or not
+  QDir().mkpath(models() + "/text_to_image");
   test::write_all(models() + "/upscale/model.onnx", "model");
   test::write_all(models() + "/bg_remove/model.onnx", "model");
   const AIStatus status = service.status();
@@ -43,7 +44,8 @@ TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
   EXPECT_EQ(status.upscale, "loaded");
   EXPECT_EQ(status.background_remove, "loaded");
   // The segmentation model needs ONNX Runtime as well.
-  EXPECT_EQ(AIService(models(), dir.file("cache"), [] { return false; }).status().background_remove, "not_loaded");
+  EXPECT_EQ(AIService(models(), dir.file("cache"), AIProbes{[] { return false; }}).status().background_remove,
+            "not_loaded");
   const QList<AIFeatureRow> rows = service.feature_rows();
   for (const AIFeatureRow& row : rows) {
     EXPECT_TRUE(row.available) << row.feature.toStdString();
@@ -51,6 +53,70 @@ TEST_F(AIServiceTest, LooksAtTheDiskOnEveryCall) {
     EXPECT_FALSE(row.detail.startsWith("Needs")) << row.detail.toStdString();
   }
   EXPECT_EQ(rows[3].detail, "ONNX model installed at " + models() + "/upscale/model.onnx");
+}
+
+TEST_F(AIServiceTest, WithoutAGenerationBackendGenerateImageIsNotOfferedWhateverTheFolder) {
+  QDir().mkpath(models() + "/text_to_image");
+  const AIFeatureRow row =
+      AIService(models(), dir.file("cache"), AIProbes{[] { return true; }}).feature_rows()[0];
+  EXPECT_EQ(row.feature, "Generate Image");
+  EXPECT_FALSE(row.available);
+  EXPECT_FALSE(row.included);
+  EXPECT_EQ(row.detail,
+            "Image generation needs a local generation backend, which this installation does not include");
+  EXPECT_EQ(feature_state(row), "Not included");
+  EXPECT_EQ(feature_state(generate_image_row(true, false, "/m")), "Needs setup");
+  EXPECT_EQ(feature_state(generate_image_row(true, true, "/m")), "Ready");
+}
+
+TEST_F(AIServiceTest, TheInstalledSegmentationModelCountsWhenPresent) {
+  const QString installed = dir.file("installed/model_medium.onnx");
+  const AIService with_installed(models(), dir.file("cache"),
+                                 AIProbes{[] { return true; }, [&] { return installed; }});
+  EXPECT_EQ(with_installed.status().background_remove, "not_loaded");  // the file is not there yet
+  test::write_all(installed, "model");
+  const AIFeatureRow row = with_installed.feature_rows()[1];
+  EXPECT_TRUE(row.available);
+  EXPECT_EQ(row.detail, "Uses ONNX Runtime and the segmentation model " + installed);
+  // A model of the user's own wins.
+  test::write_all(models() + "/bg_remove/model.onnx", "model");
+  EXPECT_TRUE(with_installed.feature_rows()[1].detail.endsWith(models() + "/bg_remove/model.onnx"));
+}
+
+TEST(FirstRunToolLines, FollowWhatIsInstalled) {
+  const auto rows = [](bool generation, bool background, bool upscale) {
+    return QList<AIFeatureRow>{generate_image_row(generation, true, "/m/text_to_image"),
+                               {"Remove Background", background, "detail"},
+                               {"Upscale 2x", true, "built in"},
+                               {"Upscale Model", upscale, "detail"}};
+  };
+  const struct {
+    const char* installed;
+    QList<AIFeatureRow> rows;
+    QStringList lines;
+  } cases[] = {
+      {"as set-up installs it",
+       rows(false, true, false),
+       {"Works immediately:", "- Remove Background", "- Upscale 2x", "", "Needs extra setup:",
+        "- Upscale Model: install an ONNX model in Model Manager", "", "Not included in this installation:",
+        "- Generate Image: needs a local generation backend, which this installation does not include"}},
+      {"nothing fetched",
+       rows(false, false, false),
+       {"Works immediately:", "- Upscale 2x", "", "Needs extra setup:",
+        "- Remove Background: install the background-removal component and ONNX Runtime (bash "
+        "scripts/setup.sh)",
+        "- Upscale Model: install an ONNX model in Model Manager", "", "Not included in this installation:",
+        "- Generate Image: needs a local generation backend, which this installation does not include"}},
+      {"everything",
+       rows(true, true, true),
+       {"Works immediately:", "- Generate Image", "- Remove Background", "- Upscale 2x", "- Upscale Model"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(first_run_tool_lines(c.rows), c.lines) << c.installed;
+  // A backend without its model folder is something the Model Manager can still add.
+  QList<AIFeatureRow> folderless = rows(true, true, true);
+  folderless[0] = generate_image_row(true, false, "/m/text_to_image");
+  EXPECT_TRUE(first_run_tool_lines(folderless)
+                  .contains("- Generate Image: install a local diffusion model folder in Model Manager"));
 }
 
 }  // namespace

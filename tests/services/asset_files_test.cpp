@@ -172,5 +172,49 @@ TEST(AssetFiles, OnlyReadablePicturesWithinTheLimitsAreTakenIn) {
   if (webp) EXPECT_EQ(picture_file_refusal(dir.file("logo.webp")), "");
 }
 
+// A file imported before is found by its bytes, whatever its name; a file of the same size
+// with other bytes is not.
+TEST(AssetFiles, AnAssetIsFoundByItsContent) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  test::write_all(assets + "/first.png", "logo bytes");
+  test::write_all(assets + "/second.png", "LOGO BYTES");
+  test::write_all(dir.file("logo.png"), "LOGO BYTES");
+  test::write_all(dir.file("other.png"), "other bytes, longer");
+  const std::vector<AssetModel> listed = {asset("missing.png"), asset("first.png"), asset("second.png"),
+                                          asset("../logo.png")};
+  const std::optional<AssetModel> found = find_asset_with_content(listed, assets, dir.file("logo.png"));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->stored_filename, "second.png");
+  EXPECT_FALSE(find_asset_with_content(listed, assets, dir.file("other.png")));
+  EXPECT_FALSE(find_asset_with_content(listed, assets, dir.file("no-such.png")));
+  EXPECT_FALSE(find_asset_with_content({asset("../logo.png")}, assets, dir.file("logo.png")))
+      << "a stored name that leaves the folder is never read";
+}
+
+TEST(AssetFiles, OnlyCandidatesNothingUsesAreRemoved) {
+  test::TempDir dir;
+  const QString assets = dir.file("assets");
+  for (const char* name : {"on-page-two.png", "icon.svg", "listed.png", "unused.png", "other.png"}) {
+    test::write_all(assets + "/" + name, "bytes");
+  }
+  test::write_all(dir.file("outside.png"), "bytes");
+  ProjectModel project = ProjectModel::make("p", "Sale");
+  project.assets.push_back(asset("listed.png"));
+  project.set_layers({picture("a", std::nullopt)});
+  project.add_page();
+  IconObjectModel icon;
+  icon.asset_id = "icon.svg";
+  project.set_layers({picture("b", "on-page-two.png"), LayerModel{"i", "Icon", {}, true, false, {}, icon}});
+
+  const QStringList removed = remove_unused_asset_files(
+      project, assets,
+      {"on-page-two.png", "icon.svg", "listed.png", "unused.png", "unused.png", "gone.png", "../outside.png"});
+  EXPECT_EQ(removed, QStringList{"unused.png"});
+  EXPECT_EQ(QDir(assets).entryList(QDir::Files),
+            (QStringList{"icon.svg", "listed.png", "on-page-two.png", "other.png"}));
+  EXPECT_TRUE(QFileInfo::exists(dir.file("outside.png"))) << "a name that leaves the folder is never removed";
+}
+
 }  // namespace
 }  // namespace maquetra

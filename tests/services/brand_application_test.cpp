@@ -179,7 +179,16 @@ TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
   logo.asset_id = "brand_logo_placeholder.png";
   page.layers.push_back(layer_of("Brand Logo", logo, 0, 0, 10, 10));
 
-  EXPECT_EQ(apply_brand_assets_to_page(page, profile, QString("new-logo.png")), 4);
+  using Kind = BrandFill::Kind;
+  const std::vector<BrandFill> fills = apply_brand_assets_to_page(page, profile, QString("new-logo.png"));
+  EXPECT_EQ(fills, (std::vector<BrandFill>{{Kind::BusinessName, "Brand Name"},
+                                           {Kind::BusinessName, "Business name footer"},
+                                           {Kind::Tagline, "Brand Tagline"},
+                                           {Kind::Logo, "Brand Logo"}}));
+  EXPECT_EQ(brand_fills_text(fills, true),
+            "Filled 4 placeholder(s) from your Brand Profile:\n- the business name in 'Brand Name'\n"
+            "- the business name in 'Business name footer'\n- the tagline in 'Brand Tagline'\n"
+            "- the logo in 'Brand Logo'\n\nThe logo already in this project was used again.");
   const TextObjectModel& shown = *page.layers[0].as<TextObjectModel>();
   EXPECT_EQ(shown.text, "Harbor Realty Group");
   EXPECT_TRUE(shown.runs.empty()) << "the business name shows in the object's own style";
@@ -195,7 +204,12 @@ TEST(BrandApplication, AssetsFillTheBrandPlaceholders) {
                   layer_of("Brand Logo", logo, 0, 0, 10, 10)};
   BrandProfile tagline_only;
   tagline_only.tagline = "Fresh daily";
-  EXPECT_EQ(apply_brand_assets_to_page(again, tagline_only, std::nullopt), 1);
+  EXPECT_EQ(apply_brand_assets_to_page(again, tagline_only, std::nullopt),
+            (std::vector<BrandFill>{{Kind::Tagline, "Tagline"}}));
+  EXPECT_EQ(brand_fills_text({{Kind::Tagline, "Tagline"}}, false),
+            "Filled 1 placeholder(s) from your Brand Profile:\n- the tagline in 'Tagline'");
+  EXPECT_EQ(brand_fills_text({}, false), "No matching brand name, tagline, or logo placeholder layers were found.");
+  EXPECT_TRUE(brand_fills_text({}, false, true).startsWith("Your Brand Profile has no business name, tagline or logo"));
   EXPECT_EQ(again.layers[0].as<TextObjectModel>()->text, "Your Business Name");
   EXPECT_EQ(again.layers[2].as<ImageObjectModel>()->asset_id, QString("brand_logo_placeholder.png"));
 }

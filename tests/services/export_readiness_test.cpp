@@ -148,7 +148,7 @@ TEST(ExportReadiness, FamiliesTheMachineLacksWarnWithTheFamilyExportsUse) {
       export_readiness_summary({unknown, installed, stand_in, styled, unknown}, kCompleteBrand, {});
   EXPECT_TRUE(readiness.blockers.isEmpty());
   EXPECT_EQ(readiness.warnings, (QStringList{"Font 'Nope Sans Display' is not installed; exports use 'Liberation Sans'",
-                                             "Font 'Gone Serif' is not installed; exports use 'Liberation Sans'",
+                                             "Font 'Gone Serif' is not installed; exports use 'Liberation Serif'",
                                              kSingleWarning}));
 }
 
@@ -169,6 +169,17 @@ TEST(ExportReadiness, ATextTooLongToLayOutWarnsThatItIsCutOff) {
   EXPECT_GT(match.captured(1).toInt(), 1000);
   EXPECT_LT(match.captured(1).toInt(), 16000);
   EXPECT_EQ(readiness.warnings[1], kSingleWarning);
+}
+
+// The settings of a run record the blockers open at its moment, and only those: recorded
+// settings run again drop the items of their first run.
+TEST(ExportSuccess, SettingsCarryTheItemsOpenWhenTheRunWasMade) {
+  const Json settings = Json{{"format", "PNG"}, {"open_items", Json::array({"an old item"})}};
+  const Json open = with_open_items(settings, {{"Add at least one layer before exporting."}, {"w"}, ""});
+  EXPECT_EQ(dump_line(open), dump_line(Json{{"format", "PNG"},
+                                            {"open_items", Json::array({"Add at least one layer before exporting."})}}));
+  EXPECT_EQ(dump_line(with_open_items(settings, {{}, {"w"}, ""})), dump_line(Json{{"format", "PNG"}}));
+  EXPECT_EQ(with_open_items(Json(), {}), Json::object());
 }
 
 TEST(ExportSuccess, TextListsEveryOutputAndAtMostThreeWarnings) {
@@ -219,8 +230,8 @@ namespace maquetra {
 namespace {
 
 // Each item to fix names the layer it quotes, the longest name winning over a name that
-// is part of it; an item naming no layer names none.
-TEST(ExportReadiness, ItemsNameTheLayerTheyQuote) {
+// is part of it; an item naming no layer names none. Each carries what fixes it.
+TEST(ExportReadiness, ItemsNameTheLayerTheyQuoteAndTheirFix) {
   const auto layer = [](const QString& id, const QString& name) {
     LayerModel l;
     l.id = id;
@@ -232,9 +243,49 @@ TEST(ExportReadiness, ItemsNameTheLayerTheyQuote) {
   readiness.warnings = {"Replace the placeholder image in 'Hero'.", "Business name is missing from the Brand Profile."};
   const std::vector<ReadinessItem> items =
       readiness_items(readiness, {layer("n", "Name"), layer("bn", "Brand Name"), layer("h", "Hero")});
-  EXPECT_EQ(items, (std::vector<ReadinessItem>{{"Replace placeholder brand text in 'Brand Name'.", true, "bn"},
-                                               {"Replace the placeholder image in 'Hero'.", false, "h"},
-                                               {"Business name is missing from the Brand Profile.", false, ""}}));
+  using enum ReadinessFix;
+  EXPECT_EQ(items, (std::vector<ReadinessItem>{
+                       {"Replace placeholder brand text in 'Brand Name'.", true, "bn", ApplyBrandAssets},
+                       {"Replace the placeholder image in 'Hero'.", false, "h", SelectLayer},
+                       {"Business name is missing from the Brand Profile.", false, "", BrandProfile}}));
+}
+
+// Every text the check writes leads to its fix; texts that only the user can judge lead to
+// none, and so does a text the check never writes.
+TEST(ExportReadiness, EveryTextOfTheCheckHasItsFix) {
+  LayerModel font = text("Headline", "Fresh");
+  font.as<TextObjectModel>()->font_family = "Nope Sans Display";
+  const std::vector<LayerModel> layers = {font,
+                                          text("Brand Name", "Your Business Name"),
+                                          text("Offer", "Shop now"),
+                                          image("Logo", "brand_logo_placeholder.png"),
+                                          image("Hero", "placeholder.png")};
+  ExportReadinessOptions jpg;
+  jpg.format = "JPG";
+  jpg.transparent = true;
+  ExportReadiness readiness = export_readiness_summary(layers, {"", 10}, jpg);
+  readiness.blockers += export_readiness_summary({}, kCompleteBrand, {}).blockers;
+  readiness.warnings << kBrandWarning;
+  using enum ReadinessFix;
+  const std::vector<std::pair<QString, ReadinessFix>> expected = {
+      {"Replace placeholder brand text in 'Brand Name'.", ApplyBrandAssets},
+      {"Swap the placeholder logo in 'Logo'.", ApplyBrandAssets},
+      {kBrandBlocker, BrandProfile},
+      {"Add at least one layer before exporting.", AddLayer},
+      {"Replace placeholder text in 'Offer' before publishing.", SelectLayer},
+      {"Font 'Nope Sans Display' is not installed; exports use 'Liberation Sans'", None},
+      {"Replace the placeholder image in 'Hero'.", SelectLayer},
+      {"Business name is missing from the Brand Profile.", BrandProfile},
+      {"Transparent background only applies to PNG exports.", None},
+      {kSingleWarning, None},
+      {kBrandWarning, BrandProfile},
+  };
+  std::vector<std::pair<QString, ReadinessFix>> found;
+  for (const QString& line : readiness.blockers + readiness.warnings) found.emplace_back(line, readiness_fix(line));
+  EXPECT_EQ(found, expected) << "placeholder text leads the warnings";
+  EXPECT_EQ(readiness_fix("Add at least one layer before exporting. Now."), None);
+  EXPECT_EQ(readiness_fix_label(BrandProfile), "Review Brand Setup");
+  EXPECT_EQ(readiness_fix_label(None), "");
 }
 
 }  // namespace

@@ -233,6 +233,28 @@ TEST(MoveLayerTest, SwapsWithTheNeighbourAndRenumbersTheStackingOrNothingAtTheEn
   EXPECT_EQ(order(), "b0c1a2");
 }
 
+// Several layers move a step each, a run of them as one, and stop at the end they move to.
+TEST(MoveLayerTest, SeveralLayersMoveTogetherPastTheirNeighbours) {
+  struct Case {
+    QStringList moving;
+    int direction;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {{"a", "b"}, +1, "cabd"},  {{"a", "c"}, +1, "badc"}, {{"c", "d"}, +1, "abcd"},
+      {{"b", "d"}, -1, "badc"},  {{"a", "b"}, -1, "abcd"}, {{"c", "d"}, -1, "acdb"},
+  };
+  for (const Case& c : cases) {
+    std::vector<LayerModel> layers{box("a", 0, 0, 1, 1), box("b", 0, 0, 1, 1), box("c", 0, 0, 1, 1),
+                                   box("d", 0, 0, 1, 1)};
+    std::vector<QString> ids(c.moving.begin(), c.moving.end());
+    EXPECT_EQ(move_layers(layers, ids, c.direction), c.expected != "abcd") << c.expected.toStdString();
+    QString order;
+    for (const LayerModel& l : layers) order += l.id;
+    EXPECT_EQ(order, c.expected);
+  }
+}
+
 TEST(SectionsTest, NamesInferTheirSectionByTheFirstMatchingRow) {
   const std::pair<const char*, const char*> cases[] = {
       {"Brand Tagline", "Header"},  {"Main TITLE", "Header"},
@@ -310,6 +332,41 @@ TEST(ApplyTemplateTest, ReplacesTheActivePageAndTheAssetListOnly) {
   EXPECT_EQ(page.groups[0].name, "Shared");
   EXPECT_EQ(page.groups[1].name, "Template group");
   EXPECT_NE(page.groups[0].group_id, stale.group_id);
+}
+
+TEST(ApplyTemplateTest, AsANewPageAfterTheActiveOneWithIdentifiersOfItsOwn) {
+  ProjectModel project = test::make_project(1080, 1080, {box("a", 0, 0, 1, 1)});
+  project.assets = {{"mine.png", "mine.png", "mine.png", "image/png", std::nullopt, std::nullopt}};
+  project.add_page();
+  project.add_page();
+  project.set_active_page(1);
+  const ProjectModel before = project;
+  ProjectModel design = test::make_project(1080, 1920, {box("t1", 1, 2, 3, 4), box("t2", 0, 0, 1, 1)});
+  design.layers()[0].group_id = design.layers()[1].group_id = "tgroup";
+  design.groups() = {{"tgroup", "Template group", false, false, true}};
+  design.assets = {{"a.png", "A.png", "a.png", "image/png", std::nullopt, std::nullopt},
+                   {"mine.png", "other.png", "mine.png", "image/png", std::nullopt, std::nullopt}};
+
+  add_template_as_page(project, design);
+
+  ASSERT_EQ(project.page_count(), 4);
+  EXPECT_EQ(project.active_page_index, 2);
+  EXPECT_EQ(project.pages[0], before.pages[0]);
+  EXPECT_EQ(project.pages[1], before.pages[1]);
+  EXPECT_EQ(project.pages[3], before.pages[2]);
+  const PageModel& page = project.pages[2];
+  EXPECT_EQ(page.name, "Page 4");
+  EXPECT_EQ(page.canvas, design.canvas());
+  ASSERT_EQ(page.layers.size(), 2u);
+  EXPECT_NE(page.layers[0].id, "t1");
+  EXPECT_EQ(page.layers[0].base().x, 1);
+  ASSERT_EQ(page.groups.size(), 1u);
+  EXPECT_EQ(page.layers[0].group_id, page.groups[0].group_id);
+  EXPECT_NE(page.groups[0].group_id, "tgroup");
+  ASSERT_EQ(project.assets.size(), 2u);
+  EXPECT_EQ(project.assets[0], before.assets[0]) << "a listed asset keeps its own record";
+  EXPECT_EQ(project.assets[1].asset_id, "a.png");
+  EXPECT_EQ(replace_with_template_question(3), "Replace the 3 layers on this page with the template?");
 }
 
 

@@ -150,7 +150,7 @@ TEST_F(CampaignClone, CopiesTheProjectPerKnownSize) {
 
 TEST_F(CampaignClone, WithRelayoutSavesEachCopyReLaidOut) {
   ProjectModel project = projects.new_project("Cafe", 1080, 1080);
-  project.set_layers({test::box("card", 0, 0, 100, 100)});
+  project.set_layers({test::box("card", 200, 200, 100, 100)});
   const QString project_dir = dir.file("Cafe.maquetra");
   const CampaignDefinition campaign{"c1", "Launch", "", "", {"Instagram Story"}, "", {}};
   const auto clone = [&](const QString& target, bool relayout) {

@@ -91,5 +91,37 @@ TEST(SettingsStore, RefusesANonObject) {
   EXPECT_FALSE(QFileInfo::exists(store.file_path()));
 }
 
+// The export dialog's last choice round-trips under its own key beside the other records,
+// and a stored value that cannot be read gives the defaults rather than a failure.
+TEST(SettingsStore, KeepsTheExportDialogsLastChoice) {
+  test::TempDir dir;
+  const SettingsStore store(dir.file("settings.json"));
+  EXPECT_EQ(store.load_export_dialog_choice(), ExportDialogChoice{});
+  store.save(Json{{"first_run_note_seen", true}});
+  ExportDialogChoice choice;
+  choice.format = "JPG";
+  choice.quality = 80;
+  choice.export_pack = "custom_batch";
+  choice.custom_sizes = {"Flyer", "Poster"};
+  choice.filename_prefix = "promo";
+  choice.separate_folders = true;
+  ASSERT_TRUE(store.store_export_dialog_choice(choice));
+  EXPECT_EQ(store.load_export_dialog_choice(), choice);
+  EXPECT_EQ(store.load()["first_run_note_seen"], true) << "the other keys stay";
+  EXPECT_EQ(dump_line(store.load()["export_dialog"]),
+            R"({"format": "JPG", "transparent": false, "quality": 80, "export_pack": "custom_batch", )"
+            R"("custom_sizes": ["Flyer", "Poster"], "filename_prefix": "promo", "include_original_size": false, )"
+            R"("separate_folders": true, "relayout": false})");
+
+  for (const Json& unreadable : {Json("PNG"), Json{{"format", "TIFF"}}, Json{{"quality", 400}},
+                                 Json{{"custom_sizes", "Flyer"}}}) {
+    store.save(Json{{"export_dialog", unreadable}});
+    EXPECT_EQ(store.load_export_dialog_choice(), ExportDialogChoice{}) << dump_line(unreadable);
+  }
+  store.save(Json{{"export_dialog", {{"format", "PDF"}, {"quality", "75"}}}});
+  EXPECT_EQ(store.load_export_dialog_choice().format, "PDF");
+  EXPECT_EQ(store.load_export_dialog_choice().quality, 75) << "numeric text reads as the number";
+}
+
 }  // namespace
 }  // namespace maquetra

@@ -46,6 +46,9 @@ class ScriptedInteraction final : public UserInteraction {
   std::deque<QString> text_answers;  // a null QString() answers as Cancel
   // Runs for each executed dialog, in order; returns the result code. Default: reject.
   std::deque<std::function<int(QDialog&)>> dialog_answers;
+  // When set, folder choices are answered by it (a real folder dialog, say) instead of the
+  // queue: parent, title and starting folder in, the chosen folder out.
+  std::function<QString(QWidget*, const QString&, const QString&)> folder_dialog;
 
   QList<ShownMessage> messages;
   QStringList opened_folders;
@@ -69,7 +72,12 @@ class ScriptedInteraction final : public UserInteraction {
   QString save_file(QWidget*, const QString& title, const QString& path, const QString&) override {
     return next_file(title, path);
   }
-  QString choose_folder(QWidget*, const QString& title, const QString& dir) override {
+  QString choose_folder(QWidget* parent, const QString& title, const QString& dir) override {
+    if (folder_dialog) {
+      dialog_titles.append(title);
+      dialog_paths.append(dir);
+      return folder_dialog(parent, title, dir);
+    }
     return next_file(title, dir);
   }
   bool ask(QWidget*, const QString& title, const QString& question) override {

@@ -127,7 +127,7 @@ TEST(JobsPanel, FollowsTheProgressOfRunningJobsByItself) {
 
 TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {
   test::TempDir dir;
-  AIService ai(dir.file("models"), dir.file("cache"), onnx_runtime_available);
+  AIService ai(dir.file("models"), dir.file("cache"), AIProbes{onnx_runtime_available});
   ModelManager models(dir.file("models"));
   ModelsPanel panel(ai, models);
   const QStringList texts = lines(panel);

@@ -195,14 +195,16 @@ TEST(PublishHistoryDialog, SearchesFiltersAndHandsOnTheSelectedRun) {
     exact << path + "|" + payload.kind;
   };
   callbacks.creator_studio = [&](const QStringList& outputs, const PublishHistoryPayload&) { studio << outputs; };
-  PublishHistoryDialog dialog({export_run("Spring", "/p/Spring.maquetra", {menu_png}),
-                               export_run("Fair", "", {"/x/fair.pdf"})},
+  ExportHistoryEntry fair = export_run("Fair", "", {"/x/fair.pdf"});
+  fair.export_settings["open_items"] = Json::array({"Add at least one layer before exporting.", "Swap the logo."});
+  PublishHistoryDialog dialog({export_run("Spring", "/p/Spring.maquetra", {menu_png}), fair},
                               {CampaignCloneHistoryEntry{"Launch", "Spring", {"/c/Spring - Story.maquetra"}}},
                               callbacks);
   QListWidget& list = *dialog.rows();
   ASSERT_EQ(list.count(), 3);
   EXPECT_EQ(list.item(0)->text(), "Exported Graphic | Spring | " + menu_png);
   EXPECT_FALSE(list.item(0)->icon().isNull());
+  EXPECT_EQ(list.item(1)->text(), "Exported Graphic | Fair | /x/fair.pdf | exported with 2 open item(s)");
   EXPECT_EQ(list.item(2)->text(), "Campaign Variant Set | Launch | /c/Spring - Story.maquetra");
 
   child<QLineEdit>(dialog, "historySearch").setText("  menu ");

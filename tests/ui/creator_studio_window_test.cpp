@@ -183,6 +183,34 @@ TEST_F(CreatorStudioWindowTest, ShotListMovesAndSwitchesAndTheSlideshowLeavesOut
   EXPECT_EQ(saved.video_output_size, slideshow_output_sizes()[1].name);
 }
 
+// Beside "Output Size": how pictures take the frame (remembered in the studio file) and the
+// size the GIF is made at; a slideshow following the first picture has nothing to fit.
+TEST_F(CreatorStudioWindowTest, ThePictureFitSitsBesideTheOutputSizeWithTheGifSize) {
+  CreatorStudioWindow window(fixture.paths());
+  window.import_maquetra_assets("Menu", {picture("a.png", Qt::red, {1280, 720})});
+  auto* size = child<QComboBox>(window, "outputSize");
+  auto* fit = child<QComboBox>(window, "pictureFit");
+  auto* note = child<QLabel>(window, "outputSizeNote");
+  QStringList fits;
+  for (int i = 0; i < fit->count(); ++i) fits << fit->itemText(i);
+  EXPECT_EQ(fits, QStringList({"Fit designs, fill photos", "Fill", "Fit"}));
+  EXPECT_EQ(note->text(), "Same as first picture \u2014 GIF 1280 \u00d7 720");
+  EXPECT_FALSE(fit->isEnabled());
+  size->setCurrentText("Square 1080 \u00d7 1080");
+  EXPECT_EQ(note->text(), "Square 1080 \u00d7 1080 \u2014 GIF 540 \u00d7 540");
+  EXPECT_TRUE(fit->isEnabled());
+  fit->setCurrentText("Fit");
+  window.save_project();
+  const CreatorStudioProject saved = window.project_store().load_project(window.project_dir());
+  EXPECT_EQ(saved.video_picture_fit, "Fit");
+  EXPECT_EQ(saved.video_output_size, "Square 1080 \u00d7 1080");
+
+  CreatorStudioWindow other(fixture.paths());
+  fixture.interaction.file_answers.push_back(window.project_dir());
+  other.open_project();
+  EXPECT_EQ(child<QComboBox>(other, "pictureFit")->currentText(), "Fit");
+}
+
 TEST_F(CreatorStudioWindowTest, SlideshowNeedsAnIncludedShot) {
   CreatorStudioWindow window(fixture.paths());
   window.export_slideshow();
@@ -210,15 +238,23 @@ TEST_F(CreatorStudioWindowTest, ACancelledSlideshowLeavesNoFile) {
   EXPECT_TRUE(QDir(QDir(window.project_dir()).filePath("videos")).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
-  QDir().mkpath(QDir(fixture.paths().models_dir).filePath("text_to_image"));
+// A text-to-image service with its model folder in place whose generations wait until
+// `release` is set.
+struct HeldGenerator {
+  HeldGenerator(const AppPaths& paths, const QString& cache) : service(paths.models_dir, cache, backend) {
+    QDir().mkpath(QDir(paths.models_dir).filePath("text_to_image"));
+    backend.during_generate = [this] {
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+  }
   test::FakeDiffusionBackend backend;
   std::atomic<bool> release{false};
-  backend.during_generate = [&] {
-    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  };
-  TextToImageService service(fixture.paths().models_dir, tmp.file("cache"), backend);
-  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &service});
+  TextToImageService service;
+};
+
+TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
+  HeldGenerator generator(fixture.paths(), tmp.file("cache"));
+  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &generator.service});
 
   window.generate_image();
   EXPECT_EQ(fixture.interaction.last_message().text, "Enter a prompt first.");
@@ -231,7 +267,7 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Image");
   EXPECT_EQ(fixture.interaction.last_message().text, "A generation job is already running.");
 
-  release = true;
+  generator.release = true;
   ASSERT_TRUE(wait_until([&] { return !window.generation_running(); }));
   ASSERT_EQ(window.project().output_images.size(), 1);
   const QString name = window.project().output_images.first();
@@ -242,7 +278,36 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
   EXPECT_EQ(shot_rows(window), QStringList{"[On] " + name});
 }
 
-TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsAMissingModel) {
+// Generation commands are offered only when they can run; the reason shows as the tooltip.
+TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
+  const QStringList generation{"Generate Image", "Run Local Generation"};
+  const QStringList clips{"Generate I2V Clip", "Generate Clip from Selected Shot"};
+  {
+    CreatorStudioWindow window(fixture.paths());
+    for (const QString& text : generation + clips) {
+      const QPushButton* command = test::find_button(window, text);
+      ASSERT_NE(command, nullptr) << text.toStdString();
+      EXPECT_FALSE(command->isEnabled()) << text.toStdString();
+      EXPECT_EQ(command->toolTip(),
+                generation.contains(text) ? GENERATION_BACKEND_MISSING : CLIP_BACKEND_MISSING);
+    }
+  }
+  HeldGenerator generator(fixture.paths(), tmp.file("cache"));
+  CreatorStudioWindow window(fixture.paths(), {.text_to_image = &generator.service});
+  for (const QString& text : generation)
+    EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  child<QPlainTextEdit>(window, "prompt")->setPlainText("a bakery at dawn");
+  window.generate_image();
+  ASSERT_TRUE(window.generation_running());
+  for (const QString& text : generation)
+    EXPECT_FALSE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+  generator.release = true;
+  ASSERT_TRUE(wait_until([&] { return !window.generation_running(); }));
+  for (const QString& text : generation)
+    EXPECT_TRUE(test::find_button(window, text)->isEnabled()) << text.toStdString();
+}
+
+TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsTheMissingBackend) {
   CreatorStudioWindow window(fixture.paths());
   window.generate_clip();
   EXPECT_EQ(fixture.interaction.last_message().text, "Select a shot first.");
@@ -253,7 +318,7 @@ TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsAMissingModel)
   ASSERT_TRUE(wait_until([&] { return !window.clip_running(); }));
   EXPECT_EQ(window.status_text(), "Clip generation failed");
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Clip Failed");
-  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith("Local image-to-video model not found."));
+  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(CLIP_BACKEND_MISSING + "."));
   EXPECT_TRUE(window.project().output_videos.isEmpty());
 }
 

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QListWidget>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "../ai/fake_diffusion.h"
 #include "ai/job_queue.h"
@@ -39,6 +41,8 @@ LayerModel text_layer(const QString& text) {
   object.id = "obj-title";
   object.name = "Title";
   object.text = text;
+  object.width = 640;  // room for a headline on one or two lines
+  object.height = 120;
   object.runs = {TextRunModel{}};
   object.runs.front().text = text;
   return LayerModel{"title", "Title", {}, true, false, {}, object};
@@ -194,6 +198,21 @@ TEST_F(EditorAiTest, APromptOfSpacesFailsBeforeAnyJob) {
   EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
 }
 
+// This installation has no generation backend: the tool is shown, disabled, with the reason,
+// and a request that still comes says the reason instead of starting a job.
+TEST_F(EditorAiTest, GenerateImageIsNotOfferedWithoutABackend) {
+  auto window = open_with_photo();
+  AIPanel& panel = *window->controller<EditorAiToolsController>()->panel();
+  const QListWidgetItem* item =
+      panel.tool_list().item(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
+  EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
+  EXPECT_EQ(item->toolTip(), GENERATION_BACKEND_MISSING);
+  window->controller<EditorAiToolsController>()->run_tool({{"tool", "Generate Image"}, {"prompt", "a cake"}});
+  EXPECT_EQ(h.interaction.last_message().title, "Generate Image");
+  EXPECT_EQ(h.interaction.last_message().text, GENERATION_BACKEND_MISSING);
+  EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
+}
+
 TEST_F(EditorAiTest, GenerateImageWithoutAPromptUsesTheCampaignPromptAndAddsALayer) {
   test::FakeDiffusionBackend backend;
   const AppPaths& paths = h.container->paths;
@@ -235,28 +254,82 @@ TEST_F(EditorAiTest, PanelToolsWriteSuggestionsIntoTheSelectedTextLayer) {
     test::find_button(panel, "Run Selected AI Tool")->click();
   };
   const auto title_text = [&] { return window->project().layers().back().as<TextObjectModel>()->text; };
+  const auto result = [&] { return panel.result_view().toPlainText(); };
 
   select_on_canvas(*window, {"title"});
-  run("Suggest Headline", "menu special");
-  EXPECT_TRUE(title_text().startsWith("Tonight's Featured Special at Luna Gym\nStyle cue: ")) << title_text().toStdString();
+  run("Suggest Headline", "sale promo");
+  EXPECT_EQ(title_text(), "Luna Gym: This Week's Best Offer");
   EXPECT_TRUE(window->project().layers().back().as<TextObjectModel>()->runs.empty());
-  EXPECT_TRUE(h.interaction.messages.isEmpty());
+  EXPECT_TRUE(result().endsWith("Style cue: Clean Promotional | Tone: energetic and challenge-led"))
+      << result().toStdString();
+  EXPECT_TRUE(h.interaction.messages.isEmpty()) << "the notes go to the result view, not into a box";
 
   run("Suggest CTA Bundle", "menu special");
   EXPECT_EQ(title_text(), "Join the Challenge");
-  EXPECT_EQ(h.interaction.last_message().title, "CTA Bundle");
-  EXPECT_TRUE(h.interaction.last_message().text.endsWith("Option 3. Save Your Spot"));
+  EXPECT_TRUE(result().endsWith("3. Save Your Spot")) << result().toStdString();
 
   window->scene().clearSelection();
   run("Suggest CTA", "event promo");
-  EXPECT_EQ(h.interaction.last_message().title, "AI Suggestion");
-  EXPECT_EQ(h.interaction.last_message().text, "Reserve Your Spot");
+  EXPECT_EQ(result(),
+            "Select a text layer to write the suggestion into it.\n\nOptions:\n1. Reserve Your Spot");
   EXPECT_EQ(title_text(), "Join the Challenge");
 
   run("Suggest Campaign Prompt", "event promo");
   EXPECT_EQ(h.interaction.last_message().title, "Campaign Prompt");
   EXPECT_TRUE(h.interaction.last_message().text.startsWith(
       "Create a event promo campaign visual for Luna Gym in the fitness niche."));
+}
+
+// A cafe's menu special served 7–11 AM: the headline and call to action it gets are copy
+// only, fit their boxes without growing them over the layers below, say nothing of the
+// evening, and each apply is one named undo step.
+TEST_F(EditorAiTest, SuggestionsFitTheirBoxAndAgreeWithThePage) {
+  BrandProfile profile;
+  profile.business_name = "Harbor Bean Cafe";
+  h.container->brand_profile_service->save_profile(profile);
+  auto window = h.open_template("menu_special_highlight");
+  const auto layer_named = [&](const QString& name) -> const LayerModel& {
+    for (const LayerModel& layer : window->project().layers()) {
+      if (layer.name == name) return layer;
+    }
+    throw std::runtime_error("no layer " + name.toStdString());
+  };
+  const QString headline_id = layer_named("Headline").id;
+  const TextObjectModel before = *layer_named("Headline").as<TextObjectModel>();
+  EditorAiToolsController& tools = *window->controller<EditorAiToolsController>();
+
+  select_on_canvas(*window, {headline_id});
+  const std::size_t depth = window->history().undo_depth();
+  tools.run_tool({{"tool", "Suggest Headline Bundle"}, {"objective", "menu special"}});
+  window->scene().sync_back_to_project();
+  const TextObjectModel after = *layer_named("Headline").as<TextObjectModel>();
+  EXPECT_FALSE(after.text.contains("Style cue") || after.text.contains("Tone:")) << after.text.toStdString();
+  EXPECT_FALSE(after.text.contains("Tonight")) << after.text.toStdString();
+  EXPECT_TRUE(after.text.startsWith("Today's Featured Special")) << after.text.toStdString();
+  EXPECT_LE(after.height, before.height + 0.5) << "the box grew over the layers below";
+  EXPECT_EQ(after.width, before.width);
+  EXPECT_GE(after.font_size, minimum_fitted_font_size(before.font_size));
+  const QString result = tools.panel()->result_view().toPlainText();
+  EXPECT_TRUE(result.contains("Style cue: ")) << result.toStdString();
+  EXPECT_TRUE(h.interaction.messages.isEmpty());
+
+  EXPECT_EQ(window->history().undo_depth(), depth + 1);
+  EXPECT_EQ(window->history().undo_name(), "Apply Headline");
+  EXPECT_EQ(window->context().command_action(EditorCommand::Undo)->toolTip(), "Undo Apply Headline");
+  QStringList undo_tips;
+  for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+    if (button->text() == "Undo") undo_tips << button->toolTip();
+  }
+  EXPECT_TRUE(!undo_tips.isEmpty() && undo_tips.first().startsWith("Undo Apply Headline ("))
+      << undo_tips.join(", ").toStdString();
+  window->context().run_command(EditorCommand::Undo);
+  EXPECT_EQ(layer_named("Headline").as<TextObjectModel>()->text, before.text) << "one undo takes it back";
+  EXPECT_EQ(layer_named("Headline").as<TextObjectModel>()->font_size, before.font_size);
+
+  select_on_canvas(*window, {layer_named("CTA Text").id});
+  tools.run_tool({{"tool", "Suggest CTA"}, {"objective", "menu special"}});
+  EXPECT_EQ(layer_named("CTA Text").as<TextObjectModel>()->text, "Order Today");
+  EXPECT_EQ(window->history().undo_name(), "Apply Call to Action");
 }
 
 }  // namespace

@@ -181,7 +181,18 @@ TEST(EditorBrand, AssetsOnAnUnsavedProjectAskForAFolderFirst) {
   EXPECT_EQ(branded.layers()[3].as<TextObjectModel>()->text, "Listing-ready visuals");
   EXPECT_NE(window->scene().get_item_by_layer_id("logo"), nullptr);
 
-  // One step: undo gives back the placeholders.
+  EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholder(s) from your Brand Profile:\n"))
+      << h.interaction.last_message().text.toStdString();
+
+  // A second run uses the logo it imported the first time.
+  EXPECT_EQ(brand._apply_brand_assets(), 3);
+  ASSERT_EQ(window->project().assets.size(), 1u) << "one logo asset";
+  EXPECT_EQ(QDir(window->project_dir() + "/assets").entryList(QDir::Files), QStringList{stored});
+  EXPECT_EQ(window->project().layers()[4].as<ImageObjectModel>()->asset_id, stored);
+  EXPECT_TRUE(h.interaction.last_message().text.endsWith("The logo already in this project was used again."));
+
+  // The second run changed nothing: one undo gives back the placeholders.
   window->run_command(EditorCommand::Undo);
   EXPECT_EQ(window->project().layers()[2].as<TextObjectModel>()->text, "Your Business Name");
   EXPECT_TRUE(window->project().assets.empty());

@@ -25,6 +25,7 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::shown_active;
 using test::click_control;
 using test::find_button;
 using test::layer_names;
@@ -44,13 +45,6 @@ TEST(EditorCommands, EveryCommandHasItsOwnBundledIcon) {
   }
   EXPECT_EQ(names.size(), static_cast<int>(EditorCommand::DismissCoachmarks) + 1) << "no icon is shared";
   EXPECT_TRUE(QFile::exists(QDir(test::test_data_dir()).absoluteFilePath("../../src/ui/icons/LICENSE")));
-}
-
-// Window shortcuts need the window shown and active.
-bool shown_active(EditorWindow& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
 }
 
 // Every action the window offers within two clicks, with the clicks it takes: a shown
@@ -107,7 +101,9 @@ TEST(EditorWindow, EveryCommandIsWithinTwoClicksWithItsShortcut) {
     const auto found = clicks.find(action);
     ASSERT_NE(found, clicks.end()) << command_text(command).toStdString() << " cannot be reached";
     EXPECT_LE(found->second, 2) << command_text(command).toStdString();
-    EXPECT_TRUE(action->isEnabled()) << command_text(command).toStdString();
+    // A window just opened has nothing to undo or redo.
+    const bool history = command == EditorCommand::Undo || command == EditorCommand::Redo;
+    EXPECT_EQ(action->isEnabled(), !history) << command_text(command).toStdString();
   }
   for (const MenuEntry& entry : editor_menu_entries()) {
     EXPECT_EQ(window->command_action(entry.command)->shortcut(), entry.shortcut) << entry.text.toStdString();
@@ -193,13 +189,17 @@ TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   EXPECT_EQ(window->history().undo_depth(), before) << "without a selection the key scrolls";
 }
 
-TEST(EditorWindow, EscapeEndsTextEditingAndClearsTheSelection) {
+// Enter edits the selected text; while it is edited the keys are for its words; Escape ends
+// the editing and keeps the text selected, and a second Escape clears the selection.
+TEST(EditorWindow, EnterEditsTheSelectedTextAndEscapeEndsTheEditingThenTheSelection) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
   ASSERT_TRUE(shown_active(*window));
   CanvasView* view = &window->context().canvas_view();
   view->setFocus();
   select_on_canvas(*window, {"a"});
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_TRUE(window->scene().editing_text_layer_id().isEmpty()) << "a shape has no words";
   QTest::keyClick(view, Qt::Key_Escape);
   EXPECT_TRUE(window->scene().selectedItems().isEmpty());
 
@@ -207,13 +207,19 @@ TEST(EditorWindow, EscapeEndsTextEditingAndClearsTheSelection) {
   QGraphicsItem* text = window->scene().selectedItems().value(0);
   ASSERT_NE(text, nullptr);
   view->setFocus();
-  text->setFocus();
-  ASSERT_EQ(window->scene().focusItem(), text);
   const QPointF before = text->pos();
   QTest::keyClick(view, Qt::Key_Left);
-  EXPECT_EQ(text->pos(), before) << "while editing, arrows move the cursor";
+  EXPECT_EQ(text->pos(), before + QPointF(-1, 0)) << "not edited, the text is nudged like any layer";
+  QTest::keyClick(view, Qt::Key_Return);
+  ASSERT_EQ(window->scene().focusItem(), text);
+  QTest::keyClick(view, Qt::Key_Left);
+  QTest::keyClick(view, Qt::Key_Backspace);
+  EXPECT_EQ(text->pos(), before + QPointF(-1, 0)) << "while editing, arrows move the cursor";
+  EXPECT_EQ(window->project().layers().size(), 2u) << "and Backspace deletes a character";
   QTest::keyClick(view, Qt::Key_Escape);
   EXPECT_EQ(window->scene().focusItem(), nullptr);
+  EXPECT_TRUE(text->isSelected());
+  QTest::keyClick(view, Qt::Key_Escape);
   EXPECT_TRUE(window->scene().selectedItems().isEmpty());
 }
 

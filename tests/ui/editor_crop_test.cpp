@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QSpinBox>
@@ -15,16 +16,13 @@ namespace maquetra {
 namespace {
 
 using test::EditorHarness;
+using test::shown_active;
 using test::project_with;
 
 // A project folder holding a 2:1 picture, and a project whose one layer shows it filling a
 // 400 × 400 frame (half of the picture's width to spare).
 struct CropFixture {
-  explicit CropFixture(EditorHarness& h) : folder(h.tmp.file("Crop.maquetra")) {
-    QDir().mkpath(folder + "/assets");
-    QImage picture(800, 400, QImage::Format_RGB32);
-    picture.fill(QColor("#2D7FF9"));
-    EXPECT_TRUE(picture.save(folder + "/assets/wide.png"));
+  explicit CropFixture(EditorHarness& h) : folder(test::folder_with_picture(h, "Crop.maquetra", "wide.png", {800, 400})) {
     ImageObjectModel image;
     image.id = "obj-photo";
     image.name = "Photo";
@@ -39,12 +37,6 @@ struct CropFixture {
   QString folder;
   ProjectModel project;
 };
-
-bool shown_active(EditorWindow& window) {
-  window.show();
-  window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
-}
 
 void drag(QWidget* viewport, QPoint from, QPoint to) {
   QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -133,14 +125,16 @@ TEST_F(EditorCrop, OnlyASessionThatChangedTheCropTakesAStepSoUndoAndRedoStayWhol
   ASSERT_TRUE(window->run_command(EditorCommand::Redo));
   ASSERT_EQ(window->project().layers().size(), 2u);
 
-  // Undo in the middle of a crop takes back the crop with the step before it; redo brings both.
+  // Undo in the middle of a crop takes back the crop, and only the crop; redo brings it back.
   QTest::mouseDClick(viewport, Qt::LeftButton, {}, picture);
   drag(viewport, picture, view.mapFromScene(QPointF(450, 400)));
+  EXPECT_EQ(window->command_action(EditorCommand::Undo)->text(), "Undo Add Rectangle");
   ASSERT_TRUE(window->run_command(EditorCommand::Undo));
   QCoreApplication::processEvents();
   EXPECT_TRUE(window->scene().cropping_layer_id().isEmpty());
-  EXPECT_EQ(window->project().layers().size(), 1u);
+  EXPECT_EQ(window->project().layers().size(), 2u);
   EXPECT_EQ(photo(*window).crop_offset_x, 0);
+  EXPECT_EQ(window->command_action(EditorCommand::Redo)->text(), "Redo Crop Image");
   ASSERT_TRUE(window->history().can_redo());
   ASSERT_TRUE(window->run_command(EditorCommand::Redo));
   EXPECT_EQ(window->project().layers().size(), 2u);

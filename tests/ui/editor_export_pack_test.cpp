@@ -6,12 +6,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTreeWidget>
 #include <QTimer>
 
 #include "editor_test_support.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/windows/editor_export_dialog_controller.h"
+#include "ui/widgets/size_checklist.h"
 #include "ui/windows/export_dialog.h"
 
 namespace maquetra {
@@ -33,19 +39,34 @@ struct DialogChoice {
   bool relayout = false;
 };
 
+QCheckBox* box(ExportDialog& dialog, const QString& text) {
+  for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+    if (box->text() == text) return box;
+  }
+  ADD_FAILURE() << "no check box " << text.toStdString();
+  return nullptr;
+}
+
+const QString kTransparent = "Transparent background (PNG only)";
+const QString kIncludeOriginal = "Include original canvas size in batch export";
+const QString kSeparateFolders = "Create a subfolder per exported size";
+const QString kRelayout = "Re-lay out for each size";
+
 void fill(ExportDialog& dialog, const DialogChoice& choice) {
-  // The dialog's own controls, in their order (a spin box has a line edit inside).
-  const QList<QComboBox*> lists = dialog.findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
-  const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-  const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
-  lists[0]->setCurrentText(choice.format);
-  lists[1]->setCurrentText(choice.pack.isEmpty() ? QStringLiteral("Single export") : choice.pack);
-  fields[0]->setText(choice.batch);
-  fields[1]->setText(choice.prefix);
-  boxes[0]->setChecked(choice.transparent);
-  boxes[1]->setChecked(choice.include_original);
-  boxes[2]->setChecked(choice.separate_folders);
-  boxes[3]->setChecked(choice.relayout);
+  dialog.findChild<QComboBox*>("exportFormat")->setCurrentText(choice.format);
+  dialog.findChild<QComboBox*>("exportPack")
+      ->setCurrentText(choice.pack.isEmpty() ? QStringLiteral("Single export") : choice.pack);
+  dialog.size_checklist()->text_field()->setText(choice.batch);
+  dialog.findChild<QLineEdit*>("filenamePrefix")->setText(choice.prefix);
+  box(dialog, kTransparent)->setChecked(choice.transparent);
+  box(dialog, kIncludeOriginal)->setChecked(choice.include_original);
+  box(dialog, kSeparateFolders)->setChecked(choice.separate_folders);
+  box(dialog, kRelayout)->setChecked(choice.relayout);
+}
+
+// What a rich-text label reads as.
+QString plain_text(ExportDialog& dialog, const char* object_name) {
+  return QTextDocumentFragment::fromHtml(test::label_text(dialog, object_name)).toPlainText();
 }
 
 QString note_of(ExportDialog& dialog) {
@@ -122,13 +143,12 @@ TEST(ExportDialog, ValuesNoteAndReadinessFollowTheControls) {
     return readiness;
   });
   EXPECT_EQ(dialog.windowTitle(), "Export Review");
-  EXPECT_EQ(dialog.size(), QSize(420, 320));
   EXPECT_EQ(dump_line(dialog.values()),
             dump_line(Json{{"format", "PNG"}, {"transparent", false}, {"quality", 92}, {"export_pack", ""},
                            {"pack_sizes", Json::array()}, {"filename_prefix", ""}, {"include_original_size", false},
                            {"separate_folders", false}, {"relayout", false}}));
   EXPECT_EQ(test::label_text(dialog, "exportReadinessSummary"), "Export ready with warnings. Fine.");
-  EXPECT_EQ(test::label_text(dialog, "exportReadinessDetails"), "Warning: w1\nWarning: w2");
+  EXPECT_EQ(plain_text(dialog, "exportReadinessDetails"), "Warning: w1\nWarning: w2");
 
   fill(dialog, {"JPG", "", "", "", true});
   EXPECT_EQ(note_of(dialog), "Export warning: transparent background only applies to PNG files.");
@@ -144,33 +164,163 @@ TEST(ExportDialog, ValuesNoteAndReadinessFollowTheControls) {
 
   readiness.blockers = {"Add at least one layer before exporting."};
   dialog.findChildren<QSpinBox*>()[0]->setValue(80);  // any change recomputes
-  EXPECT_FALSE(dialog.export_button()->isEnabled());
+  EXPECT_TRUE(dialog.export_button()->isEnabled()) << "blockers advise, they do not block";
+  EXPECT_EQ(dialog.open_items(), 1);
   EXPECT_EQ(test::label_text(dialog, "exportReadinessSummary"),
-            "Export blocked: 1 item(s) need attention before export.");
+            "Export with care: 1 item(s) need attention before you publish.");
+  EXPECT_TRUE(test::label_text(dialog, "exportReadinessDetails").contains("color: #B91C1C"))
+      << "blockers in red";
+  EXPECT_FALSE(test::label_text(dialog, "exportReadinessDetails").contains("<a ")) << "no fixes to offer";
 
   ExportDialog plain;
   EXPECT_TRUE(plain.export_button()->isEnabled());
+  EXPECT_EQ(plain.open_items(), 0);
   EXPECT_EQ(test::label_text(plain, "exportReadinessSummary"), "");
 }
 
-TEST(EditorExportPack, BlockersKeepExportNowDisabled) {
+// Each control is enabled only where it changes the export.
+TEST(ExportDialog, ControlsThatDoNotApplyAreDisabled) {
+  struct Case {
+    QString format;
+    QString pack;
+    bool transparent, quality, sizes, pack_options;
+  };
+  ExportDialog dialog;
+  for (const Case& c : {Case{"PNG", "", true, false, false, false}, Case{"JPG", "", false, true, false, false},
+                        Case{"PDF", "Social launch pack", false, false, false, true},
+                        Case{"PNG", "Custom batch", true, false, true, true},
+                        Case{"JPG", "Custom batch", false, true, true, true}}) {
+    SCOPED_TRACE((c.format + " " + c.pack).toStdString());
+    fill(dialog, {c.format, c.pack});
+    EXPECT_EQ(box(dialog, kTransparent)->isEnabled(), c.transparent);
+    EXPECT_EQ(dialog.findChild<QSpinBox*>()->isEnabled(), c.quality);
+    EXPECT_EQ(dialog.size_checklist()->isEnabled(), c.sizes);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("filenamePrefix")->isEnabled(), c.pack_options);
+    for (const QString& option : {kIncludeOriginal, kSeparateFolders, kRelayout}) {
+      EXPECT_EQ(box(dialog, option)->isEnabled(), c.pack_options) << option.toStdString();
+    }
+  }
+}
+
+// On a screen of its size the dialog shows every choice without scrolling; made smaller than
+// its choices need, it scrolls them and every row keeps its height.
+TEST(ExportDialog, GrowsOrScrollsRatherThanCrushingItsRows) {
+  ExportDialog dialog;
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialog.choices_area()->verticalScrollBar()->maximum(), 0) << "everything in sight";
+
+  dialog.resize(420, 320);
+  QCoreApplication::processEvents();
+  EXPECT_GT(dialog.choices_area()->verticalScrollBar()->maximum(), 0) << "the choices scroll";
+  for (QWidget* row : dialog.choices_area()->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    EXPECT_GE(row->height(), row->minimumSizeHint().height()) << row->metaObject()->className();
+  }
+  EXPECT_GE(dialog.size_checklist()->tree()->height(), 200) << "the size list keeps its rows";
+}
+
+// A design that still has blockers is exported after one question, and its history says so;
+// "Review" keeps the dialog open with nothing written.
+TEST(EditorExportPack, BlockersAdviseAndAskOnceBeforeExporting) {
   EditorHarness h;
   TextObjectModel placeholder;
   placeholder.text = "Your Business Name";
   auto window = h.open(project_with({LayerModel{"n", "Brand Name", {}, true, false, {}, placeholder}}));
   h.interaction.file_answers = {h.tmp.file("p.maquetra")};
   ASSERT_TRUE(save_project_as(window->context(), true));
-  bool enabled = true;
-  QString details;
+  const QString brand_text = "Replace placeholder brand text in 'Brand Name'.";
+  const QString brand_kit = "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.";
+
+  struct Seen {
+    bool enabled = false;
+    QString details;
+    bool accepted = false;
+  };
+  // Presses "Export Now" as a user would; the question then has the answer queued.
+  const auto press_export_now = [&](Seen& seen, const DialogChoice& choice) {
+    h.interaction.dialog_answers.push_back([&seen, choice](QDialog& dialog) {
+      auto& review = dynamic_cast<ExportDialog&>(dialog);
+      fill(review, choice);
+      seen.enabled = review.export_button()->isEnabled();
+      seen.details = plain_text(review, "exportReadinessDetails");
+      review.export_button()->click();
+      seen.accepted = review.result() == QDialog::Accepted;
+      return review.result();
+    });
+    window->command_action(EditorCommand::ExportDialog)->trigger();
+  };
+
+  Seen reviewed;
+  h.interaction.choose_answers = {1};  // Review
+  press_export_now(reviewed, {"PNG"});
+  EXPECT_TRUE(reviewed.enabled);
+  EXPECT_TRUE(reviewed.details.startsWith("Blocker: " + brand_text + " · Apply Brand Assets"))
+      << reviewed.details.toStdString();
+  EXPECT_EQ(h.interaction.last_message().kind, "choose");
+  EXPECT_EQ(h.interaction.last_message().text, "Export with 2 open item(s)?");
+  EXPECT_FALSE(reviewed.accepted) << "Review stays in the dialog";
+  EXPECT_TRUE(export_history(h).empty());
+
+  Seen exported;
+  const QString root = h.tmp.file("anyway");
+  h.interaction.choose_answers = {0, -1};  // Export, then the "Export Complete" box
+  h.interaction.file_answers = {root};
+  press_export_now(exported, {"PNG", "Custom batch", "Flyer"});
+  EXPECT_TRUE(exported.accepted);
+  EXPECT_TRUE(QFileInfo(root + "/Spring Sale_flyer.png").isFile());
+  ASSERT_EQ(export_history(h).size(), 1u);
+  EXPECT_EQ(export_history(h)[0].export_settings["open_items"], to_json(QStringList{brand_text, brand_kit}));
+}
+
+// The link beside a blocker runs what fixes it, and the review follows.
+TEST(EditorExportPack, ABlockersLinkRunsItsFix) {
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  h.interaction.file_answers = {h.tmp.file("empty.maquetra")};
+  ASSERT_TRUE(save_project_as(window->context(), true));
+  QString before;
+  QString after;
   h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
     auto& review = dynamic_cast<ExportDialog&>(dialog);
-    enabled = review.export_button()->isEnabled();
-    details = test::label_text(review, "exportReadinessDetails");
-    return QDialog::Rejected;
+    before = plain_text(review, "exportReadinessDetails");
+    emit review.findChild<QLabel*>("exportReadinessDetails")->linkActivated("fix:0");
+    after = plain_text(review, "exportReadinessDetails");
+    return int(QDialog::Rejected);
   });
   window->command_action(EditorCommand::ExportDialog)->trigger();
-  EXPECT_FALSE(enabled);
-  EXPECT_TRUE(details.startsWith("Blocker: Replace placeholder brand text in 'Brand Name'.")) << details.toStdString();
+  EXPECT_EQ(before, "Blocker: Add at least one layer before exporting. · Add a text");
+  EXPECT_EQ(window->project().layers().size(), 1u) << "a text was added";
+  EXPECT_FALSE(after.contains("Blocker")) << after.toStdString();
+}
+
+// The dialog opens with the last choice that was exported with.
+TEST(EditorExportPack, TheDialogOffersTheLastChoiceAgain) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  DialogChoice choice{"JPG", "Custom batch", "Email Header, Flyer", "promo"};
+  choice.separate_folders = true;
+  run_export_dialog(h, *window, choice, {h.tmp.file("first")});
+  ExportDialogChoice offered;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    offered = dynamic_cast<ExportDialog&>(dialog).choice();
+    return int(QDialog::Rejected);
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_EQ(offered.format, "JPG");
+  EXPECT_EQ(offered.export_pack, "custom_batch");
+  EXPECT_EQ(offered.custom_sizes, (QStringList{"Email Header", "Flyer"}));
+  EXPECT_EQ(offered.filename_prefix, "promo");
+  EXPECT_TRUE(offered.separate_folders);
+  EXPECT_EQ(h.container->settings_store->load_export_dialog_choice(), offered);
+
+  // A cancelled dialog leaves the remembered choice as it was.
+  h.interaction.dialog_answers.push_back([](QDialog& dialog) {
+    fill(dynamic_cast<ExportDialog&>(dialog), {"PDF"});
+    return int(QDialog::Rejected);
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_EQ(h.container->settings_store->load_export_dialog_choice().format, "JPG");
 }
 
 TEST(EditorExportPack, ReLaidOutPackIsRecordedForReRunsAndLeavesTheDesignAsItWas) {
@@ -185,15 +335,54 @@ TEST(EditorExportPack, ReLaidOutPackIsRecordedForReRunsAndLeavesTheDesignAsItWas
   const QString banner = root + "/Spring Sale_linkedin_banner.png";
   const QImage image(banner);
   ASSERT_EQ(image.size(), QSize(1584, 396));
-  // Cropped, the squares would stay in the top 100 px; re-laid out, the row of the two
-  // spans the banner's safe width, centred on its height.
-  EXPECT_EQ(image.pixelColor(90, 198), QColor("#FF0000"));
-  EXPECT_EQ(image.pixelColor(1490, 198), QColor("#0000FF"));
+  // Both squares touch the top edge: re-laid out they keep to it at the banner's scale
+  // (396 / 1080), the red one in its corner, the blue one as far along as it stood, where
+  // cropping leaves them 100 px large at x = 0 and x = 900.
+  EXPECT_EQ(image.pixelColor(18, 18), QColor("#FF0000"));
+  EXPECT_EQ(image.pixelColor(1393, 18), QColor("#0000FF"));
+  EXPECT_EQ(image.pixelColor(950, 60), QColor("#FFFFFF"));
   EXPECT_EQ(parse_json(test::read_all(root + "/export_manifest.json"))["relayout"], true);
   const std::vector<ExportHistoryEntry> history = export_history(h);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].export_settings["relayout"], true);
   EXPECT_TRUE(window->project() == before);
+}
+
+// With "Re-lay out for each size" on, the review shows the design at each size of the pack
+// before it runs; the choice is kept for the next export.
+TEST(EditorExportPack, TheReviewShowsEachReLaidOutSizeAndRemembersTheChoice) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  QStringList shown_sizes;
+  QList<QSize> pictures;
+  h.interaction.file_answers = {h.tmp.file("pack")};
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    auto& review = dynamic_cast<ExportDialog&>(dialog);
+    fill(review, {"PNG", "Social launch pack"});
+    EXPECT_TRUE(review.pack_preview()->isHidden()) << "cropped packs need no look";
+    fill(review, {"PNG", "Social launch pack", "", "", false, false, false, true});
+    EXPECT_FALSE(review.pack_preview()->isHidden());
+    shown_sizes = review.pack_preview()->shown_sizes();
+    for (QLabel* label : review.pack_preview()->findChildren<QLabel*>("packPreviewPicture")) {
+      pictures << label->pixmap().size();
+    }
+    return QDialog::Accepted;
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_EQ(shown_sizes, QStringList({"Instagram Post", "Instagram Story", "Facebook Link"}));
+  EXPECT_EQ(pictures, QList<QSize>({{110, 110}, {61, 110}, {110, 57}})) << "each in its proportions";
+
+  bool remembered = false;
+  bool shown_again = false;
+  h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
+    auto& review = dynamic_cast<ExportDialog&>(dialog);
+    remembered = box(review, kRelayout)->isChecked();
+    shown_again = !review.pack_preview()->isHidden();
+    return QDialog::Rejected;
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_TRUE(remembered);
+  EXPECT_TRUE(shown_again) << "the remembered pack opens with its pictures";
 }
 
 TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsItWas) {

@@ -129,7 +129,7 @@ TEST(EditorExport, PrintPdfCoversEveryPageAndSaysSo) {
     EXPECT_EQ(settings["crop_marks"], true);
     EXPECT_EQ(settings["pages"], c.pages);
     EXPECT_EQ(window->project().active_page_index, 0);
-    EXPECT_EQ(window->scene().items().size(), 2) << "the active page is shown again";
+    EXPECT_EQ(window->scene().items().size(), 3) << "the active page is shown again (with the selection's frame)";
   }
 }
 
@@ -272,7 +272,10 @@ TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
   ASSERT_EQ(progress.export_history.size(), 1u);
   EXPECT_EQ(progress.export_history[0].outputs, outputs);
   EXPECT_EQ(progress.export_history[0].project_path, h.tmp.file("p.maquetra"));
-  EXPECT_EQ(progress.export_history[0].export_settings, settings);
+  Json recorded = settings;
+  recorded["open_items"] = Json::array(
+      {"Finish more of your Brand Profile so logo, brand text, and colors are not under-specified."});
+  EXPECT_EQ(progress.export_history[0].export_settings, recorded) << "exported with an item still open";
 }
 
 TEST(EditorExport, ReadinessReadsTheBrandKit) {
@@ -299,7 +302,7 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   EXPECT_FALSE(readiness.warnings.contains("Business name is missing from the Brand Profile."));
 }
 
-TEST(EditorExport, TextThatDoesNotReadOverItsBackdropBlocksTheExport) {
+TEST(EditorExport, TextThatDoesNotReadOverItsBackdropIsAnOpenItem) {
   EditorHarness h;
   TextObjectModel headline;
   headline.text = "Summer Sale";
@@ -318,7 +321,7 @@ TEST(EditorExport, TextThatDoesNotReadOverItsBackdropBlocksTheExport) {
   const ExportReadiness readiness = _export_readiness_summary(window->context());
   EXPECT_TRUE(readiness.blockers.contains("'Headline' on page 1 reads at 1.4:1; needs 3:1"))
       << readiness.blockers.join(" | ").toStdString();
-  EXPECT_TRUE(export_review_lines(readiness).blocked);
+  EXPECT_GT(export_review_lines(readiness).open_items, 0);
 
   // Readable text on the same page, and a page without text, block nothing of the kind.
   window->project().layers()[0].as<TextObjectModel>()->color = "#1F3A93";

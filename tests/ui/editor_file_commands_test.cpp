@@ -13,6 +13,7 @@
 #include "editor_test_support.h"
 #include "services/autosave_service.h"
 #include "ui/panels/asset_panel.h"
+#include "ui/windows/editor_recovery_controller.h"
 
 namespace maquetra {
 namespace {
@@ -256,6 +257,18 @@ TEST(EditorRecovery, TemplateAssetSourceFollowsTheAppliedTemplate) {
   EXPECT_EQ(asset_files(window->project_dir()), QStringList{"brand_logo_placeholder.png"});
 }
 
+TEST(EditorAutosave, TheRestoreQuestionNamesWhenTheSnapshotWasWritten) {
+  const QDateTime written = QDateTime::fromString("2027-01-02T10:30:00.123+00:00", Qt::ISODateWithMs);
+  const QLocale locale;
+  const QString stored = "2027-01-02T10:30:00.123456+00:00";
+  EXPECT_EQ(autosave_time_text(stored, written.toLocalTime()),
+            locale.toString(written.toLocalTime().time(), QLocale::ShortFormat))
+      << "the time alone on the same day";
+  EXPECT_EQ(autosave_time_text(stored, written.toLocalTime().addDays(3)),
+            locale.toString(written.toLocalTime(), QLocale::ShortFormat));
+  EXPECT_EQ(autosave_time_text("yesterday"), "yesterday");
+}
+
 TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A")}, "Spring Sale / Final"));
@@ -275,20 +288,34 @@ TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   timer->stop();
 
   click_control(*window, "Add Rectangle");
-  const size_t snapshots = window->history().undo_depth();
+  const QString when =
+      autosave_time_text(project_from_json_text(test::read_all(snapshot)).updated_at);
+  ASSERT_NE(when, "");
+  // Asked first: No changes nothing, Yes restores as one step that Undo takes back.
+  window->command_action(EditorCommand::RestoreAutosave)->trigger();
+  EXPECT_EQ(h.interaction.last_message().kind, "ask");
+  EXPECT_EQ(h.interaction.last_message().text,
+            "Replace the current design with the autosaved version from " + when + "?");
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Rectangle"}));
+  EXPECT_EQ(window->command_action(EditorCommand::Undo)->text(), "Undo Add Rectangle");
+
+  h.interaction.ask_answers = {true};
   window->command_action(EditorCommand::RestoreAutosave)->trigger();
   EXPECT_EQ(h.interaction.last_message().text, "Latest autosave restored for 'Spring Sale / Final'.");
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
-  EXPECT_EQ(window->history().undo_depth(), snapshots) << "a restore is not captured";
+  EXPECT_EQ(window->command_action(EditorCommand::Undo)->text(), "Undo Restore Autosave");
   window->run_command(EditorCommand::Undo);
-  EXPECT_EQ(layer_names(window->project()), QStringList{"A"}) << "back to the state before the insert";
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Rectangle"})) << "the design before the restore";
+  window->run_command(EditorCommand::Redo);
+  EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
+  window->run_command(EditorCommand::Undo);
 
   // A damaged snapshot fails the restore and leaves the document alone.
   click_control(*window, "Add Rectangle");
   test::write_all(snapshot, "{ not json");
   window->command_action(EditorCommand::RestoreAutosave)->trigger();
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
-  EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Rectangle"}));
+  EXPECT_EQ(layer_names(window->project()), (QStringList{"A", "Rectangle", "Rectangle"}));
 }
 
 TEST(EditorAutosave, AFailedTickIsSilentAndTheCommandSaysSo) {

@@ -91,9 +91,11 @@ TEST(EditorLayerCommands, EveryCommandHasItsMenuEntriesAndButtons) {
     if (menu->title() != "Arrange") continue;
     for (const QAction* action : menu->actions()) arrange << action->text();
   }
-  EXPECT_EQ(arrange, (QStringList{"Align Left", "Align Center", "Align Right", "Align Top", "Align Middle",
+  EXPECT_EQ(arrange, (QStringList{"Bring Forward", "Send Backward", "Align Left", "Align Center", "Align Right", "Align Top", "Align Middle",
                                   "Align Bottom", "Distribute Horizontally", "Distribute Vertically"}));
   EXPECT_EQ(window->command_action(EditorCommand::Duplicate)->shortcut(), QKeySequence("Ctrl+D"));
+  EXPECT_EQ(window->command_action(EditorCommand::MoveUp)->shortcut(), QKeySequence("Ctrl+]"));
+  EXPECT_EQ(window->command_action(EditorCommand::MoveDown)->shortcut(), QKeySequence("Ctrl+["));
   for (const EditorCommand command : {EditorCommand::ResizeCanvas, EditorCommand::ReplaceImage,
                                       EditorCommand::ToggleSectionLock, EditorCommand::DeleteSelected}) {
     EXPECT_NE(window->command_action(command), nullptr);
@@ -132,11 +134,17 @@ TEST(EditorLayerCommands, DuplicateAppendsShiftedCopiesOnTop) {
     EXPECT_EQ(copy.base().x, original.base().x + 24);
     EXPECT_EQ(copy.base().y, original.base().y + 24);
     EXPECT_EQ(copy.base().z_order, static_cast<int>(i + 3));
-    EXPECT_EQ(copy.group_id, original.group_id);
     const QGraphicsItem* item = window->scene().get_item_by_layer_id(copy.id);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->pos(), QPointF(copy.base().x, copy.base().y));
   }
+  // The copies of the whole group form a group of their own, which moves apart from the original.
+  ASSERT_TRUE(layers[3].group_id);
+  EXPECT_EQ(layers[3].group_id, layers[4].group_id);
+  EXPECT_NE(layers[3].group_id, layers[0].group_id);
+  EXPECT_FALSE(layers[5].group_id);
+  ASSERT_EQ(window->project().groups().size(), 2u);
+  EXPECT_EQ(window->project().groups()[1].name, "Offer block");
   EXPECT_TRUE(window->scene().selected_layer_ids().empty());
   EXPECT_EQ(entries(test::layers_list(*window)).mid(0, 3),
             (QStringList{"c Copy", "    ↳ Offer block · b Copy", "    ↳ Offer block · Badge Copy"}));
@@ -231,7 +239,7 @@ TEST(EditorLayerCommands, ResizeCanvasScalesTheLayersOrLeavesThem) {
   EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Alignment: canvas resized to 1080×1920 without scaling layers.");
 }
 
-TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
+TEST(EditorLayerCommands, ResizeCanvasScalesUniformlyAndRemembersTheChoice) {
   EditorHarness h;
   auto window = h.open(project_with({box("s", 100, 200, 400, 300)}));
   const ProjectModel before = window->project();
@@ -239,11 +247,11 @@ TEST(EditorLayerCommands, ResizeCanvasKeepsProportionsAndRemembersTheChoice) {
   const auto answer = [&](bool keep) {
     h.interaction.dialog_answers.push_back([&, keep](QDialog& dialog) {
       auto& resize = static_cast<ResizeCanvasDialog&>(dialog);
-      offered.push_back(resize.keep_proportions());
+      offered.push_back(resize.scale_uniformly());
       const QList<QSpinBox*> sides = dialog.findChildren<QSpinBox*>();
       sides[0]->setValue(1080);
       sides[1]->setValue(1920);
-      resize.set_keep_proportions(keep);
+      resize.set_scale_uniformly(keep);
       return int(QDialog::Accepted);
     });
   };
@@ -427,7 +435,9 @@ TEST(EditorLayerCommands, ApplyTemplateReplacesTheActivePageAndTheAssetList) {
   const ProjectModel source = h.container->project_service->create_project_from_json(
       h.container->template_service->load_template_project_json("flash_sale_square").toUtf8());
 
+  h.interaction.choose_answers = {0};  // Replace
   window->controller<EditorTemplateController>()->apply_template("flash_sale_square");
+  EXPECT_EQ(h.interaction.last_message().text, "Replace the 1 layers on this page with the template?");
   const ProjectModel& after = window->project();
   EXPECT_EQ(after.pages[0], before.pages[0]);
   EXPECT_EQ(after.pages[2], before.pages[2]);
@@ -453,6 +463,94 @@ TEST(EditorLayerCommands, ApplyTemplateReplacesTheActivePageAndTheAssetList) {
   window->controller<EditorTemplateController>()->apply_template("../flash_sale_square");
   EXPECT_EQ(h.interaction.last_message().text, "Not a template id: '../flash_sale_square'");
   EXPECT_EQ(window->history().undo_depth(), snapshots);
+}
+
+// On a page that has layers the template asks first; its answers replace the page, add the
+// template as a page after it, or change nothing. An empty page is filled without a word.
+TEST(EditorLayerCommands, ApplyTemplateAsksBeforeReplacingLayers) {
+  const ProjectModel source = [] {
+    EditorHarness h;
+    return h.container->project_service->create_project_from_json(
+        h.container->template_service->load_template_project_json("flash_sale_square").toUtf8());
+  }();
+  struct Case {
+    const char* what;
+    int answer;
+  };
+  for (const Case& c : {Case{"Replace", 0}, Case{"Add as new page", 1}, Case{"Cancel", 2}, Case{"closed", -1}}) {
+    SCOPED_TRACE(c.what);
+    EditorHarness h;
+    ProjectModel project = project_with({box("a", 0, 0, 50, 50), box("b", 60, 0, 50, 50)});
+    project.add_page("Second").layers = {box("c", 0, 0, 50, 50)};
+    project.set_active_page(0);
+    project.assets = {AssetModel{"mine.png", "mine.png", "mine.png", "image/png", {}, {}}};
+    auto window = h.open(std::move(project));
+    const ProjectModel before = window->project();
+    const size_t snapshots = window->history().undo_depth();
+    h.interaction.choose_answers = {c.answer};
+    window->controller<EditorTemplateController>()->apply_template("flash_sale_square");
+    ASSERT_EQ(h.interaction.messages.size(), 1);
+    EXPECT_EQ(h.interaction.last_message().title, "Apply Template");
+    EXPECT_EQ(h.interaction.last_message().text, "Replace the 2 layers on this page with the template?");
+
+    const ProjectModel& after = window->project();
+    if (c.answer == 0) {
+      EXPECT_EQ(after.page_count(), 2);
+      EXPECT_EQ(after.pages[0].canvas, source.pages[0].canvas);
+      EXPECT_EQ(after.pages[0].layers.size(), source.pages[0].layers.size());
+      EXPECT_EQ(after.pages[1], before.pages[1]);
+    } else if (c.answer == 1) {
+      ASSERT_EQ(after.page_count(), 3);
+      EXPECT_EQ(after.pages[0], before.pages[0]) << "the page keeps its layers";
+      EXPECT_EQ(after.pages[2], before.pages[1]);
+      EXPECT_EQ(after.active_page_index, 1);
+      EXPECT_EQ(after.pages[1].name, "Page 3");
+      EXPECT_EQ(after.pages[1].canvas, source.pages[0].canvas);
+      ASSERT_EQ(after.pages[1].layers.size(), source.pages[0].layers.size());
+      EXPECT_NE(after.pages[1].layers[0].id, source.pages[0].layers[0].id) << "layers of its own";
+      EXPECT_EQ(after.assets.front().asset_id, "mine.png") << "the other pages keep their pictures";
+      EXPECT_EQ(after.assets.size(), source.assets.size() + 1);
+      expect_undo_redo(*window, before);
+    } else {
+      EXPECT_EQ(after, before);
+      EXPECT_EQ(window->history().undo_depth(), snapshots);
+    }
+  }
+
+  EditorHarness h;
+  auto window = h.open(project_with({}));
+  window->controller<EditorTemplateController>()->apply_template("flash_sale_square");
+  EXPECT_TRUE(h.interaction.messages.isEmpty()) << "nothing to replace";
+  EXPECT_FALSE(window->project().layers().empty());
+}
+
+// The pictures a template brought into the project's folder go at the next save once nothing
+// uses them (the template was undone); the project's own files stay, and a redo brings the
+// template's pictures back.
+TEST(EditorLayerCommands, PicturesOfAnUndoneTemplateLeaveAtTheNextSave) {
+  EditorHarness h;
+  auto window = h.open(project_with({box("a", 0, 0, 50, 50)}));
+  h.interaction.file_answers = {h.tmp.file("Sale.maquetra")};
+  ASSERT_TRUE(save_project_as(window->context(), true));
+  const QString assets = window->project_dir() + "/assets";
+  QDir().mkpath(assets);
+  write_png(assets + "/mine.png", Qt::red);  // a picture of the user's own, listed by no record
+  const QStringList template_files =
+      QDir(test::templates_root() + "/business_card_modern/assets").entryList(QDir::Files);
+
+  h.interaction.choose_answers = {0};
+  window->controller<EditorTemplateController>()->apply_template("business_card_modern");
+  for (const QString& file : template_files) EXPECT_TRUE(QFileInfo::exists(assets + "/" + file)) << file.toStdString();
+  ASSERT_TRUE(window->run_command(EditorCommand::Undo));
+  for (const QString& file : template_files) EXPECT_TRUE(QFileInfo::exists(assets + "/" + file)) << "kept until saved";
+
+  ASSERT_TRUE(window->run_command(EditorCommand::Save));
+  EXPECT_EQ(QDir(assets).entryList(QDir::Files), QStringList{"mine.png"});
+
+  ASSERT_TRUE(window->run_command(EditorCommand::Redo));
+  for (const QString& file : template_files) EXPECT_TRUE(QFileInfo::exists(assets + "/" + file)) << "back with the redo";
+  ASSERT_TRUE(window->run_command(EditorCommand::Save));
+  EXPECT_EQ(QDir(assets).entryList(QDir::Files).size(), template_files.size() + 1) << "in use: kept";
 }
 
 TEST(EditorLayerCommands, ApplyTemplateShowsAnUnreadableDesign) {

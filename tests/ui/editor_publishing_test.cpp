@@ -146,7 +146,8 @@ TEST(EditorPublishing, RerunsFromHistory) {
   }
 }
 
-TEST(EditorPublishing, HistoryCallbacksOpenANewEditorOrSayTheFolderIsGone) {
+// A recorded project that this editor has open is not opened a second time: the run goes on here.
+TEST(EditorPublishing, HistoryCallbacksUseTheOpenEditorOrSayTheFolderIsGone) {
   EditorHarness h;
   auto window = saved_window(h);
   EditorPublishingController& controller = publishing(*window);
@@ -157,12 +158,10 @@ TEST(EditorPublishing, HistoryCallbacksOpenANewEditorOrSayTheFolderIsGone) {
   EXPECT_EQ(h.interaction.last_message().title, "Re-Export");
 
   const QString output = h.tmp.file("out/again.png");
-  std::unique_ptr<EditorWindow> opened(controller._reexport_history_payload_from_history(
-      window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()})));
-  ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->project_dir(), window->project_dir());
+  EditorWindow* opened = controller._reexport_history_payload_from_history(
+      window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()}));
+  EXPECT_EQ(opened, window.get());
   EXPECT_TRUE(QFileInfo(output).isFile());
-  opened->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QPushButton>
+#include <QImage>
+#include <QTest>
 #include <memory>
 
 #include "ai/workers.h"
@@ -140,6 +142,24 @@ inline QStringList entries(const QListWidget* list) {
   QStringList texts;
   for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
   return texts;
+}
+
+// A project folder "{name}" under the harness's folder whose assets hold one picture of one
+// colour, `file` of `size`; returns the folder.
+inline QString folder_with_picture(EditorHarness& h, const QString& name, const QString& file, QSize size) {
+  const QString folder = h.tmp.file(name);
+  QDir().mkpath(folder + "/assets");
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(QColor("#2D7FF9"));
+  EXPECT_TRUE(picture.save(folder + "/assets/" + file));
+  return folder;
+}
+
+// Shown and active, as window shortcuts and keyboard focus need.
+inline bool shown_active(EditorWindow& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
 }
 
 inline void select_on_canvas(EditorWindow& window, const QStringList& layer_ids) {

@@ -48,10 +48,11 @@ TEST(EditorTrust, WordsTypedOnTheCanvasSurviveApplyProperties) {
   TextGraphicsItem* item = only_text_item(*window);
   ASSERT_NE(item, nullptr);
 
-  // Typing into the open editor of the text item, through the canvas view.
+  // Typing into the text item, through the canvas view: Enter opens it for editing.
   CanvasView& view = window->context().canvas_view();
   view.setFocus();
-  item->setFocus();
+  QTest::keyClick(&view, Qt::Key_Return);
+  ASSERT_TRUE(item->isEditing());
   QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(&view, "Spring Sale 30% off");
   ASSERT_EQ(item->toPlainText(), "Spring Sale 30% off");
@@ -96,6 +97,7 @@ TEST(EditorTrust, UndoAndRedoOfApplyTemplateBringBackTheirPictureSource) {
   const int food_pictures = pictures_shown(*window);
   ASSERT_GE(food_pictures, 2);
 
+  h.interaction.choose_answers = {0};  // Replace
   window->controller<EditorTemplateController>()->apply_template("business_card_modern");
   const QString card_assets = window->template_asset_dir();
   ASSERT_NE(card_assets, food_assets);
@@ -135,6 +137,7 @@ TEST(EditorTrust, TheViewFitsANewPageSizeOrPageAndKeepsTheUsersZoomOtherwise) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(page_in_view(*window)) << "opened";
 
+  h.interaction.choose_answers = {0};  // Replace
   window->controller<EditorTemplateController>()->apply_template("business_card_modern");
   EXPECT_TRUE(page_in_view(*window)) << "template applied";
   ASSERT_TRUE(window->run_command(EditorCommand::Undo));

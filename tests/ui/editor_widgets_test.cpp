@@ -8,6 +8,8 @@
 #include <QGraphicsTextItem>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -139,6 +141,45 @@ TEST(CanvasView, CtrlWheelZoomsInOnlyWhenTurnedAway) {
     EXPECT_NEAR(view.transform().m11(), c.scale, 1e-12) << c.turn;
     EXPECT_NEAR(view.transform().m22(), c.scale, 1e-12) << c.turn;
   }
+}
+
+// A fitted page whose scroll bars change the fit: on a view just this size, a fit measured
+// on the viewport as it is brings up the horizontal bar, fits smaller, drops the bar, fits
+// larger again and so on, without end.
+TEST(CanvasView, AFittedPageComesToRestWhenItsScrollBarsAppear) {
+  const QSizeF page(816, 1056);
+  const double margin = 400;
+  QGraphicsScene scene(-margin, -margin, page.width() + 2 * margin, page.height() + 2 * margin);
+  CanvasView view(&scene);
+  view.setFrameShape(QFrame::NoFrame);
+  const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view.horizontalScrollBar());
+  const int height = 700;
+  const double fit_with_bar = (height - bar - 48) / page.height();
+  const double fit_without = (height - 48) / page.height();
+  const double scene_width = page.width() + 2 * margin;
+  const int width = bar + int(scene_width * (fit_with_bar + fit_without) / 2);
+  view.resize(width, height);
+  view.show_page("p", page);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+  // Counts the viewport's changes of size; a view that does not come to rest is stopped
+  // (a zoom of its own ends the fitting) so that the test ends.
+  struct ResizeCounter : QObject {
+    CanvasView* view = nullptr;
+    int resizes = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Resize && ++resizes == 50) view->set_zoom(view->zoom());
+      return false;
+    }
+  } counter;
+  counter.view = &view;
+  view.viewport()->installEventFilter(&counter);
+  for (int round = 0; round < 40; ++round) QCoreApplication::processEvents();
+  ASSERT_LE(counter.resizes, 2) << "the viewport keeps changing size";
+  EXPECT_NEAR(view.zoom(), fit_without, 1e-9) << "fitted to the view as it is without bars";
+  const QRect page_on_screen = view.mapFromScene(QRectF(QPointF(0, 0), page)).boundingRect();
+  EXPECT_TRUE(view.viewport()->rect().contains(page_on_screen)) << "the page stays in sight beside the bars";
 }
 
 TEST(CanvasView, DeleteIsTakenBeforeATextItemBeingEdited) {

@@ -143,7 +143,7 @@ TEST(EditorWindow, InsertMenuAddsShapesLinesAndArrowsEachInOneStep) {
                                 "Add Arrow", "Import Image", "Import SVG"}));
   QMenu* shapes = window->command_action(EditorCommand::AddShape)->menu();
   ASSERT_NE(shapes, nullptr);
-  ASSERT_EQ(shapes->actions().size(), 16);
+  ASSERT_EQ(shapes->actions().size(), 25);
   QAction* heart = nullptr;
   for (QAction* action : shapes->actions()) {
     EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
@@ -159,7 +159,7 @@ TEST(EditorWindow, InsertMenuAddsShapesLinesAndArrowsEachInOneStep) {
     if (!action->isSeparator()) offered << action->text();
   }
   EXPECT_EQ(offered.mid(0, 5), (QStringList{"Add Rectangle", "Add Ellipse", "Add Card", "Add Line", "Add Arrow"}));
-  EXPECT_EQ(offered.size(), 5 + 16);
+  EXPECT_EQ(offered.size(), 5 + 25);
   EXPECT_TRUE(offered.contains("Star (5 points)"));
 
   const size_t depth = window->history().undo_depth();
@@ -307,7 +307,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
   EXPECT_EQ(entries(strip->list()), (QStringList{"Page 1", "Menu", "Back"}));
   EXPECT_EQ(window->project().active_page_index, 1);
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Dish", "Price"}));
-  EXPECT_EQ(window->scene().items().size(), 3) << "page and two items";
+  EXPECT_EQ(window->scene().items().size(), 4) << "page, two items and the selection's frame";
 }
 
 TEST(EditorWindow, DeletingTheOnlyPageIsRefused) {
@@ -594,6 +594,16 @@ TEST(EditorWindow, TheCanvasTakesMostOfTheWindowAndFitsThePage) {
   auto window = h.open_template("daily_special_table_tent");
   EXPECT_LE(window->minimumSizeHint().height(), 700);
   EXPECT_LE(window->minimumSizeHint().width(), 1100);
+  // Whatever is selected: the bar that follows the selection never widens the window.
+  window->resize(1100, 700);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (const LayerModel& layer : window->project().layers()) {
+    window->scene().clearSelection();
+    window->scene().get_item_by_layer_id(layer.id)->setSelected(true);
+    QCoreApplication::processEvents();
+    EXPECT_LE(window->minimumSizeHint().width(), 1100) << layer.name.toStdString();
+  }
 }
 
 // The left column is a rail of tabs: one panel open at a time, at the column's full height;

@@ -187,11 +187,12 @@ TEST_F(HomeOnboarding, GuidedStartAppliesTheBrandWithoutAskingAndCanBeContinuedO
   EXPECT_EQ(fixture.interaction.last_message().title, "Continue Guided Project");
   EXPECT_EQ(fixture.interaction.last_message().text, "The last guided project folder could not be found yet.");
 
+  // Once saved, the project continues in the editor that has it open: no second one.
   fixture.container().project_service->save_project(editor.project(), folder);
   action(window, "Continue Guided Project")->click();
-  ASSERT_EQ(window.editor_windows().size(), 2);
-  EXPECT_EQ(window.editor_windows().last()->project_dir(), folder);
-  EXPECT_EQ(window.editor_windows().last()->project().name, "Forge Athletics - Flash Sale");
+  ASSERT_EQ(window.editor_windows().size(), 1);
+  EXPECT_EQ(window.editor_windows().last(), &editor);
+  EXPECT_EQ(editor.project_dir(), folder);
 }
 
 TEST_F(HomeOnboarding, ContinueGuidedProjectWithoutOne) {

@@ -329,7 +329,7 @@ TEST_F(HomeStartPage, KeyboardCreatesOpensAndOpensTheSelectedProject) {
   list.setCurrentRow(0);
   list.setFocus();
   QTest::keyClick(&list, Qt::Key_Return);
-  ASSERT_EQ(window.editor_windows().size(), 2);
+  ASSERT_EQ(window.editor_windows().size(), 1) << "the project's open editor comes to the front";
   EXPECT_EQ(window.editor_windows().last()->project().name, "Menu");
 }
 

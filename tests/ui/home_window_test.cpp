@@ -18,6 +18,7 @@
 
 #include "config/app_paths.h"
 #include "config/catalogues.h"
+#include "services/ai_service.h"
 #include "storage/state_file.h"
 #include "ui/panels/template_panel.h"
 #include "ui/windows/editor_template_controller.h"
@@ -81,7 +82,10 @@ TEST(HomeWindowFirstRun, ShowsTheWelcomeNoteOnceDuringConstruction) {
     EXPECT_EQ(lines.mid(0, 7),
               (QStringList{"Projects are saved in:", fixture.paths().projects_dir, "",
                            "AI models are stored in:", fixture.paths().models_dir, "", "Best first step:"}));
-    EXPECT_EQ(lines.last(), "- Upscale Model: install an ONNX model in Model Manager");
+    // The AI tools' part follows what is installed.
+    const QStringList tools = first_run_tool_lines(fixture.container().ai_service->feature_rows());
+    EXPECT_EQ(lines.mid(lines.size() - tools.size()), tools);
+    EXPECT_EQ(lines[lines.size() - tools.size() - 1], "");
   }
   EXPECT_EQ(fixture.container().settings_store->load().value("first_run_note_seen", false), true);
   HomeWindow second(fixture.container());
@@ -298,10 +302,11 @@ TEST_F(HomeWindowTest, AiStatusListsTheFoldersAndEveryFeature) {
   QStringList expected{"Projects folder: " + fixture.paths().projects_dir,
                        "Models folder: " + fixture.paths().models_dir, ""};
   for (const AIFeatureRow& row : fixture.container().ai_service->feature_rows()) {
-    expected << (row.available ? "Ready: " : "Needs setup: ") + row.feature << "  " + row.detail;
+    expected << feature_state(row) + ": " + row.feature << "  " + row.detail;
   }
   EXPECT_EQ(box.text.split('\n'), expected);
   EXPECT_TRUE(box.text.contains("Ready: Upscale 2x"));
+  EXPECT_TRUE(box.text.contains("Not included: Generate Image\n  " + GENERATION_BACKEND_MISSING));
 }
 
 TEST_F(HomeWindowTest, ADamagedTemplateDesignIsReportedAsTemplateOpenFailed) {
@@ -394,10 +399,11 @@ TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->project_dir(), folder);
 
-  // The quick pack of the new editor asks for its folder and writes both sizes there.
+  // The quick pack runs in the editor that has the project open, asks for its folder and
+  // writes both sizes there.
   fixture.interaction.file_answers = {output("quick")};
-  ASSERT_NE(window._reexport_project_from_path(folder), nullptr);
-  EXPECT_EQ(window.editor_windows().size(), 2);
+  EXPECT_EQ(window._reexport_project_from_path(folder), opened);
+  EXPECT_EQ(window.editor_windows().size(), 1);
   EXPECT_TRUE(QFileInfo(output("quick/Menu_instagram_post.png")).isFile());
   EXPECT_TRUE(QFileInfo(output("quick/Menu_facebook_link.png")).isFile());
 }

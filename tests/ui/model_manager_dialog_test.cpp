@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include "ai/model_manager.h"
@@ -120,6 +122,31 @@ TEST_F(ModelManagerDialogTest, BackgroundRemovalHelpGivesTheInstructions) {
       dialog.boxes[0].startsWith("Background Removal Backend: Background removal uses the local "
                                  "background-removal backend"));
   EXPECT_TRUE(dialog.boxes[0].endsWith("\n\n" + manager.install_instructions("bg_remove_backend")));
+}
+
+
+TEST(ModelManagerDialogWeights, OffersTheInstalledWeightsOnly) {
+  test::TempDir dir;
+  const QString installed = dir.file("third_party/bg_remove");
+  test::write_all(installed + "/model.onnx", "small");
+  ModelManager manager(dir.file("models"), installed);
+  ScriptedDialog dialog(manager);
+  auto* box = dialog.findChild<QComboBox*>("backgroundWeights");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentData().toString(), "small");
+  const auto* items = qobject_cast<QStandardItemModel*>(box->model());
+  EXPECT_FALSE(items->item(1)->isEnabled()) << "the medium weights are not installed";
+  EXPECT_TRUE(items->item(1)->toolTip().contains("fetch-bg-model.sh third_party/bg_remove medium"));
+
+  test::write_all(installed + "/model_medium.onnx", "medium");
+  dialog.refresh();
+  EXPECT_TRUE(items->item(1)->isEnabled());
+  box->setCurrentIndex(1);
+  emit box->activated(1);
+  EXPECT_EQ(manager.chosen_background_weights(), "medium");
+  EXPECT_TRUE(dialog.boxes.isEmpty()) << dialog.boxes.join("\n").toStdString();
+  EXPECT_EQ(box->currentData().toString(), "medium");
 }
 
 }  // namespace

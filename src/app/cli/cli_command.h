@@ -5,7 +5,7 @@
 // maquetra-cli: the program's headless tools, one subcommand each.
 //
 // A subcommand is one function in its module's library, declared with its synopsis in a
-// header of that module (exports/export_commands.h, ai/upscale_command.h,
+// header of that module (exports/export_commands.h, services/relayout_command.h, ai/upscale_command.h,
 // ai/remove_background_command.h, importers/import_pub_command.h,
 // creator_studio/commands/slideshow_command.h):
 //

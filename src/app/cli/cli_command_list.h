@@ -4,7 +4,9 @@
 #include "ai/upscale_command.h"
 #include "creator_studio/commands/slideshow_command.h"
 #include "exports/export_commands.h"
+#include "exports/merge_command.h"
 #include "importers/import_pub_command.h"
+#include "services/relayout_command.h"
 
 // The subcommands of maquetra-cli, in the order the usage lists them: X(name, synopsis, run).
 // The front (cli_main.cpp) expands only names and synopses, so that it links none of the
@@ -12,6 +14,9 @@
 #define MAQUETRA_CLI_COMMANDS(X)                                                            \
   X("render", maquetra::RENDER_COMMAND_SYNOPSIS, maquetra::run_render_command)               \
   X("pack", maquetra::PACK_COMMAND_SYNOPSIS, maquetra::run_pack_command)                     \
+  X("relayout", maquetra::RELAYOUT_COMMAND_SYNOPSIS, maquetra::run_relayout_command)         \
+  X("merge", maquetra::MERGE_COMMAND_SYNOPSIS, maquetra::run_merge_command)                  \
+  X("merge-report", maquetra::MERGE_REPORT_COMMAND_SYNOPSIS, maquetra::run_merge_report_command) \
   X("import-pub", maquetra::IMPORT_PUB_COMMAND_SYNOPSIS, maquetra::run_import_pub_command)   \
   X("slideshow", maquetra::SLIDESHOW_COMMAND_SYNOPSIS, maquetra::run_slideshow_command)      \
   X("upscale", maquetra::UPSCALE_COMMAND_SYNOPSIS, maquetra::run_upscale_command)            \

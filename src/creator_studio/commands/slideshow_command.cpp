@@ -27,14 +27,20 @@ QString help_text() {
       "  --title-seconds S    time per title card in seconds (default 1)\n"
       "  --caption TEXT       caption of the next picture; repeat once per picture\n"
       "  --title TEXT         title card before the next picture; repeat once per picture\n"
-      "  --size SIZE          output size (default first); a chosen size covers the frame with\n"
-      "                       each picture, cropped at the centre:\n");
+      "  --size SIZE          output size (default first); with a chosen size each picture\n"
+      "                       takes the frame as --fit says:\n");
   for (const SlideshowOutputSize& size : slideshow_output_sizes()) {
     help += QStringLiteral("                         %1  %2\n").arg(size.option, -11).arg(size.name);
   }
   help += QStringLiteral(
       "  --gif-width W        width of GIF frames in pixels (default 540 with a chosen size,\n"
-      "                       else the size's own width)\n");
+      "                       else the size's own width)\n"
+      "  --fit F              how pictures take a chosen size (default auto):\n"
+      "                         auto  a finished design (an exported PNG, or a picture with a\n"
+      "                               flat edge) is shown whole over a backdrop, a photo covers\n"
+      "                               the frame\n"
+      "                         fill  every picture covers the frame, cropped at the centre\n"
+      "                         fit   every picture is shown whole over a backdrop\n");
   return help;
 }
 
@@ -57,6 +63,13 @@ SlideshowOutputOptions output_options(const QCommandLineParser& parser) {
     options.size = parser.value(QStringLiteral("size"));
     try {
       find_slideshow_output_size(options.size);
+    } catch (const ValueError& error) {
+      usage_error(error.message());
+    }
+  }
+  if (parser.isSet(QStringLiteral("fit"))) {
+    try {
+      options.picture_fit = find_picture_fit(parser.value(QStringLiteral("fit"))).name;
     } catch (const ValueError& error) {
       usage_error(error.message());
     }
@@ -121,6 +134,7 @@ int run_slideshow_command(const QStringList& arguments) {
       {QStringLiteral("title"), QString(), QStringLiteral("TEXT")},
       {QStringLiteral("size"), QString(), QStringLiteral("SIZE")},
       {QStringLiteral("gif-width"), QString(), QStringLiteral("W")},
+      {QStringLiteral("fit"), QString(), QStringLiteral("F")},
       {QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString()},
   });
   // The parser reads the first word as the program's name.

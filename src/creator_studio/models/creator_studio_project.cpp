@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kShotKeys = {"shot_id", "image_name", "include_in_video",
                                                        "title_card", "caption"};
-constexpr std::array<std::string_view, 14> kProjectKeys = {
-    "project_id",  "name",       "prompt",     "active_model",     "width",
-    "height",      "created_at", "updated_at", "output_images",    "output_videos",
-    "video_shots", "characters", "shots",      "video_output_size"};
+constexpr std::array<std::string_view, 15> kProjectKeys = {
+    "project_id",  "name",       "prompt",     "active_model",      "width",
+    "height",      "created_at", "updated_at", "output_images",     "output_videos",
+    "video_shots", "characters", "shots",      "video_output_size", "video_picture_fit"};
 
 // Records every key of `value` that is not one of `known`: the file must not carry
 // fields this program would silently drop on the next save.
@@ -74,6 +74,7 @@ CreatorStudioProject read_project(const Json& value, const std::string& path, Fi
   project.characters = r.text_list("characters");
   project.shots = r.text_list("shots");
   project.video_output_size = r.text("video_output_size", project.video_output_size);
+  project.video_picture_fit = r.text("video_picture_fit", project.video_picture_fit);
   return project;
 }
 
@@ -97,6 +98,7 @@ Json CreatorStudioProject::to_dict() const {
   json["characters"] = to_json(characters);
   json["shots"] = to_json(shots);
   json["video_output_size"] = to_json(video_output_size);
+  json["video_picture_fit"] = to_json(video_picture_fit);
   return json;
 }
 

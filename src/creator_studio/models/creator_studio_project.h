@@ -41,6 +41,9 @@ struct CreatorStudioProject {
   // The output size last chosen for the slideshow, by its listed name. Files written
   // before the choice existed do not have it and read as the default.
   QString video_output_size = QStringLiteral("Same as first picture");
+  // How pictures take a frame of a chosen size, by its listed name; files written before
+  // the choice existed read as the default.
+  QString video_picture_fit = QStringLiteral("Fit designs, fill photos");
 
   bool operator==(const CreatorStudioProject&) const = default;
 

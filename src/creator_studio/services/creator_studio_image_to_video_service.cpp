@@ -8,6 +8,7 @@
 #include "creator_studio/services/still_pictures.h"
 #include "creator_studio/services/video_errors.h"
 #include "document/file_io.h"
+#include "services/ai_service.h"
 
 namespace maquetra {
 
@@ -54,17 +55,15 @@ ImageToVideoRuntimeStatus CreatorStudioImageToVideoService::runtime_status() con
 
 ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
   if (pipeline_) return *pipeline_;
+  // Without a backend no model folder would help, so that is what is said first.
+  if (!backend_.installed()) {
+    throw DependencyMissingError(
+        QStringLiteral("%1. %2").arg(CLIP_BACKEND_MISSING, backend_.unavailable_reason()).trimmed());
+  }
   if (!is_available()) {
     throw FileNotFoundError(
         QStringLiteral("Local image-to-video model not found. Install a local model folder at: %1")
             .arg(model_dir()));
-  }
-  if (!backend_.installed()) {
-    throw DependencyMissingError(
-        "The local image-to-video backend is not installed: this installation has no image-to-video "
-        "diffusion "
-        "pipeline and tensor runtime to run the model. Install a Maquetra build that includes the local "
-        "image-to-video backend, then generate the clip again.");
   }
   pipeline_ = backend_.load_image_to_video(model_dir());
   if (!pipeline_) throw Error("The local image-to-video backend could not load the model.");

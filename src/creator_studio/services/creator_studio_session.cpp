@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "creator_studio/services/creator_studio_project_store.h"
 #include "document/file_io.h"
@@ -38,6 +39,18 @@ QList<SlideshowSlide> included_slides(const CreatorStudioProject& project, const
     slides.append({renders.filePath(shot.image_name), shot.caption, shot.title_card});
   }
   return slides;
+}
+
+QSize first_slide_size(const CreatorStudioProject& project, const QString& project_dir) {
+  for (const SlideshowSlide& slide : included_slides(project, project_dir)) {
+    if (!QFileInfo(slide.image_path).isFile()) continue;
+    QImageReader reader(slide.image_path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)) size.transpose();
+    return size;
+  }
+  return {};
 }
 
 bool move_video_shot(CreatorStudioProject& project, int index, int delta) {
@@ -80,7 +93,7 @@ QString export_slideshow_job(const CreatorStudioVideoService& service, const QLi
     const QString written = service.export_slideshow(
         slides, output_path, settings.seconds_per_image, settings.motion_enabled,
         settings.fade ? QStringLiteral("fade") : QStringLiteral("cut"), settings.title_card_seconds,
-        SlideshowOutputOptions{settings.output_size}, control);
+        SlideshowOutputOptions{settings.output_size, 0, settings.picture_fit}, control);
     job_check_cancelled(control);
     return written;
   } catch (const CancelledError&) {

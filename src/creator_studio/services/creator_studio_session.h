@@ -26,6 +26,10 @@ QString studio_save_dir(const CreatorStudioProjectStore& store, const CreatorStu
 // picture in the project's "renders" folder.
 QList<SlideshowSlide> included_slides(const CreatorStudioProject& project, const QString& project_dir);
 
+// The size of the first included shot's picture (as it shows, upright), invalid when there
+// is none or it cannot be read: the size a slideshow following the first picture takes.
+QSize first_slide_size(const CreatorStudioProject& project, const QString& project_dir);
+
 // Swaps the shot at `index` with its neighbour `delta` (-1 or +1) away; false, changing
 // nothing, when either is outside the list.
 bool move_video_shot(CreatorStudioProject& project, int index, int delta);
@@ -45,6 +49,7 @@ struct SlideshowExportSettings {
   bool motion_enabled = true;
   bool fade = true;  // hard cuts otherwise
   QString output_size = slideshow_output_sizes().first().name;  // one of slideshow_output_sizes()
+  QString picture_fit = picture_fit_choices().first().name;     // one of picture_fit_choices()
 };
 
 // `videos/slideshow_{32 hex digits}.mp4` (or `.gif`) in the project folder.

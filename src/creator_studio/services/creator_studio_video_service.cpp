@@ -32,7 +32,7 @@ QString extension_of(const QString& path) {
 bool is_gif(const QString& path) { return extension_of(path).toLower() == QLatin1String(".gif"); }
 
 SlideshowFraming framing_for(const SlideshowOutputOptions& output, const QString& output_path) {
-  SlideshowFraming framing{find_slideshow_output_size(output.size), 0};
+  SlideshowFraming framing{find_slideshow_output_size(output.size), 0, find_picture_fit(output.picture_fit).fit};
   if (is_gif(output_path)) {
     framing.width_limit =
         output.gif_width > 0 ? output.gif_width : (framing.size.is_chosen() ? DEFAULT_GIF_WIDTH : 0);

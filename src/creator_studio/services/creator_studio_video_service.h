@@ -24,6 +24,9 @@ struct SlideshowOutputOptions {
   // Width of GIF frames (height in proportion, never wider than the size gives); 0 for
   // the default: DEFAULT_GIF_WIDTH with a chosen size, the size's own width otherwise.
   int gif_width = 0;
+  // How pictures take a frame of a chosen size: one of picture_fit_choices(), by name or
+  // command-line word.
+  QString picture_fit = picture_fit_choices().first().name;
 };
 
 // Turns an ordered list of pictures into an MP4 or animated GIF slideshow: each picture

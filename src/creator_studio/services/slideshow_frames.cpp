@@ -236,8 +236,10 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
         frame_size.isValid() && upright.isValid() ? framing.least_source_size(upright, frame_size) : QSize();
     QImage picture = load_rgb_picture(slide.image_path, least);
     if (!frame_size.isValid()) frame_size = framing.frame_size(picture.size());
+    // A design shown whole holds still: a push-in would crop it after all.
+    const bool whole = framing.shows_whole(slide.image_path, picture);
     try {
-      picture = framing.fit(picture, frame_size);
+      picture = framing.fit(picture, frame_size, whole);
     } catch (const std::bad_alloc&) {
       throw ImageReadError(QStringLiteral("Cannot scale the image %1 (%2 x %3) to the slideshow's %4 x %5")
                                .arg(slide.image_path)
@@ -248,7 +250,7 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
     }
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);
-    stream.append_picture(PictureFrames(std::move(picture), timing.hold_frames, motion_enabled,
+    stream.append_picture(PictureFrames(std::move(picture), timing.hold_frames, motion_enabled && !whole,
                                         slide.caption.trimmed(), scalers),
                           title.isEmpty());
   }

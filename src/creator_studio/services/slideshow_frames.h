@@ -114,7 +114,8 @@ class SlideshowFrameStream {
 
 // Builds every frame of a slideshow into `sink` (not finishing it), opening each picture
 // once, when its turn comes. `framing` gives the frame size from the first picture and
-// fits every picture to it. Throws CancelledError within one frame of a cancel.
+// fits every picture to it; a picture it shows whole holds still (no push-in, which would
+// crop it). Throws CancelledError within one frame of a cancel.
 void render_slideshow_frames(const QList<SlideshowSlide>& slides, const SlideshowTiming& timing,
                              bool motion_enabled, const SlideshowFraming& framing, VideoFrameSink& sink,
                              const JobControl* control = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "creator_studio/services/slideshow_backdrop.h"
 #include "creator_studio/services/still_pictures.h"
 #include "document/errors.h"
 
@@ -43,6 +44,32 @@ const SlideshowOutputSize& find_slideshow_output_size(const QString& name_or_opt
   throw ValueError(QStringLiteral("Unknown slideshow size: %1").arg(name_or_option));
 }
 
+QString output_size_label(const SlideshowOutputSize& size, QSize first_picture) {
+  const SlideshowFraming gif{size, size.is_chosen() ? DEFAULT_GIF_WIDTH : 0};
+  if (!size.frame.isEmpty() || first_picture.isValid()) {
+    const QSize frame = gif.frame_size(first_picture.isValid() ? first_picture : size.frame);
+    return QStringLiteral("%1 \u2014 GIF %2 \u00d7 %3").arg(size.name).arg(frame.width()).arg(frame.height());
+  }
+  return size.is_chosen() ? QStringLiteral("%1 \u2014 GIF %2 wide").arg(size.name).arg(DEFAULT_GIF_WIDTH)
+                          : QStringLiteral("%1 \u2014 GIF at the first picture's size").arg(size.name);
+}
+
+const QList<PictureFitChoice>& picture_fit_choices() {
+  static const QList<PictureFitChoice> choices = {
+      {PictureFit::DesignsWhole, QStringLiteral("Fit designs, fill photos"), QStringLiteral("auto")},
+      {PictureFit::Fill, QStringLiteral("Fill"), QStringLiteral("fill")},
+      {PictureFit::Fit, QStringLiteral("Fit"), QStringLiteral("fit")},
+  };
+  return choices;
+}
+
+const PictureFitChoice& find_picture_fit(const QString& name_or_option) {
+  for (const PictureFitChoice& choice : picture_fit_choices()) {
+    if (choice.name == name_or_option || choice.option == name_or_option) return choice;
+  }
+  throw ValueError(QStringLiteral("Unknown picture fit: %1").arg(name_or_option));
+}
+
 QSize SlideshowFraming::frame_size(QSize first_picture) const {
   QSize frame = first_picture;
   if (!size.frame.isEmpty()) {
@@ -65,9 +92,23 @@ QSize SlideshowFraming::least_source_size(QSize picture, QSize frame) const {
           static_cast<int>(std::ceil(picture.height() * scale))};
 }
 
-QImage SlideshowFraming::fit(const QImage& picture, QSize frame) const {
+bool SlideshowFraming::shows_whole(const QString& path, const QImage& picture) const {
+  if (!size.is_chosen()) return false;
+  switch (picture_fit) {
+    case PictureFit::Fill:
+      return false;
+    case PictureFit::Fit:
+      return true;
+    case PictureFit::DesignsWhole:
+      return is_design_picture(path, picture);
+  }
+  return false;
+}
+
+QImage SlideshowFraming::fit(const QImage& picture, QSize frame, bool whole) const {
   if (picture.size() == frame) return picture;
   if (!size.is_chosen()) return lanczos_resize(picture, frame);
+  if (whole) return fitted_on_backdrop(picture, frame);
   const QRect crop = centre_crop(picture.size(), frame);
   if (crop.size() == frame) return picture.copy(crop);
   return lanczos_resize(picture, frame, crop);

@@ -6,11 +6,14 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 
 namespace maquetra {
 
-// The "AI Tools" panel: the campaign objective, a prompt field, the list of tools and the
-// button that asks the window to run the selected one. It changes nothing itself.
+// The "AI Tools" panel: the campaign objective, a prompt field, the list of tools, the
+// button that asks the window to run the selected one, and a result view under it for what
+// a tool has to say to the user (the options, the style cue, why a shorter text was
+// written). It changes nothing itself.
 class AIPanel : public QWidget {
   Q_OBJECT
 
@@ -18,8 +21,12 @@ class AIPanel : public QWidget {
   explicit AIPanel(QWidget* parent = nullptr);
 
   QComboBox& objective_box() const { return *objective_; }
+  // Offers a tool or shows it disabled, with the reason as its tooltip.
+  void set_tool_available(const QString& tool, bool available, const QString& reason);
   QLineEdit& prompt_field() const { return *prompt_; }
   QListWidget& tool_list() const { return *tools_; }
+  QPlainTextEdit& result_view() const { return *result_; }
+  void show_result(const QString& text);
 
  signals:
   // "tool" (the selected tool's text), "prompt" (the field's text, stripped) and
@@ -32,6 +39,7 @@ class AIPanel : public QWidget {
   QComboBox* objective_;
   QLineEdit* prompt_;
   QListWidget* tools_;
+  QPlainTextEdit* result_;
 };
 
 }  // namespace maquetra

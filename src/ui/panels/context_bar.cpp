@@ -71,9 +71,14 @@ ContextBar::ContextBar(CommandButtonFactory make_button, QWidget* parent)
   ungroup_ = make_button_(EditorCommand::Ungroup, selection_commands_);
   commands->addWidget(ungroup_);
   for (const EditorCommand command : {EditorCommand::Duplicate, EditorCommand::DeleteSelected}) {
-    commands->addWidget(make_button_(command, selection_commands_));
+    QToolButton* button = make_button_(command, selection_commands_);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    commands->addWidget(button);
   }
   row->addWidget(selection_commands_);
+  // The bar shares its row with the tools: it never widens the window (past the screen on a
+  // small one); what does not fit is cut at the right, where the menus hold the same commands.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   load({}, false, CanvasModel());
 }
 

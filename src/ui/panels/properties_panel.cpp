@@ -802,6 +802,18 @@ void PropertiesPanel::follow_canvas_text(const QString& layer_id, const QString&
   if (form_->text->text() != text) form_->text->setText(text);
 }
 
+void PropertiesPanel::follow_canvas_geometry(const QString& layer_id, double x, double y, double width,
+                                             double height, double rotation) {
+  if (multi_edit_ || current_layer_id_ != layer_id) return;
+  Form& f = *form_;
+  for (const auto& [box, value] : {std::pair{f.x, x}, {f.y, y}, {f.width, width}, {f.height, height},
+                                   {f.rotation, rotation}}) {
+    const QSignalBlocker quiet(box);
+    box->setValue(value);
+  }
+  committed_payload_ = apply_payload();
+}
+
 void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   Form& f = *form_;
   const QString t = type.value_or(QString());

@@ -34,6 +34,10 @@ class PropertiesPanel : public QWidget {
   // The Text field shows the words of the loaded text layer as they are typed on the canvas,
   // so that "Apply Properties" sends them and not the words the layer was loaded with.
   void follow_canvas_text(const QString& layer_id, const QString& text);
+  // X, Y, Width, Height and Rotation of the loaded layer as a drag, resize or turn on the
+  // canvas leaves them, without taking them for an edit of the panel's own.
+  void follow_canvas_geometry(const QString& layer_id, double x, double y, double width, double height,
+                              double rotation);
 
   const std::optional<QString>& current_layer_id() const { return current_layer_id_; }
   const QStringList& current_layer_ids() const { return current_layer_ids_; }

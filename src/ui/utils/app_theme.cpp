@@ -38,6 +38,12 @@ QPushButton, QToolButton {
   background: #FFFFFF; border: 1px solid #CBD5E1; border-radius: 6px; padding: 4px 10px;
 }
 QToolBar QToolButton { border-color: transparent; background: transparent; padding: 4px; }
+QToolButton[popupMode="1"] { padding-right: 20px; }
+QToolButton[popupMode="2"] { padding-right: 16px; }
+QToolButton::menu-button { border: none; border-left: 1px solid #E2E8F0; width: 16px; }
+QToolButton::menu-arrow { image: url(:/icons/chevron-down.svg); width: 12px; height: 12px; }
+QToolButton::menu-indicator { image: url(:/icons/chevron-down.svg); width: 10px; height: 10px;
+  subcontrol-origin: padding; subcontrol-position: center right; right: 3px; }
 QWidget#leftRail QToolButton { border-color: transparent; background: transparent; padding: 4px 0px; }
 QWidget#leftRail QToolButton:checked { background: #CCFBF1; }
 QPushButton:hover, QToolButton:hover { background: #F0FDFA; border-color: #0F766E; }

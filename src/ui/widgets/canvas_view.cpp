@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "editor/canvas_item.h"
 #include "editor/design_scene.h"
 
 namespace maquetra {
@@ -18,13 +19,22 @@ CanvasView::CanvasView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(s
   setDragMode(QGraphicsView::RubberBandDrag);
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+  // The selection's handles keep their size on the screen.
+  connect(this, &CanvasView::zoom_changed, this, [this](double factor) {
+    if (auto* design = dynamic_cast<DesignScene*>(this->scene())) design->set_view_scale(factor);
+  });
 }
 
+// The fit is measured on the viewport as it is without scroll bars. Measured on the viewport
+// as it is, a fit that brings up a scroll bar shrinks the viewport, the smaller fit takes
+// the bar away again and the view never comes to rest (the event loop spins on it). The
+// margin is wider than a scroll bar, so the rectangle stays in sight with the bars shown.
 void CanvasView::fit_rect(const QRectF& rect) {
-  if (rect.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0) return;
+  const QSize area = maximumViewportSize();
+  if (rect.isEmpty() || area.width() <= 0 || area.height() <= 0) return;
   constexpr double kMargin = 24;
-  const double sx = (viewport()->width() - 2 * kMargin) / rect.width();
-  const double sy = (viewport()->height() - 2 * kMargin) / rect.height();
+  const double sx = (area.width() - 2 * kMargin) / rect.width();
+  const double sy = (area.height() - 2 * kMargin) / rect.height();
   const double scale = std::clamp(std::min(sx, sy), 0.05, 1.0);
   setTransform(QTransform::fromScale(scale, scale));
   centerOn(rect.center());
@@ -73,39 +83,52 @@ void CanvasView::wheelEvent(QWheelEvent* event) {
 }
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Delete) {
-    emit delete_pressed();
-    event->accept();
-    return;
-  }
-  // Escape or Enter ends crop mode and keeps the picture selected.
   auto* design = dynamic_cast<DesignScene*>(scene());
-  const bool finishing = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const int key = event->key();
+  const bool finishing = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+  // Escape or Enter ends crop mode and keeps the picture selected.
   if (design != nullptr && !design->cropping_layer_id().isEmpty() && finishing) {
     design->end_crop();
     event->accept();
     return;
   }
-  QGraphicsItem* focus = scene() != nullptr ? scene()->focusItem() : nullptr;
-  // A text item takes the keyboard focus only while its text is being edited.
-  const bool editing_text = dynamic_cast<QGraphicsTextItem*>(focus) != nullptr;
-  if (event->key() == Qt::Key_Escape && tool_ != CanvasTool::Select) {
+  // While a text is edited every key but Escape is for its words.
+  if (design != nullptr && !design->editing_text_layer_id().isEmpty()) {
+    if (key == Qt::Key_Escape) {
+      design->end_text_editing();
+      event->accept();
+      return;
+    }
+    QGraphicsView::keyPressEvent(event);
+    return;
+  }
+  if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+    emit delete_pressed();
+    event->accept();
+    return;
+  }
+  if (key == Qt::Key_Escape && tool_ != CanvasTool::Select) {
     set_tool(CanvasTool::Select);
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Escape) {
-    if (editing_text) focus->clearFocus();
+  if (key == Qt::Key_Escape) {
     if (scene() != nullptr) scene()->clearSelection();
+    event->accept();
+    return;
+  }
+  // Enter edits the one selected text.
+  const QList<QGraphicsItem*> selected = scene() != nullptr ? scene()->selectedItems() : QList<QGraphicsItem*>();
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && design != nullptr && selected.size() == 1 &&
+      design->begin_text_editing(layer_id_of(selected.front()))) {
     event->accept();
     return;
   }
   static const QMap<int, QPointF> directions = {
       {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
-  if (!editing_text && directions.contains(event->key()) && scene() != nullptr &&
-      !scene()->selectedItems().isEmpty()) {
+  if (directions.contains(key) && !selected.isEmpty()) {
     const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
-    const QPointF direction = directions.value(event->key());
+    const QPointF direction = directions.value(key);
     emit nudge_requested(direction.x() * step, direction.y() * step);
     event->accept();
     return;
@@ -128,6 +151,16 @@ void CanvasView::set_tool(CanvasTool tool) {
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
+  if (tool_ == CanvasTool::Select && (event->modifiers() & Qt::ShiftModifier) &&
+      !(event->modifiers() & Qt::ControlModifier)) {
+    // Shift adds to the selection, a rectangle drawn on empty canvas included, as Ctrl does.
+    QMouseEvent adding(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                       event->button(), event->buttons(), event->modifiers() | Qt::ControlModifier,
+                       event->pointingDevice());
+    QGraphicsView::mousePressEvent(&adding);
+    event->setAccepted(adding.isAccepted());
+    return;
+  }
   if (tool_ == CanvasTool::Select || event->button() != Qt::LeftButton) {
     QGraphicsView::mousePressEvent(event);
     return;

@@ -15,12 +15,13 @@ namespace maquetra {
 enum class CanvasTool { Select, Text, Rectangle, Ellipse };
 
 // The editor's view of the live design scene: antialiased, rubber-band selection on empty
-// canvas, the whole viewport repainted on every change, Ctrl + wheel zoom about the point
-// under the mouse, and a Delete key that asks the window to delete the selection. Arrow
-// keys ask the window to nudge the selection (unless a text is being edited); Escape ends
-// text editing and clears the selection, or returns a placing tool to Select. While a
-// placing tool is chosen, presses go to the tool and never reach the items. While a picture
-// is being cropped, Escape and Enter end crop mode instead.
+// canvas (Shift or Ctrl adds to the selection), the whole viewport repainted on every change,
+// Ctrl + wheel zoom about the point under the mouse, and Delete or Backspace asking the window
+// to delete the selection. Arrow keys ask the window to nudge the selection; Enter starts
+// editing the one selected text; Escape clears the selection, or returns a placing tool to
+// Select. While a text is edited every key goes to its words but Escape, which ends the
+// editing and keeps the text selected. While a placing tool is chosen, presses go to the tool
+// and never reach the items. While a picture is being cropped, Escape and Enter end crop mode.
 class CanvasView : public QGraphicsView {
   Q_OBJECT
 

@@ -44,7 +44,16 @@ QToolButton* make_command_button(QAction* action, const QString& label, QWidget*
     // Which action a click runs, for whoever walks the window's controls.
     button->setProperty(kCommandActionProperty, QVariant::fromValue<QObject*>(action));
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
-    const auto follow = [button, action] { button->setEnabled(action->isEnabled()); };
+    // The action's own tool tip once one is set, else its name once it renames itself (Undo
+    // names the step it takes back), else the label.
+    const QString first_text = action->text();
+    const auto follow = [button, action, label, first_text] {
+      button->setEnabled(action->isEnabled());
+      const QString tip = action->toolTip();
+      const bool own_tip = tip != QAction(action->text()).toolTip();
+      const QString shown = own_tip ? tip : action->text() != first_text ? action->text() : label;
+      button->setToolTip(tool_tip_with_shortcut(shown, action));
+    };
     QObject::connect(action, &QAction::changed, button, follow);
     follow();
   }

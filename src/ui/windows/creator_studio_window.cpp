@@ -208,7 +208,9 @@ QWidget* CreatorStudioWindow::build_generate_tab() {
   prompt_edit_->setPlaceholderText(QStringLiteral("Describe the scene, subject, style, lens, lighting, and mood."));
   column->addWidget(prompt_edit_);
   auto* actions = new QHBoxLayout;
-  actions->addWidget(button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); }));
+  local_generation_button_ =
+      button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); });
+  actions->addWidget(local_generation_button_);
   actions->addWidget(button(QStringLiteral("Save Project Snapshot"), this, [this] { save_project(); }));
   actions->addStretch(1);
   column->addLayout(actions);
@@ -299,7 +301,20 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   size_box_ = new QComboBox;
   size_box_->setObjectName(QStringLiteral("outputSize"));
   for (const SlideshowOutputSize& size : slideshow_output_sizes()) size_box_->addItem(size.name);
-  export_form->addRow(QStringLiteral("Output Size"), size_box_);
+  fit_box_ = new QComboBox;
+  fit_box_->setObjectName(QStringLiteral("pictureFit"));
+  fit_box_->setToolTip(QStringLiteral("How pictures take a frame of a chosen size: designs shown whole, photos "
+                                      "covering it; every picture covering it; or every picture whole"));
+  for (const PictureFitChoice& choice : picture_fit_choices()) fit_box_->addItem(choice.name);
+  size_note_ = new QLabel;
+  size_note_->setObjectName(QStringLiteral("outputSizeNote"));
+  size_note_->setStyleSheet(QStringLiteral("color: #475569; font-size: 11px;"));
+  auto* size_row = new QHBoxLayout;
+  size_row->addWidget(size_box_);
+  size_row->addWidget(fit_box_);
+  size_row->addWidget(size_note_, 1);
+  export_form->addRow(QStringLiteral("Output Size"), size_row);
+  connect(size_box_, &QComboBox::currentIndexChanged, this, [this] { refresh_size_note(); });
   right->addLayout(export_form);
 
   runtime_label_ = new QLabel;
@@ -315,7 +330,9 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   right->addWidget(note);
   auto* video_actions = new QHBoxLayout;
   video_actions->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
-  video_actions->addWidget(button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); }));
+  shot_clip_button_ =
+      button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
+  video_actions->addWidget(shot_clip_button_);
   right->addLayout(video_actions);
   right->addStretch(1);
   row->addLayout(right, 1);
@@ -357,6 +374,7 @@ void CreatorStudioWindow::load_into_window() {
   width_spin_->setValue(project_.width);
   height_spin_->setValue(project_.height);
   size_box_->setCurrentText(project_.video_output_size);
+  fit_box_->setCurrentText(project_.video_picture_fit);
   loading_ = false;
   project_.sync_video_shots();
   rebuild_gallery();
@@ -372,6 +390,7 @@ void CreatorStudioWindow::read_form() {
   project_.width = width_spin_->value();
   project_.height = height_spin_->value();
   project_.video_output_size = size_box_->currentText();
+  project_.video_picture_fit = fit_box_->currentText();
   const QString name = name_edit_->text().trimmed();
   if (!name.isEmpty()) project_.name = name;
 }
@@ -440,6 +459,8 @@ void CreatorStudioWindow::rebuild_shot_list() {
   } else {
     fill_shot_form();
   }
+  // The first included shot sets the size a slideshow following it takes.
+  refresh_size_note();
 }
 
 void CreatorStudioWindow::clear_shot_form() {
@@ -494,11 +515,32 @@ void CreatorStudioWindow::move_shot(int delta) {
   });
 }
 
+void CreatorStudioWindow::refresh_size_note() {
+  const SlideshowOutputSize& size = find_slideshow_output_size(size_box_->currentText());
+  size_note_->setText(output_size_label(size, first_slide_size(project_, project_dir_)));
+  // The classic rule stretches later pictures to the first: there is nothing to fit.
+  fit_box_->setEnabled(size.is_chosen());
+}
+
 void CreatorStudioWindow::refresh_runtime_texts() {
   const VideoRuntimeStatus video = video_->runtime_status();
   const ImageToVideoRuntimeStatus clips = image_to_video_->runtime_status();
   runtime_label_->setText(runtime_status_line(video, clips));
   models_text_->setText(models_summary_text(text_to_image_->model_dir(), image_to_video_->model_dir(), video, clips));
+  update_generation_buttons();
+}
+
+void CreatorStudioWindow::update_generation_buttons() {
+  const AIFeatureRow generation = text_to_image_->feature_row();
+  for (QPushButton* command : {generate_button_, local_generation_button_}) {
+    command->setEnabled(generation.available && !generation_);
+    command->setToolTip(generation.available ? QString() : generation.detail);
+  }
+  const bool clips = image_to_video_->runtime_status().backend_ready;
+  for (QPushButton* command : {clip_button_, shot_clip_button_}) {
+    command->setEnabled(clips && !clip_);
+    command->setToolTip(clips ? QString() : CLIP_BACKEND_MISSING);
+  }
 }
 
 void CreatorStudioWindow::save_in_current_dir() { store_->save_project(project_, project_dir_); }
@@ -583,8 +625,8 @@ void CreatorStudioWindow::generate_image() {
                                    {"width", project_.width},
                                    {"height", project_.height}});
     set_status_text(QStringLiteral("Generating image locally..."));
-    jobs_text_->setText(QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
-    generate_button_->setEnabled(false);
+    jobs_text_->setText(
+        QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
     generating_name_ = name;
     generation_ = start_text_to_image(
         queue_, job.job_id, *text_to_image_, project_.prompt, output, name, project_.width, project_.height,
@@ -592,11 +634,12 @@ void CreatorStudioWindow::generate_image() {
         [this](const QString& message) {
           generation_.reset();
           generating_name_.clear();
-          generate_button_->setEnabled(true);
+          update_generation_buttons();
           set_status_text(QStringLiteral("Generation failed"));
           user_interaction().critical(this, QStringLiteral("Generate Image Failed"), message);
         },
         this);
+    update_generation_buttons();
   });
 }
 
@@ -613,13 +656,13 @@ void CreatorStudioWindow::generation_finished(const QString& name) {
   });
   generation_.reset();
   generating_name_.clear();
-  generate_button_->setEnabled(true);
+  update_generation_buttons();
 }
 
 SlideshowExportSettings CreatorStudioWindow::export_settings() const {
   return {format_box_->currentText() != QStringLiteral("MP4"), seconds_spin_->value(), title_seconds_spin_->value(),
           motion_box_->isChecked(), transition_box_->currentText() == QStringLiteral("Fade"),
-          size_box_->currentText()};
+          size_box_->currentText(),  fit_box_->currentText()};
 }
 
 void CreatorStudioWindow::export_slideshow() {
@@ -702,23 +745,23 @@ void CreatorStudioWindow::generate_clip() {
     const QString output = new_clip_path(dir);
     make_folder(QFileInfo(output).path());
     set_status_text(QStringLiteral("Generating local clip from %1...").arg(image_name));
-    clip_button_->setEnabled(false);
     clip_ = start_creator_studio_image_to_video(
         *image_to_video_, image_path, output, QFileInfo(output).fileName(), seconds_spin_->value(), kClipFps,
         [this, dir](const QString& name) { clip_finished(name, dir); },
         [this](const QString& message) {
-          clip_button_->setEnabled(true);
           clip_.reset();
+          update_generation_buttons();
           set_status_text(QStringLiteral("Clip generation failed"));
           user_interaction().critical(this, QStringLiteral("Generate Clip Failed"), message);
         },
         this);
+    update_generation_buttons();
   });
 }
 
 void CreatorStudioWindow::clip_finished(const QString& name, const QString& dir) {
-  clip_button_->setEnabled(true);
   clip_.reset();
+  update_generation_buttons();
   attempt(QStringLiteral("Generate Clip Failed"), [this, &name, &dir] {
     project_.output_videos.append(name);
     project_dir_ = dir;

@@ -101,6 +101,12 @@ class CreatorStudioWindow : public QMainWindow {
   // Stores the form into the selected shot (when there is one) and saves; false without one.
   bool store_shot_form();
   void refresh_runtime_texts();
+  // Picture and clip generation are offered only when their backend can run them (the
+  // reason shows as the buttons' tooltip otherwise), and one of a kind at a time.
+  void update_generation_buttons();
+  // The output size's label with its GIF size, and the picture fit usable only with a
+  // chosen size.
+  void refresh_size_note();
   // Saves the project (shots brought in line) where the save rule puts it; returns the folder.
   QString save_to_chosen_dir();
   void save_in_current_dir();
@@ -133,7 +139,9 @@ class CreatorStudioWindow : public QMainWindow {
   bool loading_ = false;  // the form is being filled, not edited
 
   QPushButton* generate_button_ = nullptr;
+  QPushButton* local_generation_button_ = nullptr;
   QPushButton* clip_button_ = nullptr;
+  QPushButton* shot_clip_button_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QLabel* status_ = nullptr;
   QLineEdit* name_edit_ = nullptr;
@@ -154,6 +162,8 @@ class CreatorStudioWindow : public QMainWindow {
   QCheckBox* motion_box_ = nullptr;
   QComboBox* transition_box_ = nullptr;
   QComboBox* size_box_ = nullptr;
+  QComboBox* fit_box_ = nullptr;
+  QLabel* size_note_ = nullptr;
   QLabel* runtime_label_ = nullptr;
   QListWidget* videos_list_ = nullptr;
   QLabel* models_text_ = nullptr;

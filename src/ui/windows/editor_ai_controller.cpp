@@ -81,7 +81,7 @@ void run_picture_job(EditorContext& editor, PictureJob job) {
     if (queue.is_cancelled(job_id)) return;
     editor.attempt(texts->failure_title, [&] {
       {
-        const EditScope scope(editor, EditorRefresh::ReloadPage);
+        const EditScope scope(editor, texts->progress_title, EditorRefresh::ReloadPage);
         apply(file_name);
       }
       user_interaction().inform(editor.window(), texts->done_title, texts->done_text);
@@ -192,7 +192,7 @@ void EditorAiController::upscale_model() {
 // The model takes seconds on a large photo, so it runs as a job like the upscalers rather
 // than blocking the window.
 void EditorAiController::remove_background() {
-  const BackgroundRemovalService* service = &editor_.services().bg_remove_service;
+  BackgroundRemovalService* service = &editor_.services().bg_remove_service;
   run_picture_command(
       editor_, kRemoveBackground,
       [service](const QString& source, const QString& out, JobControl& control) {

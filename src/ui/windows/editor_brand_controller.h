@@ -21,10 +21,11 @@ class EditorBrandController final : public EditorController {
   // the preview was cancelled.
   bool _apply_brand_profile(bool confirm = true);
   // Fills the page's brand placeholders with the business name, the tagline and the logo
-  // (imported as a new project asset, the project given a folder first when it has none).
+  // (imported as a new project asset, the project given a folder first when it has none;
+  // an asset already imported from the same bytes serves instead of a new one).
   // Returns how many placeholders were filled; -1 when the folder choice was cancelled.
-  // `report_none`: says so when nothing was filled.
-  int _apply_brand_assets(bool report_none = true);
+  // `report`: says what was filled, or that nothing was.
+  int _apply_brand_assets(bool report = true);
   // A start with the brand applied: the project is given `project_dir` as its folder (made
   // by the first save), then the brand assets and the brand are applied without the preview
   // and without a message: the user asked for a start, not for the placeholders. The brand

@@ -19,6 +19,14 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
   QObject::connect(&view, &CanvasView::nudge_requested, editor_.window(),
                    [this](double dx, double dy) { nudge(dx, dy); });
   QObject::connect(&view, &CanvasView::zoom_changed, editor_.window(), [this](double factor) { show_zoom(factor); });
+  // A gesture's step is taken once the event that ended it is handled.
+  DesignScene& scene = editor_.scene();
+  QObject::connect(
+      &scene, &DesignScene::gesture_finished, editor_.window(),
+      [this](const QString& step_name) { record_canvas_step(editor_, step_name); }, Qt::QueuedConnection);
+  QObject::connect(
+      &scene, &DesignScene::text_editing_finished, editor_.window(),
+      [this] { record_canvas_step(editor_, QStringLiteral("Edit Text")); }, Qt::QueuedConnection);
 
   const auto add_shortcut = [this](const QString& keys, const std::function<void()>& action) {
     auto* shortcut = new QShortcut(QKeySequence(keys), editor_.window());
@@ -45,7 +53,7 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 
 void EditorCanvasController::nudge(double dx, double dy) {
   if (editor_.scene().selectedItems().isEmpty()) return;
-  nudges_.run(editor_, QStringLiteral("nudge"), [&] {
+  nudges_.run(editor_, QStringLiteral("nudge"), QStringLiteral("Move"), [&] {
     for (QGraphicsItem* item : editor_.scene().selectedItems())
       move_item_unsnapped(item, item->pos() + QPointF(dx, dy));
   });

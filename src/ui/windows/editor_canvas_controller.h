@@ -7,9 +7,11 @@ class QToolButton;
 
 namespace maquetra {
 
-// The canvas habits: arrow keys nudge the selection by one design unit (Shift: ten), a
-// burst of presses being one undo step; Ctrl+0 fits the page and Ctrl+1 shows it at
-// 100 %; the status bar shows the zoom and offers Fit, 50 %, 100 % and 200 %.
+// The canvas habits: a drag, resize or turn on the canvas and each text edit in place are
+// one undo step each ("Move", "Resize", "Rotate", "Duplicate", "Edit Text"); arrow keys nudge
+// the selection by one design unit (Shift: ten), a burst of presses being one step "Move";
+// Ctrl+0 fits the page and Ctrl+1 shows it at 100 %; the status bar shows the zoom and
+// offers Fit, 50 %, 100 % and 200 %.
 class EditorCanvasController final : public EditorController {
  public:
   static constexpr int kNudgeBurstPauseMs = 1000;

@@ -16,9 +16,14 @@ const QList<MenuEntry>& editor_menu_entries() {
       {"File", "Export PDF", {}, C::ExportPdf},
       {"File", "Export Print PDF", {}, C::ExportPrintPdf},
       {"File", "Export...", QKeySequence(QStringLiteral("Ctrl+E")), C::ExportDialog},
+      {"File", "Bulk Create...", {}, C::BulkCreate},
       {"Edit", "Undo", QKeySequence::Undo, C::Undo},
       {"Edit", "Redo", QKeySequence::Redo, C::Redo, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
+      {"Edit", "Cut", QKeySequence::Cut, C::Cut},
+      {"Edit", "Copy", QKeySequence::Copy, C::Copy},
+      {"Edit", "Paste", QKeySequence::Paste, C::Paste},
       {"Edit", "Duplicate", QKeySequence(QStringLiteral("Ctrl+D")), C::Duplicate},
+      {"Edit", "Select All", QKeySequence::SelectAll, C::SelectAll},
       {"Edit", "Group", QKeySequence(QStringLiteral("Ctrl+G")), C::Group},
       {"Edit", "Ungroup", QKeySequence(QStringLiteral("Ctrl+Shift+G")), C::Ungroup},
       {"Edit", "Apply Brand", QKeySequence(QStringLiteral("Ctrl+Shift+B")), C::ApplyBrand},
@@ -41,6 +46,8 @@ const QList<MenuEntry>& editor_menu_entries() {
       {"AI", "Remove Background from Selected Image", {}, C::RemoveBackground},
       {"Image", "Replace Selected Image", {}, C::ReplaceImage},
       {"Image", "Crop Selected Image", {}, C::CropImage},
+      {"Arrange", "Bring Forward", QKeySequence(QStringLiteral("Ctrl+]")), C::MoveUp},
+      {"Arrange", "Send Backward", QKeySequence(QStringLiteral("Ctrl+[")), C::MoveDown},
       {"Arrange", "Align Left", {}, C::AlignLeft},
       {"Arrange", "Align Center", {}, C::AlignCenter},
       {"Arrange", "Align Right", {}, C::AlignRight},
@@ -108,7 +115,7 @@ const QList<CommandBarGroup>& editor_command_bar_groups() {
        {{K::Button, "Apply Brand", {C::ApplyBrand}}, {K::Button, "Apply Brand Assets", {C::ApplyBrandAssets}}}},
       {"Export",
        "file-export",
-       {{K::Split, "Export...", {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf}}}},
+       {{K::Split, "Export...", {C::ExportDialog, C::ExportPng, C::ExportJpg, C::ExportPdf, C::ExportPrintPdf, C::BulkCreate}}}},
   };
   return groups;
 }
@@ -130,8 +137,13 @@ QString command_icon_name(EditorCommand command) {
       {C::ExportPdf, "file-type-pdf"},
       {C::ExportPrintPdf, "printer"},
       {C::ExportDialog, "file-export"},
+      {C::BulkCreate, "table-export"},
       {C::Undo, "arrow-back-up"},
       {C::Redo, "arrow-forward-up"},
+      {C::Cut, "scissors"},
+      {C::Copy, "clipboard-copy"},
+      {C::Paste, "clipboard"},
+      {C::SelectAll, "select-all"},
       {C::Duplicate, "copy"},
       {C::Group, "box-multiple"},
       {C::Ungroup, "box-off"},
@@ -223,6 +235,25 @@ QString command_label(EditorCommand command) {
 QString command_failure_title(EditorCommand command) {
   const QString text = command_text(command);
   return text.isEmpty() ? QStringLiteral("Command Failed") : text + QStringLiteral(" Failed");
+}
+
+QString command_step_name(EditorCommand command) {
+  using C = EditorCommand;
+  static const QMap<EditorCommand, QString> names = {
+      {C::DeleteSelected, "Delete"},
+      {C::ToggleVisible, "Show or Hide"},
+      {C::ToggleLock, "Lock or Unlock"},
+      {C::ToggleSectionLock, "Lock or Unlock Section"},
+      {C::RemoveBackground, "Remove Background"},
+      {C::ImportPublisher, "Import Publisher File"},
+      {C::ReplaceImage, "Replace Image"},
+      {C::CropImage, "Crop Image"},
+  };
+  const auto found = names.find(command);
+  if (found != names.end()) return *found;
+  QString text = command_text(command);
+  if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+  return text.isEmpty() ? QStringLiteral("Edit") : text;
 }
 
 }  // namespace maquetra

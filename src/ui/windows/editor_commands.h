@@ -21,8 +21,13 @@ enum class EditorCommand {
   ExportPdf,
   ExportPrintPdf,
   ExportDialog,
+  BulkCreate,
   Undo,
   Redo,
+  Cut,
+  Copy,
+  Paste,
+  SelectAll,
   Duplicate,
   Group,
   Ungroup,
@@ -136,6 +141,8 @@ QString command_text(EditorCommand command);
 QString command_label(EditorCommand command);
 // The title of a command's failure box: "{its first menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
+// What the Edit menu calls the step a command takes: "Undo Delete", "Redo Add Text".
+QString command_step_name(EditorCommand command);
 
 // The file choice of the commands that bring in a picture (import, replace).
 inline const QString IMAGE_FILE_FILTER = QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)");

@@ -37,6 +37,9 @@ struct EditorFolders {
   QString project_dir;
   QString asset_dir;
   QString template_asset_dir;
+  // The files copied from a template into the project's assets while the window is open;
+  // a save removes those that nothing uses any more (a template applied, then undone).
+  QStringList template_copies;
 };
 
 // The places of the window that take the panels and status lines of the features.
@@ -122,6 +125,9 @@ class EditorContext {
   virtual void attempt(const QString& failure_title, const std::function<void()>& action) = 0;
   // Runs a bound command as its menu entry or button would; false when none is bound.
   virtual bool run_command(EditorCommand command) = 0;
+  // What the steps of the command running now are called in the Edit menu ("Duplicate");
+  // "Edit" outside a command.
+  virtual QString current_step_name() const = 0;
   // Whether a controller handles the command (so that a hint may name it).
   virtual bool command_bound(EditorCommand command) const = 0;
 };

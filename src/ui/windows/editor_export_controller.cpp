@@ -22,6 +22,7 @@
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_page_controller.h"
+#include "ui/windows/editor_layer_controller.h"
 #include "ui/windows/editor_pumped_progress.h"
 #include "ui/windows/print_options_dialog.h"
 
@@ -193,6 +194,30 @@ ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& opt
   return readiness;
 }
 
+bool run_readiness_fix(EditorContext& editor, ReadinessFix fix, const QString& item_text) {
+  switch (fix) {
+    case ReadinessFix::AddLayer:
+      editor.run_command(EditorCommand::AddText);
+      return false;
+    case ReadinessFix::ApplyBrandAssets:
+      editor.run_command(EditorCommand::ApplyBrandAssets);
+      return false;
+    case ReadinessFix::BrandProfile:
+      editor.run_command(EditorCommand::ReviewBrandSetup);
+      return false;
+    case ReadinessFix::SelectLayer:
+      for (const ReadinessItem& item : readiness_items({{item_text}, {}, {}}, editor.project().layers())) {
+        if (item.layer_id.isEmpty()) continue;
+        reselect(editor, {item.layer_id});
+        return true;
+      }
+      return false;
+    case ReadinessFix::None:
+      break;
+  }
+  return false;
+}
+
 void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
   Json options = Json::object();
   options["format"] = to_json(format_of_outputs(outputs));
@@ -202,7 +227,7 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
   }
   const ExportReadiness readiness = _export_readiness_summary(editor, options);
   record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
-                    editor.folders().project_dir, export_settings);
+                    editor.folders().project_dir, with_open_items(export_settings, readiness));
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   editor.announce_records_changed();
   const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),

@@ -36,7 +36,12 @@ class EditorExportController final : public EditorController {
 // The readiness of the active page for an export; `options` as an export dialog result
 // ("pack_sizes", "format", "transparent").
 ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options = Json::object());
-// Records a finished export and tells the user what was written.
+// Runs what fixes an item of the readiness (its text as the check wrote it): adds a text to
+// an empty page, fills the brand placeholders, opens the Brand Profile, or selects the layer
+// the item names. True when the fix goes on on the canvas (the layer is selected).
+bool run_readiness_fix(EditorContext& editor, ReadinessFix fix, const QString& item_text);
+// Records a finished export and tells the user what was written. Blockers still open at
+// that moment are recorded with it, as "open_items" of the export settings.
 void _show_export_success(EditorContext& editor, const QStringList& outputs,
                           const Json& export_settings = Json::object());
 

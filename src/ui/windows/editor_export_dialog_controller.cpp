@@ -3,9 +3,13 @@
 #include <QCheckBox>
 #include <QDir>
 
+#include "document/errors.h"
+#include "document/file_io.h"
 #include "document/job_control.h"
 #include "editor/design_scene.h"
 #include "exports/export_pack.h"
+#include "exports/pack_preview.h"
+#include "storage/settings_store.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_export_controller.h"
 #include "ui/windows/editor_file_controller.h"
@@ -21,7 +25,20 @@ void EditorExportDialogController::register_commands(EditorCommandTable& command
 void EditorExportDialogController::export_dialog() {
   if (!ensure_project_folder(editor_)) return;
   ExportDialog dialog(editor_.window(), [this](const Json& values) { return _export_readiness_summary(editor_, values); });
+  dialog.set_fix_handler(
+      [this](ReadinessFix fix, const QString& item) { return run_readiness_fix(editor_, fix, item); });
+  const SettingsStore& settings = editor_.services().settings_store;
+  dialog.set_choice(settings.load_export_dialog_choice());
+  // The pictures of a re-laid-out pack show the design as it stands on the canvas now.
+  editor_.scene().sync_back_to_project();
+  const ProjectModel project = editor_.project();
+  const EditorFolders folders = editor_.folders();
+  dialog.set_pack_preview([project, folders](const QString& size) {
+    return pack_size_preview(project, folders.project_dir, folders.asset_dir, size, true,
+                             QSize(PackPreviewStrip::kPictureSide, PackPreviewStrip::kPictureSide));
+  });
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  settings.store_export_dialog_choice(dialog.choice());
   const Json values = dialog.values();
   if (!from_json_text(values.at("export_pack")).isEmpty()) {
     _export_pack(editor_, values);
@@ -46,8 +63,15 @@ bool _export_pack(EditorContext& editor, const Json& options, const QString& pre
     const ExportPackOptions pack = read_export_pack_options(options);
     QString root = preferred_folder;
     if (root.isEmpty()) {
-      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"),
-                                              QDir(editor.folders().project_dir).filePath(QStringLiteral("exports")));
+      // The folder dialog accepts only a folder that exists: the proposed one is made first
+      // (a project folder copied without its exports has none), so that it can be confirmed.
+      // Where it cannot be made, the user still picks another.
+      const QString proposed = QDir(editor.folders().project_dir).filePath(QStringLiteral("exports"));
+      try {
+        make_folder(proposed);
+      } catch (const Error&) {
+      }
+      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"), proposed);
       if (root.isEmpty()) return;
     }
     ExportPackResult result;

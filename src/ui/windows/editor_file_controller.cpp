@@ -45,6 +45,7 @@ void save_into(EditorContext& editor, const QString& folder) {
     copy_missing_asset_files(editor.project().assets, {previous.asset_dir}, folders.asset_dir);
     copy_missing_template_assets(editor);
     editor.services().project_service.save_project(editor.project(), folders.project_dir);
+    remove_unused_template_copies(editor);
   } catch (...) {
     // Nothing was saved there: the window keeps the folder it had.
     folders = previous;
@@ -66,6 +67,7 @@ bool save_project(EditorContext& editor) {
   editor.scene().sync_back_to_project();
   copy_missing_template_assets(editor);
   editor.services().project_service.save_project(editor.project(), editor.folders().project_dir);
+  remove_unused_template_copies(editor);
   finish_save(editor);
   inform_saved(editor);
   return true;

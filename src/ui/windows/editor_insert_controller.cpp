@@ -59,9 +59,10 @@ void EditorInsertController::insert_framed(const std::function<LayerModel()>& in
                                            const std::function<void(const LayerModel&)>& place) {
   QString layer_id;
   {
-    const EditScope scope(editor_);
+    EditScope scope(editor_);
     const LayerModel layer = insert();
     layer_id = layer.id;
+    scope.set_step_name(QStringLiteral("Add ") + layer.name);
     if (place) {
       place(layer);
     } else {

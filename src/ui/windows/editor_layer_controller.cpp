@@ -18,11 +18,12 @@ namespace maquetra {
 
 namespace {
 
-constexpr char kKeepProportionsKey[] = "resize_keep_proportions";
+// The stored name of the choice predates its label ("Scale layers uniformly").
+constexpr char kScaleUniformlyKey[] = "resize_keep_proportions";
 
-// The last "Keep proportions" choice; on until the user turns it off.
-bool read_keep_proportions(const SettingsStore& settings) {
-  const Json stored = settings.load_preference(kKeepProportionsKey);
+// The last "Scale layers uniformly" choice; on until the user turns it off.
+bool read_scale_uniformly(const SettingsStore& settings) {
+  const Json stored = settings.load_preference(kScaleUniformlyKey);
   return !stored.is_boolean() || stored.get<bool>();
 }
 
@@ -153,11 +154,11 @@ void EditorLayerController::resize_canvas() {
   const QSize previous = page_size(editor_);
   ResizeCanvasDialog dialog(previous.width(), previous.height(), editor_.window());
   const SettingsStore& settings = editor_.services().settings_store;
-  dialog.set_keep_proportions(read_keep_proportions(settings));
+  dialog.set_scale_uniformly(read_scale_uniformly(settings));
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const auto [width, height, scale_content] = dialog.values();
-  const bool proportional = scale_content && dialog.keep_proportions();
-  if (scale_content) settings.store_preference(kKeepProportionsKey, proportional);
+  const bool proportional = scale_content && dialog.scale_uniformly();
+  if (scale_content) settings.store_preference(kScaleUniformlyKey, proportional);
   const EditScope scope(editor_, EditorRefresh::ReloadPage);
   if (proportional) {
     resize_active_canvas_proportionally(editor_.project(), width, height);
@@ -199,16 +200,19 @@ void EditorLayerController::distribute_selected(Distribution distribution) {
 }
 
 void EditorLayerController::move_selected_layer(int direction) {
-  const LayerModel* layer = editor_.selected_layer();
-  if (layer == nullptr) return;
-  const QString layer_id = layer->id;
+  std::vector<QString> ids = editor_.scene().selected_layer_ids();
+  if (ids.empty()) {
+    const LayerModel* layer = editor_.selected_layer();  // a layer chosen in the list only
+    if (layer == nullptr) return;
+    ids.push_back(layer->id);
+  }
   EditScope scope(editor_);
-  if (!move_layer(editor_.project().layers(), layer_id, direction)) {
+  if (!move_layers(editor_.project().layers(), ids, direction)) {
     scope.set_refresh(EditorRefresh::None);
     return;
   }
   editor_.rebuild_scene();
-  reselect(editor_, {layer_id});
+  reselect(editor_, ids);
 }
 
 // Flips the selected layer's own `visible` or `locked` flag; the object's flags of the same

@@ -28,7 +28,7 @@ class EditorLayerController final : public EditorController {
   void resize_canvas();
   void align_selected(Alignment alignment);
   void distribute_selected(Distribution distribution);
-  // +1 one step up the stacking order, -1 one step down.
+  // +1 one step up the stacking order, -1 one step down: every selected layer.
   void move_selected_layer(int direction);
   void toggle_selected_visible();
   void toggle_selected_lock();

@@ -48,12 +48,12 @@ void show_page(EditorContext& editor, int index) {
 void EditorPageController::select_page(int index) { show_page(editor_, index); }
 
 void EditorPageController::add_page() {
-  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, QStringLiteral("Add Page"), EditorRefresh::ReloadPage);
   editor_.project().add_page();
 }
 
 void EditorPageController::duplicate_page() {
-  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, QStringLiteral("Duplicate Page"), EditorRefresh::ReloadPage);
   editor_.project().duplicate_page();
 }
 
@@ -69,12 +69,12 @@ void EditorPageController::delete_page(int index) {
   const QString question =
       QStringLiteral("Delete '%1' and everything on it? This can be undone with Undo.").arg(name);
   if (!user_interaction().ask(editor_.window(), title, question)) return;
-  EditScope scope(editor_, EditorRefresh::ReloadPage);
+  EditScope scope(editor_, title, EditorRefresh::ReloadPage);
   if (!project.remove_page(index)) scope.set_refresh(EditorRefresh::None);
 }
 
 void EditorPageController::move_page(int index, int direction) {
-  EditScope scope(editor_, EditorRefresh::ReloadPage);
+  EditScope scope(editor_, QStringLiteral("Move Page"), EditorRefresh::ReloadPage);
   if (!editor_.project().move_page(index, direction)) scope.set_refresh(EditorRefresh::None);
 }
 
@@ -86,7 +86,7 @@ void EditorPageController::move_page_to(int from, int to) {
     editor_.refresh(EditorRefresh::PageStrip);
     return;
   }
-  const EditScope scope(editor_, EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, QStringLiteral("Move Page"), EditorRefresh::ReloadPage);
   const int step = to > from ? 1 : -1;
   for (int index = from; index != to; index += step) project.move_page(index, step);
 }
@@ -96,7 +96,7 @@ void EditorPageController::rename_page(int index, const QString& name) {
   if (index < 0 || index >= project.page_count()) return;
   PageModel& page = project.pages[static_cast<size_t>(index)];
   if (page.name == name) return;
-  const EditScope scope(editor_, EditorRefresh::PageStrip);
+  const EditScope scope(editor_, QStringLiteral("Rename Page"), EditorRefresh::PageStrip);
   page.name = name;
 }
 

@@ -30,10 +30,12 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
   QObject::connect(panel_, &PropertiesPanel::edit_committed, editor_.window(),
                    [this](const QVariantMap& payload, const QString& control) {
                      editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] {
-                       live_edits_.run(editor_, control, [&] { apply_properties(payload); });
+                       live_edits_.run(editor_, control, property_step_name(control),
+                                       [&] { apply_properties_changes(editor_, payload); });
                      });
                    });
   QObject::connect(&editor_.scene(), &DesignScene::text_edited, panel_, &PropertiesPanel::follow_canvas_text);
+  QObject::connect(&editor_.scene(), &DesignScene::geometry_changed, panel_, [this] { follow_canvas_geometry(); });
 
   bar_ = new ContextBar([this](EditorCommand command, QWidget* parent) { return editor_.command_button(command, parent); });
   bar_->set_custom_colours([&brand] { return brand_colours(brand.load_profile()); });
@@ -52,33 +54,43 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
   });
 }
 
+void EditorPropertiesController::follow_canvas_geometry() {
+  const std::optional<QString>& layer_id = panel_->current_layer_id();
+  if (!layer_id) return;
+  if (const std::optional<DesignScene::ItemGeometry> g = editor_.scene().item_geometry(*layer_id))
+    panel_->follow_canvas_geometry(*layer_id, g->x, g->y, g->width, g->height, g->rotation);
+}
+
 void EditorPropertiesController::apply_bar_change(const QString& key, const QVariant& value) {
   const QStringList ids = panel_->current_layer_ids();
   if (ids.isEmpty()) return;
   const QVariantMap payload{{QStringLiteral("layer_ids"), ids},
                             {QStringLiteral("multi_edit"), ids.size() > 1},
                             {key, value}};
-  live_edits_.run(editor_, QStringLiteral("bar:") + key, [&] { apply_properties(payload); });
+  live_edits_.run(editor_, QStringLiteral("bar:") + key, property_step_name(key),
+                  [&] { apply_properties_changes(editor_, payload); });
 }
 
 void EditorPropertiesController::apply_properties(const QVariantMap& payload) {
   apply_properties_payload(editor_, payload);
 }
 
-void apply_properties_payload(EditorContext& editor, const QVariantMap& payload) {
-  EditScope scope(editor);
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload, const QString& step_name) {
+  EditScope scope(editor, step_name);
+  if (!apply_properties_changes(editor, payload)) scope.set_refresh(EditorRefresh::None);
+}
+
+bool apply_properties_changes(EditorContext& editor, const QVariantMap& payload) {
   ProjectModel& project = editor.project();
   const AppliedProperties applied = maquetra::apply_properties(project, payload);
-  if (applied.layer_ids.empty()) {
-    scope.set_refresh(EditorRefresh::None);
-    return;
-  }
+  if (applied.layer_ids.empty()) return false;
   for (const QString& layer_id : applied.layer_ids) {
     if (const LayerModel* layer = find_layer(project.layers(), layer_id)) editor.scene().apply_layer_to_item(*layer);
   }
   // A moved item snaps like a dragged one; its guides are no help once the move is done.
   editor.scene().clear_snap_guides();
   if (applied.background_changed) editor.scene().refresh_page_background();
+  return true;
 }
 
 // The scope opens only when the words are about to change: a request that changes nothing

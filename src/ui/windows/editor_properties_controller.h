@@ -23,6 +23,8 @@ class EditorPropertiesController final : public EditorController {
   // One value of the bar that follows the selection, applied to the loaded layers as the
   // panel applies its own; a run of changes of one control is one undo step.
   void apply_bar_change(const QString& key, const QVariant& value);
+  // The panel's geometry fields show the loaded layer's item as it is now on the canvas.
+  void follow_canvas_geometry();
   PropertiesPanel* panel() const { return panel_; }
   ContextBar* context_bar() const { return bar_; }
 
@@ -32,8 +34,11 @@ class EditorPropertiesController final : public EditorController {
   MergedEdits live_edits_;
 };
 
-// Applies a properties payload to its layers in one edit scope and updates their canvas
-// items; a payload that changes nothing takes no snapshot.
-void apply_properties_payload(EditorContext& editor, const QVariantMap& payload);
+// Applies a properties payload to its layers in one edit scope, the step `step_name`, and
+// updates their canvas items; a payload that changes nothing takes no snapshot.
+void apply_properties_payload(EditorContext& editor, const QVariantMap& payload,
+                              const QString& step_name = QStringLiteral("Apply Properties"));
+// The same changes inside an edit scope the caller opened; false when they changed nothing.
+bool apply_properties_changes(EditorContext& editor, const QVariantMap& payload);
 
 }  // namespace maquetra

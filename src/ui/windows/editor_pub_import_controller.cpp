@@ -47,7 +47,7 @@ bool import_publisher_file(EditorContext& editor, const QString& path) {
 
   PubImportResult imported;
   try {
-    const EditScope scope(editor, EditorRefresh::ReloadPage);
+    const EditScope scope(editor, QStringLiteral("Import Publisher File"), EditorRefresh::ReloadPage);
     editor.sync_scene_paths();
     ProjectModel& current = editor.project();
     imported = import_pub(path, editor.folders().asset_dir, current.name);

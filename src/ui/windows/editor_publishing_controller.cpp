@@ -23,6 +23,7 @@
 #include "ui/windows/editor_brand_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_window.h"
+#include "ui/windows/editor_registry.h"
 #include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 
@@ -62,7 +63,7 @@ EditorPublishingController::EditorPublishingController(EditorContext& editor) : 
   editor_.add_publish_widget(readiness_list_);
 }
 
-// The list holds what to fix: blockers first, each naming its layer where it can. A check
+// The list holds what to fix: blockers first (in red), each naming its layer where it can. A check
 // that cannot be worked out leaves the list empty rather than stopping the refresh.
 void EditorPublishingController::refresh() {
   readiness_list_->clear();
@@ -76,6 +77,7 @@ void EditorPublishingController::refresh() {
     auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/icons/%1.svg").arg(entry.blocker ? "alert-triangle" : "info-circle")),
                                      entry.text, readiness_list_);
     item->setData(Qt::UserRole, entry.layer_id);
+    if (entry.blocker) item->setForeground(QColor(0xB9, 0x1C, 0x1C));
     item->setToolTip(entry.layer_id.isEmpty() ? entry.text : entry.text + QStringLiteral("\nClick to select the layer."));
   }
   if (items.empty()) new QListWidgetItem(QIcon(QStringLiteral(":/icons/circle-check.svg")), QStringLiteral("Ready to publish."), readiness_list_);
@@ -274,13 +276,15 @@ std::optional<ProjectModel> load_recorded_project(const ProjectService& projects
 }
 
 EditorWindow* EditorPublishingController::open_recorded_project(const QString& path, const QString& missing_title) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(editor_.services().project_service, editor_.window(), path, missing_title);
-  if (!project) return nullptr;
-  auto* window = new EditorWindow(editor_.services(), std::move(*project), path);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->show();
-  return window;
+  return editor_.services().editors.open(path, [&]() -> EditorWindow* {
+    std::optional<ProjectModel> project =
+        load_recorded_project(editor_.services().project_service, editor_.window(), path, missing_title);
+    if (!project) return nullptr;
+    auto* window = new EditorWindow(editor_.services(), std::move(*project), path);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+  });
 }
 
 EditorWindow* EditorPublishingController::_open_project_from_history(const QString& path) {

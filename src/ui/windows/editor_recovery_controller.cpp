@@ -1,6 +1,9 @@
 #include "ui/windows/editor_recovery_controller.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
@@ -12,6 +15,7 @@
 #include "services/asset_recovery.h"
 #include "services/autosave_service.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/windows/editor_edit_scope.h"
 #include "ui/windows/editor_window.h"
 
 namespace maquetra {
@@ -49,10 +53,21 @@ void EditorRecoveryController::show_asset_recovery_report() {
 }
 
 void copy_missing_template_assets(EditorContext& editor) {
-  const EditorFolders& folders = editor.folders();
+  EditorFolders& folders = editor.folders();
   if (folders.project_dir.isEmpty() || folders.template_asset_dir.isEmpty()) return;
-  copy_missing_asset_files(editor.project().assets, {folders.template_asset_dir},
-                           QDir(folders.project_dir).filePath(QStringLiteral("assets")));
+  const QStringList copied = copy_missing_asset_files(editor.project().assets, {folders.template_asset_dir},
+                                                      QDir(folders.project_dir).filePath(QStringLiteral("assets")));
+  for (const QString& name : copied) {
+    if (!folders.template_copies.contains(name)) folders.template_copies << name;
+  }
+}
+
+void remove_unused_template_copies(EditorContext& editor) {
+  EditorFolders& folders = editor.folders();
+  if (folders.project_dir.isEmpty() || folders.template_copies.isEmpty()) return;
+  const QStringList removed = remove_unused_asset_files(
+      editor.project(), QDir(folders.project_dir).filePath(QStringLiteral("assets")), folders.template_copies);
+  for (const QString& name : removed) folders.template_copies.removeAll(name);
 }
 
 void EditorRecoveryController::run_autosave() {
@@ -72,6 +87,18 @@ void EditorRecoveryController::autosave_tick() {
   }
 }
 
+QString autosave_time_text(const QString& updated_at, const QDateTime& now) {
+  // Stored with microseconds; the toolkit reads milliseconds.
+  QString text = updated_at;
+  text.replace(QRegularExpression(QStringLiteral("(\\.\\d{3})\\d+")), QStringLiteral("\\1"));
+  const QDateTime when = QDateTime::fromString(text, Qt::ISODateWithMs).toLocalTime();
+  if (!when.isValid()) return updated_at;
+  const QLocale locale;
+  if (when.date() == now.date()) return locale.toString(when.time(), QLocale::ShortFormat);
+  return locale.toString(when, QLocale::ShortFormat);
+}
+
+// The autosaved document replaces the open one as one step, after the user agreed.
 void EditorRecoveryController::restore_autosave() {
   const QString title = QStringLiteral("Recovery");
   const std::optional<QByteArray> text = editor_.services().autosave_service.restore(editor_.project());
@@ -81,8 +108,14 @@ void EditorRecoveryController::restore_autosave() {
     return;
   }
   ProjectModel restored = project_from_json_text(*text);
+  const QString question = QStringLiteral("Replace the current design with the autosaved version from %1?")
+                               .arg(autosave_time_text(restored.updated_at));
+  if (!user_interaction().ask(editor_.window(), title, question)) return;
   const QString name = restored.name;
-  editor_.replace_project(std::move(restored));
+  {
+    const EditScope scope(editor_, QStringLiteral("Restore Autosave"), EditorRefresh::ReloadPage);
+    editor_.project() = std::move(restored);
+  }
   user_interaction().inform(editor_.window(), title,
                             QStringLiteral("Latest autosave restored for '%1'.").arg(name));
 }

@@ -8,6 +8,7 @@ class AIService;
 class AutosaveService;
 class BackgroundRemovalService;
 class BrandProfileService;
+class EditorRegistry;
 class CampaignStateService;
 class JobQueue;
 class ModelManager;
@@ -36,6 +37,7 @@ struct EditorServices {
   TextToImageService& text_to_image_service;
   BackgroundRemovalService& bg_remove_service;
   const SettingsStore& settings_store;
+  EditorRegistry& editors;
 
   template <class Container>
   static EditorServices from(Container& container) {
@@ -52,7 +54,8 @@ struct EditorServices {
                           *container.upscale_onnx_service,
                           *container.text_to_image_service,
                           *container.bg_remove_service,
-                          *container.settings_store};
+                          *container.settings_store,
+                          *container.editor_registry};
   }
 };
 

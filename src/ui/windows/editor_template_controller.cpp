@@ -11,6 +11,7 @@
 #include "ui/panels/template_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/windows/editor_edit_scope.h"
+#include "ui/windows/editor_file_controller.h"
 #include "ui/windows/editor_recovery_controller.h"
 
 namespace maquetra {
@@ -31,9 +32,30 @@ void EditorTemplateController::apply_template(const QString& template_id) {
     user_interaction().critical(editor_.window(), QStringLiteral("Template"), QString::fromUtf8(error.what()));
     return;
   }
+  // A page with layers is replaced only when the user says so; the template can also go
+  // onto a page of its own.
+  bool as_new_page = false;
+  if (const size_t layers = editor_.project().layers().size(); layers > 0) {
+    const int answer = user_interaction().choose(
+        editor_.window(), QStringLiteral("Apply Template"), replace_with_template_question(layers),
+        {QStringLiteral("Replace"), QStringLiteral("Add as new page"), QStringLiteral("Cancel")});
+    if (answer != 0 && answer != 1) return;
+    as_new_page = answer == 1;
+  }
+  // A design without a folder reads its pictures from the one template it came from: the
+  // pages it keeps need their pictures in a folder of its own before another template's
+  // pictures take that place.
+  if (as_new_page && editor_.folders().project_dir.isEmpty() && !editor_.folders().template_asset_dir.isEmpty() &&
+      !ensure_project_folder(editor_, FolderReason::Pictures)) {
+    return;
+  }
   editor_.attempt(QStringLiteral("Template"), [&] {
-    const EditScope scope(editor_, EditorRefresh::ReloadPage);
-    apply_template_to_active_page(editor_.project(), source);
+    const EditScope scope(editor_, QStringLiteral("Apply Template"), EditorRefresh::ReloadPage);
+    if (as_new_page) {
+      add_template_as_page(editor_.project(), source);
+    } else {
+      apply_template_to_active_page(editor_.project(), source);
+    }
     // The page is applied either way; a file that cannot be copied is named in the box
     // and shows up in the recovery status.
     editor_.attempt(QStringLiteral("Template"), [&] { set_template_asset_source(editor_, template_id); });

@@ -14,7 +14,9 @@ class EditorTemplateController final : public EditorController {
   explicit EditorTemplateController(EditorContext& editor);
 
   // The template's canvas and layers replace the active page's, its asset list the
-  // project's; its assets folder becomes the template asset source.
+  // project's; its assets folder becomes the template asset source. On a page that has
+  // layers it asks first: "Replace", "Add as new page" (the template on a new page after
+  // this one, its asset records joining the project's) or "Cancel".
   void apply_template(const QString& template_id);
   TemplatePanel* panel() const { return panel_; }
 

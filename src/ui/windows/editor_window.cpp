@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
@@ -46,8 +47,10 @@
 #include "ui/windows/editor_ai_controller.h"
 #include "ui/windows/editor_ai_tools_controller.h"
 #include "ui/windows/editor_canvas_controller.h"
+#include "ui/windows/editor_clipboard_controller.h"
 #include "ui/windows/editor_controller.h"
 #include "ui/windows/editor_brand_controller.h"
+#include "ui/windows/editor_bulk_create_controller.h"
 #include "ui/windows/editor_creator_studio_controller.h"
 #include "ui/windows/editor_crop_controller.h"
 #include "ui/windows/editor_export_controller.h"
@@ -61,6 +64,7 @@
 #include "ui/windows/editor_properties_controller.h"
 #include "ui/windows/editor_pub_import_controller.h"
 #include "ui/windows/editor_publishing_controller.h"
+#include "ui/windows/editor_registry.h"
 #include "ui/windows/editor_recovery_controller.h"
 #include "ui/windows/editor_template_controller.h"
 
@@ -203,6 +207,7 @@ class EditorWindow::Impl final : public EditorContext {
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
   bool run_command(EditorCommand command) override;
   bool command_bound(EditorCommand command) const override { return commands_.contains(command); }
+  QString current_step_name() const override { return step_name_; }
 
   // --- The window ---
   // The controllers of the features; each new feature is one line here.
@@ -256,6 +261,7 @@ class EditorWindow::Impl final : public EditorContext {
   QString alignment_hint_ = kInitialAlignmentHint;
   bool rebuilding_ = false;
   bool closed_ = false;
+  QString step_name_ = QStringLiteral("Edit");
 
   EditorCommandTable commands_;
   std::vector<std::unique_ptr<EditorController>> controllers_;
@@ -316,6 +322,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorTemplateController>();
   add_controller<EditorExportController>();
   add_controller<EditorExportDialogController>();
+  add_controller<EditorBulkCreateController>();
   add_controller<EditorPublishingController>();
   add_controller<EditorRecoveryController>();
   add_controller<EditorJobsController>();
@@ -326,6 +333,7 @@ void EditorWindow::Impl::register_controllers() {
   add_controller<EditorCreatorStudioController>();
   add_controller<EditorCanvasController>();
   add_controller<EditorCropController>();
+  add_controller<EditorClipboardController>();
 }
 
 EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir,
@@ -340,6 +348,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
   d_->build_buttons();
   d_->build_command_bar();
   d_->refresh_all();
+  services.editors.add(this);
 }
 
 void EditorWindow::resizeEvent(QResizeEvent* event) {
@@ -383,7 +392,9 @@ std::vector<EditorController*> EditorWindow::controllers() const {
 bool EditorWindow::Impl::run_command(EditorCommand command) {
   const EditorCommandTable::Handler* handler = commands_.find(command);
   if (handler == nullptr) return false;
+  const QString outer = std::exchange(step_name_, command_step_name(command));
   attempt(command_failure_title(command), *handler);
+  step_name_ = outer;
   return true;
 }
 

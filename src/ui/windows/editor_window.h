@@ -32,7 +32,8 @@ class EditorWindow : public QMainWindow {
 
   // `asset_dir` defaults to project_dir/assets. A project without a folder (started from a
   // template or sample) keeps reading its pictures from the given asset folder, which is
-  // then also the template asset folder that every save copies missing files from.
+  // then also the template asset folder that every save copies missing files from. The
+  // window enters the services' registry of open editors.
   EditorWindow(const EditorServices& services, ProjectModel project, const QString& project_dir = QString(),
                const QString& asset_dir = QString(), QWidget* parent = nullptr);
   ~EditorWindow() override;

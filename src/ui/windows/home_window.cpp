@@ -455,8 +455,7 @@ void HomeWindow::load_recent_rows() {
 
 void HomeWindow::_open_recent(const RecentProject& record) {
   try {
-    ProjectModel project = container_.project_service->load_project(record.path);
-    open_editor(std::move(project), record.path, std::nullopt);
+    open_folder_editor(record.path, [&] { return container_.project_service->load_project(record.path); });
   } catch (const std::exception& error) {
     user_interaction().critical(this, QStringLiteral("Open Failed"), open_error_text(record.path, error));
   }
@@ -666,8 +665,7 @@ void HomeWindow::_show_ai_status() {
   QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,
                     QStringLiteral("Models folder: ") + container_.paths.models_dir, QString()};
   for (const AIFeatureRow& row : container_.ai_service->feature_rows()) {
-    lines.append(QStringLiteral("%1: %2").arg(
-        row.available ? QStringLiteral("Ready") : QStringLiteral("Needs setup"), row.feature));
+    lines.append(QStringLiteral("%1: %2").arg(feature_state(row), row.feature));
     lines.append(QStringLiteral("  ") + row.detail);
   }
   user_interaction().inform(this, QStringLiteral("AI Status"), lines.join(QLatin1Char('\n')));
@@ -756,7 +754,7 @@ void HomeWindow::_maybe_show_first_run_note() {
   Json data = settings.load();
   const auto seen = data.find("first_run_note_seen");
   if (seen != data.end() && seen->is_boolean() && seen->get<bool>()) return;
-  const QStringList lines{
+  QStringList lines{
       QStringLiteral("Projects are saved in:"),
       container_.paths.projects_dir,
       QString(),
@@ -769,13 +767,8 @@ void HomeWindow::_maybe_show_first_run_note() {
       QStringLiteral("- Use Quick Start Brand Project to auto-apply your branding"),
       QStringLiteral("- Export once to finish your first-project checklist"),
       QString(),
-      QStringLiteral("Works immediately:"),
-      QStringLiteral("- Upscale 2x"),
-      QString(),
-      QStringLiteral("Needs extra setup:"),
-      QStringLiteral("- Remove Background: install the background-removal component and ONNX Runtime"),
-      QStringLiteral("- Upscale Model: install an ONNX model in Model Manager"),
   };
+  lines += first_run_tool_lines(container_.ai_service->feature_rows());
   user_interaction().inform(this, QStringLiteral("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
   // Reloaded so that nothing written while the note was open is lost.
   data = settings.load();
@@ -788,27 +781,33 @@ void HomeWindow::_maybe_show_first_run_note() {
 }
 
 EditorWindow* HomeWindow::_open_project_from_path(const QString& path) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Reopen Project"));
-  return project ? open_editor(std::move(*project), path, std::nullopt) : nullptr;
+  return open_folder_editor(path, [&] {
+    return load_recorded_project(*container_.project_service, this, path, QStringLiteral("Reopen Project"));
+  });
 }
 
 EditorWindow* HomeWindow::_reexport_project_from_path(const QString& path) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
-  if (!project) return nullptr;
-  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
-  window->controller<EditorPublishingController>()->_quick_export_pack();
+  EditorWindow* window = open_folder_editor(path, [&] {
+    return load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+  });
+  if (window != nullptr) window->controller<EditorPublishingController>()->_quick_export_pack();
   return window;
 }
 
 EditorWindow* HomeWindow::_reexport_history_payload_from_path(const QString& path, const Json& payload) {
-  std::optional<ProjectModel> project =
-      load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
-  if (!project) return nullptr;
-  EditorWindow* window = open_editor(std::move(*project), path, std::nullopt);
-  window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
+  EditorWindow* window = open_folder_editor(path, [&] {
+    return load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+  });
+  if (window != nullptr) window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
   return window;
+}
+
+EditorWindow* HomeWindow::open_folder_editor(const QString& folder,
+                                             const std::function<std::optional<ProjectModel>()>& load) {
+  return container_.editor_registry->open(folder, [&]() -> EditorWindow* {
+    std::optional<ProjectModel> project = load();
+    return project ? open_editor(std::move(*project), folder, std::nullopt) : nullptr;
+  });
 }
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
@@ -963,7 +962,7 @@ void HomeWindow::_continue_guided_project() {
       // (the brand's logo may already have made the folder itself).
       user_interaction().inform(this, title, QStringLiteral("The last guided project folder could not be found yet."));
     } else {
-      open_editor(container_.project_service->load_project(path), path, std::nullopt);
+      open_folder_editor(path, [&] { return container_.project_service->load_project(path); });
     }
   } catch (const std::exception& error) {
     user_interaction().critical(this, title, error_text(error));

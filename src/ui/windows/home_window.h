@@ -240,6 +240,9 @@ class HomeWindow : public QWidget {
   // Constructs an editor on the project, shows it and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);
+  // The editor of a project folder: the open one brought to the front, else one on the
+  // project `load` reads (none when it gives none, having said why; its errors go through).
+  EditorWindow* open_folder_editor(const QString& folder, const std::function<std::optional<ProjectModel>()>& load);
 
   Container& container_;
   std::vector<QPointer<EditorWindow>> editor_windows_;

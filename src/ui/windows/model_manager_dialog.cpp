@@ -1,11 +1,14 @@
 #include "ui/windows/model_manager_dialog.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <exception>
@@ -25,7 +28,11 @@ QString type_text(const QString& kind) {
 }  // namespace
 
 ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
-    : QDialog(parent), manager_(manager), summary_(new QLabel), table_(new QTableWidget(0, 5)) {
+    : QDialog(parent),
+      manager_(manager),
+      summary_(new QLabel),
+      table_(new QTableWidget(0, 5)),
+      weights_(new QComboBox) {
   setWindowTitle(QStringLiteral("Model Manager"));
   resize(820, 460);
 
@@ -57,9 +64,17 @@ ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
   buttons->addStretch();
   add_button(QStringLiteral("Close"), [this] { accept(); });
 
+  weights_->setObjectName(QStringLiteral("backgroundWeights"));
+  connect(weights_, &QComboBox::activated, this, [this] { choose_background_weights(); });
+  auto* weights_row = new QHBoxLayout;
+  weights_row->addWidget(new QLabel(QStringLiteral("Background removal weights:")));
+  weights_row->addWidget(weights_);
+  weights_row->addStretch();
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addWidget(table_);
+  layout->addLayout(weights_row);
   layout->addLayout(buttons);
   refresh();
 }
@@ -84,6 +99,34 @@ void ModelManagerDialog::refresh() {
     }
   }
   table_->resizeColumnsToContents();
+  refresh_background_weights();
+}
+
+void ModelManagerDialog::refresh_background_weights() {
+  const QSignalBlocker quiet(weights_);
+  weights_->clear();
+  const QString chosen = manager_.chosen_background_weights();
+  for (const BackgroundWeights& entry : manager_.background_weights()) {
+    weights_->addItem(entry.label, entry.id);
+    const int index = weights_->count() - 1;
+    auto* model = qobject_cast<QStandardItemModel*>(weights_->model());
+    QStandardItem* item = model != nullptr ? model->item(index) : nullptr;
+    if (item != nullptr && !entry.installed) {
+      item->setEnabled(false);
+      item->setToolTip(
+          QStringLiteral("Not installed. In the Maquetra source folder, \"bash scripts/fetch-bg-model.sh "
+                         "third_party/bg_remove %1\" installs these weights beside the others.")
+              .arg(entry.id));
+    } else if (item != nullptr) {
+      item->setToolTip(entry.path);
+    }
+    if (entry.id == chosen && entry.installed) weights_->setCurrentIndex(index);
+  }
+}
+
+void ModelManagerDialog::choose_background_weights() {
+  attempt(QStringLiteral("Choose Weights Failed"),
+          [&] { manager_.choose_background_weights(weights_->currentData().toString()); });
 }
 
 QString ModelManagerDialog::choose_model_file() {

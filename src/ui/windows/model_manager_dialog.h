@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QTableWidget;
 
@@ -12,7 +13,8 @@ class ModelManager;
 
 // "Model Manager": the models and backends of the AI tools in a table, with buttons that
 // install or remove the upscaling model file and the text-to-image model folder and explain
-// how to install the background-removal backend.
+// how to install the background-removal backend, and a choice of the installed
+// background-removal weights.
 class ModelManagerDialog : public QDialog {
   Q_OBJECT
 
@@ -34,6 +36,9 @@ class ModelManagerDialog : public QDialog {
   void install_image_model();
   void remove_model(const QString& model_id, const QString& done_text);
   void show_background_removal_help();
+  // Keeps the weights picked in the box as the background-removal model to run.
+  void choose_background_weights();
+  void refresh_background_weights();
   // Runs an install or remove; a failure is shown under `failure_title`. The table is
   // rebuilt afterwards either way.
   void attempt(const QString& failure_title, const std::function<void()>& action);
@@ -41,6 +46,7 @@ class ModelManagerDialog : public QDialog {
   ModelManager& manager_;
   QLabel* summary_;
   QTableWidget* table_;
+  QComboBox* weights_;
 };
 
 }  // namespace maquetra

@@ -110,8 +110,12 @@ void PublishHistoryDialog::rebuild() {
   const auto matches = [&](const QString& text) { return search.isEmpty() || text.toLower().contains(search); };
   if (filter != kClones) {
     for (const ExportHistoryEntry& entry : export_history_) {
-      const QString text = QStringLiteral("Exported Graphic | %1 | %2")
-                               .arg(entry.project_name, entry.outputs.join(QStringLiteral(", ")));
+      QString text = QStringLiteral("Exported Graphic | %1 | %2")
+                         .arg(entry.project_name, entry.outputs.join(QStringLiteral(", ")));
+      const auto open_items = entry.export_settings.find("open_items");
+      if (open_items != entry.export_settings.end() && open_items->is_array() && !open_items->empty()) {
+        text += QStringLiteral(" | exported with %1 open item(s)").arg(open_items->size());
+      }
       if (matches(text)) {
         add_row(text, {QStringLiteral("export"), entry.project_path, entry.outputs, entry.export_settings},
                 first_existing(entry.outputs));

@@ -6,11 +6,13 @@
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
+class QToolButton;
 
 namespace maquetra {
 
 // Asks for a new canvas size, typed or taken from a preset, and whether the layers scale
-// with it.
+// with it. A chain toggle between the two sides locks the width to the height at the ratio
+// they have when it is turned on: typing one side then sets the other.
 class ResizeCanvasDialog : public QDialog {
   Q_OBJECT
 
@@ -19,16 +21,26 @@ class ResizeCanvasDialog : public QDialog {
 
   // Width, height and whether to scale the existing layers.
   std::tuple<int, int, bool> values() const;
-  // Whether scaled layers keep their proportions (centred on the new canvas); on at first.
-  bool keep_proportions() const;
-  void set_keep_proportions(bool keep);
+  // Whether scaled layers take one factor for both directions (centred on the new canvas
+  // rather than stretched to it); on at first.
+  bool scale_uniformly() const;
+  void set_scale_uniformly(bool uniform);
+
+  // The chain toggle: off at first.
+  QToolButton* size_lock() const { return lock_; }
 
  private:
+  // The other side at the locked ratio, after `changed` took a new value.
+  void follow(QSpinBox* changed);
+
   QComboBox* preset_;
   QSpinBox* width_;
   QSpinBox* height_;
+  QToolButton* lock_;
   QCheckBox* scale_;
-  QCheckBox* proportions_;
+  QCheckBox* uniform_;
+  double ratio_ = 1.0;  // width / height while locked
+  bool following_ = false;
 };
 
 }  // namespace maquetra

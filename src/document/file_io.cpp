@@ -172,17 +172,18 @@ void write_file_bytes(const QString& path, const QByteArray& bytes) {
 
 void write_file_text(const QString& path, const std::string& text) { write_file_bytes(path, to_bytes(text)); }
 
-void write_file_atomic(const QString& path, const QByteArray& bytes) {
-  AtomicOutput output(path);
+void write_file_atomic(const QString& path, const QByteArray& bytes, Durability durability) {
+  AtomicOutput output(path, durability);
   output.write(bytes);
   output.commit();
 }
 
-void write_file_atomic(const QString& path, const std::string& text) {
-  write_file_atomic(path, to_bytes(text));
+void write_file_atomic(const QString& path, const std::string& text, Durability durability) {
+  write_file_atomic(path, to_bytes(text), durability);
 }
 
-AtomicOutput::AtomicOutput(const QString& target) : target_(QFileInfo(target).absoluteFilePath()) {
+AtomicOutput::AtomicOutput(const QString& target, Durability durability)
+    : target_(QFileInfo(target).absoluteFilePath()), durability_(durability) {
   make_parent_folder(target_);
   const QFileInfo info(target_);
   remove_abandoned_temporaries(info);
@@ -219,12 +220,15 @@ void AtomicOutput::commit() {
   // through a handle of its own. close() itself may report a failed write.
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0) fail_with_errno();
-  fd_ = ::open(native(temporary_).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0 || ::fsync(fd_) != 0) fail_with_errno();
-  close_handles();
+  const bool durable = durability_ == Durability::Durable;
+  if (durable) {
+    fd_ = ::open(native(temporary_).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 || ::fsync(fd_) != 0) fail_with_errno();
+    close_handles();
+  }
   if (::rename(native(temporary_).constData(), native(target_).constData()) != 0) fail_with_errno();
   done_ = true;
-  sync_folder(QFileInfo(target_).absolutePath());
+  if (durable) sync_folder(QFileInfo(target_).absolutePath());
 }
 
 void AtomicOutput::discard() noexcept {

@@ -25,19 +25,27 @@ void require_regular_file(const QString& path);
 void write_file_bytes(const QString& path, const QByteArray& bytes);
 void write_file_text(const QString& path, const std::string& text);
 
+// How far a finished output is taken. A durable one (a document, an export, anything the
+// user keeps) is synced to the disk before it replaces its target, and its folder after
+// the rename, so that a power cut leaves the old file or the new one. A stage file that
+// this process reads back and then throws away with its scratch folder needs to be
+// complete and checked only: a crash loses it with the folder anyway, and each sync costs
+// a round trip to the disk.
+enum class Durability { Durable, Scratch };
+
 // Replaces a file as a whole (see AtomicOutput): a failure part-way (full disk, killed
 // process) leaves the previous file byte for byte and no temporary file behind. Creates
 // missing parent folders. Throws OSError naming the file and the system's reason.
-void write_file_atomic(const QString& path, const QByteArray& bytes);
-void write_file_atomic(const QString& path, const std::string& text);
+void write_file_atomic(const QString& path, const QByteArray& bytes, Durability durability = Durability::Durable);
+void write_file_atomic(const QString& path, const std::string& text, Durability durability = Durability::Durable);
 
 // One file replaced as a whole. The content goes to a temporary file in the target's
 // folder, written through write(), through device() by a Qt writer (PDF and image
 // writers), or through temporary_path() by a writer that opens a path itself (the video
 // writer); the temporary keeps the target's suffix, so that writers choosing a format by
 // suffix choose the same one. commit() checks that every byte was written and flushed,
-// syncs the file to the disk and only then renames it over the target: the one moment
-// the target changes. An output destroyed without commit() removes its temporary, so a
+// syncs the file to the disk (durable outputs) and only then renames it over the target:
+// the one moment the target changes. An output destroyed without commit() removes its temporary, so a
 // failed or interrupted writer leaves the previous file byte for byte and no partial file;
 // the temporary of a killed writer is removed by the next output of the same target.
 // Errors are OSError "Could not write {target}: {reason}" with the system's reason (such
@@ -45,7 +53,7 @@ void write_file_atomic(const QString& path, const std::string& text);
 class AtomicOutput {
  public:
   // Creates missing parent folders and the (empty) temporary file.
-  explicit AtomicOutput(const QString& target);
+  explicit AtomicOutput(const QString& target, Durability durability = Durability::Durable);
   ~AtomicOutput();
   AtomicOutput(const AtomicOutput&) = delete;
   AtomicOutput& operator=(const AtomicOutput&) = delete;
@@ -58,7 +66,8 @@ class AtomicOutput {
   // go straight to the file; a failed one is remembered, so that commit() fails even when
   // the writer ignored it.
   QIODevice* device();
-  // Checks and syncs the temporary file and renames it over the target. Call it only once
+  // Checks (and for a durable output syncs) the temporary file and renames it over the
+  // target, syncing the folder after a durable one. Call it only once
   // the writer reported success (and, for temporary_path(), closed the file).
   void commit();
   // Removes the temporary file; the target stays as it was. Safe to call more than once.
@@ -79,6 +88,7 @@ class AtomicOutput {
   QString temporary_;
   int fd_ = -1;
   std::unique_ptr<QIODevice> device_;
+  Durability durability_;
   int write_error_ = 0;  // errno of the first failed write through device()
   bool done_ = false;
 };

@@ -113,8 +113,9 @@ std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& p
                                                   const QString& out_path, const PdfOptions& options,
                                                   const JobControl* control, PictureFileOutput* picture_files) {
   std::vector<PrintPageGeometry> geometries;
-  // The toolkit's writer carries on after a failed write; the output's device does not.
-  AtomicOutput rgb(rgb_path);
+  // The toolkit's writer carries on after a failed write; the output's device does not. The
+  // file is a stage of the finished one, read back from the scratch folder.
+  AtomicOutput rgb(rgb_path, Durability::Scratch);
   {
     QPdfWriter writer(rgb.device());
     writer.setResolution(options.dpi);

@@ -95,7 +95,7 @@ void write_screen_pdf(int total, const PageSource& page_at, const QString& out_p
   try {
     const QString painted = work.file_path(QStringLiteral("screen.pdf"));
     {
-      AtomicOutput output(painted);
+      AtomicOutput output(painted, Durability::Scratch);  // read back and finished below
       QPdfWriter writer(output.device());
       writer.setResolution(dpi);
       writer.setCreator(QStringLiteral("Maquetra"));

@@ -12,6 +12,10 @@
 namespace maquetra::pub {
 
 inline constexpr double ADJUST_UNITS = 21600.0;
+// The shape types of the plain outlines.
+inline constexpr uint16_t OUTLINE_BOX = 1;
+inline constexpr uint16_t OUTLINE_ELLIPSE = 3;
+inline constexpr uint16_t OUTLINE_LINE = 20;
 
 struct DrawnOutline {
   QString shape_type;       // a ShapeType

@@ -38,15 +38,6 @@ constexpr int kPaletteSize2000 = 8;
 // The most parents followed from a grouped shape up to its page.
 constexpr int kMaxNesting = 64;
 
-// The fixed 56-colour table of the 2000 layout, 0xRRGGBB.
-constexpr std::array<uint32_t, 56> kFixedColours2000 = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0x808080, 0xC0C0C0,
-    0x800000, 0x008000, 0x000080, 0x808000, 0x008080, 0x800080, 0xFF9933, 0x330033, 0x000099, 0x009900,
-    0x999900, 0xCC6600, 0x990000, 0xCC99CC, 0x6666FF, 0x66FF66, 0xFFFF99, 0xFFCC99, 0xFF6666, 0xFF9900,
-    0x0066FF, 0xFFCC00, 0x990033, 0x663300, 0x424242, 0xFF9966, 0x993300, 0xFF6600, 0x333300, 0x99CC00,
-    0xFFFF99, 0x003300, 0x339966, 0xCCFFCC, 0x003366, 0x33CCCC, 0xCCFFFF, 0x3366FF, 0x00CCFF, 0x99CCFF,
-    0x333399, 0x666699, 0x993366, 0xCC99FF, 0x333333, 0x969696};
-
 struct ChunkRef {
   uint32_t id = 0;
   uint32_t type = 0;
@@ -264,34 +255,6 @@ std::optional<ContentsDocument> read_2002(QByteArrayView data) {
   return document;
 }
 
-}  // namespace
-
-std::optional<uint32_t> resolve_colour_2000(uint32_t reference, const std::vector<uint32_t>& palette) {
-  const uint32_t kind = reference >> 24;
-  const uint32_t low = reference & 0xFF;
-  if (kind == 0xC0 || kind == 0xE0) {
-    if (low < palette.size()) return palette[low];
-    return std::nullopt;
-  }
-  if (kind == 0x90 || kind == 0x20) return bgr_to_rgb(reference & 0xFFFFFF);
-  if (kind == 0x00 || kind == 0x80) {
-    if (low < kFixedColours2000.size()) return kFixedColours2000[low];
-  }
-  return std::nullopt;
-}
-
-namespace {
-
-double line_width_2000(uint8_t code) {
-  constexpr uint8_t kNone = 0x81;
-  if (code == kNone) return 0;
-  if (code > kNone) {
-    const int c = code - kNone;
-    return ((c / 3) * 4 + (c % 3) + 1) / 4.0;
-  }
-  return code;  // code × 4 quarter-points
-}
-
 ShapeKind kind_2000(uint16_t marker) {
   switch (marker) {
     case 0x02:
@@ -368,10 +331,10 @@ ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry,
   if (shape.kind != ShapeKind::PictureFrame && shape.kind != ShapeKind::Group) {
     constexpr uint8_t kSolidFill = 2;
     if (le::fits(data, at + 0x2A, 1) && static_cast<uint8_t>(data[at + 0x2A]) == kSolidFill)
-      shape.fill_rgb = resolve_colour_2000(le::u32(data, at + 0x22), palette);
+      shape.fill_rgb = colour_2000(le::u32(data, at + 0x22), palette);
     if (le::fits(data, at + 0x2C, 5)) {
       shape.line_width_pt = line_width_2000(static_cast<uint8_t>(data[at + 0x2C]));
-      if (shape.line_width_pt > 0) shape.line_rgb = resolve_colour_2000(le::u32(data, at + 0x2D), palette);
+      if (shape.line_width_pt > 0) shape.line_rgb = colour_2000(le::u32(data, at + 0x2D), palette);
     }
   }
   if (entry.marker == kTextMarker && le::fits(data, at + 0x58, 0x16)) {
@@ -412,7 +375,7 @@ std::optional<ContentsDocument> read_2000(QByteArrayView data) {
                le::fits(data, entry.offset + kPaletteAt2000, 4 * kPaletteSize2000)) {
       for (int i = 0; i < kPaletteSize2000; ++i)
         document.palette.push_back(
-            resolve_colour_2000(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i), {}).value_or(0));
+            colour_2000(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i), {}).value_or(0));
     }
   }
   if (document.page_width == 0 || document.page_height == 0) return std::nullopt;
@@ -436,6 +399,40 @@ std::optional<ContentsDocument> read_2000(QByteArrayView data) {
 }
 
 }  // namespace
+
+// The fixed 56-colour table of the 2000 layout, 0xRRGGBB.
+constexpr std::array<uint32_t, 56> kFixedColours2000 = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0xFF00FF, 0x808080, 0xC0C0C0,
+    0x800000, 0x008000, 0x000080, 0x808000, 0x008080, 0x800080, 0xFF9933, 0x330033, 0x000099, 0x009900,
+    0x999900, 0xCC6600, 0x990000, 0xCC99CC, 0x6666FF, 0x66FF66, 0xFFFF99, 0xFFCC99, 0xFF6666, 0xFF9900,
+    0x0066FF, 0xFFCC00, 0x990033, 0x663300, 0x424242, 0xFF9966, 0x993300, 0xFF6600, 0x333300, 0x99CC00,
+    0xFFFF99, 0x003300, 0x339966, 0xCCFFCC, 0x003366, 0x33CCCC, 0xCCFFFF, 0x3366FF, 0x00CCFF, 0x99CCFF,
+    0x333399, 0x666699, 0x993366, 0xCC99FF, 0x333333, 0x969696};
+
+// A 2000-layout colour reference, resolved to 0xRRGGBB.
+std::optional<uint32_t> colour_2000(uint32_t reference, const std::vector<uint32_t>& palette) {
+  const uint32_t kind = reference >> 24;
+  const uint32_t low = reference & 0xFF;
+  if (kind == 0xC0 || kind == 0xE0) {
+    if (low < palette.size()) return palette[low];
+    return std::nullopt;
+  }
+  if (kind == 0x90 || kind == 0x20) return bgr_to_rgb(reference & 0xFFFFFF);
+  if (kind == 0x00 || kind == 0x80) {
+    if (low < kFixedColours2000.size()) return kFixedColours2000[low];
+  }
+  return std::nullopt;
+}
+
+double line_width_2000(uint8_t code) {
+  constexpr uint8_t kNone = 0x81;
+  if (code == kNone) return 0;
+  if (code > kNone) {
+    const int c = code - kNone;
+    return ((c / 3) * 4 + (c % 3) + 1) / 4.0;
+  }
+  return code;  // code × 4 quarter-points
+}
 
 uint32_t bgr_to_rgb(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
 

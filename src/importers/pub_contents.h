@@ -98,9 +98,12 @@ uint32_t bgr_to_rgb(uint32_t bgr);
 // Resolves a colour reference of the 2002 layout and of the text stream: an index into the
 // document palette (top byte 0x08) or 0x00BBGGRR.
 std::optional<uint32_t> resolve_colour(uint32_t reference, const std::vector<uint32_t>& palette);
-// Resolves a colour reference of the 2000 layout: an index into the document palette (top
-// byte 0xC0 or 0xE0), 0x00BBGGRR (0x90 or 0x20) or an index into the fixed 56-colour table
-// (0x00 or 0x80).
-std::optional<uint32_t> resolve_colour_2000(uint32_t reference, const std::vector<uint32_t>& palette);
+// Resolves a colour reference of the fixed records (Publisher 2.0 to 2000): by the top byte
+// an index into the user palette (0xC0, 0xE0), 0x00BBGGRR (0x90, 0x20) or an index into the
+// fixed 56-colour table (0x00, 0x80).
+std::optional<uint32_t> colour_2000(uint32_t reference, const std::vector<uint32_t>& palette);
+// A line width code of the fixed records in points: 0x81 none; above it fractions of a point
+// in steps; below it whole points.
+double line_width_2000(uint8_t code);
 
 }  // namespace maquetra::pub

@@ -4,6 +4,7 @@
 #include "importers/little_endian.h"
 #include "importers/ole_file.h"
 #include "importers/pub_import.h"
+#include "importers/pub_legacy.h"
 #include "importers/quill.h"
 
 namespace maquetra {
@@ -69,9 +70,19 @@ bool PubDocument::is_publisher() const {
                      [this](const char* name) { return ole_->has_stream(QString::fromLatin1(name)); });
 }
 
-QStringList PubDocument::text_blocks() { return quill::extract_text_blocks(stream(quill::QUILL_STREAM)); }
+bool PubDocument::is_legacy() {
+  return !ole_->has_stream(QString::fromLatin1(quill::QUILL_STREAM)) && pub::is_legacy_contents(stream(kContentsStream));
+}
 
-QStringList PubDocument::fonts() { return quill::extract_fonts(stream(quill::QUILL_STREAM)); }
+QStringList PubDocument::text_blocks() {
+  if (!is_legacy()) return quill::extract_text_blocks(stream(quill::QUILL_STREAM));
+  QStringList blocks;
+  for (const quill::Story& story : stories().stories) {
+    const QString text = quill::clean_paragraphs(QString(story.text()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (!text.isEmpty()) blocks << text;
+  }
+  return blocks;
+}
 
 std::vector<escher::EscherImage> PubDocument::images() {
   const std::vector<QByteArray> streams = {stream(kEscherDelayStream), stream(kEscherStream),
@@ -90,10 +101,18 @@ int PubDocument::page_count() {
 }
 
 std::optional<pub::PubLayout> PubDocument::layout() {
+  if (is_legacy()) {
+    return pub::read_legacy_layout(stream(kContentsStream), [this](const QString& path) {
+      return ole_->has_stream(path) ? stream(path) : QByteArray();
+    });
+  }
   return pub::read_layout(stream(kContentsStream), stream(kEscherStream));
 }
 
-quill::StoryTable PubDocument::stories() { return quill::read_stories(stream(quill::QUILL_STREAM)); }
+quill::StoryTable PubDocument::stories() {
+  if (is_legacy()) return pub::read_legacy_stories(stream(kContentsStream));
+  return quill::read_stories(stream(quill::QUILL_STREAM));
+}
 
 int PubDocument::pictures_listed() {
   const QByteArray drawing = stream(kEscherStream);

@@ -96,8 +96,9 @@ class PubDocument {
   const std::vector<UnreadableStream>& unreadable_streams() const { return unreadable_; }
 
   bool is_publisher() const;
+  // A file of Publisher 2.0, 3.0 or 97: no text stream, the text kept in `Contents`.
+  bool is_legacy();
   QStringList text_blocks();
-  QStringList fonts();
   std::vector<escher::EscherImage> images();
   int shape_count();
   // The drawing containers of Escher/EscherStm; 0 when unknown. Never guessed.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "importers/escher.h"
 #include "importers/pub_contents.h"
 
 // The page layout of a Publisher file: the page size and, per page, its shapes back to front
@@ -44,6 +45,9 @@ struct LayoutShape {
   int chain_position = 0;
   std::optional<uint32_t> picture_offset;  // of the picture record in the delay stream
   uint32_t picture_entry = 0;              // its 1-based picture-store entry
+  // A picture the layout carries itself, whole (the older files keep pictures in
+  // `Contents`); the picture's number is picture_entry.
+  std::optional<escher::EscherImage> stored_picture;
   std::optional<uint32_t> group;           // the id of the group the shape belongs to
   std::array<double, 4> margins{};         // text inset, inches: left, top, right, bottom
   // The drawn outline: a shape type of the drawing records (1 rectangle, 5 triangle, 12

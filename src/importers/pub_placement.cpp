@@ -235,12 +235,14 @@ class PagePlacer {
       return;
     }
     if (!shape.fill && !shape.line) return;
-    std::optional<pub::DrawnOutline> outline =
-        pub::drawn_outline(shape.outline, shape.adjust, shape.flip_horizontal, shape.flip_vertical);
-    if (shape.kind == pub::ShapeKind::Line) outline = pub::drawn_outline(20, {}, false, false);
+    // The fixed records of the older files name no outline: their kind is it.
+    const uint16_t kind_outline = shape.kind == pub::ShapeKind::Ellipse ? pub::OUTLINE_ELLIPSE : pub::OUTLINE_BOX;
+    std::optional<pub::DrawnOutline> outline = pub::drawn_outline(shape.outline != 0 ? shape.outline : kind_outline,
+                                                                  shape.adjust, shape.flip_horizontal, shape.flip_vertical);
+    if (shape.kind == pub::ShapeKind::Line) outline = pub::drawn_outline(pub::OUTLINE_LINE, {}, false, false);
     if (!outline) {
       ++tally_.unknown_outlines;
-      outline = pub::drawn_outline(1, {}, false, false);
+      outline = pub::drawn_outline(pub::OUTLINE_BOX, {}, false, false);
     }
     ShapeObjectModel drawn;
     drawn.shape_type = outline->shape_type;
@@ -281,7 +283,7 @@ class PagePlacer {
     pub::LayoutShape border = shape;
     border.border_art.reset();
     border.kind = pub::ShapeKind::Rectangle;
-    border.outline = 1;
+    border.outline = pub::OUTLINE_BOX;
     border.fill.reset();
     border.line = shape.line.value_or(0);
     border.line_width_pt = std::max(shape.line_width_pt, kBorderArtWidth);
@@ -412,7 +414,7 @@ class PagePlacer {
     if (shape.fill) {
       pub::LayoutShape fill = shape;
       fill.line.reset();
-      fill.outline = 1;
+      fill.outline = pub::OUTLINE_BOX;
       fill.height = top.back() - shape.y;
       fill.width = left.back() - shape.x;
       add_outline(page, fill, group);
@@ -533,10 +535,11 @@ class PagePlacer {
 
   void add_picture_frame(PageModel& page, const pub::LayoutShape& shape) {
     add_outline(page, shape);
+    const bool has_picture = shape.picture_offset || shape.stored_picture;
     std::optional<QString> file;
-    if (shape.picture_offset) file = picture_file(*shape.picture_offset, shape);
+    if (has_picture) file = picture_file(shape);
     if (!file) {
-      if (!shape.picture_offset) ++tally_.empty_picture_frames;
+      if (!has_picture) ++tally_.empty_picture_frames;
       return;
     }
     report_.frames_placed++;
@@ -550,21 +553,26 @@ class PagePlacer {
 
   // The asset file of the picture at `offset`, written on first use; empty in a preview,
   // none when the picture could not be recovered (counted and reported once).
-  std::optional<QString> picture_file(uint32_t offset, const pub::LayoutShape& shape) {
-    if (const auto known = pictures_.find(offset); known != pictures_.end()) return known->second;
-    std::optional<QString> file = recover_picture(offset, shape);
+  std::optional<QString> picture_file(const pub::LayoutShape& shape) {
+    // Pictures of the layout itself are told apart from the delay stream's by the high word.
+    const uint64_t key = shape.stored_picture ? (uint64_t{1} << 32) | shape.picture_entry : *shape.picture_offset;
+    if (const auto known = pictures_.find(key); known != pictures_.end()) return known->second;
+    std::optional<QString> file = recover_picture(
+        shape.stored_picture ? shape.stored_picture : escher::blip_at(delay_, *shape.picture_offset),
+        !shape.stored_picture, shape);
     if (file) {
       ++report_.images_recovered;
     } else {
       ++report_.images_failed;
     }
-    pictures_[offset] = file;
+    pictures_[key] = file;
     return file;
   }
 
-  std::optional<QString> recover_picture(uint32_t offset, const pub::LayoutShape& shape) {
+  // `packed`: a picture-store record, its metafiles compressed behind a header of their own.
+  std::optional<QString> recover_picture(const std::optional<escher::EscherImage>& image, bool packed,
+                                         const pub::LayoutShape& shape) {
     const int number = static_cast<int>(shape.picture_entry);
-    const std::optional<escher::EscherImage> image = escher::blip_at(delay_, offset);
     if (!image) {
       report_.warnings << QStringLiteral("Picture %1 is damaged or missing from the file").arg(number);
       return std::nullopt;
@@ -580,7 +588,7 @@ class PagePlacer {
     QByteArray bytes;
     QString extension = image->extension;
     if (escher::is_metafile_extension(extension)) {
-      std::optional<metafile::Converted> converted = convert_metafile(*image, shape, number);
+      std::optional<metafile::Converted> converted = convert_metafile(*image, packed, shape, number);
       if (!converted) return std::nullopt;
       bytes = std::move(converted->bytes);
       extension = converted->extension;
@@ -604,15 +612,16 @@ class PagePlacer {
     return file_name;
   }
 
-  std::optional<metafile::Converted> convert_metafile(const escher::EscherImage& image,
+  std::optional<metafile::Converted> convert_metafile(const escher::EscherImage& image, bool packed,
                                                       const pub::LayoutShape& shape, int number) {
     const QString kind = image.extension.toUpper();
     const metafile::Format format =
         image.extension == QLatin1String("emf") ? metafile::Format::Emf : metafile::Format::Wmf;
     std::optional<metafile::Picture> picture;
     if (image.extension != QLatin1String("pict")) {
-      if (std::optional<QByteArray> bytes = metafile::unpack_blip(image.payload()))
-        picture = metafile::Picture::parse(std::move(*bytes), format);
+      std::optional<QByteArray> bytes =
+          packed ? metafile::unpack_blip(image.payload()) : std::optional<QByteArray>(image.payload().toByteArray());
+      if (bytes) picture = metafile::Picture::parse(std::move(*bytes), format);
     }
     std::optional<metafile::Converted> converted =
         picture ? metafile::convert(*picture, QSizeF(shape.width, shape.height)) : std::nullopt;
@@ -639,7 +648,7 @@ class PagePlacer {
   qsizetype bytes_kept_ = 0;
   PictureCheck check_;
   std::map<uint32_t, const pub::LayoutShape*> shapes_;  // every shape of the pages and masters
-  std::map<uint32_t, std::optional<QString>> pictures_;
+  std::map<uint64_t, std::optional<QString>> pictures_;
   std::map<uint32_t, QString> groups_;                  // group shape id -> group id on the current page
   std::map<uint32_t, std::vector<FlowPart>> flow_parts_;  // frame id -> its parts, one per column
   QStringList fonts_;
@@ -695,7 +704,7 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
 
 pub::ColourResolver colours_of(const pub::PubLayout& layout) {
   if (layout.layout == pub::ContentsLayout::Publisher2000) {
-    return [palette = layout.palette](uint32_t reference) { return pub::resolve_colour_2000(reference, palette); };
+    return [palette = layout.palette](uint32_t reference) { return pub::colour_2000(reference, palette); };
   }
   return [palette = layout.palette](uint32_t reference) { return pub::resolve_colour(reference, palette); };
 }

@@ -124,7 +124,7 @@ struct StoryTable {
   std::vector<uint32_t> colours;  // colour references of the text colour list, by index
 
   const Story* find(uint32_t id) const;
-  // The fonts the runs are set in, in order of first use.
+  // The fonts the runs that show letters are set in, in order of first use.
   QStringList fonts_used() const;
 };
 

@@ -354,6 +354,9 @@ QStringList StoryTable::fonts_used() const {
   for (const Story& story : stories) {
     for (const StoryRun& run : story.runs) {
       if (!run.style.font || *run.style.font >= static_cast<uint32_t>(fonts.size())) continue;
+      // Fields and paragraph marks show no letter of their font.
+      if (std::all_of(run.text.begin(), run.text.end(), [](QChar c) { return c.unicode() < 0x20 || c.isSpace(); }))
+        continue;
       const QString& name = fonts[static_cast<qsizetype>(*run.style.font)];
       if (!used.contains(name)) used << name;
     }

@@ -3,8 +3,12 @@
 #include <QString>
 
 #include "document/project_model.h"
+#include "storage/project_store.h"
 
 namespace maquetra {
+
+// What a project folder's name ends with: "{name}.maquetra".
+inline constexpr const char* PROJECT_FOLDER_SUFFIX = ProjectStore::kFolderSuffix;
 
 // A design read from disk with the folders its files come from.
 struct DesignFiles {

@@ -23,18 +23,24 @@ constexpr rlim_t kLimit = 4096;
 
 QByteArray large_bytes() { return QByteArray(64 * 1024, 'x'); }
 
+// A scratch output skips the syncs only: a failed write is still caught and nothing is
+// replaced by a partial file.
 TEST(AtomicWrite, FailurePartWayKeepsThePreviousFile) {
-  test::TempDir dir;
-  const QString path = dir.file("data.json");
-  const QByteArray previous = "{\"kept\": true}";
-  test::write_all(path, previous);
-  {
-    test::FileSizeLimit limit(kLimit);
-    EXPECT_THROW(write_file_atomic(path, large_bytes()), OSError);
+  for (const Durability durability : {Durability::Durable, Durability::Scratch}) {
+    test::TempDir dir;
+    const QString path = dir.file("data.json");
+    const QByteArray previous = "{\"kept\": true}";
+    test::write_all(path, previous);
+    {
+      test::FileSizeLimit limit(kLimit);
+      EXPECT_THROW(write_file_atomic(path, large_bytes(), durability), OSError);
+    }
+    EXPECT_EQ(test::read_all(path), previous);
+    // The temporary file is gone too.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"data.json"});
+    write_file_atomic(path, large_bytes(), durability);
+    EXPECT_EQ(test::read_all(path), large_bytes());
   }
-  EXPECT_EQ(test::read_all(path), previous);
-  // The temporary file is gone too.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"data.json"});
 }
 
 TEST(AtomicWrite, TheErrorNamesTheFileAndTheSystemsReason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/remove_background_command.h"
+#include "app/cli/convert_pub_command.h"
 #include "ai/upscale_command.h"
 #include "creator_studio/commands/slideshow_command.h"
 #include "exports/export_commands.h"
@@ -18,6 +19,7 @@
   X("merge", maquetra::MERGE_COMMAND_SYNOPSIS, maquetra::run_merge_command)                  \
   X("merge-report", maquetra::MERGE_REPORT_COMMAND_SYNOPSIS, maquetra::run_merge_report_command) \
   X("import-pub", maquetra::IMPORT_PUB_COMMAND_SYNOPSIS, maquetra::run_import_pub_command)   \
+  X("convert-pub", maquetra::CONVERT_PUB_COMMAND_SYNOPSIS, maquetra::run_convert_pub_command) \
   X("slideshow", maquetra::SLIDESHOW_COMMAND_SYNOPSIS, maquetra::run_slideshow_command)      \
   X("upscale", maquetra::UPSCALE_COMMAND_SYNOPSIS, maquetra::run_upscale_command)            \
   X("remove-background", maquetra::REMOVE_BACKGROUND_COMMAND_SYNOPSIS,                       \

@@ -54,6 +54,7 @@
 #include "ui/windows/home_templates_section.h"
 #include "ui/windows/model_manager_dialog.h"
 #include "ui/windows/new_project_dialog.h"
+#include "ui/windows/pub_archive_import.h"
 #include "ui/windows/publish_history_dialog.h"
 #include "ui/windows/qa_checklist_dialog.h"
 #include "ui/windows/template_browser_dialog.h"
@@ -152,7 +153,10 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
         {QStringLiteral("Get started"), QStringLiteral("list-check"), run(&HomeWindow::show_get_started),
          QStringLiteral("The guided path from brand kit to campaign pack")}}},
       {QStringLiteral("Files"),
-       {{QStringLiteral("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
+       {{QStringLiteral("Import Publisher Files..."), QStringLiteral("file-import"),
+         run(&HomeWindow::_import_publisher_files),
+         QStringLiteral("Many Publisher files, or a folder of them, as projects in one go")},
+        {QStringLiteral("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
         {QStringLiteral("Open Latest Export Folder"), QStringLiteral("file-export"),
          run(&HomeWindow::_open_latest_export_folder), {}}}},
       {QStringLiteral("Setup"),
@@ -476,6 +480,11 @@ void HomeWindow::open_publisher_file(const QString& path) {
     return;
   }
   if (!import_publisher_file(editor->context(), path)) editor->close();
+}
+
+void HomeWindow::_import_publisher_files() {
+  import_publisher_files(this, container_.paths.projects_dir,
+                         [this](const QString& project_dir) { open_project_folder(project_dir); });
 }
 
 void HomeWindow::_show_templates() {

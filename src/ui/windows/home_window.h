@@ -116,6 +116,8 @@ class HomeWindow : public QWidget {
   EditorWindow* _reexport_history_payload_from_path(const QString& path, const Json& payload);
   void _open_latest_export_folder();
   void _open_projects_folder();
+  // "Import Publisher Files...": many files or a folder of them into project folders.
+  void _import_publisher_files();
   void _show_ai_status();
   void _open_model_manager();
   void _open_qa();

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   stories.fonts_used();
   // The stories resolved as the placement takes them, with both colour rules.
   const std::vector<uint32_t> palette{0x000000, 0xFF0000};
-  for (const auto& resolve : {maquetra::pub::resolve_colour, maquetra::pub::resolve_colour_2000}) {
+  for (const auto& resolve : {maquetra::pub::resolve_colour, maquetra::pub::colour_2000}) {
     const maquetra::pub::PubText text =
         maquetra::pub::text_of(stories, [&](uint32_t reference) { return resolve(reference, palette); });
     for (const maquetra::pub::TextStory& story : text.stories) {

@@ -249,7 +249,7 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
   ImageObjectModel image;
   IconObjectModel icon;
   const Case cases[] = {
-      {"empty", {}, {"fill"}},
+      {"empty", {}, {}},
       {"text",
        {text_layer("t", 20)},
        {"text", "font_size", "selection_bold", "selection_hint", "fill", "shadow_enabled", "shadow_blur"}},
@@ -278,8 +278,10 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
     for (const QString& name : all) {
       EXPECT_EQ(shown(name.toLatin1().constData()), c.visible.contains(name)) << name.toStdString();
     }
-    for (const char* always : {"name", "section_name", "x", "height", "apply", "info"})
-      EXPECT_TRUE(shown(always));
+    // With nothing selected the panel offers no fields, only the line saying so.
+    for (const char* per_layer : {"name", "section_name", "x", "height", "apply"})
+      EXPECT_EQ(shown(per_layer), !c.layers.empty()) << per_layer;
+    EXPECT_TRUE(shown("info"));
   }
   // A row's label goes with its field.
   panel.load_layers({text_layer("t", 20)});
@@ -295,7 +297,7 @@ TEST_F(PropertiesPanelTest, SectionsOpenForTheKindOfSelection) {
     QStringList visible, open;
   };
   const Case cases[] = {
-      {"empty", {}, {position, fill}, {position}},
+      {"empty", {}, {}, {}},
       {"text", {text_layer("t", 20)}, {position, text, fill, effects}, {position, text}},
       {"shape",
        {layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)},

@@ -839,9 +839,15 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   show(f.shadow_rows, shadow);
   show_row(f.icon_tint_row, t == "icon");
   show(f.image_rows, t == "image");
+  // With nothing selected the panel says so and shows no fields to fill in.
+  const bool selected = !t.isEmpty();
+  show_row(f.name, selected);
+  show_row(f.section, selected);
+  f.position_section->setVisible(selected);
+  f.apply->setVisible(selected);
   // A section shows while it has a row to show.
   f.text_section->setVisible(t == "text");
-  f.fill_section->setVisible(t != "image");
+  f.fill_section->setVisible(selected && t != "image");
   f.effects_section->setVisible(shadow);
   open_sections(multi_edit_ ? QStringLiteral("several") : t);
   committed_payload_ = apply_payload();

@@ -63,6 +63,11 @@ constexpr uint32_t kDirectColour = 0x90000000;
 // Character runs.
 constexpr uint8_t kBold = 0x01;
 constexpr uint8_t kItalic = 0x02;
+constexpr uint8_t kSmallCaps = 0x04;
+constexpr uint8_t kAllCaps = 0x08;
+// How the text stream numbers raised and lowered text.
+constexpr int kSuperscript = 1;
+constexpr int kSubscript = 2;
 constexpr double kDefaultSize = 10;  // points, what a run without properties has
 constexpr char kFrameEnd = '\x0C';
 
@@ -333,6 +338,10 @@ quill::CharacterStyle run_style(QByteArrayView properties) {
   };
   style.bold = (byte(0) & kBold) != 0;
   style.italic = (byte(0) & kItalic) != 0;
+  style.small_caps = (byte(0) & kSmallCaps) != 0;
+  style.all_caps = (byte(0) & kAllCaps) != 0;
+  // Byte 6 raises (above 0) or lowers the text by a signed amount.
+  if (const auto shift = static_cast<int8_t>(byte(6)); shift != 0) style.baseline = shift > 0 ? kSuperscript : kSubscript;
   style.font = static_cast<uint32_t>(byte(2));
   const int half_points = static_cast<int16_t>(static_cast<uint16_t>(byte(4) | (byte(5) << 8)));
   style.size_pt = std::clamp(kDefaultSize + half_points / 2.0, 1.0, 1000.0);

@@ -251,9 +251,18 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
   EXPECT_TRUE(*styles["italic"].italic);
   EXPECT_EQ(*styles["13pt"].size_pt, 13);
   EXPECT_EQ(*styles["small text"].size_pt, 10);
-  EXPECT_TRUE(*styles["undALL"].underline);
+  EXPECT_EQ(*styles["undALL"].underline, 1);
+  EXPECT_EQ(*styles["undword"].underline, 1);  // words alone: underlined as a whole here
+  EXPECT_EQ(*styles["und2"].underline, 3);     // double
+  EXPECT_EQ(*styles["small text"].underline, 0);
+  EXPECT_TRUE(*styles["allcaps"].all_caps);
+  EXPECT_TRUE(*styles["smallcaps"].small_caps);
+  EXPECT_FALSE(*styles["smallcaps"].all_caps);
+  EXPECT_EQ(styles["sup"].baseline, 1);
+  EXPECT_EQ(styles["sub"].baseline, 2);
+  EXPECT_FALSE(styles["red"].baseline.has_value());
   EXPECT_EQ(stories.fonts.value(static_cast<qsizetype>(*styles["verdena"].font)), "Verdana");
-  const auto colour = [&](const char* text) { return pub::bgr_to_rgb(stories.colours.at(*styles[text].colour)); };
+  const auto colour = [&](const char* text) { return pub::colour_2000(stories.colours.at(*styles[text].colour), {}); };
   EXPECT_EQ(colour("red"), 0xFF0000u);
   EXPECT_EQ(colour("green"), 0x00FF00u);
 
@@ -271,6 +280,13 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
     const auto red = std::find_if(text->runs.begin(), text->runs.end(), [](const TextRunModel& run) { return run.text == "red"; });
     ASSERT_NE(red, text->runs.end());
     EXPECT_EQ(red->color.value_or(text->color), "#FF0000");
+    const auto run_of = [&](const char* words) {
+      return std::find_if(text->runs.begin(), text->runs.end(), [&](const TextRunModel& run) { return run.text == words; });
+    };
+    ASSERT_NE(run_of("sup"), text->runs.end());
+    EXPECT_EQ(run_of("sup")->baseline.value_or(""), "superscript");
+    ASSERT_NE(run_of("und2"), text->runs.end());
+    EXPECT_EQ(run_of("und2")->underline_style.value_or(""), "double");
   }
   EXPECT_TRUE(found);
 }

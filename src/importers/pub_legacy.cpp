@@ -324,11 +324,11 @@ void link_frames(PubLayout& layout) {
   for (LayoutPage& page : layout.pages) link(page);
 }
 
-// One run of character properties: [start, end) in `Contents`.
+// One run of character or paragraph properties: [start, end) in `Contents`.
 struct Run {
   uint32_t start = 0;
   uint32_t end = 0;
-  quill::CharacterStyle style;
+  QByteArrayView properties;
 };
 
 quill::CharacterStyle run_style(QByteArrayView properties) {
@@ -354,10 +354,39 @@ quill::CharacterStyle run_style(QByteArrayView properties) {
   return style;
 }
 
-// The character runs of the 512-byte pages from `first` up to `end` (page numbers): each
-// page ends in its run count and starts with the runs' boundaries, then for each run the
-// place of its properties in the page (in two-byte steps; 0: none), each a length byte and
-// that many bytes.
+// Paragraph properties, lengths in twentieths of a point: the alignment (left, centre,
+// right, justified) in the low bits of byte 2, the right, left and first-line indents (s16
+// at 3, 5 and 7; the first line from the left indent), the line spacing (s16 at 9: above 0
+// in 240ths of a line, below 0 an exact distance) and the space before and after (u16 at 11
+// and 13). A paragraph without properties is left-aligned and single-spaced.
+quill::ParagraphStyle paragraph_style(QByteArrayView properties) {
+  // The alignments in the text stream's numbering: 0 left, 1 right, 2 centre, 3 justified.
+  static constexpr std::array<int, 4> kAlignments = {0, 2, 1, 3};
+  constexpr double kTwipsPerPoint = 20;
+  constexpr double kSingleLine = 240;
+  const auto byte = [&](qsizetype at) -> int {
+    return at < properties.size() ? static_cast<uint8_t>(properties[at]) : 0;
+  };
+  const auto word = [&](qsizetype at) { return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8))); };
+  quill::ParagraphStyle style;
+  style.align = kAlignments[byte(2) & 0x03];
+  style.right_indent_pt = word(3) / kTwipsPerPoint;
+  style.left_indent_pt = word(5) / kTwipsPerPoint;
+  style.first_line_indent_pt = word(7) / kTwipsPerPoint;
+  if (const int spacing = word(9); spacing > 0) {
+    style.line_spacing_percent = spacing / kSingleLine * 100;
+  } else if (spacing < 0) {
+    style.line_distance_pt = -spacing / kTwipsPerPoint;
+  }
+  style.space_before_pt = static_cast<uint16_t>(word(11)) / kTwipsPerPoint;
+  style.space_after_pt = static_cast<uint16_t>(word(13)) / kTwipsPerPoint;
+  return style;
+}
+
+// The runs of the 512-byte pages from `first` up to `end` (page numbers): each page ends in
+// its run count and starts with the runs' boundaries, then for each run the place of its
+// properties in the page (in two-byte steps; 0: none), each a length byte and that many
+// bytes.
 std::vector<Run> read_runs(QByteArrayView data, int first, int end) {
   std::vector<Run> runs;
   for (int number = first; number < end; ++number) {
@@ -370,12 +399,10 @@ std::vector<Run> read_runs(QByteArrayView data, int first, int end) {
     for (int i = 0; i < count; ++i) {
       Run run{le::u32(bytes, 4 * i), le::u32(bytes, 4 * (i + 1)), {}};
       const qsizetype at = 2 * static_cast<uint8_t>(bytes[places + i]);
-      QByteArrayView properties;
       if (at > 0 && at < kRunPage - 1) {
         const qsizetype length = std::min<qsizetype>(static_cast<uint8_t>(bytes[at]), kRunPage - 1 - at - 1);
-        properties = bytes.sliced(at + 1, std::max<qsizetype>(0, length));
+        run.properties = bytes.sliced(at + 1, std::max<qsizetype>(0, length));
       }
-      run.style = run_style(properties);
       if (run.end > run.start) runs.push_back(run);
     }
   }
@@ -391,6 +418,27 @@ QString story_text(QByteArrayView bytes) {
     text.append(bytes[i]);
   }
   return unicode::decode_windows1252(text);
+}
+
+// The paragraphs of a story whose bytes `bytes` start at `offset` in `Contents`: each ends
+// after its CR (counted in the story's text, where CR LF is one character), with the
+// properties of the paragraph run its CR falls in.
+std::vector<quill::StoryParagraph> story_paragraphs(QByteArrayView bytes, qsizetype offset, const std::vector<Run>& runs) {
+  std::vector<quill::StoryParagraph> paragraphs;
+  qsizetype length = 0;  // characters of the story's text so far
+  auto run = runs.begin();
+  const auto close = [&](qsizetype at) {
+    while (run != runs.end() && run->end <= at) ++run;
+    const bool inside = run != runs.end() && run->start <= at;
+    paragraphs.push_back({length, paragraph_style(inside ? run->properties : QByteArrayView())});
+  };
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
+    ++length;
+    if (bytes[i] == '\r') close(offset + i);
+  }
+  if (paragraphs.empty() || paragraphs.back().end < length) close(offset + bytes.size() - 1);
+  return paragraphs;
 }
 
 QStringList font_table(QByteArrayView data, const Chunk& record) {
@@ -483,7 +531,11 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
   const qsizetype start = le::u32(data, header + 14);
   const qsizetype end = le::u32(data, header + 18);
   if (start > end || !le::fits(data, start, end - start)) return table;
+  // The pages of character runs, then those of paragraph runs.
   const std::vector<Run> runs = read_runs(data, le::u16(data, header + 22), le::u16(data, header + 24));
+  const std::vector<Run> paragraph_runs =
+      le::fits(data, header + 26, 2) ? read_runs(data, le::u16(data, header + 24), le::u16(data, header + 26))
+                                     : std::vector<Run>{};
   // The colours of the fixed table as references the fixed records' rule resolves: the
   // colour itself, 0x00BBGGRR behind its top byte.
   std::map<uint32_t, uint32_t> colour_slot;
@@ -498,7 +550,7 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
       const qsizetype b = std::min<qsizetype>(at, run.end);
       if (a >= b) continue;
       if (a > from) story.runs.push_back({story_text(data.sliced(from, a - from)), {}});
-      quill::CharacterStyle style = run.style;
+      quill::CharacterStyle style = run_style(run.properties);
       if (style.colour) {
         const uint32_t rgb = colour_2000(*style.colour, {}).value_or(0);
         const auto slot = colour_slot.emplace(rgb, static_cast<uint32_t>(table.colours.size()));
@@ -513,6 +565,7 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
       if (!run.style.size_pt) run.style.size_pt = kDefaultSize;
       if (!run.style.font) run.style.font = 0;
     }
+    story.paragraphs = story_paragraphs(data.sliced(story_start, at - story_start), story_start, paragraph_runs);
     table.stories.push_back(std::move(story));
     story_start = at + 1;
   }

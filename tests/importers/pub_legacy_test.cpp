@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "importers/pub_import.h"
@@ -289,6 +291,66 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
     EXPECT_EQ(run_of("und2")->underline_style.value_or(""), "double");
   }
   EXPECT_TRUE(found);
+}
+
+// The paragraph test of a Publisher 2.0 file: each paragraph names what it was set to.
+TEST(PubLegacyTest, ParagraphsKeepAlignmentIndentsAndSpacing) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  PubDocument document(legacy("pub2.0-essai3.pub"));
+  const quill::StoryTable stories = document.stories();
+  const quill::Story* story = nullptr;
+  for (const quill::Story& candidate : stories.stories) {
+    if (candidate.text().startsWith("texte 2")) story = &candidate;
+  }
+  ASSERT_NE(story, nullptr);
+  std::map<QString, quill::ParagraphStyle> by_text;
+  qsizetype start = 0;
+  for (const quill::StoryParagraph& paragraph : story->paragraphs) {
+    by_text.emplace(story->text().mid(start, paragraph.end - start).trimmed(), paragraph.style);
+    start = paragraph.end;
+  }
+  EXPECT_EQ(story->paragraphs.back().end, story->text().size());
+  struct Case {
+    const char* text;
+    int align;  // 0 left, 1 right, 2 centre, 3 justified
+    double left, first, right, before, after;
+    std::optional<double> percent, exact;
+  };
+  for (const Case& c : {Case{"texte 2", 0, 0, 0, 0, 0, 0, {}, {}},
+                        Case{"center", 2, 0, 0, 0, 0, 0, {}, {}},
+                        Case{"right", 1, 0, 0, 0, 0, 0, {}, {}},  // the first "right": aligned right
+                        Case{"justify", 3, 0, 0, 0, 0, 0, {}, {}},
+                        Case{"first 0.2, left", 3, 13.5, -4.5, 0, 0, 0, {}, {}},
+                        Case{"1.2 spacing", 3, 0, 0, 0, 0, 0, 120.0, {}},
+                        Case{"2 spacing", 3, 0, 0, 0, 0, 0, 200.0, {}},
+                        Case{"12 pt spacing", 3, 0, 0, 0, 0, 0, {}, 12.0},
+                        Case{"2 befo 3after", 3, 0, 0, 0, 2, 3, {}, {}},
+                        Case{"bullet", 3, 18, -18, 0, 1, 1, {}, {}}}) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(by_text.count(c.text), 1u);
+    const quill::ParagraphStyle& style = by_text[c.text];
+    EXPECT_EQ(style.align, c.align);
+    EXPECT_DOUBLE_EQ(*style.left_indent_pt, c.left);
+    EXPECT_DOUBLE_EQ(*style.first_line_indent_pt, c.first);
+    EXPECT_DOUBLE_EQ(*style.right_indent_pt, c.right);
+    EXPECT_DOUBLE_EQ(*style.space_before_pt, c.before);
+    EXPECT_DOUBLE_EQ(*style.space_after_pt, c.after);
+    EXPECT_EQ(style.line_spacing_percent, c.percent);
+    EXPECT_EQ(style.line_distance_pt, c.exact);
+  }
+
+  // In the project: the paragraphs of the text layer.
+  const PubImportResult result = import_pub(legacy("pub2.0-essai3.pub"));
+  for (const auto& [page, layer] : result.project.all_layers()) {
+    const auto* text = layer->as<TextObjectModel>();
+    if (text == nullptr || !text->text.startsWith("texte 2")) continue;
+    ASSERT_GT(text->paragraphs.size(), 3u);
+    EXPECT_EQ(text->paragraphs[1].align.value_or(""), "center");
+    EXPECT_EQ(text->paragraphs[2].align.value_or(""), "right");
+    EXPECT_EQ(text->paragraphs[3].align.value_or(""), "justify");
+    return;
+  }
+  ADD_FAILURE() << "no text layer of the paragraph test";
 }
 
 }  // namespace

@@ -12,13 +12,13 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
-#include "maquetra_version.h"
 #include "document/font_library.h"
 #include "document/scratch_folder.h"
+#include "maquetra_version.h"
+#include "ui/home/home_window.h"
 #include "ui/utils/app_theme.h"
-#include "ui/utils/wheel_guard.h"
 #include "ui/utils/user_interaction.h"
-#include "ui/windows/home_window.h"
+#include "ui/utils/wheel_guard.h"
 
 namespace maquetra {
 

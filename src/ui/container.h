@@ -19,7 +19,7 @@
 #include "storage/project_store.h"
 #include "storage/recent_projects_store.h"
 #include "storage/settings_store.h"
-#include "ui/windows/editor_registry.h"
+#include "ui/editor/editor_registry.h"
 
 namespace maquetra {
 

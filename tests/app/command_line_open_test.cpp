@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "app/entry.h"
-#include "ui/windows/editor_window.h"
-#include "ui/windows/home_window.h"
+#include "ui/editor/editor_window.h"
+#include "ui/home/home_window.h"
 #include "ui_test_support.h"
 
 namespace maquetra {

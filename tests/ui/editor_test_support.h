@@ -25,14 +25,14 @@
 #include "editor/history_manager.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
-#include "ui/windows/editor_export_controller.h"
-#include "ui/windows/editor_file_controller.h"
-#include "ui/windows/editor_insert_controller.h"
-#include "ui/windows/editor_jobs_controller.h"
-#include "ui/windows/editor_page_controller.h"
-#include "ui/windows/editor_properties_controller.h"
-#include "ui/windows/editor_template_controller.h"
-#include "ui/windows/editor_window.h"
+#include "ui/editor/editor_export_controller.h"
+#include "ui/editor/editor_file_controller.h"
+#include "ui/editor/editor_insert_controller.h"
+#include "ui/editor/editor_jobs_controller.h"
+#include "ui/editor/editor_page_controller.h"
+#include "ui/editor/editor_properties_controller.h"
+#include "ui/editor/editor_template_controller.h"
+#include "ui/editor/editor_window.h"
 
 namespace maquetra::test {
 

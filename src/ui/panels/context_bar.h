@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/project_model.h"
-#include "ui/windows/editor_commands.h"
+#include "ui/editor/editor_commands.h"
 
 class QHBoxLayout;
 class QLabel;

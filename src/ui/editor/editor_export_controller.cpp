@@ -1,0 +1,240 @@
+#include "ui/editor/editor_export_controller.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsItem>
+
+#include "document/file_io.h"
+#include "document/job_control.h"
+#include "editor/design_scene.h"
+#include "exports/cmyk_conversion.h"
+#include "exports/export_settings.h"
+#include "exports/print_pdf_export.h"
+#include "exports/print_readiness.h"
+#include "exports/scene_export.h"
+#include "services/brand_profile_service.h"
+#include "services/campaign_state_service.h"
+#include "services/text_contrast.h"
+#include "storage/settings_store.h"
+#include "ui/dialogs/print_options_dialog.h"
+#include "ui/editor/editor_brand_controller.h"
+#include "ui/editor/editor_file_controller.h"
+#include "ui/editor/editor_layer_controller.h"
+#include "ui/editor/editor_page_controller.h"
+#include "ui/editor/editor_pumped_progress.h"
+#include "ui/utils/user_interaction.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+
+// A file name made of the project's name; path separators cannot steer it out of the folder
+// it is proposed in, and it is neither hidden nor too long.
+QString file_stem(const QString& project_name) {
+  return name_part(without_path_separators(project_name.trimmed()), QStringLiteral("project"));
+}
+
+}  // namespace
+
+void EditorExportController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::ExportPng, [this] { export_png(); });
+  commands.bind(EditorCommand::ExportJpg, [this] { export_jpg(); });
+  commands.bind(EditorCommand::ExportPdf, [this] { export_pdf(); });
+  commands.bind(EditorCommand::ExportPrintPdf, [this] { export_print_pdf(); });
+}
+
+bool EditorExportController::run_single_export(const QString& title, const QString& suffix, const QString& filter,
+                                     const std::function<Json(const QString& path)>& write) {
+  bool completed = false;
+  editor_.attempt(title + QStringLiteral(" Failed"), [&] {
+    if (!ensure_project_folder(editor_)) return;
+    const QString proposed = QDir(editor_.folders().project_dir)
+                                 .filePath(QStringLiteral("exports/") + file_stem(editor_.project().name) + suffix);
+    const QString path = user_interaction().save_file(editor_.window(), title, proposed, filter);
+    if (path.isEmpty()) return;
+    editor_.scene().sync_back_to_project();
+    Json settings;
+    try {
+      settings = write(path);
+    } catch (const CancelledError&) {
+      return;  // the user stopped it: nothing was written or recorded
+    }
+    _show_export_success(editor_, {path}, settings);
+    completed = true;
+  });
+  return completed;
+}
+
+void EditorExportController::export_png() {
+  run_single_export(QStringLiteral("Export PNG"), QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"),
+                    [this](const QString& path) {
+                      const bool transparent = editor_.transparent_png_box().isChecked();
+                      const CanvasModel& canvas = editor_.project().canvas();
+                      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, path, transparent);
+                      return single_export_settings(QStringLiteral("PNG"), transparent, 92, path);
+                    });
+}
+
+void EditorExportController::export_jpg(int quality) {
+  run_single_export(QStringLiteral("Export JPG"), QStringLiteral(".jpg"),
+                    QStringLiteral("JPG Files (*.jpg *.jpeg)"), [this, quality](const QString& path) {
+                      const CanvasModel& canvas = editor_.project().canvas();
+                      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, path, quality);
+                      return single_export_settings(QStringLiteral("JPG"), false, quality, path);
+                    });
+}
+
+void EditorExportController::export_pdf() {
+  run_single_export(QStringLiteral("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
+                    [this](const QString& path) {
+                      const CanvasModel& canvas = editor_.project().canvas();
+                      export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, path, 96);
+                      return single_export_settings(QStringLiteral("PDF"), false, 100, path);
+                    });
+}
+
+namespace {
+
+constexpr char kPrintOptionsKey[] = "print_pdf_options";
+
+// The "Print PDF Ready" text for what was written.
+QString print_ready_text(int pages, const PrintPdfOptions& options) {
+  QString first = QStringLiteral("Exported %1 %2 at %3dpi with %4mm bleed")
+                      .arg(pages)
+                      .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+                      .arg(options.dpi)
+                      .arg(QString::number(options.bleed_mm, 'f', 1));
+  if (options.crop_marks) first += QStringLiteral(" and crop marks");
+  if (options.press_ready) first += QStringLiteral(", on a press-ready sheet with a 6mm slug");
+  const QString colours =
+      options.cmyk ? QStringLiteral("Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, "
+                                    "ready for an offset press.")
+                   : QStringLiteral("Colours are RGB. Digital and short-run printers accept this; an offset press "
+                                    "asking for CMYK plates will convert on their side.");
+  return first + QStringLiteral(".\n\n") + colours;
+}
+
+// The print options of the open project: its pages with the chosen options.
+ProjectPdfOptions project_print_options(EditorContext& editor, const PrintPdfOptions& chosen) {
+  ProjectPdfOptions options{chosen};
+  options.project_dir = editor.folders().project_dir;
+  options.asset_dir = editor.folders().asset_dir;
+  return options;
+}
+
+}  // namespace
+
+void EditorExportController::export_print_pdf() {
+  const SettingsStore& settings = editor_.services().settings_store;
+  editor_.scene().sync_back_to_project();
+  PrintOptionsDialog dialog(
+      print_pdf_options_from_settings(settings.load_preference(kPrintOptionsKey)), cmyk_availability(),
+      [this](const PrintPdfOptions& chosen) {
+        return print_readiness(editor_.project(), project_print_options(editor_, chosen));
+      },
+      editor_.window());
+  const int answer = user_interaction().exec(dialog);
+  if (dialog.upscale_request()) {
+    upscale_picture(*dialog.upscale_request());
+    return;
+  }
+  if (answer != QDialog::Accepted) return;
+  const PrintPdfOptions chosen = dialog.values();
+  settings.store_preference(kPrintOptionsKey, Json{{"dpi", chosen.dpi},
+                                                    {"bleed_mm", chosen.bleed_mm},
+                                                    {"crop_marks", chosen.crop_marks},
+                                                    {"press_ready", chosen.press_ready},
+                                                    {"cmyk", chosen.cmyk}});
+  const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
+                                           kPdfFilter, [this, &chosen](const QString& path) {
+                                             const ProjectPdfOptions options = project_print_options(editor_, chosen);
+                                             // Page by page on the GUI thread: every page is a scene
+                                             // of its own, built from the open document.
+                                             const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
+                                                                           editor_.project().page_count());
+                                             try {
+                                               export_project_to_pdf(editor_.project(), path, options,
+                                                                     progress.control());
+                                             } catch (const CancelledError&) {
+                                               editor_.refresh(EditorRefresh::ReloadPage);
+                                               throw;
+                                             }
+                                             editor_.refresh(EditorRefresh::ReloadPage);
+                                             return print_export_settings(path, editor_.project().page_count(),
+                                                                          chosen);
+                                           });
+  if (!completed) return;
+  user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
+                            print_ready_text(editor_.project().page_count(), chosen));
+}
+
+void EditorExportController::upscale_picture(const PrintReadinessItem& picture) {
+  show_page(editor_, picture.page);
+  QGraphicsItem* item = editor_.scene().get_item_by_layer_id(picture.layer_id);
+  if (item == nullptr) return;
+  editor_.scene().clearSelection();
+  item->setSelected(true);
+  editor_.run_command(EditorCommand::SimpleUpscale);
+}
+
+ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {
+  const BrandProfileService& brand = editor.services().brand_profile_service;
+  const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
+  ExportReadinessOptions readiness_options = ExportReadinessOptions::from_json(options);
+  // Campaign packs are made in the export dialog.
+  readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
+  ExportReadiness readiness = export_readiness_summary(editor.project().layers(), facts, readiness_options);
+  // Text that cannot be read blocks the export as a placeholder does.
+  readiness.blockers << contrast_blockers(editor.project().active_page(), editor.project().active_page_index + 1,
+                                          editor_backdrop_sampler(editor));
+  return readiness;
+}
+
+bool run_readiness_fix(EditorContext& editor, ReadinessFix fix, const QString& item_text) {
+  switch (fix) {
+    case ReadinessFix::AddLayer:
+      editor.run_command(EditorCommand::AddText);
+      return false;
+    case ReadinessFix::ApplyBrandAssets:
+      editor.run_command(EditorCommand::ApplyBrandAssets);
+      return false;
+    case ReadinessFix::BrandProfile:
+      editor.run_command(EditorCommand::ReviewBrandSetup);
+      return false;
+    case ReadinessFix::SelectLayer:
+      for (const ReadinessItem& item : readiness_items({{item_text}, {}, {}}, editor.project().layers())) {
+        if (item.layer_id.isEmpty()) continue;
+        reselect(editor, {item.layer_id});
+        return true;
+      }
+      return false;
+    case ReadinessFix::None:
+      break;
+  }
+  return false;
+}
+
+void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
+  Json options = Json::object();
+  options["format"] = to_json(format_of_outputs(outputs));
+  // A pack's box speaks of its sizes, not of a single file and a pack still to make.
+  if (export_settings.is_object() && export_settings.contains("pack_sizes")) {
+    options["pack_sizes"] = export_settings["pack_sizes"];
+  }
+  const ExportReadiness readiness = _export_readiness_summary(editor, options);
+  record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
+                    editor.folders().project_dir, with_open_items(export_settings, readiness));
+  editor.refresh_status_line(StatusLine::FirstProjectHint);
+  editor.announce_records_changed();
+  const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
+                                               export_success_text(outputs, readiness,
+                                                                   editor.command_bound(EditorCommand::FirstExportPack)),
+                                               {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
+}
+
+}  // namespace maquetra

@@ -1,0 +1,102 @@
+#include "ui/editor/editor_export_dialog_controller.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+#include "document/errors.h"
+#include "document/file_io.h"
+#include "document/job_control.h"
+#include "editor/design_scene.h"
+#include "exports/export_pack.h"
+#include "exports/pack_preview.h"
+#include "storage/settings_store.h"
+#include "ui/dialogs/export_dialog.h"
+#include "ui/editor/editor_export_controller.h"
+#include "ui/editor/editor_file_controller.h"
+#include "ui/editor/editor_pumped_progress.h"
+#include "ui/utils/user_interaction.h"
+
+namespace maquetra {
+
+void EditorExportDialogController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::ExportDialog, [this] { export_dialog(); });
+}
+
+void EditorExportDialogController::export_dialog() {
+  if (!ensure_project_folder(editor_)) return;
+  ExportDialog dialog(editor_.window(), [this](const Json& values) { return _export_readiness_summary(editor_, values); });
+  dialog.set_fix_handler(
+      [this](ReadinessFix fix, const QString& item) { return run_readiness_fix(editor_, fix, item); });
+  const SettingsStore& settings = editor_.services().settings_store;
+  dialog.set_choice(settings.load_export_dialog_choice());
+  // The pictures of a re-laid-out pack show the design as it stands on the canvas now.
+  editor_.scene().sync_back_to_project();
+  const ProjectModel project = editor_.project();
+  const EditorFolders folders = editor_.folders();
+  dialog.set_pack_preview([project, folders](const QString& size) {
+    return pack_size_preview(project, folders.project_dir, folders.asset_dir, size, true,
+                             QSize(PackPreviewStrip::kPictureSide, PackPreviewStrip::kPictureSide));
+  });
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  settings.store_export_dialog_choice(dialog.choice());
+  const Json values = dialog.values();
+  if (!from_json_text(values.at("export_pack")).isEmpty()) {
+    _export_pack(editor_, values);
+    return;
+  }
+  // The single exports are the window's own commands, each asking for its file.
+  EditorExportController single(editor_);
+  const QString format = from_json_text(values.at("format"));
+  if (format == QLatin1String("PNG")) {
+    editor_.transparent_png_box().setChecked(values.at("transparent").get<bool>());
+    single.export_png();
+  } else if (format == QLatin1String("JPG")) {
+    single.export_jpg(values.at("quality").get<int>());
+  } else {
+    single.export_pdf();
+  }
+}
+
+bool _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder) {
+  bool completed = false;
+  editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
+    const ExportPackOptions pack = read_export_pack_options(options);
+    QString root = preferred_folder;
+    if (root.isEmpty()) {
+      // The folder dialog accepts only a folder that exists: the proposed one is made first
+      // (a project folder copied without its exports has none), so that it can be confirmed.
+      // Where it cannot be made, the user still picks another.
+      const QString proposed = QDir(editor.folders().project_dir).filePath(QStringLiteral("exports"));
+      try {
+        make_folder(proposed);
+      } catch (const Error&) {
+      }
+      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"), proposed);
+      if (root.isEmpty()) return;
+    }
+    ExportPackResult result;
+    try {
+      const PumpedProgress progress(editor, QStringLiteral("Export Pack"),
+                                    pack.pack_sizes.size() + (pack.include_original_size ? 1 : 0));
+      // The pack rebuilds the scene's items: the selection they drop is not the user's.
+      editor.while_rebuilding([&] { result = export_pack(editor.scene(), pack, root, progress.control()); });
+    } catch (const CancelledError&) {
+      editor.refresh(EditorRefresh::All);
+      return;
+    } catch (...) {
+      editor.refresh(EditorRefresh::All);
+      throw;
+    }
+    editor.refresh(EditorRefresh::All);
+    if (result.outputs.isEmpty()) {
+      user_interaction().inform(editor.window(), QStringLiteral("Export Pack"),
+                                QStringLiteral("No outputs were created. Check that the selected pack has valid size presets."));
+      return;
+    }
+    _show_export_success(editor, result.outputs, result.export_settings);
+    completed = true;
+  });
+  return completed;
+}
+
+}  // namespace maquetra

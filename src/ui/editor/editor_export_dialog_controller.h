@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "document/json.h"
+#include "ui/editor/editor_controller.h"
+
+namespace maquetra {
+
+// "Export...": the export review dialog and what it asks for, a single export by format or
+// an export pack of channel sizes.
+class EditorExportDialogController final : public EditorController {
+ public:
+  using EditorController::EditorController;
+  void register_commands(EditorCommandTable& commands) override;
+
+  void export_dialog();
+};
+
+// Writes the active page at every size of a pack (options as an export dialog result or a
+// recorded pack payload) into `preferred_folder`, else into a folder the user chooses
+// ("Choose Export Folder"), then records the run and says so. More than two sizes show
+// progress with a Cancel that stops after the file being written. The canvas, the scene
+// and the undo history are as before in every case; an error is shown as "Export Pack
+// Failed", a cancel records nothing. True when the pack was written and recorded.
+bool _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder = QString());
+
+}  // namespace maquetra

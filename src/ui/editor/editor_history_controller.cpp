@@ -1,0 +1,54 @@
+#include "ui/editor/editor_history_controller.h"
+
+#include <QAction>
+
+#include "editor/design_scene.h"
+#include "editor/history_manager.h"
+#include "ui/editor/editor_edit_scope.h"
+#include "ui/editor/editor_layer_controller.h"
+#include "ui/editor/editor_template_controller.h"
+
+namespace maquetra {
+
+EditorHistoryController::EditorHistoryController(EditorContext& editor) : EditorController(editor) {
+  editor_.history().set_on_change([this] { show_step_names(); });
+}
+
+void EditorHistoryController::register_commands(EditorCommandTable& commands) {
+  commands.bind(EditorCommand::Undo, [this] { undo(); });
+  commands.bind(EditorCommand::Redo, [this] { redo(); });
+}
+
+void EditorHistoryController::show_step_names() {
+  const HistoryManager& history = editor_.history();
+  const auto show = [](QAction* action, const QString& verb, const QString& step, bool enabled) {
+    action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+    action->setEnabled(enabled);
+  };
+  show(editor_.command_action(EditorCommand::Undo), QStringLiteral("Undo"), history.undo_name(), history.can_undo());
+  show(editor_.command_action(EditorCommand::Redo), QStringLiteral("Redo"), history.redo_name(), history.can_redo());
+}
+
+void EditorHistoryController::undo() {
+  record_pending_canvas_edits(editor_);
+  if (std::optional<ProjectModel> previous = editor_.history().undo(editor_.project())) restore(std::move(*previous));
+}
+
+void EditorHistoryController::redo() {
+  record_pending_canvas_edits(editor_);
+  if (std::optional<ProjectModel> next = editor_.history().redo(editor_.project())) restore(std::move(*next));
+}
+
+// The state comes back with its picture source; the pictures it lists that a save removed
+// from the project's folder are copied back from that source before the page is drawn. The
+// layers selected before stay selected where they are still there.
+void EditorHistoryController::restore(ProjectModel state) {
+  const std::vector<QString> selected = editor_.scene().selected_layer_ids();
+  editor_.project() = std::move(state);
+  use_template_asset_dir(editor_, editor_.history().asset_source());
+  editor_.rebuild_scene();
+  reselect(editor_, selected);
+  editor_.refresh(EditorRefresh::All);
+}
+
+}  // namespace maquetra

@@ -1,0 +1,150 @@
+#include "ui/editor/editor_insert_controller.h"
+
+#include <QGraphicsItem>
+
+#include "editor/design_scene.h"
+#include "editor/placement.h"
+#include "ui/editor/editor_edit_scope.h"
+#include "ui/editor/editor_file_controller.h"
+#include "ui/editor/editor_layer_controller.h"
+#include "ui/panels/asset_panel.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/shape_menu.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kSvgFilter = QStringLiteral("SVG Files (*.svg)");
+
+}  // namespace
+
+EditorInsertController::EditorInsertController(EditorContext& editor) : EditorController(editor) {
+  panel_ = new AssetPanel;
+  QObject::connect(panel_, &AssetPanel::asset_insert_requested, editor_.window(), [this](const QString& name) {
+    editor_.attempt(QStringLiteral("Insert Asset Failed"), [&] { insert_existing_asset(name); });
+  });
+  editor_.add_left_panel(LeftPanel::Assets, panel_);
+}
+
+void EditorInsertController::register_commands(EditorCommandTable& commands) {
+  using C = EditorCommand;
+  commands.bind(C::AddText, [this] { insert_new(&DesignScene::add_text); });
+  commands.bind(C::AddRectangle, [this] { insert_new(&DesignScene::add_rect); });
+  commands.bind(C::AddEllipse, [this] { insert_new(&DesignScene::add_ellipse); });
+  commands.bind(C::AddCard, [this] { insert_new(&DesignScene::add_rounded_card); });
+  commands.bind_menu(C::AddShape, [this](QWidget* parent) {
+    return build_shape_menu(
+        [this](const QString& name) {
+          editor_.attempt(command_failure_title(EditorCommand::AddShape), [&] { insert_path_shape(name); });
+        },
+        parent);
+  });
+  commands.bind(C::AddLine, [this] { insert_framed([this] { return editor_.scene().add_line(false); }); });
+  commands.bind(C::AddArrow, [this] { insert_framed([this] { return editor_.scene().add_line(true); }); });
+  commands.bind(C::ImportImage, [this] {
+    import_and_insert(QStringLiteral("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
+  });
+  commands.bind(C::ImportSvg, [this] {
+    import_and_insert(QStringLiteral("Choose SVG"), kSvgFilter, &DesignScene::add_icon_asset);
+  });
+}
+
+void EditorInsertController::refresh() {
+  panel_->refresh_assets(editor_.project().assets, editor_.folders().asset_dir);
+}
+
+void EditorInsertController::insert_framed(const std::function<LayerModel()>& insert,
+                                           const std::function<void(const LayerModel&)>& place) {
+  QString layer_id;
+  {
+    EditScope scope(editor_);
+    const LayerModel layer = insert();
+    layer_id = layer.id;
+    scope.set_step_name(QStringLiteral("Add ") + layer.name);
+    if (place) {
+      place(layer);
+    } else {
+      place_in_view(layer);
+    }
+  }
+  if (QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer_id)) {
+    editor_.scene().clearSelection();
+    item->setSelected(true);
+  }
+}
+
+// A new object goes to the middle of the part of the page in view.
+void EditorInsertController::place_in_view(const LayerModel& layer) {
+  QGraphicsItem* item = editor_.scene().get_item_by_layer_id(layer.id);
+  if (item == nullptr) return;
+  const CanvasModel& canvas = editor_.project().canvas();
+  const QRectF page(0, 0, canvas.width, canvas.height);
+  const CanvasView& view = editor_.canvas_view();
+  QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect().intersected(page);
+  if (visible.isEmpty()) visible = page;
+  std::vector<QPointF> taken;
+  for (const LayerModel& other : editor_.project().layers()) {
+    if (other.id != layer.id) taken.emplace_back(other.base().x, other.base().y);
+  }
+  const BaseObjectModel& object = layer.base();
+  move_item_unsnapped(item, centred_placement(visible, QSizeF(object.width, object.height), taken));
+}
+
+void EditorInsertController::insert_path_shape(const QString& name) {
+  insert_framed([&] { return editor_.scene().add_path_shape(name); });
+}
+
+void EditorInsertController::insert_drawn(CanvasTool tool, const QRectF& box) {
+  LayerModel (DesignScene::*insert)() = tool == CanvasTool::Text        ? &DesignScene::add_text
+                                        : tool == CanvasTool::Rectangle ? &DesignScene::add_rect
+                                        : tool == CanvasTool::Ellipse   ? &DesignScene::add_ellipse
+                                                                        : nullptr;
+  if (insert == nullptr) return;
+  // A box too small to be meant (a click, a slip of the mouse) keeps the object's usual size.
+  constexpr double kSmallestDrawn = 4;
+  const bool drawn = tool != CanvasTool::Text && box.width() >= kSmallestDrawn && box.height() >= kSmallestDrawn;
+  insert_framed([&] { return (editor_.scene().*insert)(); },
+                [&](const LayerModel& layer) {
+                  LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
+                  if (placed == nullptr) return;
+                  BaseObjectModel& object = placed->base();
+                  object.x = box.left();
+                  object.y = box.top();
+                  if (drawn) {
+                    object.width = box.width();
+                    object.height = box.height();
+                  } else if (tool != CanvasTool::Text) {
+                    object.x -= object.width / 2;
+                    object.y -= object.height / 2;
+                  }
+                  editor_.scene().apply_layer_to_item(*placed);
+                });
+}
+
+void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {
+  insert_framed([&] { return (editor_.scene().*insert)(); });
+}
+
+void EditorInsertController::import_and_insert(const QString& title, const QString& filter,
+                                               LayerModel (DesignScene::*insert)(const QString&)) {
+  if (!ensure_project_folder(editor_, FolderReason::Pictures)) return;
+  const QString path = user_interaction().open_file(editor_.window(), title, QString(), filter);
+  if (path.isEmpty()) return;
+  insert_framed([&] {
+    const AssetModel asset = import_asset_from_path(editor_, path);
+    editor_.sync_scene_paths();
+    return (editor_.scene().*insert)(asset.stored_filename);
+  });
+}
+
+void EditorInsertController::insert_existing_asset(const QString& stored_filename) {
+  if (!ensure_project_folder(editor_)) return;
+  insert_framed([&] {
+    editor_.sync_scene_paths();
+    return editor_.scene().add_image_asset(stored_filename);
+  });
+}
+
+}  // namespace maquetra

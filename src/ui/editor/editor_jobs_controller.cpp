@@ -1,0 +1,50 @@
+#include "ui/editor/editor_jobs_controller.h"
+
+#include "ai/job_queue.h"
+#include "ui/dialogs/model_manager_dialog.h"
+#include "ui/panels/jobs_panel.h"
+#include "ui/panels/models_panel.h"
+#include "ui/utils/user_interaction.h"
+
+namespace maquetra {
+
+EditorJobsController::EditorJobsController(EditorContext& editor) : EditorController(editor) {
+  const EditorServices& services = editor_.services();
+  models_panel_ = new ModelsPanel(services.ai_service, services.model_manager);
+  QObject::connect(models_panel_, &ModelsPanel::open_manager_requested, editor_.window(),
+                   [this] { open_model_manager(); });
+  editor_.add_left_panel(LeftPanel::Models, models_panel_);
+
+  jobs_panel_ = new JobsPanel(services.job_queue);
+  QObject::connect(jobs_panel_, &JobsPanel::cancel_requested, editor_.window(),
+                   [this](const QString& job_id) { cancel_job(job_id); });
+  QObject::connect(jobs_panel_, &JobsPanel::clear_requested, editor_.window(), [this] { clear_finished_jobs(); });
+  editor_.add_left_panel(LeftPanel::Jobs, jobs_panel_);
+}
+
+void EditorJobsController::refresh() {
+  models_panel_->refresh();
+  jobs_panel_->refresh();
+}
+
+void cancel_editor_job(EditorContext& editor, const QString& job_id) {
+  editor.services().job_queue.cancel(job_id);
+  editor.close_progress_dialog();
+  editor.refresh(EditorRefresh::All);
+  user_interaction().inform(editor.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
+}
+
+void EditorJobsController::cancel_job(const QString& job_id) { cancel_editor_job(editor_, job_id); }
+
+void EditorJobsController::clear_finished_jobs() {
+  editor_.services().job_queue.clear_finished();
+  jobs_panel_->refresh();
+}
+
+void EditorJobsController::open_model_manager() {
+  ModelManagerDialog dialog(editor_.services().model_manager, editor_.window());
+  user_interaction().exec(dialog);
+  models_panel_->refresh();
+}
+
+}  // namespace maquetra

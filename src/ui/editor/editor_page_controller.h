@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/editor/editor_controller.h"
+
+namespace maquetra {
+
+// Shows the page at `index` in the editor (a page switch: navigation, no snapshot); nothing
+// for the page already shown or an index outside the pages.
+void show_page(EditorContext& editor, int index);
+
+// The page commands, driven by the page strip and the "Pages" menu.
+class EditorPageController final : public EditorController {
+ public:
+  explicit EditorPageController(EditorContext& editor);
+  void register_commands(EditorCommandTable& commands) override;
+
+  // A page switch is navigation, not an edit: it takes no snapshot.
+  void select_page(int index);
+  void add_page();
+  void duplicate_page();
+  // Asks first; the last page of a project is never deleted.
+  void delete_page(int index);
+  void move_page(int index, int direction);
+  // A page dragged to another place of the strip.
+  void move_page_to(int from, int to);
+  void rename_page(int index, const QString& name);
+};
+
+}  // namespace maquetra

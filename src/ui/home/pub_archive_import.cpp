@@ -1,0 +1,212 @@
+#include "ui/home/pub_archive_import.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <memory>
+#include <mutex>
+
+#include "ai/workers.h"
+#include "services/project_files.h"
+#include "ui/utils/user_interaction.h"
+#include "ui/widgets/progress_dialog.h"
+
+namespace maquetra {
+
+namespace {
+
+const QString kTitle = QString::fromLatin1(IMPORT_PUBLISHER_FILES_TITLE);
+
+QString status_text(const PubFileResult& result) {
+  if (result.failed()) return QStringLiteral("Failed");
+  if (result.status == QLatin1String(PubFileStatus::Limited)) return QStringLiteral("With limitations");
+  return QStringLiteral("Converted");
+}
+
+QString status_icon(const PubFileResult& result) {
+  if (result.failed()) return QStringLiteral(":/icons/x.svg");
+  if (result.status == QLatin1String(PubFileStatus::Limited)) return QStringLiteral(":/icons/alert-triangle.svg");
+  return QStringLiteral(":/icons/circle-check.svg");
+}
+
+// The results of a run, filled by the worker and read once it has ended.
+struct SharedResults {
+  std::mutex mutex;
+  std::vector<PubFileResult> results;
+};
+
+}  // namespace
+
+QString result_details(const PubFileResult& result) {
+  if (result.failed()) return QStringLiteral("%1 could not be imported:\n%2").arg(result.relative, result.error);
+  QStringList lines;
+  const auto section = [&lines](const char* title, const QStringList& items) {
+    if (items.isEmpty()) return;
+    lines << QString::fromLatin1(title);
+    for (const QString& item : items) lines << QStringLiteral("  - %1").arg(item);
+  };
+  section("Not carried across:", result.limitations);
+  section("Warnings:", result.warnings);
+  if (lines.isEmpty()) lines << QStringLiteral("Everything the file holds came across.");
+  lines.prepend(QStringLiteral("%1: %2 page(s), %3 frame(s) placed").arg(result.relative).arg(result.pages).arg(result.frames_placed));
+  for (const QString& output : result.outputs) lines << QStringLiteral("Project: %1").arg(output);
+  return lines.join(QLatin1Char('\n'));
+}
+
+PubImportResultsDialog::PubImportResultsDialog(std::vector<PubFileResult> results, int not_imported,
+                                               OpenProjectFolder open_project, QWidget* parent)
+    : QDialog(parent), results_(std::move(results)), open_project_(std::move(open_project)) {
+  setWindowTitle(kTitle);
+  resize(720, 520);
+  auto* layout = new QVBoxLayout(this);
+  PubBatchCounts counts;
+  for (const PubFileResult& result : results_) counts.add(result);
+  QString summary = QStringLiteral("Imported %1.").arg(summary_text(counts));
+  if (not_imported > 0)
+    summary += QStringLiteral(" Cancelled: %1 file(s) were not imported.").arg(not_imported);
+  summary_ = new QLabel(summary);
+  summary_->setWordWrap(true);
+  layout->addWidget(summary_);
+
+  list_ = new QTreeWidget;
+  list_->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Result")});
+  list_->setRootIsDecorated(false);
+  list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  for (const PubFileResult& result : results_) {
+    auto* row = new QTreeWidgetItem({result.relative, status_text(result)});
+    row->setIcon(1, QIcon(status_icon(result)));
+    row->setToolTip(0, result.source);
+    list_->addTopLevelItem(row);
+  }
+  layout->addWidget(list_, 3);
+
+  details_ = new QPlainTextEdit;
+  details_->setReadOnly(true);
+  details_->setPlaceholderText(QStringLiteral("Select a file to see what came across."));
+  layout->addWidget(details_, 2);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  open_ = buttons->addButton(QStringLiteral("Open Project"), QDialogButtonBox::ActionRole);
+  open_->setEnabled(false);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this] { show_selected(); });
+  connect(list_, &QTreeWidget::itemActivated, this, [this] {
+    if (const PubFileResult* result = selected()) activate(*result);
+  });
+  connect(open_, &QPushButton::clicked, this, [this] {
+    if (const PubFileResult* result = selected(); result != nullptr && !result->failed()) activate(*result);
+  });
+  if (!results_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
+}
+
+const PubFileResult* PubImportResultsDialog::selected() const {
+  const int row = list_->indexOfTopLevelItem(list_->currentItem());
+  return row >= 0 ? &results_[static_cast<size_t>(row)] : nullptr;
+}
+
+void PubImportResultsDialog::show_selected() {
+  const PubFileResult* result = selected();
+  details_->setPlainText(result != nullptr ? result_details(*result) : QString());
+  open_->setEnabled(result != nullptr && !result->failed() && !result->outputs.isEmpty());
+}
+
+void PubImportResultsDialog::activate(const PubFileResult& result) {
+  if (result.failed() || result.outputs.isEmpty()) {
+    user_interaction().warn(this, kTitle, result_details(result));
+    return;
+  }
+  if (open_project_) open_project_(result.outputs.front());
+}
+
+void start_publisher_files_import(QWidget* parent, std::vector<PubBatchFile> files, OpenProjectFolder open_project) {
+  const auto shared = std::make_shared<SharedResults>();
+  const int total = static_cast<int>(files.size());
+  QPointer<ProgressDialog> progress =
+      new ProgressDialog(kTitle, QStringLiteral("Importing %1 Publisher file(s)...").arg(total), parent);
+  progress->setAttribute(Qt::WA_DeleteOnClose);
+  progress->open();
+  const QPointer<QWidget> owner = parent;
+  const auto finish = [owner, progress, shared, total, open_project] {
+    if (progress) progress->close();
+    if (!owner) return;
+    std::vector<PubFileResult> results;
+    {
+      const std::lock_guard lock(shared->mutex);
+      results = shared->results;
+    }
+    const int not_imported = total - static_cast<int>(results.size());
+    PubImportResultsDialog dialog(std::move(results), not_imported, open_project, owner);
+    user_interaction().exec(dialog);
+  };
+  const StartedWorker run = run_in_background(
+      [files = std::move(files), shared](JobControl& control) {
+        convert_pub_batch(
+            files, convert_pub_to_project,
+            [&shared](const PubFileResult& result) {
+              const std::lock_guard lock(shared->mutex);
+              shared->results.push_back(result);
+            },
+            &control);
+        return QString();
+      },
+      {[finish](const QString&) { finish(); },
+       [owner, progress](const QString& message) {
+         if (progress) progress->close();
+         if (owner) user_interaction().critical(owner, kTitle + QStringLiteral(" Failed"), message);
+       },
+       finish,
+       [progress, total](int done, int, const QString& name) {
+         if (progress && done < total)
+           progress->set_progress(done, total, QStringLiteral("%1 of %2 \u00b7 %3").arg(done + 1).arg(total).arg(name));
+       }},
+      parent);
+  QObject::connect(progress, &ProgressDialog::cancel_requested, progress, [control = run.control, progress] {
+    control->cancel();
+    if (progress) progress->set_message(QStringLiteral("Cancelling after the file being imported..."));
+  });
+}
+
+void import_publisher_files(QWidget* parent, const QString& projects_dir, OpenProjectFolder open_project) {
+  const int kind = user_interaction().choose(
+      parent, kTitle,
+      QStringLiteral("Import chosen Publisher files, or every Publisher file in a folder and its subfolders?"),
+      {QStringLiteral("Choose Files..."), QStringLiteral("Choose a Folder..."), QStringLiteral("Cancel")});
+  QStringList sources;
+  if (kind == 0) {
+    sources = user_interaction().open_files(parent, kTitle, projects_dir, QStringLiteral("Publisher Files (*.pub *.PUB)"));
+  } else if (kind == 1) {
+    const QString folder = user_interaction().choose_folder(parent, QStringLiteral("Folder of Publisher Files"), projects_dir);
+    if (!folder.isEmpty()) sources << folder;
+  }
+  if (sources.isEmpty()) return;
+  const QString target =
+      user_interaction().choose_folder(parent, QStringLiteral("Folder for the New Projects"), projects_dir);
+  if (target.isEmpty()) return;
+  std::vector<PubBatchFile> files;
+  try {
+    files = plan_pub_batch(sources, target, [](const QString& output) {
+      return QFileInfo::exists(output + QLatin1String(PROJECT_FOLDER_SUFFIX));
+    });
+  } catch (const std::exception& error) {
+    user_interaction().critical(parent, kTitle + QStringLiteral(" Failed"), QString::fromUtf8(error.what()));
+    return;
+  }
+  if (files.empty()) {
+    user_interaction().inform(parent, kTitle,
+                              QStringLiteral("There is no Publisher (.pub) file in %1.").arg(sources.join(QStringLiteral(", "))));
+    return;
+  }
+  start_publisher_files_import(parent, std::move(files), std::move(open_project));
+}
+
+}  // namespace maquetra

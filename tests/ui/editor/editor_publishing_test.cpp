@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPushButton>
+
+#include "editor_test_support.h"
+#include "services/campaign_state_service.h"
+#include "services/publishing_workflow.h"
+#include "services/relayout.h"
+#include "ui/editor/editor_export_dialog_controller.h"
+#include "ui/editor/editor_publishing_controller.h"
+
+namespace maquetra {
+namespace {
+
+using test::EditorHarness;
+using test::project_with;
+using test::shape;
+
+std::unique_ptr<EditorWindow> saved_window(EditorHarness& h, const QString& name = "Spring Sale") {
+  auto window = h.open(project_with({shape("a", "Box", 10, 10)}, name));
+  h.interaction.file_answers = {h.tmp.file(name + ".maquetra")};
+  EXPECT_TRUE(save_project_as(window->context(), true));
+  return window;
+}
+
+EditorPublishingController& publishing(EditorWindow& window) {
+  return *window.controller<EditorPublishingController>();
+}
+
+std::vector<ExportHistoryEntry> export_history(EditorHarness& h) {
+  return h.container->campaign_state_service->load_onboarding().export_history;
+}
+
+TEST(EditorPublishing, HintsAndTheCoachmarkStayDismissedInLaterWindows) {
+  EditorHarness h;
+  auto window = h.open(project_with({shape("a", "Box")}));
+  EXPECT_TRUE(test::label_text(*window, "brandStatusHint").startsWith("Brand readiness: "));
+  EXPECT_TRUE(test::label_text(*window, "coachmarkHint").startsWith("Next best path:"));
+  window->show();
+  EXPECT_FALSE(window->findChild<QLabel*>("coachmarkHint")->isHidden());
+
+  test::click_control(*window, "Dismiss Coachmarks");
+  EXPECT_TRUE(window->findChild<QLabel*>("coachmarkHint")->isHidden());
+  EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().coachmarks_dismissed);
+  auto later = h.open(project_with({shape("b", "Box")}));
+  later->show();
+  EXPECT_TRUE(later->findChild<QLabel*>("coachmarkHint")->isHidden());
+
+  test::click_control(*window, "Show Publish Checklist");
+  EXPECT_EQ(h.interaction.last_message().title, "Publish Checklist");
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Publish checklist:\n[todo] Export your first"));
+  EXPECT_TRUE(h.interaction.last_message().text.contains("[warning] Single export mode only covers one size."));
+}
+
+TEST(EditorPublishing, CampaignCloneWithAKnownAndAnUnknownSize) {
+  EditorHarness h;
+  const CampaignStateService& state = *h.container->campaign_state_service;
+  state.save_campaigns(QList<CampaignDefinition>{{"c9", "Autumn", "", "", {"Instagram Story", "No Such Size"}, "", {}}});
+  auto window = saved_window(h);
+  h.interaction.file_answers = {h.tmp.file("clones")};
+  test::click_control(*window, "Run Campaign Clone");
+
+  EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Campaign Folder");
+  EXPECT_EQ(h.interaction.dialog_paths.last(), h.tmp.file("Spring Sale.maquetra/campaigns"));
+  EXPECT_TRUE(QFileInfo(h.tmp.file("Spring Sale.maquetra/campaigns")).isDir())
+      << "the folder dialog can confirm only a folder that exists";
+  const QString folder = h.tmp.file("clones/Spring Sale - Instagram Story.maquetra");
+  EXPECT_EQ(h.interaction.last_message().title, "Campaign Clone Ready");
+  EXPECT_EQ(h.interaction.last_message().text, "Created 1 campaign project variants for Autumn.\n" + folder);
+  ProjectModel copy = h.container->project_service->load_project(folder);
+  EXPECT_EQ(copy.canvas().width, 1080);
+  EXPECT_EQ(copy.canvas().height, 1920);
+  EXPECT_EQ(copy.layers(), window->project().layers()) << "the copy's layers stay where they were";
+  const OnboardingProgress progress = state.load_onboarding();
+  ASSERT_EQ(progress.campaign_clone_history.size(), 1u);
+  EXPECT_EQ(progress.campaign_clone_history[0].paths, QStringList{folder});
+  EXPECT_EQ(window->project().canvas().height, 1080) << "the open design keeps its size";
+
+  // Asked to re-lay out, the saved copy is the re-laid-out page.
+  h.interaction.file_answers = {h.tmp.file("relaid")};
+  h.interaction.ask_answers = {true};
+  test::click_control(*window, "Run Campaign Clone");
+  PageModel expected = window->project().active_page();
+  relayout_page(expected, 1080, 1920);
+  const ProjectModel relaid =
+      h.container->project_service->load_project(h.tmp.file("relaid/Spring Sale - Instagram Story.maquetra"));
+  ASSERT_EQ(relaid.pages[relaid.active_page_index].layers.size(), expected.layers.size());
+  EXPECT_EQ(relaid.pages[relaid.active_page_index].layers[0].base().y, expected.layers[0].base().y);
+  EXPECT_NE(expected.layers[0].base().y, window->project().layers()[0].base().y);
+
+  state.save_campaigns(QList<CampaignDefinition>{});
+  test::click_control(*window, "Run Campaign Clone");
+  EXPECT_EQ(h.interaction.last_message().title, "Run Campaign Clone");
+  EXPECT_EQ(h.interaction.last_message().text, "No saved campaign definitions are available yet.");
+}
+
+TEST(EditorPublishing, RerunsFromHistory) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  EditorPublishingController& controller = publishing(*window);
+
+  // No sizes and no outputs: the quick pack, into a folder the user chooses, here re-laid out.
+  const QString quick = h.tmp.file("quick");
+  h.interaction.file_answers = {quick};
+  h.interaction.ask_answers = {true};
+  controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {}, Json::object()}));
+  EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Export Folder");
+  ASSERT_EQ(export_history(h).size(), 1u);
+  EXPECT_EQ(export_history(h)[0].outputs, (QStringList{quick + "/Spring Sale_instagram_post.png",
+                                                       quick + "/Spring Sale_facebook_link.png"}));
+  EXPECT_EQ(export_history(h)[0].export_settings["export_pack"], "quick_pack");
+  EXPECT_EQ(export_history(h)[0].export_settings["relayout"], true);
+  EXPECT_EQ(parse_json(test::read_all(quick + "/export_manifest.json"))["relayout"], true);
+
+  // A .jpeg output without a quality: JPEG at 92.
+  const QString jpeg = h.tmp.file("again/photo.jpeg");
+  controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {jpeg}, Json{{"format", "PNG"}}}));
+  EXPECT_EQ(QImageReader(jpeg).format(), "jpeg");
+  EXPECT_EQ(export_history(h).back().export_settings["output_dir"], h.tmp.file("again").toStdString());
+
+  // A print PDF row: a screen PDF of the active page at the same path.
+  const QString print = h.tmp.file("print/Spring Sale-print.pdf");
+  controller._rerun_export_from_history(
+      dump(ExportHistoryEntry{"Spring Sale", "", {print}, Json{{"format", "Print PDF"}, {"dpi", 300}}}));
+  const QByteArray pdf = test::read_all(print);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_FALSE(pdf.contains("/TrimBox")) << "a screen PDF";
+  EXPECT_EQ(export_history(h).back().outputs, QStringList{print});
+
+  // A pack with a subfolder per size goes into the same root and subfolders again.
+  const QString root = h.tmp.file("packs");
+  Json options = quick_export_pack_options();
+  options["separate_folders"] = true;
+  ASSERT_TRUE(_export_pack(window->context(), options, root));
+  const ExportHistoryEntry pack_run = export_history(h).back();
+  for (const QString& output : pack_run.outputs) QFile::remove(output);
+  const qsizetype asked = h.interaction.dialog_titles.size();
+  controller._rerun_export_from_history(dump(pack_run));
+  EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no folder is asked for";
+  EXPECT_EQ(export_history(h).back().outputs, pack_run.outputs);
+  for (const QString& output : pack_run.outputs) {
+    EXPECT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+    EXPECT_TRUE(output.startsWith(root + "/instagram_post/") || output.startsWith(root + "/facebook_link/"));
+  }
+}
+
+// A recorded project that this editor has open is not opened a second time: the run goes on here.
+TEST(EditorPublishing, HistoryCallbacksUseTheOpenEditorOrSayTheFolderIsGone) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  EditorPublishingController& controller = publishing(*window);
+  EXPECT_EQ(controller._open_project_from_history(h.tmp.file("gone.maquetra")), nullptr);
+  EXPECT_EQ(h.interaction.last_message().title, "Reopen Project");
+  EXPECT_EQ(h.interaction.last_message().text, "That project folder could not be found anymore.");
+  EXPECT_EQ(controller._reexport_project_from_history(h.tmp.file("gone.maquetra")), nullptr);
+  EXPECT_EQ(h.interaction.last_message().title, "Re-Export");
+
+  const QString output = h.tmp.file("out/again.png");
+  EditorWindow* opened = controller._reexport_history_payload_from_history(
+      window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()}));
+  EXPECT_EQ(opened, window.get());
+  EXPECT_TRUE(QFileInfo(output).isFile());
+}
+
+}  // namespace
+}  // namespace maquetra

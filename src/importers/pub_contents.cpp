@@ -33,6 +33,7 @@ constexpr uint16_t kTextMarker = 0x08;
 constexpr uint16_t kGroupMarker = 0x0F;
 constexpr uint16_t kLineMarker = 0x04;
 constexpr uint16_t kTableMarker = 0x0A;
+constexpr uint16_t kPictureMarker2000 = 0x21;  // the picture of a picture frame
 constexpr qsizetype kPaletteAt2000 = 0xA0;
 constexpr int kPaletteSize2000 = 8;
 // The most parents followed from a grouped shape up to its page.
@@ -382,6 +383,13 @@ std::optional<ContentsDocument> read_2000(QByteArrayView data) {
   for (const Entry2000& entry : entries) {
     if (is_shape_marker_2000(entry.marker))
       document.shapes.emplace(entry.id, read_shape_2000(data, entry, document.palette));
+  }
+  // A picture frame's picture is a record of its own whose parent is the frame.
+  for (const Entry2000& entry : entries) {
+    if (entry.marker != kPictureMarker2000) continue;
+    const auto frame = document.shapes.find(entry.parent);
+    if (frame != document.shapes.end() && frame->second.kind == ShapeKind::PictureFrame && !frame->second.picture_record)
+      frame->second.picture_record = entry.offset;
   }
   // A shape lies on the page its parents lead to; group members follow their group.
   for (const Entry2000& entry : entries) {

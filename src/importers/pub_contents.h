@@ -67,6 +67,7 @@ struct ContentsShape {
   std::optional<uint32_t> fill_rgb;  // 0xRRGGBB
   std::optional<uint32_t> line_rgb;
   double line_width_pt = 0;
+  std::optional<uint32_t> picture_record;  // picture frames: the offset of their picture's record
 };
 
 struct ContentsPage {

@@ -1,10 +1,12 @@
 #include "importers/pub_layout.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "importers/escher.h"
+#include "importers/little_endian.h"
 #include "importers/unicode_text.h"
 
 namespace maquetra::pub {
@@ -219,12 +221,13 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
   return layout;
 }
 
-PubLayout layout_2000(const ContentsDocument& document) {
+PubLayout layout_2000(const ContentsDocument& document, QByteArrayView contents) {
   PubLayout layout;
   layout.layout = document.layout;
   layout.width = inches(document.page_width);
   layout.height = inches(document.page_height);
   layout.palette = document.palette;
+  uint32_t pictures = 0;
   for (const ContentsPage& page : document.pages) {
     LayoutPage placed_page{page.id, std::nullopt, std::nullopt, {}};
     bool any_extent = false;
@@ -244,6 +247,10 @@ PubLayout layout_2000(const ContentsDocument& document) {
       shape.next_frame = source.next_frame;
       shape.chain_position = source.chain_position;
       if (source.table) shape.table = table_of(*source.table);
+      if (source.picture_record) {
+        shape.stored_picture = picture_record_at(contents, *source.picture_record);
+        if (shape.stored_picture) shape.picture_entry = ++pictures;
+      }
       place(shape, *source.anchor, layout.width, layout.height);
       if (document.shapes.count(source.parent) != 0) shape.group = source.parent;
       any_extent = any_extent || shape.width > 0 || shape.height > 0;
@@ -257,10 +264,59 @@ PubLayout layout_2000(const ContentsDocument& document) {
 
 }  // namespace
 
+void wrap_text_around_pictures(PubLayout& layout) {
+  const auto box = [](const LayoutShape& shape) { return QRectF(shape.x, shape.y, shape.width, shape.height); };
+  const auto wrap = [&](LayoutPage& page) {
+    for (LayoutShape& picture : page.shapes) {
+      if (picture.kind == ShapeKind::PictureFrame) picture.wrap_distance.fill(inches(kDefaultMargin));
+    }
+    for (size_t i = 0; i < page.shapes.size(); ++i) {
+      LayoutShape& frame = page.shapes[i];
+      if (frame.kind != ShapeKind::TextFrame) continue;
+      for (size_t j = i + 1; j < page.shapes.size(); ++j) {
+        const LayoutShape& over = page.shapes[j];
+        if (over.kind == ShapeKind::PictureFrame && box(frame).intersects(box(over)))
+          frame.wrapped_around.push_back(over.id);
+      }
+    }
+  };
+  for (LayoutPage& page : layout.pages) wrap(page);
+  for (auto& [id, master] : layout.masters) wrap(master);
+}
+
+std::optional<escher::EscherImage> stored_picture(QByteArrayView bytes) {
+  QString extension;
+  if (bytes.size() < 8) return std::nullopt;
+  if ((le::u16(bytes, 0) == 1 || le::u16(bytes, 0) == 2) && le::u16(bytes, 2) == 9) {
+    extension = QStringLiteral("wmf");
+  } else if (bytes.startsWith("BM")) {
+    extension = QStringLiteral("bmp");
+  } else if (bytes.startsWith("\x89PNG")) {
+    extension = QStringLiteral("png");
+  } else if (bytes.startsWith("\xFF\xD8")) {
+    extension = QStringLiteral("jpg");
+  } else {
+    return std::nullopt;
+  }
+  return escher::EscherImage{bytes.toByteArray(), 0, bytes.size(), extension};
+}
+
+std::optional<escher::EscherImage> picture_record_at(QByteArrayView contents, qsizetype offset) {
+  if (offset < 0 || !le::fits(contents, offset, 8)) return std::nullopt;
+  const qsizetype size = le::u32(contents, offset + 4);
+  const qsizetype at = offset + 8;
+  if (size < 8 || !le::fits(contents, at, size)) return std::nullopt;
+  return stored_picture(contents.sliced(at, size));
+}
+
 std::optional<PubLayout> read_layout(QByteArrayView contents, QByteArrayView drawing) {
   const std::optional<ContentsDocument> document = read_contents(contents);
   if (!document) return std::nullopt;
-  if (document->layout == ContentsLayout::Publisher2000) return layout_2000(*document);
+  if (document->layout == ContentsLayout::Publisher2000) {
+    PubLayout layout = layout_2000(*document, contents);
+    wrap_text_around_pictures(layout);
+    return layout;
+  }
   return layout_2002(*document, drawing);
 }
 

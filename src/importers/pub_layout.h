@@ -91,6 +91,18 @@ struct PubLayout {
   std::vector<uint32_t> palette;           // the document colour scheme, 0xRRGGBB
 };
 
+// The fixed records (Publisher 2.0 to 2000) keep no wrap list, so Publisher's own rule
+// holds: a text frame's text keeps clear of the pictures placed over it (later on its page),
+// as far as the room pictures keep around them by default.
+void wrap_text_around_pictures(PubLayout& layout);
+
+// `bytes` as a picture the pages can show: a Windows metafile or a bitmap, PNG or JPEG
+// file; none for anything else.
+std::optional<escher::EscherImage> stored_picture(QByteArrayView bytes);
+// The picture of a picture record of the fixed records (Publisher 2.0 to 2000), kept in
+// `Contents` at `offset`: a u16 marker, two bytes, a u32 size and that many bytes.
+std::optional<escher::EscherImage> picture_record_at(QByteArrayView contents, qsizetype offset);
+
 // The layout, or none when `Contents` cannot be read. `drawing` is the drawing stream
 // (Escher/EscherStm); files of the 2000 layout keep everything in `Contents`.
 std::optional<PubLayout> read_layout(QByteArrayView contents, QByteArrayView drawing);

@@ -154,33 +154,6 @@ ShapeKind kind_of(uint16_t marker) {
   }
 }
 
-// `bytes` as a picture the pages can show: a Windows metafile, or a bitmap file.
-std::optional<escher::EscherImage> picture_from(QByteArrayView bytes) {
-  QString extension;
-  if (bytes.size() < 8) return std::nullopt;
-  if ((le::u16(bytes, 0) == 1 || le::u16(bytes, 0) == 2) && le::u16(bytes, 2) == 9) {
-    extension = QStringLiteral("wmf");
-  } else if (bytes.startsWith("BM")) {
-    extension = QStringLiteral("bmp");
-  } else if (bytes.startsWith("\x89PNG")) {
-    extension = QStringLiteral("png");
-  } else if (bytes.startsWith("\xFF\xD8")) {
-    extension = QStringLiteral("jpg");
-  } else {
-    return std::nullopt;
-  }
-  return escher::EscherImage{bytes.toByteArray(), 0, bytes.size(), extension};
-}
-
-// The picture a frame's data record holds.
-std::optional<escher::EscherImage> picture_of(QByteArrayView data, const Chunk& record) {
-  if (!le::fits(data, record.offset, 8)) return std::nullopt;
-  const qsizetype size = le::u32(data, record.offset + 4);
-  const qsizetype at = record.offset + 8;
-  if (size < 8 || !le::fits(data, at, size)) return std::nullopt;
-  return picture_from(data.sliced(at, size));
-}
-
 // The picture of embedded object `number`: a painting's own bitmap file (its native data:
 // a u32 size, then the file), else the metafile its program left to show it by, in a
 // presentation stream ("\2OlePres000", ...): a clipboard format (0xFFFFFFFF then 3 for a
@@ -195,7 +168,7 @@ std::optional<escher::EscherImage> object_picture(const StreamReader& streams, i
   const QByteArray native = streams(storage + QStringLiteral("\x01Ole10Native"));
   if (le::fits(native, 0, 4) && le::fits(native, 4, le::u32(native, 0))) {
     const QByteArrayView file = QByteArrayView(native).sliced(4, le::u32(native, 0));
-    if (file.startsWith("BM")) return picture_from(file);
+    if (file.startsWith("BM")) return stored_picture(file);
   }
   // The one drawn for the screen (no target device) is preferred to one for a printer.
   constexpr qsizetype kNoDevice = 4;
@@ -209,7 +182,7 @@ std::optional<escher::EscherImage> object_picture(const StreamReader& streams, i
     if (device < kNoDevice || !le::fits(stream, fields, 28)) continue;
     const qsizetype size = le::u32(stream, fields + 24);
     if (!le::fits(stream, fields + 28, size)) continue;
-    std::optional<escher::EscherImage> picture = picture_from(QByteArrayView(stream).sliced(fields + 28, size));
+    std::optional<escher::EscherImage> picture = stored_picture(QByteArrayView(stream).sliced(fields + 28, size));
     if (picture && device == kNoDevice) return picture;
     if (!found) found = std::move(picture);
   }
@@ -277,7 +250,7 @@ struct ShapeReader {
     if (shape.kind == ShapeKind::PictureFrame && !shape.stored_picture) {
       for (const Chunk& child : chunks.ordered) {
         if (child.parent != record.id || child.marker != kPictureData) continue;
-        shape.stored_picture = picture_of(data, child);
+        shape.stored_picture = picture_record_at(data, child.offset);
         if (shape.stored_picture) shape.picture_entry = ++pictures;
         break;
       }
@@ -513,6 +486,7 @@ std::optional<PubLayout> read_legacy_layout(QByteArrayView data, const StreamRea
   }
   while (!layout.pages.empty() && layout.pages.back().shapes.empty()) layout.pages.pop_back();
   link_frames(layout);
+  wrap_text_around_pictures(layout);
   return layout;
 }
 

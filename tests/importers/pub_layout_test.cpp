@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 #include "importers/ole_file.h"
@@ -368,6 +369,51 @@ TEST(PubLayoutTest, TheOlderLayoutReadsFromContentsAlone) {
   EXPECT_EQ(first->kind, pub::ShapeKind::TextFrame);
   EXPECT_NEAR(first->x, 1.1811, 0.001);
   EXPECT_NEAR(first->width, 5.5512, 0.001);
+}
+
+// A Publisher 98 newsletter: its picture frames keep their pictures in records of their
+// own, and its stories keep clear of the pictures placed over their frames.
+TEST(PubLayoutTest, OlderPictureFramesShowTheirPicturesAndTextWrapsAroundThem) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  const QString path = test::fixtures_dir() + "/pub/legacy/pub8.5-pub98.t2.pub";
+  PubDocument document(path);
+  const std::optional<pub::PubLayout> layout = document.layout();
+  ASSERT_TRUE(layout.has_value());
+  int frames = 0;
+  int wrapped = 0;
+  std::set<uint32_t> entries;
+  for (const pub::LayoutPage& page : layout->pages) {
+    for (const pub::LayoutShape& shape : page.shapes) {
+      if (shape.kind == pub::ShapeKind::PictureFrame) {
+        ++frames;
+        ASSERT_TRUE(shape.stored_picture.has_value()) << shape.id;
+        EXPECT_EQ(shape.stored_picture->extension, "wmf");
+        EXPECT_TRUE(entries.insert(shape.picture_entry).second);
+        EXPECT_GT(shape.wrap_distance[0], 0);
+      }
+      for (const uint32_t id : shape.wrapped_around) {
+        const auto over = std::find_if(page.shapes.begin(), page.shapes.end(),
+                                       [&](const pub::LayoutShape& other) { return other.id == id; });
+        ASSERT_NE(over, page.shapes.end());
+        EXPECT_EQ(over->kind, pub::ShapeKind::PictureFrame);
+        EXPECT_GT(over - page.shapes.begin(), &shape - page.shapes.data());  // placed over the text
+        ++wrapped;
+      }
+    }
+  }
+  EXPECT_GT(frames, 50);
+  EXPECT_GT(wrapped, 0);
+
+  const PubImportResult result = import_pub(path);
+  EXPECT_EQ(result.report.images_recovered, frames);
+  for (const QString& line : result.report.limitations) EXPECT_FALSE(line.contains("picture frame")) << line.toStdString();
+  const bool text_wraps = std::any_of(result.project.pages.begin(), result.project.pages.end(), [](const PageModel& page) {
+    return std::any_of(page.layers.begin(), page.layers.end(), [](const LayerModel& layer) {
+      const auto* text = layer.as<TextObjectModel>();
+      return text != nullptr && !text->wrap_around.empty();
+    });
+  });
+  EXPECT_TRUE(text_wraps);
 }
 
 TEST(PubLayoutTest, UnreadableContentsFallsBackToTheStackedLayout) {

@@ -235,11 +235,17 @@ class PagePlacer {
       return;
     }
     if (!shape.fill && !shape.line) return;
-    // The fixed records of the older files name no outline: their kind is it.
-    const uint16_t kind_outline = shape.kind == pub::ShapeKind::Ellipse ? pub::OUTLINE_ELLIPSE : pub::OUTLINE_BOX;
-    std::optional<pub::DrawnOutline> outline = pub::drawn_outline(shape.outline != 0 ? shape.outline : kind_outline,
-                                                                  shape.adjust, shape.flip_horizontal, shape.flip_vertical);
-    if (shape.kind == pub::ShapeKind::Line) outline = pub::drawn_outline(pub::OUTLINE_LINE, {}, false, false);
+    std::optional<pub::DrawnOutline> outline;
+    if (shape.kind == pub::ShapeKind::Line) {
+      outline = pub::drawn_outline(pub::OUTLINE_LINE, {}, false, false);
+    } else if (shape.outline != 0) {
+      outline = pub::drawn_outline(shape.outline, shape.adjust, shape.flip_horizontal, shape.flip_vertical);
+    } else if (shape.kind != pub::ShapeKind::Other) {
+      // The fixed records of the older files name no outline: their kind is it (the kind
+      // of their drawn shapes is not known).
+      const uint16_t kind_outline = shape.kind == pub::ShapeKind::Ellipse ? pub::OUTLINE_ELLIPSE : pub::OUTLINE_BOX;
+      outline = pub::drawn_outline(kind_outline, {}, shape.flip_horizontal, shape.flip_vertical);
+    }
     if (!outline) {
       ++tally_.unknown_outlines;
       outline = pub::drawn_outline(pub::OUTLINE_BOX, {}, false, false);

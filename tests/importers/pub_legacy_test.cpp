@@ -272,6 +272,9 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
   const PubImportResult result = import_pub(legacy("pub3.0-essaiv3.PUB"));
   EXPECT_TRUE(result.report.positions_kept);
   EXPECT_EQ(result.report.pages, 4);
+  // Its drawn shapes are of kinds these records do not name: they arrive as boxes, and say so.
+  EXPECT_TRUE(result.report.limitations.contains("5 drawn shape(s) of kinds this importer does not draw arrive as boxes"))
+      << result.report.limitations.join('\n').toStdString();
   bool found = false;
   for (const auto& [page, layer] : result.project.all_layers()) {
     const auto* text = layer->as<TextObjectModel>();

@@ -43,7 +43,7 @@ struct EditorFolders {
 };
 
 // The places of the window that take the panels and status lines of the features.
-enum class LeftPanel { Templates, Assets, AI, Models, Jobs };
+enum class LeftPanel { Templates, Elements, Assets, AI, Models, Jobs };
 enum class StatusLine { FirstProjectHint, BrandStatus, RecoveryStatus, Coachmark };
 
 // What a feature controller may reach of its editor window: the document, the scene, the

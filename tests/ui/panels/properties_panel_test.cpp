@@ -19,6 +19,7 @@
 #include "layer_builders.h"
 #include "scripted_interaction.h"
 #include "document/shape_catalogue.h"
+#include "services/element_library.h"
 #include "services/property_application.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/collapsible_section.h"
@@ -363,6 +364,13 @@ TEST_F(PropertiesPanelTest, PathShapesAndLinesShowTheirKindAndEnds) {
   panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
   EXPECT_EQ(combo_text("path_kind"), "Custom Shape");
   EXPECT_EQ(panel.apply_payload()["path_kind"], "") << "a custom outline is left as it is";
+  path.path = QString::fromLatin1(element_outlines().front().data);  // an outline of the Elements panel
+  panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
+  EXPECT_EQ(combo_text("path_kind"), QString::fromUtf8(element_outlines().front().label));
+  EXPECT_EQ(panel.apply_payload()["path_kind"], "");
+  path.path = "M0 0 L1 0 L1 1 Z";
+  panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
+  EXPECT_EQ(combo_text("path_kind"), "Custom Shape") << "the name does not stay behind";
 
   ShapeObjectModel line;
   line.shape_type = ShapeType::Line;

@@ -286,22 +286,9 @@ bool is_shape_marker_2000(uint16_t marker) {
 // number of grid entries (+0x74) and from +0x7E one 8-byte entry per column, then per row:
 // the running end and the size, EMU. Its cells follow the grid row by row.
 std::optional<ContentsTable> read_table_2000(QByteArrayView data, qsizetype at, std::optional<uint32_t>& story) {
-  constexpr qsizetype kGridAt = 0x7E;
-  if (!le::fits(data, at, kGridAt)) return std::nullopt;
-  const uint32_t columns = le::u16(data, at + 0x50);
-  const uint32_t rows = le::u16(data, at + 0x56);
-  const uint32_t entries = le::u16(data, at + 0x74);
-  if (columns == 0 || rows == 0 || entries != columns + rows || !le::fits(data, at + kGridAt, 8 * qsizetype{entries}))
-    return std::nullopt;
-  story = le::u16(data, at + 0x66);
-  ContentsTable table;
-  for (uint32_t i = 0; i < entries; ++i) {
-    const uint32_t size = le::u32(data, at + kGridAt + 8 * qsizetype{i} + 4);
-    (i < columns ? table.column_widths : table.row_heights).push_back(size);
-  }
-  for (uint32_t row = 0; row < rows; ++row) {
-    for (uint32_t column = 0; column < columns; ++column) table.cells.push_back({row, row, column, column});
-  }
+  constexpr FixedTableFields kFields{0x50, 0x56, 0x74, 0x7E, 8, 4};
+  std::optional<ContentsTable> table = read_fixed_table(data, at, kFields);
+  if (table) story = le::u16(data, at + 0x66);
   return table;
 }
 
@@ -440,6 +427,25 @@ double line_width_2000(uint8_t code) {
     return ((c / 3) * 4 + (c % 3) + 1) / 4.0;
   }
   return code;  // code × 4 quarter-points
+}
+
+std::optional<ContentsTable> read_fixed_table(QByteArrayView data, qsizetype at, const FixedTableFields& fields) {
+  if (!le::fits(data, at, fields.grid_at)) return std::nullopt;
+  const uint32_t columns = le::u16(data, at + fields.columns_at);
+  const uint32_t rows = le::u16(data, at + fields.rows_at);
+  const uint32_t entries = le::u16(data, at + fields.entries_at);
+  if (columns == 0 || rows == 0 || columns > MAX_TABLE_SIDE || rows > MAX_TABLE_SIDE || entries != columns + rows ||
+      !le::fits(data, at + fields.grid_at, fields.entry_size * qsizetype{entries}))
+    return std::nullopt;
+  ContentsTable table;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint32_t size = le::u32(data, at + fields.grid_at + fields.entry_size * qsizetype{i} + fields.size_at);
+    (i < columns ? table.column_widths : table.row_heights).push_back(size);
+  }
+  for (uint32_t row = 0; row < rows; ++row) {
+    for (uint32_t column = 0; column < columns; ++column) table.cells.push_back({row, row, column, column});
+  }
+  return table;
 }
 
 uint32_t bgr_to_rgb(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }

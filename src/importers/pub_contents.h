@@ -96,6 +96,24 @@ std::optional<ContentsDocument> read_contents(QByteArrayView data);
 
 // 0x00BBGGRR -> 0xRRGGBB
 uint32_t bgr_to_rgb(uint32_t bgr);
+
+// The most rows or columns a table of the fixed records may have.
+inline constexpr uint32_t MAX_TABLE_SIDE = 1024;
+
+// Where a table record of the fixed records keeps its grid, from the record's start: u16
+// columns, rows and grid entries (one per column, then one per row), the first entry, the
+// size of an entry and where in it the column's or row's size (u32 EMU) is.
+struct FixedTableFields {
+  qsizetype columns_at = 0;
+  qsizetype rows_at = 0;
+  qsizetype entries_at = 0;
+  qsizetype grid_at = 0;
+  qsizetype entry_size = 0;
+  qsizetype size_at = 0;
+};
+// The grid of the table record at `at`, its cells row by row; none when the grid does not
+// read (no rows or columns, more than MAX_TABLE_SIDE, entries that do not add up or fit).
+std::optional<ContentsTable> read_fixed_table(QByteArrayView data, qsizetype at, const FixedTableFields& fields);
 // Resolves a colour reference of the 2002 layout and of the text stream: an index into the
 // document palette (top byte 0x08) or 0x00BBGGRR.
 std::optional<uint32_t> resolve_colour(uint32_t reference, const std::vector<uint32_t>& palette);

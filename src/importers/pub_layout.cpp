@@ -81,6 +81,8 @@ QString complex_text(const escher::DrawingShape& shape, uint16_t id) {
   return text;
 }
 
+}  // namespace
+
 LayoutTable table_of(const ContentsTable& table) {
   LayoutTable layout;
   for (const uint32_t width : table.column_widths) layout.column_widths.push_back(inches(width));
@@ -88,6 +90,8 @@ LayoutTable table_of(const ContentsTable& table) {
   layout.cells = table.cells;
   return layout;
 }
+
+namespace {
 
 // Places a centre-relative box on a page of `width` × `height` inches.
 void place(LayoutShape& shape, const std::array<int32_t, 4>& box, double width, double height) {

@@ -91,6 +91,9 @@ struct PubLayout {
   std::vector<uint32_t> palette;           // the document colour scheme, 0xRRGGBB
 };
 
+// A table's grid in inches.
+LayoutTable table_of(const ContentsTable& table);
+
 // The fixed records (Publisher 2.0 to 2000) keep no wrap list, so Publisher's own rule
 // holds: a text frame's text keeps clear of the pictures placed over it (later on its page),
 // as far as the room pictures keep around them by default.

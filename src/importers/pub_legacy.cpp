@@ -70,6 +70,7 @@ constexpr int kSuperscript = 1;
 constexpr int kSubscript = 2;
 constexpr double kDefaultSize = 10;  // points, what a run without properties has
 constexpr char kFrameEnd = '\x0C';
+constexpr char kCellEnd = '\x0F';
 
 struct Chunk {
   uint16_t id = 0;
@@ -223,6 +224,12 @@ struct ShapeReader {
     if ((record.marker == kTextFrame || record.marker == kTable) && le::fits(data, at + story, 2))
       shape.story = le::u16(data, at + story);
     if (version2) return with_picture(record, shape);
+    // A table: its columns (u16 at +0x4A), rows (+0x50) and grid entries (+0x60), then from
+    // +0x6A 14 bytes an entry: the running end, a u32, the size, two bytes.
+    constexpr FixedTableFields kTableFields{0x4A, 0x50, 0x60, 0x6A, 14, 8};
+    if (record.marker == kTable) {
+      if (const std::optional<ContentsTable> grid = read_fixed_table(data, at, kTableFields)) shape.table = table_of(*grid);
+    }
     if (shape.kind != ShapeKind::Group && shape.kind != ShapeKind::Line && le::fits(data, at + kRotationAt, 2)) {
       const uint16_t counter = le::u16(data, at + kRotationAt);
       if (counter != 0) shape.rotation = std::fmod(360.0 - counter / 10.0 + 360.0, 360.0);
@@ -382,36 +389,44 @@ std::vector<Run> read_runs(QByteArrayView data, int first, int end) {
   return runs;
 }
 
-// A story's text as the stories of the newer files hold it: CR ends a paragraph.
-QString story_text(QByteArrayView bytes) {
+// Whether the byte at `at` of `Contents` is a character of its story's text as the stories
+// of the newer files hold it: CR LF is one CR, and the CR LF that closes a table cell's text
+// goes with the cell's end mark.
+bool in_story_text(QByteArrayView data, qsizetype at) {
+  const auto byte_at = [&](qsizetype i) { return i >= 0 && i < data.size() ? data[i] : '\0'; };
+  if (byte_at(at) == '\n' && byte_at(at - 1) == '\r') return false;
+  return !(byte_at(at) == '\r' && byte_at(at + 1) == '\n' && byte_at(at + 2) == kCellEnd);
+}
+
+// The story text of the bytes [from, to) of `Contents`.
+QString story_text(QByteArrayView data, qsizetype from, qsizetype to) {
   QByteArray text;
-  text.reserve(bytes.size());
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
-    text.append(bytes[i]);
+  text.reserve(to - from);
+  for (qsizetype i = from; i < to; ++i) {
+    if (in_story_text(data, i)) text.append(data[i]);
   }
   return unicode::decode_windows1252(text);
 }
 
-// The paragraphs of a story whose bytes `bytes` start at `offset` in `Contents`: each ends
-// after its CR (counted in the story's text, where CR LF is one character), with the
-// properties of the paragraph run its CR falls in.
-std::vector<quill::StoryParagraph> story_paragraphs(QByteArrayView bytes, qsizetype offset, const std::vector<Run>& runs) {
-  std::vector<quill::StoryParagraph> paragraphs;
+// The paragraphs and table cells of the story of bytes [from, to) of `Contents`, counted in
+// its text: each paragraph ends after its CR, with the properties of the paragraph run its
+// CR falls in; each cell's text ends at its end mark.
+void add_story_structure(QByteArrayView data, qsizetype from, qsizetype to, const std::vector<Run>& runs,
+                         quill::Story& story) {
   qsizetype length = 0;  // characters of the story's text so far
   auto run = runs.begin();
   const auto close = [&](qsizetype at) {
     while (run != runs.end() && run->end <= at) ++run;
     const bool inside = run != runs.end() && run->start <= at;
-    paragraphs.push_back({length, paragraph_style(inside ? run->properties : QByteArrayView())});
+    story.paragraphs.push_back({length, paragraph_style(inside ? run->properties : QByteArrayView())});
   };
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
+  for (qsizetype i = from; i < to; ++i) {
+    if (!in_story_text(data, i)) continue;
+    if (data[i] == kCellEnd) story.cell_ends.push_back(length);
     ++length;
-    if (bytes[i] == '\r') close(offset + i);
+    if (data[i] == '\r') close(i);
   }
-  if (paragraphs.empty() || paragraphs.back().end < length) close(offset + bytes.size() - 1);
-  return paragraphs;
+  if (story.paragraphs.empty() || story.paragraphs.back().end < length) close(to - 1);
 }
 
 QStringList font_table(QByteArrayView data, const Chunk& record) {
@@ -523,7 +538,7 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
       const qsizetype a = std::max<qsizetype>(from, run.start);
       const qsizetype b = std::min<qsizetype>(at, run.end);
       if (a >= b) continue;
-      if (a > from) story.runs.push_back({story_text(data.sliced(from, a - from)), {}});
+      if (a > from) story.runs.push_back({story_text(data, from, a), {}});
       quill::CharacterStyle style = run_style(run.properties);
       if (style.colour) {
         const uint32_t rgb = colour_2000(*style.colour, {}).value_or(0);
@@ -531,15 +546,15 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
         if (slot.second) table.colours.push_back(kDirectColour | bgr_to_rgb(rgb));
         style.colour = slot.first->second;
       }
-      story.runs.push_back({story_text(data.sliced(a, b - a)), style});
+      story.runs.push_back({story_text(data, a, b), style});
       from = b;
     }
-    if (from < at) story.runs.push_back({story_text(data.sliced(from, at - from)), {}});
+    if (from < at) story.runs.push_back({story_text(data, from, at), {}});
     for (quill::StoryRun& run : story.runs) {
       if (!run.style.size_pt) run.style.size_pt = kDefaultSize;
       if (!run.style.font) run.style.font = 0;
     }
-    story.paragraphs = story_paragraphs(data.sliced(story_start, at - story_start), story_start, paragraph_runs);
+    add_story_structure(data, story_start, at, paragraph_runs, story);
     table.stories.push_back(std::move(story));
     story_start = at + 1;
   }

@@ -2,6 +2,7 @@
 // and picture boxes (within 0.03 in), their text, and the character runs the traces show.
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -294,6 +295,41 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
     EXPECT_EQ(run_of("und2")->underline_style.value_or(""), "double");
   }
   EXPECT_TRUE(found);
+}
+
+// A table of a Publisher 3.0 file: its grid fills the table's box, and each cell's text
+// (the story cut at the cells' end marks) sits in its cell, row by row.
+TEST(PubLegacyTest, TablesArriveAsCellsOfTheirGrid) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  PubDocument document(legacy("pub3.0-essaiv3.PUB"));
+  const std::optional<pub::PubLayout> layout = document.layout();
+  ASSERT_TRUE(layout.has_value());
+  const pub::LayoutShape* table = shape_at(*layout, 3.875, 4.5);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->kind, pub::ShapeKind::Table);
+  ASSERT_TRUE(table->table.has_value());
+  EXPECT_EQ(table->table->column_widths.size(), 2u);
+  EXPECT_EQ(table->table->row_heights.size(), 8u);
+  double width = 0;
+  double height = 0;
+  for (const double column : table->table->column_widths) width += column;
+  for (const double row : table->table->row_heights) height += row;
+  EXPECT_NEAR(width, table->width, 0.001);
+  EXPECT_NEAR(height, table->height, 0.001);
+
+  const PubImportResult result = import_pub(legacy("pub3.0-essaiv3.PUB"));
+  std::map<QString, QRectF> cells;
+  for (const auto& [page, layer] : result.project.all_layers()) {
+    if (const auto* text = layer->as<TextObjectModel>(); text != nullptr && layer->name.startsWith("Table"))
+      cells[text->text] = QRectF(text->x / 96, text->y / 96, text->width / 96, text->height / 96);
+  }
+  ASSERT_EQ(cells.count("col1"), 1u);
+  ASSERT_EQ(cells.count("col3"), 1u);  // the eighth cell: the second of the fourth row
+  EXPECT_NEAR(cells["col1"].x(), 3.875, 0.01);
+  EXPECT_NEAR(cells["col1"].y(), 4.5, 0.01);
+  EXPECT_NEAR(cells["col1"].width(), 1.4375, 0.01);
+  EXPECT_NEAR(cells["col3"].x(), 3.875 + 1.4375, 0.01);
+  EXPECT_NEAR(cells["col3"].y(), 4.5 + 3 * 0.25, 0.01);
 }
 
 // The paragraph test of a Publisher 2.0 file: each paragraph names what it was set to.

@@ -81,18 +81,6 @@ QString complex_text(const escher::DrawingShape& shape, uint16_t id) {
   return text;
 }
 
-}  // namespace
-
-LayoutTable table_of(const ContentsTable& table) {
-  LayoutTable layout;
-  for (const uint32_t width : table.column_widths) layout.column_widths.push_back(inches(width));
-  for (const uint32_t height : table.row_heights) layout.row_heights.push_back(inches(height));
-  layout.cells = table.cells;
-  return layout;
-}
-
-namespace {
-
 // Places a centre-relative box on a page of `width` × `height` inches.
 void place(LayoutShape& shape, const std::array<int32_t, 4>& box, double width, double height) {
   const double left = std::min(box[0], box[2]);
@@ -267,6 +255,14 @@ PubLayout layout_2000(const ContentsDocument& document, QByteArrayView contents)
 }
 
 }  // namespace
+
+LayoutTable table_of(const ContentsTable& table) {
+  LayoutTable layout;
+  for (const uint32_t width : table.column_widths) layout.column_widths.push_back(inches(width));
+  for (const uint32_t height : table.row_heights) layout.row_heights.push_back(inches(height));
+  layout.cells = table.cells;
+  return layout;
+}
 
 void wrap_text_around_pictures(PubLayout& layout) {
   const auto box = [](const LayoutShape& shape) { return QRectF(shape.x, shape.y, shape.width, shape.height); };

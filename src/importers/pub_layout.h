@@ -68,6 +68,8 @@ struct LayoutShape {
   int text_anchor = 0;
   std::optional<LayoutTable> table;
   std::optional<uint32_t> border_art;
+  // Shapes of files whose records' fills and lines are not known (Publisher 2.0).
+  bool look_unknown = false;
   // A text effect (WordArt): its text and font.
   QString effect_text;
   QString effect_font;

@@ -223,7 +223,11 @@ struct ShapeReader {
     const qsizetype story = version2 ? kStoryAt2 : kStoryAt;
     if ((record.marker == kTextFrame || record.marker == kTable) && le::fits(data, at + story, 2))
       shape.story = le::u16(data, at + story);
-    if (version2) return with_picture(record, shape);
+    if (version2) {
+      shape.look_unknown = shape.kind == ShapeKind::Rectangle || shape.kind == ShapeKind::Ellipse ||
+                           shape.kind == ShapeKind::Line || shape.kind == ShapeKind::Other;
+      return with_picture(record, shape);
+    }
     // A table: its columns (u16 at +0x4A), rows (+0x50) and grid entries (+0x60), then from
     // +0x6A 14 bytes an entry: the running end, a u32, the size, two bytes.
     constexpr FixedTableFields kTableFields{0x4A, 0x50, 0x60, 0x6A, 14, 8};

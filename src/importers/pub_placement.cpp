@@ -97,6 +97,7 @@ struct Tally {
   int text_effects = 0;
   int empty_picture_frames = 0;
   int border_art = 0;
+  int unread_looks = 0;
   std::set<uint32_t> stories_placed;
 };
 
@@ -234,7 +235,10 @@ class PagePlacer {
       add_outline(page, frame, std::move(group));
       return;
     }
-    if (!shape.fill && !shape.line) return;
+    if (!shape.fill && !shape.line) {
+      if (shape.look_unknown && (shape.width > 0 || shape.height > 0)) ++tally_.unread_looks;
+      return;
+    }
     std::optional<pub::DrawnOutline> outline;
     if (shape.kind == pub::ShapeKind::Line) {
       outline = pub::drawn_outline(pub::OUTLINE_LINE, {}, false, false);
@@ -698,6 +702,10 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   if (tally.unknown_outlines > 0)
     lines << QStringLiteral("%1 drawn shape(s) of kinds this importer does not draw arrive as boxes")
                  .arg(tally.unknown_outlines);
+  if (tally.unread_looks > 0) {
+    lines << QStringLiteral("%1 drawn shape(s) whose fill and line this file keeps where they cannot be read")
+                 .arg(tally.unread_looks);
+  }
   if (tally.border_art > 0) {
     lines << QStringLiteral("Border art of %1 frame(s) - drawn as a plain border in the art's colour")
                  .arg(tally.border_art);

@@ -378,8 +378,11 @@ TEST(PubLegacyTest, ParagraphsKeepAlignmentIndentsAndSpacing) {
     EXPECT_EQ(style.line_distance_pt, c.exact);
   }
 
-  // In the project: the paragraphs of the text layer.
+  // In the project: the paragraphs of the text layer. Where this version keeps its shapes'
+  // fills and lines is not known: the report says they were left out.
   const PubImportResult result = import_pub(legacy("pub2.0-essai3.pub"));
+  EXPECT_TRUE(result.report.limitations.contains("41 drawn shape(s) whose fill and line this file keeps where they cannot be read"))
+      << result.report.limitations.join('\n').toStdString();
   for (const auto& [page, layer] : result.project.all_layers()) {
     const auto* text = layer->as<TextObjectModel>();
     if (text == nullptr || !text->text.startsWith("texte 2")) continue;

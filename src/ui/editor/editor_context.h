@@ -19,7 +19,6 @@ class CanvasView;
 class DesignScene;
 class HistoryManager;
 class PageStrip;
-class ProgressDialog;
 
 // What is brought up to date after a change of the document.
 enum class EditorRefresh {
@@ -111,9 +110,6 @@ class EditorContext {
   virtual CanvasView& canvas_view() = 0;
   // "Transparent PNG": read by the PNG export, set by the export dialog.
   virtual QCheckBox& transparent_png_box() = 0;
-  // The one busy dialog of a background job, shown without blocking.
-  virtual ProgressDialog* show_progress_dialog(const QString& title, const QString& message) = 0;
-  virtual void close_progress_dialog() = 0;
 
   // The document as it is now counts as saved; closing asks only about later changes.
   virtual void mark_saved() = 0;

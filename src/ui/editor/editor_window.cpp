@@ -33,6 +33,7 @@
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "jobs/job_runner.h"
 #include "services/property_application.h"
 #include "ui/editor/editor_ai_controller.h"
 #include "ui/editor/editor_ai_tools_controller.h"
@@ -65,8 +66,8 @@
 #include "ui/widgets/layer_thumbnail.h"
 #include "ui/widgets/page_strip.h"
 #include "ui/widgets/page_thumbnails.h"
-#include "ui/widgets/progress_dialog.h"
 #include "ui/widgets/shape_menu.h"
+#include "ui/widgets/progress_dialog.h"
 
 namespace maquetra {
 
@@ -202,8 +203,6 @@ class EditorWindow::Impl final : public EditorContext {
   PageStrip& page_strip() override { return *page_strip_; }
   CanvasView& canvas_view() override { return *canvas_view_; }
   QCheckBox& transparent_png_box() override { return *transparent_png_box_; }
-  ProgressDialog* show_progress_dialog(const QString& title, const QString& message) override;
-  void close_progress_dialog() override;
   void mark_saved() override;
   void announce_records_changed() override { emit q_.records_changed(); }
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
@@ -276,7 +275,6 @@ class EditorWindow::Impl final : public EditorContext {
   std::map<StatusLine, QLabel*> status_labels_;
   std::array<QWidget*, 6> left_panels_{};
   std::array<QToolButton*, 6> rail_tabs_{};
-  QPointer<ProgressDialog> progress_dialog_;
   PageThumbnails page_thumbnails_{QSize(120, 72)};
 
   CommandBar* command_bar_ = nullptr;
@@ -1101,20 +1099,6 @@ LayerModel* EditorContext::selected_image_layer() {
   return layer != nullptr && layer->as<ImageObjectModel>() != nullptr ? layer : nullptr;
 }
 
-// --- Busy dialog ---
-
-ProgressDialog* EditorWindow::Impl::show_progress_dialog(const QString& title, const QString& message) {
-  close_progress_dialog();
-  progress_dialog_ = new ProgressDialog(title, message, &q_);
-  progress_dialog_->setAttribute(Qt::WA_DeleteOnClose);
-  progress_dialog_->show();
-  return progress_dialog_;
-}
-
-void EditorWindow::Impl::close_progress_dialog() {
-  if (progress_dialog_) progress_dialog_->close();
-}
-
 // --- Saved state and closing ---
 
 void EditorWindow::Impl::mark_saved() { saved_document_ = project_; }
@@ -1139,7 +1123,8 @@ bool EditorWindow::Impl::confirm_close() {
 void EditorWindow::Impl::shut_down() {
   closed_ = true;
   for (const auto& controller : controllers_) controller->shut_down();
-  close_progress_dialog();
+  // What it still had running is of no use without the window.
+  services_.job_runner.cancel_jobs_of(&q_);
   history_ = HistoryManager();
 }
 

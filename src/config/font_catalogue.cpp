@@ -1,6 +1,8 @@
 #include "config/font_catalogue.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace maquetra {
 
@@ -66,10 +68,25 @@ const FontFamilyEntry* find_font_family(const QString& family) {
 bool has_metric_stand_in(const QString& family) { return stand_ins().contains(family.trimmed().toLower()); }
 
 QString fallback_font_family(const QString& family) {
-  const QString stand_in = stand_ins().value(family.trimmed().toLower());
+  const QString name = family.trimmed().toLower();
+  const QString stand_in = stand_ins().value(name);
   if (!stand_in.isEmpty()) return stand_in;
   const FontFamilyEntry* entry = find_font_family(family);
-  if (entry && (entry->category == "Serif" || entry->category == "Script")) return FALLBACK_SERIF_FAMILY;
+  if (entry != nullptr) {
+    return entry->category == "Serif" || entry->category == "Script" ? FALLBACK_SERIF_FAMILY : FALLBACK_SANS_FAMILY;
+  }
+  // A family the catalogue does not know (one a Publisher file names) by the words of its
+  // name: narrow faces keep their lines in a narrow sans, book faces in a serif.
+  static const QStringList narrow{"narrow", "condensed", "cond", "compressed"};
+  static const QStringList serif{"garamond", "georgia", "times", "antiqua", "bookman", "century", "palatino",
+                                 "cambria", "baskerville", "rockwell", "elephant", "sylfaen", "constantia",
+                                 "goudy", "perpetua", "caslon", "bodoni", "serif", "roman"};
+  const QStringList words = name.split(QRegularExpression(QStringLiteral("[^a-z]+")), Qt::SkipEmptyParts);
+  const auto any_of = [&words](const QStringList& list) {
+    return std::any_of(words.begin(), words.end(), [&list](const QString& word) { return list.contains(word); });
+  };
+  if (any_of(narrow) && !name.contains(QLatin1String("serif"))) return FALLBACK_NARROW_FAMILY;
+  if (any_of(serif) && !name.contains(QLatin1String("sans"))) return FALLBACK_SERIF_FAMILY;
   return FALLBACK_SANS_FAMILY;
 }
 

@@ -24,13 +24,16 @@ extern const QList<FontFamilyEntry> FONT_CATALOGUE;
 inline const QString FALLBACK_SANS_FAMILY = QStringLiteral("Liberation Sans");
 inline const QString FALLBACK_SERIF_FAMILY = QStringLiteral("Liberation Serif");
 inline const QString FALLBACK_MONO_FAMILY = QStringLiteral("Liberation Mono");
+inline const QString FALLBACK_NARROW_FAMILY = QStringLiteral("Liberation Sans Narrow");
 
 // The catalogue entry of a family (compared without regard to case), else none.
 const FontFamilyEntry* find_font_family(const QString& family);
 
 // The installed family a text set in `family` is drawn in when `family` itself is missing:
 // the metric-compatible stand-in of a well-known commercial family (Helvetica and Arial,
-// Times New Roman, Courier New), else a serif for serif and script faces, else a sans.
+// Times New Roman, Courier New), else a serif for serif and script faces of the catalogue;
+// a family outside it by its name (Franklin Gothic Demi Cond: a narrow sans; Garamond,
+// Georgia, Rockwell: a serif), else a sans.
 QString fallback_font_family(const QString& family);
 
 // True when `family` is a well-known commercial family whose stand-in has its metrics, so a

@@ -25,6 +25,15 @@ constexpr std::initializer_list<const char*> kLineDirections = {LineDirection::D
 constexpr std::initializer_list<const char*> kLineEnds = {LineEnd::None, LineEnd::Arrow, LineEnd::OpenArrow};
 constexpr std::initializer_list<const char*> kStrokeStyles = {"none", "solid", "dash", "dot", "dashdot"};
 constexpr std::initializer_list<const char*> kObjectTypes = {"text", "image", "shape", "icon"};
+constexpr std::initializer_list<const char*> kParagraphAlignments = {TextAlign::Left, TextAlign::Center,
+                                                                     TextAlign::Right, TextAlign::Justify};
+constexpr std::initializer_list<const char*> kTabAlignments = {TextAlign::Left, TextAlign::Center, TextAlign::Right,
+                                                               "decimal"};
+constexpr std::initializer_list<const char*> kBaselines = {Baseline::Superscript, Baseline::Subscript};
+constexpr std::initializer_list<const char*> kCaps = {Caps::All, Caps::Small};
+constexpr std::initializer_list<const char*> kUnderlineStyles = {
+    UnderlineStyle::Single, UnderlineStyle::Double,  UnderlineStyle::Thick, UnderlineStyle::Dotted,
+    UnderlineStyle::Dashed, UnderlineStyle::DashDot, UnderlineStyle::Wave};
 
 template <typename T>
 Json list_to_json(const std::vector<T>& items) {
@@ -41,6 +50,27 @@ Json optional_record_json(const auto& value) { return value ? to_json(*value) : 
 template <typename T>
 void write_unless_default(Json& record, const char* key, const T& value, const T& fallback) {
   if (value != fallback) record[key] = to_json(value);
+}
+
+template <typename T>
+void write_if_set(Json& record, const char* key, const std::optional<T>& value) {
+  if (value) record[key] = to_json(*value);
+}
+
+template <typename T>
+void write_list_unless_empty(Json& record, const char* key, const std::vector<T>& items) {
+  if (!items.empty()) record[key] = list_to_json(items);
+}
+
+// A list of at most `limit` records.
+template <typename T, typename F>
+std::vector<T> bounded_list(const RecordReader& r, const char* key, F read_item, int limit) {
+  std::vector<T> items = r.list<T>(key, read_item);
+  if (static_cast<qsizetype>(items.size()) > limit) {
+    r.issues().add(r.path_of(key), "holds " + std::to_string(items.size()) + " entries; the limit is " +
+                                       std::to_string(limit));
+  }
+  return items;
 }
 
 void read_base(const RecordReader& r, BaseObjectModel& o) {
@@ -91,6 +121,8 @@ TextObjectModel read_text_object(const RecordReader& r) {
   o.color = r.text("color", o.color);
   o.bold = r.boolean("bold", o.bold);
   o.italic = r.boolean("italic", o.italic);
+  o.paragraphs = r.list<ParagraphModel>("paragraphs", read_paragraph);
+  o.wrap_around = bounded_list<WrapAreaModel>(r, "wrap_around", read_wrap_area, MAX_WRAP_AREAS);
   qsizetype in_runs = 0;
   for (const TextRunModel& run : o.runs) in_runs += run.text.size();
   const qsizetype characters = std::max(o.text.size(), in_runs);
@@ -162,6 +194,8 @@ Json object_json(const TextObjectModel& o) {
   j["color"] = to_json(o.color);
   j["bold"] = o.bold;
   j["italic"] = o.italic;
+  write_list_unless_empty(j, "paragraphs", o.paragraphs);
+  write_list_unless_empty(j, "wrap_around", o.wrap_around);
   return j;
 }
 
@@ -260,7 +294,53 @@ TextRunModel read_text_run(const Json& value, const std::string& path, FieldIssu
   run.color = r.optional_text("color");
   run.font_size = r.optional_integer("font_size");
   run.font_family = r.optional_text("font_family");
+  run.baseline = r.optional_literal("baseline", kBaselines);
+  run.caps = r.optional_literal("caps", kCaps);
+  run.underline_style = r.optional_literal("underline_style", kUnderlineStyles);
+  if (const std::optional<int> spacing = r.optional_integer("letter_spacing"))
+    run.letter_spacing = std::clamp(*spacing, MIN_LETTER_SPACING, MAX_LETTER_SPACING);
   return run;
+}
+
+TabStopModel read_tab_stop(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  TabStopModel tab;
+  tab.position = r.decimal("position", tab.position, 0, MAX_PARAGRAPH_LENGTH);
+  tab.align = r.literal("align", tab.align, kTabAlignments);
+  return tab;
+}
+
+ParagraphModel read_paragraph(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  ParagraphModel paragraph;
+  paragraph.align = r.optional_literal("align", kParagraphAlignments);
+  paragraph.indent_left = r.optional_decimal("indent_left", -MAX_PARAGRAPH_LENGTH, MAX_PARAGRAPH_LENGTH);
+  paragraph.indent_right = r.optional_decimal("indent_right", -MAX_PARAGRAPH_LENGTH, MAX_PARAGRAPH_LENGTH);
+  paragraph.first_line_indent =
+      r.optional_decimal("first_line_indent", -MAX_PARAGRAPH_LENGTH, MAX_PARAGRAPH_LENGTH);
+  paragraph.space_before = r.optional_decimal("space_before", 0, MAX_PARAGRAPH_LENGTH);
+  paragraph.space_after = r.optional_decimal("space_after", 0, MAX_PARAGRAPH_LENGTH);
+  if (const std::optional<int> spacing = r.optional_integer("line_spacing")) {
+    if (*spacing < MIN_LINE_SPACING || *spacing > MAX_LINE_SPACING) {
+      r.issues().add(r.path_of("line_spacing"), "must be between " + std::to_string(MIN_LINE_SPACING) +
+                                                    " and " + std::to_string(MAX_LINE_SPACING));
+    } else {
+      paragraph.line_spacing = spacing;
+    }
+  }
+  paragraph.line_distance = r.optional_decimal("line_distance", 0, MAX_PARAGRAPH_LENGTH);
+  paragraph.tabs = bounded_list<TabStopModel>(r, "tabs", read_tab_stop, MAX_TAB_STOPS);
+  return paragraph;
+}
+
+WrapAreaModel read_wrap_area(const Json& value, const std::string& path, FieldIssues& issues) {
+  const RecordReader r(value, path, issues);
+  WrapAreaModel area;
+  area.x = r.decimal("x", 0);
+  area.y = r.decimal("y", 0);
+  area.width = r.decimal("width", 0, 0, MAX_PARAGRAPH_LENGTH * 64);
+  area.height = r.decimal("height", 0, 0, MAX_PARAGRAPH_LENGTH * 64);
+  return area;
 }
 
 ObjectModel read_object(const Json& value, const std::string& path, FieldIssues& issues) {
@@ -401,13 +481,38 @@ Json to_json(const ShadowModel& shadow) {
 }
 
 Json to_json(const TextRunModel& run) {
-  return Json{{"text", to_json(run.text)},
-              {"bold", to_json(run.bold)},
-              {"italic", to_json(run.italic)},
-              {"underline", to_json(run.underline)},
-              {"color", to_json(run.color)},
-              {"font_size", to_json(run.font_size)},
-              {"font_family", to_json(run.font_family)}};
+  Json j{{"text", to_json(run.text)},
+         {"bold", to_json(run.bold)},
+         {"italic", to_json(run.italic)},
+         {"underline", to_json(run.underline)},
+         {"color", to_json(run.color)},
+         {"font_size", to_json(run.font_size)},
+         {"font_family", to_json(run.font_family)}};
+  write_if_set(j, "baseline", run.baseline);
+  write_if_set(j, "caps", run.caps);
+  write_if_set(j, "underline_style", run.underline_style);
+  write_if_set(j, "letter_spacing", run.letter_spacing);
+  return j;
+}
+
+Json to_json(const TabStopModel& tab) { return Json{{"position", tab.position}, {"align", to_json(tab.align)}}; }
+
+Json to_json(const ParagraphModel& paragraph) {
+  Json j = Json::object();
+  write_if_set(j, "align", paragraph.align);
+  write_if_set(j, "indent_left", paragraph.indent_left);
+  write_if_set(j, "indent_right", paragraph.indent_right);
+  write_if_set(j, "first_line_indent", paragraph.first_line_indent);
+  write_if_set(j, "space_before", paragraph.space_before);
+  write_if_set(j, "space_after", paragraph.space_after);
+  write_if_set(j, "line_spacing", paragraph.line_spacing);
+  write_if_set(j, "line_distance", paragraph.line_distance);
+  write_list_unless_empty(j, "tabs", paragraph.tabs);
+  return j;
+}
+
+Json to_json(const WrapAreaModel& area) {
+  return Json{{"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height}};
 }
 
 Json to_json(const ObjectModel& object) {

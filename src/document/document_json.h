@@ -15,6 +15,9 @@ GradientStopModel read_gradient_stop(const Json& value, const std::string& path,
 GradientModel read_gradient(const Json& value, const std::string& path, FieldIssues& issues);
 ShadowModel read_shadow(const Json& value, const std::string& path, FieldIssues& issues);
 TextRunModel read_text_run(const Json& value, const std::string& path, FieldIssues& issues);
+TabStopModel read_tab_stop(const Json& value, const std::string& path, FieldIssues& issues);
+ParagraphModel read_paragraph(const Json& value, const std::string& path, FieldIssues& issues);
+WrapAreaModel read_wrap_area(const Json& value, const std::string& path, FieldIssues& issues);
 ObjectModel read_object(const Json& value, const std::string& path, FieldIssues& issues);
 BackgroundModel read_background(const Json& value, const std::string& path, FieldIssues& issues);
 CanvasModel read_canvas(const Json& value, const std::string& path, FieldIssues& issues);
@@ -28,7 +31,12 @@ ProjectModel read_project(const Json& value, const std::string& path, FieldIssue
 Json to_json(const GradientStopModel& stop);
 Json to_json(const GradientModel& gradient);
 Json to_json(const ShadowModel& shadow);
+// A run: its seven original keys always, the later ones only when set.
 Json to_json(const TextRunModel& run);
+Json to_json(const TabStopModel& tab);
+// A paragraph: only the keys it sets.
+Json to_json(const ParagraphModel& paragraph);
+Json to_json(const WrapAreaModel& area);
 Json to_json(const ObjectModel& object);
 Json to_json(const BackgroundModel& background);
 Json to_json(const CanvasModel& canvas);

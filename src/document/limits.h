@@ -24,6 +24,14 @@ inline constexpr double MAX_SHADOW_AREA_PER_PAGE = 20e6;
 // Letter spacing is read into this range (percent added to 100).
 inline constexpr int MIN_LETTER_SPACING = -100;
 inline constexpr int MAX_LETTER_SPACING = 1000;
+// A paragraph's indents, spacing, line distance and tab positions, in design units either
+// way (the widest canvas an export accepts), and its line spacing in percent.
+inline constexpr double MAX_PARAGRAPH_LENGTH = 16384;
+inline constexpr int MIN_LINE_SPACING = 10;
+inline constexpr int MAX_LINE_SPACING = 1000;
+// Tab stops of one paragraph, and areas one text keeps clear of.
+inline constexpr int MAX_TAB_STOPS = 256;
+inline constexpr int MAX_WRAP_AREAS = 256;
 // Rotations are read within this many degrees either way (a hundred turns) and then brought
 // within one turn; anything beyond is a damaged value, not a design.
 inline constexpr double MAX_ROTATION_DEGREES = 36000;

@@ -15,7 +15,8 @@ std::vector<GradientStopModel> GradientModel::sorted_stops() const {
 
 bool TextRunModel::has_overrides() const {
   return bold.has_value() || italic.has_value() || underline.has_value() || color.has_value() ||
-         font_size.has_value() || font_family.has_value();
+         font_size.has_value() || font_family.has_value() || baseline.has_value() || caps.has_value() ||
+         underline_style.has_value() || letter_spacing.has_value();
 }
 
 double normalised_rotation(double degrees) { return std::fmod(degrees, 360.0); }

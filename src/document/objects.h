@@ -67,7 +67,31 @@ struct ShadowModel {
   bool operator==(const ShadowModel&) const = default;
 };
 
-// One styled span of a text object; none inherits the object's style.
+// Where a run sits against the line: raised and smaller, or lowered and smaller.
+namespace Baseline {
+inline constexpr const char* Superscript = "superscript";
+inline constexpr const char* Subscript = "subscript";
+}  // namespace Baseline
+
+// Letters shown as capitals whatever was typed: all of them, or small capitals.
+namespace Caps {
+inline constexpr const char* All = "all";
+inline constexpr const char* Small = "small";
+}  // namespace Caps
+
+// How an underline is drawn.
+namespace UnderlineStyle {
+inline constexpr const char* Single = "single";
+inline constexpr const char* Double = "double";
+inline constexpr const char* Thick = "thick";
+inline constexpr const char* Dotted = "dotted";
+inline constexpr const char* Dashed = "dashed";
+inline constexpr const char* DashDot = "dash_dot";
+inline constexpr const char* Wave = "wave";
+}  // namespace UnderlineStyle
+
+// One styled span of a text object; none inherits the object's style. The last four have
+// no object-level counterpart: none draws the plain form.
 struct TextRunModel {
   QString text;
   std::optional<bool> bold;
@@ -76,10 +100,61 @@ struct TextRunModel {
   std::optional<QString> color;
   std::optional<int> font_size;
   std::optional<QString> font_family;
+  std::optional<QString> baseline;         // a Baseline
+  std::optional<QString> caps;             // a Caps
+  std::optional<QString> underline_style;  // an UnderlineStyle, drawn where the run is underlined
+  std::optional<int> letter_spacing;       // added to 100 for the percentage, as the object's
 
   bool has_overrides() const;
-  auto style_key() const { return std::tie(bold, italic, underline, color, font_size, font_family); }
+  auto style_key() const {
+    return std::tie(bold, italic, underline, color, font_size, font_family, baseline, caps, underline_style,
+                    letter_spacing);
+  }
   bool operator==(const TextRunModel&) const = default;
+};
+
+// Paragraph alignments; "justify" spreads every line but the last to both edges.
+namespace TextAlign {
+inline constexpr const char* Left = "left";
+inline constexpr const char* Center = "center";
+inline constexpr const char* Right = "right";
+inline constexpr const char* Justify = "justify";
+}  // namespace TextAlign
+
+// A tab stop: where the text after a tab starts (left), ends (right), is centred or lines up
+// its decimal point.
+struct TabStopModel {
+  double position = 0;  // from the paragraph's left edge, design units
+  QString align = TextAlign::Left;  // left, center, right or "decimal"
+  bool operator==(const TabStopModel&) const = default;
+};
+
+// The formatting of one paragraph of a text object; none keeps the object's own (its
+// alignment, line height and paragraph spacing) or nothing (the indents, the space before,
+// tab stops). Lengths are design units.
+struct ParagraphModel {
+  std::optional<QString> align;  // a TextAlign
+  std::optional<double> indent_left;
+  std::optional<double> indent_right;
+  std::optional<double> first_line_indent;  // from the left indent; negative hangs
+  std::optional<double> space_before;
+  std::optional<double> space_after;
+  std::optional<int> line_spacing;       // percent of the font's line height
+  std::optional<double> line_distance;   // exactly this far from one line to the next
+  std::vector<TabStopModel> tabs;        // by position
+
+  bool is_default() const { return *this == ParagraphModel{}; }
+  bool operator==(const ParagraphModel&) const = default;
+};
+
+// An area of a text object's box that its lines keep clear of (a picture placed over the
+// text), in the box's own coordinates.
+struct WrapAreaModel {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  bool operator==(const WrapAreaModel&) const = default;
 };
 
 struct BaseObjectModel {
@@ -104,7 +179,7 @@ struct TextObjectModel : BaseObjectModel {
   std::vector<TextRunModel> runs;
   QString font_family = "Arial";
   int font_size = 36;
-  QString text_align = "left";  // "left" | "center" | "right"
+  QString text_align = "left";  // "left" | "center" | "right" (paragraphs may also justify)
   int line_height = 115;
   int text_padding = 0;
   int paragraph_spacing = 0;
@@ -113,6 +188,10 @@ struct TextObjectModel : BaseObjectModel {
   QString color = "#111111";
   bool bold = false;
   bool italic = false;
+  // One entry per paragraph (line of `text`), from the first; paragraphs beyond the list
+  // and an empty list keep the object's formatting.
+  std::vector<ParagraphModel> paragraphs;
+  std::vector<WrapAreaModel> wrap_around;
   bool operator==(const TextObjectModel&) const = default;
 };
 

@@ -186,6 +186,19 @@ int RecordReader::integer_at_least(std::string_view key, int fallback, int min) 
   return integer(key, fallback, min, std::numeric_limits<int>::max());
 }
 
+std::optional<QString> RecordReader::optional_literal(std::string_view key,
+                                                      std::initializer_list<const char*> allowed) const {
+  const Json* value = raw(key);
+  if (value == nullptr || value->is_null()) return std::nullopt;
+  return literal(key, QString(), allowed);
+}
+
+std::optional<double> RecordReader::optional_decimal(std::string_view key, double min, double max) const {
+  const Json* value = raw(key);
+  if (value == nullptr || value->is_null()) return std::nullopt;
+  return decimal(key, 0, min, max);
+}
+
 std::optional<int> RecordReader::optional_integer(std::string_view key) const {
   const Json* value = raw(key);
   if (value == nullptr || value->is_null()) return std::nullopt;

@@ -76,6 +76,7 @@ class RecordReader {
   std::optional<QString> optional_text(std::string_view key) const;
   QString literal(std::string_view key, const QString& fallback,
                   std::initializer_list<const char*> allowed) const;
+  std::optional<QString> optional_literal(std::string_view key, std::initializer_list<const char*> allowed) const;
 
   int integer(std::string_view key, int fallback) const;
   int integer(std::string_view key, int fallback, int min, int max) const;
@@ -83,6 +84,7 @@ class RecordReader {
   std::optional<int> optional_integer(std::string_view key) const;
   double decimal(std::string_view key, double fallback) const;
   double decimal(std::string_view key, double fallback, double min, double max) const;
+  std::optional<double> optional_decimal(std::string_view key, double min, double max) const;
   bool boolean(std::string_view key, bool fallback) const;
   std::optional<bool> optional_boolean(std::string_view key) const;
 

@@ -28,13 +28,17 @@ QString escape_html(const QString& text) {
   return out;
 }
 
+// The run's underline style is kept in its character format under this property, since
+// the toolkit draws some styles (double, thick) as a single line and would read them back so.
+constexpr int kUnderlineStyleProperty = QTextFormat::UserProperty + 1;
+
 TextRunModel styled_like(const TextRunModel& style, const QString& text) {
   TextRunModel run = style;
   run.text = text;
   return run;
 }
 
-// A run's six styles, the object's own where the run sets none.
+// A run's six styles, the object's own where the run sets none, and its own extras.
 struct SpanStyle {
   bool bold;
   bool italic;
@@ -42,6 +46,10 @@ struct SpanStyle {
   QString color;
   int font_size;
   QString font_family;
+  std::optional<QString> baseline;
+  std::optional<QString> caps;
+  std::optional<QString> underline_style;
+  std::optional<int> letter_spacing;
 };
 
 SpanStyle span_style(const TextRunModel& run, const TextStyleDefaults& d) {
@@ -50,7 +58,67 @@ SpanStyle span_style(const TextRunModel& run, const TextStyleDefaults& d) {
                    run.underline.value_or(d.underline),
                    run.color && !run.color->isEmpty() ? *run.color : d.color,
                    run.font_size && *run.font_size != 0 ? *run.font_size : d.font_size,
-                   run.font_family && !run.font_family->isEmpty() ? *run.font_family : d.font_family};
+                   run.font_family && !run.font_family->isEmpty() ? *run.font_family : d.font_family,
+                   run.baseline,
+                   run.caps,
+                   run.underline_style,
+                   run.letter_spacing};
+}
+
+QTextCharFormat::UnderlineStyle toolkit_underline(const QString& style) {
+  if (style == UnderlineStyle::Dotted) return QTextCharFormat::DotLine;
+  if (style == UnderlineStyle::Dashed) return QTextCharFormat::DashUnderline;
+  if (style == UnderlineStyle::DashDot) return QTextCharFormat::DashDotLine;
+  if (style == UnderlineStyle::Wave) return QTextCharFormat::WaveUnderline;
+  return QTextCharFormat::SingleUnderline;  // double and thick lines are drawn over it
+}
+
+// The extras of a run that the toolkit's character format holds.
+void set_run_extras(QTextCharFormat& format, const SpanStyle& style) {
+  if (style.baseline) {
+    format.setVerticalAlignment(*style.baseline == Baseline::Superscript ? QTextCharFormat::AlignSuperScript
+                                                                          : QTextCharFormat::AlignSubScript);
+  }
+  if (style.caps) format.setFontCapitalization(*style.caps == Caps::Small ? QFont::SmallCaps : QFont::AllUppercase);
+  if (style.underline_style) {
+    format.setProperty(kUnderlineStyleProperty, *style.underline_style);
+    if (style.underline) format.setUnderlineStyle(toolkit_underline(*style.underline_style));
+  }
+  if (style.letter_spacing) {
+    format.setFontLetterSpacingType(QFont::PercentageSpacing);
+    format.setFontLetterSpacing(100 + *style.letter_spacing);
+  }
+}
+
+void read_run_extras(const QTextCharFormat& format, TextRunModel& run) {
+  if (format.hasProperty(QTextFormat::TextVerticalAlignment)) {
+    const QTextCharFormat::VerticalAlignment align = format.verticalAlignment();
+    if (align == QTextCharFormat::AlignSuperScript) run.baseline = QString(Baseline::Superscript);
+    if (align == QTextCharFormat::AlignSubScript) run.baseline = QString(Baseline::Subscript);
+  }
+  if (format.hasProperty(QTextFormat::FontCapitalization)) {
+    const QFont::Capitalization caps = format.fontCapitalization();
+    if (caps == QFont::AllUppercase) run.caps = QString(Caps::All);
+    if (caps == QFont::SmallCaps) run.caps = QString(Caps::Small);
+  }
+  if (format.hasProperty(kUnderlineStyleProperty)) {
+    run.underline_style = format.stringProperty(kUnderlineStyleProperty);
+  }
+  if (format.hasProperty(QTextFormat::FontLetterSpacing) &&
+      format.fontLetterSpacingType() == QFont::PercentageSpacing) {
+    const int spacing = qRound(format.fontLetterSpacing()) - 100;
+    if (spacing != 0) run.letter_spacing = spacing;
+  }
+}
+
+// The CSS of a run's extras, as the toolkit's importer reads them (it has no words for the
+// underline styles).
+QString extras_css(const SpanStyle& style) {
+  QString css;
+  if (style.baseline) css += *style.baseline == Baseline::Superscript ? "vertical-align:super;" : "vertical-align:sub;";
+  if (style.caps) css += *style.caps == Caps::Small ? "font-variant:small-caps;" : "text-transform:uppercase;";
+  if (style.letter_spacing) css += QStringLiteral("letter-spacing:%1%;").arg(100 + *style.letter_spacing);
+  return css;
 }
 
 // The character format the toolkit's importer makes of a span that states all six styles:
@@ -69,13 +137,14 @@ QTextCharFormat span_format(const SpanStyle& style) {
   if (const QColor color = document_color(style.color); color.isValid()) format.setForeground(color);
   if (style.font_size > 0) format.setFontPointSize(style.font_size);
   format.setFontFamilies(font_families_for(style.font_family));
+  set_run_extras(format, style);
   return format;
 }
 
 // The object's runs cut at line breaks: one list per line, empty for an empty line.
 std::vector<std::vector<TextRunModel>> run_lines(const TextObjectModel& obj) {
   std::vector<TextRunModel> runs = obj.runs;
-  if (runs.empty()) runs.push_back(TextRunModel{obj.text, {}, {}, {}, {}, {}, {}});
+  if (runs.empty()) runs.push_back(TextRunModel{obj.text});
   std::vector<std::vector<TextRunModel>> lines(1);
   for (const TextRunModel& run : runs) {
     const QStringList pieces = run.text.split(QLatin1Char('\n'));
@@ -99,9 +168,129 @@ void clear_default_overrides(TextRunModel& run, const TextStyleDefaults& d) {
   if (run.font_size == d.font_size) run.font_size.reset();
   if (run.font_family == d.font_family) run.font_family.reset();
   if (run.color && _same_color(run.color, d.color)) run.color.reset();
+  if (run.letter_spacing == 0) run.letter_spacing.reset();
+}
+
+Qt::Alignment toolkit_alignment(const QString& align) {
+  if (align == TextAlign::Center) return Qt::AlignHCenter;
+  if (align == TextAlign::Right) return Qt::AlignRight | Qt::AlignAbsolute;
+  if (align == TextAlign::Justify) return Qt::AlignJustify;
+  return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+QString alignment_of(Qt::Alignment alignment) {
+  if (alignment & Qt::AlignHCenter) return TextAlign::Center;
+  if (alignment & Qt::AlignRight) return TextAlign::Right;
+  if (alignment & Qt::AlignJustify) return TextAlign::Justify;
+  return TextAlign::Left;
+}
+
+QTextOption::TabType toolkit_tab(const QString& align) {
+  if (align == TextAlign::Right) return QTextOption::RightTab;
+  if (align == TextAlign::Center) return QTextOption::CenterTab;
+  if (align == QLatin1String("decimal")) return QTextOption::DelimiterTab;
+  return QTextOption::LeftTab;
+}
+
+QString tab_alignment(QTextOption::TabType type) {
+  switch (type) {
+    case QTextOption::RightTab:
+      return TextAlign::Right;
+    case QTextOption::CenterTab:
+      return TextAlign::Center;
+    case QTextOption::DelimiterTab:
+      return QStringLiteral("decimal");
+    case QTextOption::LeftTab:
+      break;
+  }
+  return TextAlign::Left;
+}
+
+// The block format of a paragraph's own settings (only those it sets).
+QTextBlockFormat paragraph_format(const ParagraphModel& paragraph) {
+  QTextBlockFormat format;
+  if (paragraph.align) format.setAlignment(toolkit_alignment(*paragraph.align));
+  if (paragraph.indent_left) format.setLeftMargin(*paragraph.indent_left);
+  if (paragraph.indent_right) format.setRightMargin(*paragraph.indent_right);
+  if (paragraph.first_line_indent) format.setTextIndent(*paragraph.first_line_indent);
+  if (paragraph.space_before) format.setTopMargin(*paragraph.space_before);
+  if (paragraph.space_after) format.setBottomMargin(*paragraph.space_after);
+  if (paragraph.line_distance) {
+    format.setLineHeight(*paragraph.line_distance, QTextBlockFormat::FixedHeight);
+  } else if (paragraph.line_spacing) {
+    format.setLineHeight(*paragraph.line_spacing, QTextBlockFormat::ProportionalHeight);
+  }
+  if (!paragraph.tabs.empty()) {
+    QList<QTextOption::Tab> tabs;
+    for (const TabStopModel& tab : paragraph.tabs) {
+      QTextOption::Tab stop(tab.position, toolkit_tab(tab.align));
+      if (tab.align == QLatin1String("decimal")) stop.delimiter = QLatin1Char('.');
+      tabs << stop;
+    }
+    format.setTabPositions(tabs);
+  }
+  return format;
+}
+
+ParagraphModel paragraph_of(const QTextBlockFormat& format) {
+  ParagraphModel paragraph;
+  if (format.hasProperty(QTextFormat::BlockAlignment)) paragraph.align = alignment_of(format.alignment());
+  if (format.leftMargin() != 0) paragraph.indent_left = format.leftMargin();
+  if (format.rightMargin() != 0) paragraph.indent_right = format.rightMargin();
+  if (format.textIndent() != 0) paragraph.first_line_indent = format.textIndent();
+  if (format.topMargin() != 0) paragraph.space_before = format.topMargin();
+  if (format.hasProperty(QTextFormat::BlockBottomMargin)) paragraph.space_after = format.bottomMargin();
+  if (format.lineHeightType() == QTextBlockFormat::FixedHeight) {
+    paragraph.line_distance = format.lineHeight();
+  } else if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight) {
+    paragraph.line_spacing = qRound(format.lineHeight());
+  }
+  for (const QTextOption::Tab& tab : format.tabPositions())
+    paragraph.tabs.push_back(TabStopModel{tab.position, tab_alignment(tab.type)});
+  return paragraph;
 }
 
 }  // namespace
+
+std::optional<QString> underline_style_of(const QTextCharFormat& format) {
+  if (!format.hasProperty(kUnderlineStyleProperty)) return std::nullopt;
+  return format.stringProperty(kUnderlineStyleProperty);
+}
+
+std::vector<ParagraphModel> normalize_paragraphs(const std::vector<ParagraphModel>& paragraphs,
+                                                 const TextObjectModel& obj) {
+  const QString align = alignment_name(obj);
+  std::vector<ParagraphModel> kept;
+  for (ParagraphModel paragraph : paragraphs) {
+    if (paragraph.align == align) paragraph.align.reset();
+    if (paragraph.line_spacing == obj.line_height && !paragraph.line_distance) paragraph.line_spacing.reset();
+    if (paragraph.space_after == std::max(0, obj.paragraph_spacing)) paragraph.space_after.reset();
+    kept.push_back(std::move(paragraph));
+  }
+  while (!kept.empty() && kept.back().is_default()) kept.pop_back();
+  return kept;
+}
+
+void apply_paragraph_formats(QTextDocument& document, const TextObjectModel& obj) {
+  if (obj.paragraphs.empty()) return;
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  size_t index = 0;
+  for (QTextBlock block = document.begin(); block.isValid() && index < obj.paragraphs.size();
+       block = block.next(), ++index) {
+    if (obj.paragraphs[index].is_default()) continue;
+    cursor.setPosition(block.position());
+    cursor.mergeBlockFormat(paragraph_format(obj.paragraphs[index]));
+  }
+  cursor.endEditBlock();
+}
+
+std::vector<ParagraphModel> paragraphs_from_document(const QTextDocument& document, const TextObjectModel& obj) {
+  std::vector<ParagraphModel> paragraphs;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    paragraphs.push_back(paragraph_of(block.blockFormat()));
+  return normalize_paragraphs(paragraphs, obj);
+}
 
 TextStyleDefaults _obj_defaults(const TextObjectModel& obj) {
   TextStyleDefaults d;
@@ -121,6 +310,7 @@ QString plain_text_from_runs(const std::vector<TextRunModel>& runs) {
 }
 
 void replace_object_text(TextObjectModel& obj, const QString& text) {
+  if (text != obj.text) obj.paragraphs.clear();
   if (!obj.runs.empty() && text != plain_text_from_runs(obj.runs)) obj.runs.clear();
   obj.text = text;
 }
@@ -158,7 +348,8 @@ QString _span_html(const TextRunModel& run, const TextStyleDefaults& d) {
                              .arg(style.bold ? "700" : "400", style.italic ? "italic" : "normal",
                                   style.underline ? "underline" : "none", css_color(style.color))
                              .arg(style.font_size)
-                             .arg(font_families_for(style.font_family).join(QStringLiteral("','")));
+                             .arg(font_families_for(style.font_family).join(QStringLiteral("','"))) +
+                         extras_css(style);
   return QStringLiteral("<span style=\"%1\">%2</span>").arg(styles, escape_html(run.text));
 }
 
@@ -190,9 +381,7 @@ void write_runs_to_document(QTextDocument& document, const TextObjectModel& obj)
   const TextStyleDefaults defaults = _obj_defaults(obj);
   const QString align = alignment_name(obj);
   QTextBlockFormat paragraph;
-  paragraph.setAlignment(align == "center"  ? Qt::AlignHCenter
-                         : align == "right" ? Qt::AlignRight | Qt::AlignAbsolute
-                                            : Qt::AlignLeft | Qt::AlignAbsolute);
+  paragraph.setAlignment(toolkit_alignment(align));
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   document.clear();
@@ -237,6 +426,7 @@ TextRunModel _run_from_fragment(const QTextFragment& fragment, const TextStyleDe
   } else if (format.hasProperty(QTextFormat::FontFamily)) {
     run.font_family = format.property(QTextFormat::FontFamily).toString();
   }
+  read_run_extras(format, run);
   clear_default_overrides(run, d);
   return run;
 }
@@ -245,7 +435,7 @@ std::vector<TextRunModel> runs_from_document(const QTextDocument& document, cons
   const TextStyleDefaults defaults = _obj_defaults(obj);
   std::vector<TextRunModel> runs;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    if (block != document.begin()) runs.push_back(TextRunModel{"\n", {}, {}, {}, {}, {}, {}});
+    if (block != document.begin()) runs.push_back(TextRunModel{"\n"});
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (fragment.isValid() && !fragment.text().isEmpty()) {

@@ -8,6 +8,7 @@
 
 class QTextDocument;
 class QTextFragment;
+class QTextCharFormat;
 
 // Conversions between a text object's styled runs and Qt rich text. Runs store overrides
 // only: an attribute equal to the object-level style is none, and a run list without any
@@ -47,6 +48,20 @@ QString runs_to_html(const TextObjectModel& obj);
 void write_runs_to_document(QTextDocument& document, const TextObjectModel& obj);
 // The runs of a rich-text document, measured against the object's style and normalised.
 std::vector<TextRunModel> runs_from_document(const QTextDocument& document, const TextObjectModel& obj);
+
+// The underline style a run's character format keeps (set by write_runs_to_document), or none.
+std::optional<QString> underline_style_of(const QTextCharFormat& format);
+
+// Paragraph formatting is stored the same way: a paragraph keeps only what differs from
+// the object (its alignment, line height and paragraph spacing) or from nothing (indents,
+// space before, tabs); a list without such a paragraph is empty.
+std::vector<ParagraphModel> normalize_paragraphs(const std::vector<ParagraphModel>& paragraphs,
+                                                 const TextObjectModel& obj);
+// Gives each block of `document` the formatting of the object's paragraph of its number,
+// over what the block already has (the object's own formatting).
+void apply_paragraph_formats(QTextDocument& document, const TextObjectModel& obj);
+// The paragraphs of a document's blocks, measured against the object and normalised.
+std::vector<ParagraphModel> paragraphs_from_document(const QTextDocument& document, const TextObjectModel& obj);
 
 // Whether the text holds a run of letters far longer than any line of a text layer holds:
 // no word but pasted data, which the canvas breaks anywhere (finding a break inside a word

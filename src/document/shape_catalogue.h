@@ -22,6 +22,14 @@
 //   heart           heart
 //   badge           sixteen-pointed seal
 //   ribbon          banner with forked ends
+//   parallelogram   slanted bar, its top a quarter to the right of its bottom
+//   trapezoid       wider at the top
+//   octagon         regular octagon in a square box
+//   cross           plus sign of arms a half wide
+//   arrow_left_right, arrow_up_down   block arrows pointing both ways
+//   pentagon_arrow  box with a point on the right (a tag)
+//   callout         box with a tail from its bottom left
+//   callout_oval    ellipse with a tail from its bottom left
 namespace maquetra {
 
 struct NamedPath {

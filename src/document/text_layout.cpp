@@ -12,6 +12,7 @@
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
+#include "document/wrapped_text_layout.h"
 
 namespace maquetra {
 
@@ -124,7 +125,7 @@ TextLayoutPlan plan_text_layout(const QTextDocument& document, const TextLayoutF
   plan.total_positions = std::max(0, document.characterCount() - 1);
   plan.shown_positions = plan.total_positions;
   const double margin = document.documentMargin();
-  const double line_width = frame.text_width > 0 ? std::max(1.0, frame.text_width - 2 * margin) : -1;
+  const double box_width = frame.text_width > 0 ? std::max(1.0, frame.text_width - 2 * margin) : -1;
   const double proportion = std::max(1, frame.line_height_percent) / 100.0;
   double top = margin;  // where the line being filled starts
   double breaking_cost = 0;
@@ -134,13 +135,25 @@ TextLayoutPlan plan_text_layout(const QTextDocument& document, const TextLayoutF
   for (QTextBlock block = document.begin(); block.isValid() && !cut; block = block.next()) {
     BlockMeasure measure(block, document.defaultFont());
     const QString& text = measure.text();
-    const double line_height = std::max(1.0, measure.line_spacing() * proportion);
+    // A paragraph's own formatting: its indents narrow its lines, its spacing and line
+    // height are its own where it sets them.
+    const QTextBlockFormat format = block.blockFormat();
+    const double line_width =
+        box_width > 0 ? std::max(1.0, box_width - format.leftMargin() - format.rightMargin()) : -1;
+    const double line_height = std::max(1.0, format.lineHeightType() == QTextBlockFormat::FixedHeight
+                                                 ? format.lineHeight()
+                                             : format.lineHeightType() == QTextBlockFormat::ProportionalHeight
+                                                 ? measure.line_spacing() * format.lineHeight() / 100.0
+                                                 : measure.line_spacing() * proportion);
+    const double space_after =
+        format.hasProperty(QTextFormat::BlockBottomMargin) ? format.bottomMargin() : frame.paragraph_spacing;
+    top += std::max(0.0, format.topMargin());
     const auto cut_at = [&](int offset) {
       plan.shown_positions = block.position() + whole_character_end(text, offset);
       cut = true;
     };
     if (line_width > 0 && measure.wide_letter_and_space() >= line_width) letters_fill_lines = true;
-    double x = 0;
+    double x = line_width > 0 ? std::clamp(format.textIndent(), 0.0, line_width) : 0;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     for (int from = 0, to = breaks.toNextBoundary(); to >= 0 && from < text.size(); to = breaks.toNextBoundary()) {
       if (to <= from) continue;
@@ -184,7 +197,7 @@ TextLayoutPlan plan_text_layout(const QTextDocument& document, const TextLayoutF
       }
       from = to;
     }
-    top += line_height + frame.paragraph_spacing;
+    top += line_height + std::max(0.0, space_after);
   }
   if (long_words) {
     plan.wrap_mode = breaking_cost <= kWordBreakingBudget && !letters_fill_lines
@@ -205,9 +218,8 @@ void apply_text_layout_plan(QTextDocument& document, const TextLayoutPlan& plan)
   cursor.removeSelectedText();
 }
 
-TextLayoutPlan text_object_layout_plan(const TextObjectModel& obj) {
+void fill_text_document(QTextDocument& document, const TextObjectModel& obj) {
   ensure_application_fonts();
-  QTextDocument document;
   document.setDocumentMargin(std::max(0, obj.text_padding));
   document.setDefaultFont(text_object_font(obj));
   if (!obj.runs.empty()) {
@@ -215,6 +227,25 @@ TextLayoutPlan text_object_layout_plan(const TextObjectModel& obj) {
   } else {
     document.setPlainText(obj.text);
   }
+  QTextOption option = document.defaultTextOption();
+  option.setAlignment(obj.text_align == "center"  ? Qt::AlignHCenter
+                      : obj.text_align == "right" ? Qt::AlignRight
+                                                  : Qt::AlignLeft);
+  document.setDefaultTextOption(option);
+  const TextLayoutFrame frame = text_layout_frame(obj);
+  QTextBlockFormat every;
+  every.setLineHeight(frame.line_height_percent, QTextBlockFormat::ProportionalHeight);
+  every.setBottomMargin(frame.paragraph_spacing);
+  QTextCursor cursor(&document);
+  cursor.select(QTextCursor::Document);
+  cursor.mergeBlockFormat(every);
+  apply_paragraph_formats(document, obj);
+  set_wrap_areas(document, obj.wrap_around);
+}
+
+TextLayoutPlan text_object_layout_plan(const TextObjectModel& obj) {
+  QTextDocument document;
+  fill_text_document(document, obj);
   return plan_text_layout(document, text_layout_frame(obj));
 }
 

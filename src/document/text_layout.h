@@ -56,6 +56,10 @@ TextLayoutPlan plan_text_layout(const QTextDocument& document, const TextLayoutF
 // Sets the plan's wrap mode on `document` and, when the plan is clipped, removes the text
 // beyond what it shows.
 void apply_text_layout_plan(QTextDocument& document, const TextLayoutPlan& plan);
+// Fills `document` with the text object as the canvas lays it out: its padding as the
+// margin, its font, its runs (or plain text), its alignment, line height and paragraph
+// spacing on every paragraph, then each paragraph's own formatting.
+void fill_text_document(QTextDocument& document, const TextObjectModel& obj);
 // The plan of a text object as the scene lays it out (what the export check asks).
 TextLayoutPlan text_object_layout_plan(const TextObjectModel& obj);
 

@@ -334,8 +334,10 @@ void DesignScene::sync_back_to_project() {
           text->text = t->toPlainText();
           try {
             text->runs = t->richTextRuns(*text);
+            text->paragraphs = t->paragraphFormats(*text);
           } catch (...) {
             text->runs.clear();
+            text->paragraphs.clear();
           }
         }
       }

@@ -11,9 +11,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QFontMetricsF>
 
 #include "document/font_library.h"
 #include "document/rich_text.h"
+#include "document/wrapped_text_layout.h"
 #include "editor/design_scene.h"
 
 namespace maquetra {
@@ -108,8 +112,18 @@ void TextGraphicsItem::setRichContent(const TextObjectModel& obj) {
   }
 }
 
+void TextGraphicsItem::setParagraphFormats(const TextObjectModel& obj) {
+  outside_history(document(), [&] { apply_paragraph_formats(*document(), obj); });
+}
+
+void TextGraphicsItem::setWrapAreas(const std::vector<WrapAreaModel>& areas) { set_wrap_areas(*document(), areas); }
+
 std::vector<TextRunModel> TextGraphicsItem::richTextRuns(const TextObjectModel& obj) const {
   return runs_from_document(*document(), obj);
+}
+
+std::vector<ParagraphModel> TextGraphicsItem::paragraphFormats(const TextObjectModel& obj) const {
+  return paragraphs_from_document(*document(), obj);
 }
 
 bool TextGraphicsItem::hasTextSelection() const { return textCursor().hasSelection(); }
@@ -137,6 +151,41 @@ bool TextGraphicsItem::clearSelectionFormatting(const TextObjectModel& obj) {
 
 namespace {
 
+// The underlines the toolkit draws single and thin: a double underline gets a second line
+// below its own, a thick one a heavier line over it, each in the run's colour.
+void paint_heavy_underlines(QPainter* painter, const QTextDocument& document, const QColor& text_colour) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      const std::optional<QString> style = underline_style_of(format);
+      if (!style || !format.fontUnderline() ||
+          (*style != UnderlineStyle::Double && *style != UnderlineStyle::Thick)) {
+        continue;
+      }
+      const QFontMetricsF metrics(format.font());
+      const double weight = std::max(1.0, metrics.lineWidth());
+      QPen pen(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : text_colour);
+      pen.setWidthF(*style == UnderlineStyle::Thick ? 2.5 * weight : weight);
+      pen.setCapStyle(Qt::FlatCap);
+      painter->setPen(pen);
+      const int from = fragment.position() - block.position();
+      const int to = from + fragment.length();
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int start = std::max(from, line.textStart());
+        const int end = std::min(to, line.textStart() + line.textLength());
+        if (end <= start) continue;
+        const double y = layout->position().y() + line.y() + line.ascent() + metrics.underlinePos() +
+                         (*style == UnderlineStyle::Double ? 2 * weight + 1 : 0);
+        const double x = layout->position().x();
+        painter->drawLine(QLineF(x + line.cursorToX(start), y, x + line.cursorToX(end), y));
+      }
+    }
+  }
+}
+
 // The area the text is clipped to: the laid-out box, which holds every line. A turned
 // painter gets none (an invalid rectangle): a clip turned with it is no rectangle, and the
 // raster engine builds a whole device's clip lines for each, which would make a page of
@@ -157,6 +206,7 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     painter->save();
     if (clip.isValid()) painter->setClipRect(clip, Qt::IntersectClip);
     document()->documentLayout()->draw(painter, context);
+    paint_heavy_underlines(painter, *document(), defaultTextColor());
     painter->restore();
     return;
   }
@@ -165,6 +215,9 @@ void TextGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
   toolkit.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   toolkit.exposedRect = clip;
   QGraphicsTextItem::paint(painter, &toolkit, widget);
+  painter->save();
+  paint_heavy_underlines(painter, *document(), defaultTextColor());
+  painter->restore();
   paint_selection_frame(this, painter, boundingRect());
 }
 
@@ -272,6 +325,8 @@ void apply_text_object(TextGraphicsItem& item, const TextObjectModel& obj) {
     item.setLineHeightPercent(frame.line_height_percent);
     item.setTextPadding(obj.text_padding);
     item.setParagraphSpacing(obj.paragraph_spacing);
+    item.setParagraphFormats(obj);
+    item.setWrapAreas(obj.wrap_around);
     const QColor color = document_color(obj.color);
     item.setDefaultTextColor(color.isValid() ? color : QColor("#111111"));
   });

@@ -34,6 +34,11 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   void setParagraphSpacing(int spacing);
   // Loads the object's runs (as rich text) or, without runs, its plain text.
   void setRichContent(const TextObjectModel& obj);
+  // Gives each paragraph the object's formatting of it, over the object-wide settings
+  // above: call it after them.
+  void setParagraphFormats(const TextObjectModel& obj);
+  // Keeps the lines clear of these areas of the box (none: the toolkit's own layout).
+  void setWrapAreas(const std::vector<WrapAreaModel>& areas);
   // Makes `change` (any of the setters above, font, colour) with the layout held back, then
   // plans the layout in `frame` and lays the text out once at its width (-1: as wide as its
   // longest line). Each change alone would lay the whole text out again.
@@ -42,6 +47,7 @@ class TextGraphicsItem : public SnapMixin<QGraphicsTextItem> {
   // far): the layer's own text is then the one to keep.
   bool layoutClipped() const { return clipped_; }
   std::vector<TextRunModel> richTextRuns(const TextObjectModel& obj) const;
+  std::vector<ParagraphModel> paragraphFormats(const TextObjectModel& obj) const;
 
   // Starts editing with the cursor at `pos` (item coordinates) and the word there selected,
   // or, without a point, with the whole text selected. Nothing for a locked item or a text

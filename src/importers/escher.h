@@ -135,6 +135,9 @@ std::vector<EscherImage> scan_images_by_signature(const std::vector<QByteArray>&
 // The number of shape containers at any depth, summed over the buffers.
 int count_shapes(const std::vector<QByteArray>& streams);
 
+// The most bytes kept of one complex property.
+inline constexpr qsizetype MAX_COMPLEX_PROPERTY = 64 * 1024;
+
 // Four signed EMU values: left, top, right, bottom.
 using ShapeBox = std::array<int32_t, 4>;
 
@@ -149,6 +152,9 @@ struct DrawingShape {
   // Primary properties, and tertiary ones where the primary set has none; keyed by id
   // (flag bits cut).
   std::map<uint16_t, uint32_t> properties;
+  // The data of the complex primary properties (a text effect's text and font, a name),
+  // keyed by id, each at most MAX_COMPLEX_PROPERTY bytes.
+  std::map<uint16_t, QByteArray> complex;
   int group = -1;      // index of the group leader that holds it directly
   int top_level = -1;  // index of the outermost group leader holding it, or its own
 

@@ -68,18 +68,29 @@ ShapeBox map_into(const ShapeBox& child, const ShapeBox& inner, const ShapeBox& 
 
 // Primary properties replace what is there; tertiary ones (which repeat some flag words
 // with other meanings) only fill gaps.
-void read_properties(QByteArrayView data, const Record& record, bool primary,
-                     std::map<uint16_t, uint32_t>& properties) {
+// The data of complex properties follows the table, in the table's order, each as long
+// as its value says; data that does not fit ends the list.
+void read_properties(QByteArrayView data, const Record& record, bool primary, DrawingShape& shape) {
+  constexpr uint16_t kComplex = 0x8000;
+  qsizetype complex_at = record.body + qsizetype{record.instance} * kPropertySize;
   for (int i = 0; i < record.instance; ++i) {
     const qsizetype at = record.body + i * kPropertySize;
     if (at + kPropertySize > record.end) break;
-    const auto id = static_cast<uint16_t>(le::u16(data, at) & 0x3FFF);
+    const uint16_t key = le::u16(data, at);
+    const auto id = static_cast<uint16_t>(key & 0x3FFF);
     const uint32_t value = le::u32(data, at + 2);
     if (primary) {
-      properties[id] = value;
+      shape.properties[id] = value;
     } else {
-      properties.try_emplace(id, value);
+      shape.properties.try_emplace(id, value);
     }
+    if ((key & kComplex) == 0 || !primary) continue;
+    if (value > static_cast<uint64_t>(record.end - std::min(complex_at, record.end))) {
+      complex_at = record.end;
+      continue;
+    }
+    if (value <= MAX_COMPLEX_PROPERTY) shape.complex[id] = data.sliced(complex_at, value).toByteArray();
+    complex_at += value;
   }
 }
 
@@ -167,7 +178,7 @@ class DrawingReader {
           break;
         case OPT:
         case TERTIARY_OPT:
-          read_properties(data_, part, part.type == OPT, shape.properties);
+          read_properties(data_, part, part.type == OPT, shape);
           break;
         default:
           break;

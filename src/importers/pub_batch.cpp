@@ -117,10 +117,7 @@ PubFileResult pub_file_result(const PubBatchFile& file, const PubImportReport& r
   result.warnings = report.warnings;
   result.limitations = report.limitations;
   result.outputs = outputs;
-  const bool limited = std::any_of(report.limitations.begin(), report.limitations.end(), [](const QString& line) {
-    return line != QLatin1String(UNDETECTED_LIMITATION);
-  });
-  if (limited || !report.warnings.isEmpty()) result.status = PubFileStatus::Limited;
+  if (!report.limitations.isEmpty() || !report.warnings.isEmpty()) result.status = PubFileStatus::Limited;
   return result;
 }
 

@@ -59,8 +59,7 @@ Json to_json(const PubFileResult& result);
 PubFileResult read_pub_file_result(const Json& value);
 
 // The result of a file whose import gave `report`, written to `outputs`: converted with
-// limitations when the report warns or names a limitation found in the file (the one every
-// import names, UNDETECTED_LIMITATION, is no finding).
+// limitations when the report warns or names a limitation.
 PubFileResult pub_file_result(const PubBatchFile& file, const PubImportReport& report, const QStringList& outputs);
 
 // Imports `source` into a new project folder at `project_dir` (named after the file), which

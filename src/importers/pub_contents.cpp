@@ -17,6 +17,7 @@ constexpr uint8_t kRecordType = 0x88;
 constexpr uint8_t kEmptySlotType = 0x78;
 constexpr uint8_t kListType = 0xA0;
 constexpr uint8_t kReferenceType = 0x70;
+constexpr uint8_t kLinkType = 0x68;
 constexpr uint32_t kDocumentChunk = 0x44;
 constexpr uint32_t kPageChunk = 0x43;
 constexpr uint32_t kPaletteChunk = 0x5C;
@@ -31,6 +32,8 @@ constexpr uint16_t kPaletteMarker = 0x47;
 constexpr uint16_t kTextMarker = 0x08;
 constexpr uint16_t kGroupMarker = 0x0F;
 constexpr uint16_t kLineMarker = 0x04;
+constexpr uint16_t kTableMarker = 0x0A;
+constexpr uint16_t kPictureMarker2000 = 0x21;  // the picture of a picture frame
 constexpr qsizetype kPaletteAt2000 = 0xA0;
 constexpr int kPaletteSize2000 = 8;
 // The most parents followed from a grouped shape up to its page.
@@ -65,11 +68,12 @@ std::vector<ChunkRef> read_directory_2002(QByteArrayView data, BlockBudget& budg
   return chunks;
 }
 
+// The references (0x70 or 0x68 blocks) of a list.
 std::vector<uint32_t> reference_list(QByteArrayView data, const Block* list, BlockBudget& budget) {
   std::vector<uint32_t> ids;
   if (list == nullptr || list->type != kListType) return ids;
   for (const Block& item : children(data, *list, budget)) {
-    if (item.type == kReferenceType) ids.push_back(item.value);
+    if (item.type == kReferenceType || item.type == kLinkType) ids.push_back(item.value);
   }
   return ids;
 }
@@ -90,14 +94,74 @@ bool is_shape_chunk_2002(uint32_t type) {
   return type == 0x01 || type == 0x10 || type == 0x20 || type == 0x30 || type == 0x31;
 }
 
-ContentsShape read_shape_2002(QByteArrayView data, const ChunkRef& chunk, BlockBudget& budget) {
+// The sizes of a table's row and column list (block 0x6D): a record per column, then one
+// per row, each with the size as its block 0x02.
+void read_grid_2002(QByteArrayView data, const Block& list, uint32_t columns, ContentsTable& table,
+                    BlockBudget& budget) {
+  for (const Block& entry : children(data, list, budget)) {
+    if (entry.type != kRecordType) continue;
+    const std::vector<Block> fields = children(data, entry, budget);
+    const Block* size = find_block(fields, 0x02);
+    const uint32_t value = size != nullptr ? size->value : 0;
+    if (table.column_widths.size() < columns) {
+      table.column_widths.push_back(value);
+    } else {
+      table.row_heights.push_back(value);
+    }
+  }
+}
+
+// The cells chunk of a table (type 0x63): a list of records, each with its first and last
+// row (blocks 1, 2) and column (blocks 3, 4); a missing block is 0.
+std::vector<ContentsCell> read_cells_2002(QByteArrayView data, uint32_t offset, BlockBudget& budget) {
+  std::vector<ContentsCell> cells;
+  for (const Block& list : chunk_blocks(data, offset, budget)) {
+    if (list.id != 0x02 || list.type != kListType) continue;
+    for (const Block& entry : children(data, list, budget)) {
+      if (entry.type != kRecordType) continue;
+      const std::vector<Block> fields = children(data, entry, budget);
+      const auto field = [&fields](uint8_t id) {
+        const Block* block = find_block(fields, id);
+        return block != nullptr ? block->value : 0u;
+      };
+      cells.push_back({field(0x01), field(0x02), field(0x03), field(0x04)});
+    }
+  }
+  return cells;
+}
+
+ContentsShape read_shape_2002(QByteArrayView data, const ChunkRef& chunk, const std::map<uint32_t, uint32_t>& offsets,
+                              BlockBudget& budget) {
   ContentsShape shape;
   shape.id = chunk.id;
   shape.parent = chunk.parent;
   shape.chunk_type = chunk.type;
   shape.kind = first_guess_2002(chunk.type);
-  for (const Block& block : chunk_blocks(data, chunk.offset, budget)) {
+  const std::vector<Block> blocks = chunk_blocks(data, chunk.offset, budget);
+  if (shape.kind == ShapeKind::Table) {
+    const Block* columns = find_block(blocks, 0x67);
+    const Block* grid = find_block(blocks, 0x6D);
+    if (columns != nullptr && grid != nullptr) {
+      ContentsTable table;
+      read_grid_2002(data, *grid, columns->value, table, budget);
+      if (const Block* cells = find_block(blocks, 0x6B); cells != nullptr) {
+        if (const auto at = offsets.find(cells->value); at != offsets.end())
+          table.cells = read_cells_2002(data, at->second, budget);
+      }
+      shape.table = std::move(table);
+    }
+  }
+  for (const Block& block : blocks) {
     switch (block.id) {
+      case 0x09:
+        shape.border_art = block.value;
+        break;
+      case 0x35:
+        shape.text_anchor = static_cast<int>(std::min<uint32_t>(block.value, 2));
+        break;
+      case 0x47:
+        shape.wrapped_around = reference_list(data, &block, budget);
+        break;
       case 0x27:
         shape.story = block.value;
         break;
@@ -125,6 +189,8 @@ ContentsPage read_page_2002(QByteArrayView data, const ChunkRef& chunk, BlockBud
   if (const Block* name = find_block(blocks, 0x0E)) page.master = !block_string(data, *name).isEmpty();
   if (const Block* master = find_block(blocks, 0x0D); master != nullptr && master->type == 0x68)
     page.applied_master = master->value;
+  if (const Block* background = find_block(blocks, 0x0A); background != nullptr && background->value != 0)
+    page.background = background->value;
   return page;
 }
 
@@ -167,11 +233,13 @@ std::optional<ContentsDocument> read_2002(QByteArrayView data) {
     }
   }
   std::map<uint32_t, ContentsPage> pages;
+  std::map<uint32_t, uint32_t> offsets;
+  for (const ChunkRef& chunk : chunks) offsets.emplace(chunk.id, chunk.offset);
   for (const ChunkRef& chunk : chunks) {
     if (chunk.type == kPageChunk) {
       pages.emplace(chunk.id, read_page_2002(data, chunk, budget));
     } else if (is_shape_chunk_2002(chunk.type)) {
-      document.shapes.emplace(chunk.id, read_shape_2002(data, chunk, budget));
+      document.shapes.emplace(chunk.id, read_shape_2002(data, chunk, offsets, budget));
     } else if (chunk.type == kPaletteChunk && document.palette.empty()) {
       document.palette = read_palette_2002(data, chunk, budget);
     }
@@ -214,6 +282,16 @@ bool is_shape_marker_2000(uint16_t marker) {
          marker == kGroupMarker;
 }
 
+// A 2000 table: the columns (u16 at +0x50) and rows (+0x56), its story (+0x66), the
+// number of grid entries (+0x74) and from +0x7E one 8-byte entry per column, then per row:
+// the running end and the size, EMU. Its cells follow the grid row by row.
+std::optional<ContentsTable> read_table_2000(QByteArrayView data, qsizetype at, std::optional<uint32_t>& story) {
+  constexpr FixedTableFields kFields{0x50, 0x56, 0x74, 0x7E, 8, 4};
+  std::optional<ContentsTable> table = read_fixed_table(data, at, kFields);
+  if (table) story = le::u16(data, at + 0x66);
+  return table;
+}
+
 struct Entry2000 {
   uint32_t id;
   uint32_t parent;
@@ -247,7 +325,14 @@ ContentsShape read_shape_2000(QByteArrayView data, const Entry2000& entry,
       if (shape.line_width_pt > 0) shape.line_rgb = colour_2000(le::u32(data, at + 0x2D), palette);
     }
   }
-  if (entry.marker == kTextMarker && le::fits(data, at + 0x58, 2)) shape.story = le::u16(data, at + 0x58);
+  if (entry.marker == kTextMarker && le::fits(data, at + 0x58, 0x16)) {
+    shape.story = le::u16(data, at + 0x58);
+    // Linked frames: the place in the chain, the previous and the next frame (0: none).
+    shape.chain_position = le::u16(data, at + 0x5C);
+    if (const uint16_t previous = le::u16(data, at + 0x6A); previous != 0) shape.previous_frame = previous;
+    if (const uint16_t next = le::u16(data, at + 0x6C); next != 0) shape.next_frame = next;
+  }
+  if (entry.marker == kTableMarker) shape.table = read_table_2000(data, at, shape.story);
   return shape;
 }
 
@@ -277,13 +362,21 @@ std::optional<ContentsDocument> read_2000(QByteArrayView data) {
     } else if (entry.marker == kPaletteMarker && document.palette.empty() &&
                le::fits(data, entry.offset + kPaletteAt2000, 4 * kPaletteSize2000)) {
       for (int i = 0; i < kPaletteSize2000; ++i)
-        document.palette.push_back(bgr_to_rgb(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i)));
+        document.palette.push_back(
+            colour_2000(le::u32(data, entry.offset + kPaletteAt2000 + 4 * i), {}).value_or(0));
     }
   }
   if (document.page_width == 0 || document.page_height == 0) return std::nullopt;
   for (const Entry2000& entry : entries) {
     if (is_shape_marker_2000(entry.marker))
       document.shapes.emplace(entry.id, read_shape_2000(data, entry, document.palette));
+  }
+  // A picture frame's picture is a record of its own whose parent is the frame.
+  for (const Entry2000& entry : entries) {
+    if (entry.marker != kPictureMarker2000) continue;
+    const auto frame = document.shapes.find(entry.parent);
+    if (frame != document.shapes.end() && frame->second.kind == ShapeKind::PictureFrame && !frame->second.picture_record)
+      frame->second.picture_record = entry.offset;
   }
   // A shape lies on the page its parents lead to; group members follow their group.
   for (const Entry2000& entry : entries) {
@@ -334,6 +427,25 @@ double line_width_2000(uint8_t code) {
     return ((c / 3) * 4 + (c % 3) + 1) / 4.0;
   }
   return code;  // code × 4 quarter-points
+}
+
+std::optional<ContentsTable> read_fixed_table(QByteArrayView data, qsizetype at, const FixedTableFields& fields) {
+  if (!le::fits(data, at, fields.grid_at)) return std::nullopt;
+  const uint32_t columns = le::u16(data, at + fields.columns_at);
+  const uint32_t rows = le::u16(data, at + fields.rows_at);
+  const uint32_t entries = le::u16(data, at + fields.entries_at);
+  if (columns == 0 || rows == 0 || columns > MAX_TABLE_SIDE || rows > MAX_TABLE_SIDE || entries != columns + rows ||
+      !le::fits(data, at + fields.grid_at, fields.entry_size * qsizetype{entries}))
+    return std::nullopt;
+  ContentsTable table;
+  for (uint32_t i = 0; i < entries; ++i) {
+    const uint32_t size = le::u32(data, at + fields.grid_at + fields.entry_size * qsizetype{i} + fields.size_at);
+    (i < columns ? table.column_widths : table.row_heights).push_back(size);
+  }
+  for (uint32_t row = 0; row < rows; ++row) {
+    for (uint32_t column = 0; column < columns; ++column) table.cells.push_back({row, row, column, column});
+  }
+  return table;
 }
 
 uint32_t bgr_to_rgb(uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }

@@ -18,11 +18,6 @@ constexpr qsizetype kBseUseCountOffset = 24;  // cRef in a picture-store entry
 
 QString file_name_of(const QString& path) { return QFileInfo(path).fileName(); }
 
-// Whether a run's text shows anything: fields and paragraph marks do not.
-bool layer_text_is_empty(const QString& text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.isSpace(); });
-}
-
 }  // namespace
 
 // The file is read where the readers need it, never whole: a file of any size costs the
@@ -87,21 +82,6 @@ QStringList PubDocument::text_blocks() {
     if (!text.isEmpty()) blocks << text;
   }
   return blocks;
-}
-
-QStringList PubDocument::fonts() {
-  if (!is_legacy()) return quill::extract_fonts(stream(quill::QUILL_STREAM));
-  const quill::StoryTable table = stories();
-  QStringList used;
-  for (const quill::Story& story : table.stories) {
-    for (const quill::StoryRun& run : story.runs) {
-      const qsizetype font = run.style.font ? static_cast<qsizetype>(*run.style.font) : -1;
-      if (font >= 0 && font < table.fonts.size() && !used.contains(table.fonts[font]) &&
-          !layer_text_is_empty(run.text))
-        used << table.fonts[font];
-    }
-  }
-  return used;
 }
 
 std::vector<escher::EscherImage> PubDocument::images() {

@@ -274,7 +274,6 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   const QStringList blocks = document.text_blocks();
   report.text_blocks = static_cast<int>(blocks.size());
   for (const QString& block : blocks) report.characters += unicode::character_count(block);
-  report.fonts = document.fonts();
   report.shapes_seen = document.shape_count();
   const QString name = project_name && !project_name->isEmpty() ? *project_name : source.completeBaseName();
   PubImportResult result{ProjectModel::make(new_uuid(), name), {}};
@@ -287,6 +286,7 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
     report.pages_known = stated_pages > 0;
     if (stated_pages > MAX_IMPORTED_PAGES) report.warnings << too_many_pages_warning(stated_pages);
     result.project.pages = layout_pages(blocks, report.pages);
+    report.fonts = document.stories().fonts_used();
     attach_pictures(document, pictures, asset_dir, result.project, report);
   }
   report_damage(document, pictures.size(), report);

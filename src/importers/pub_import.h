@@ -37,9 +37,6 @@ inline constexpr int TEXT_MARGIN = 60;
 inline constexpr int TEXT_BLOCK_GAP = 24;
 inline constexpr int IMAGE_GAP = 20;
 inline constexpr int HEADING_MAX_LENGTH = 45;
-// What a positioned import names on every file, since the readers cannot tell whether a file
-// holds any: it says nothing about the file at hand.
-inline constexpr char UNDETECTED_LIMITATION[] = "WordArt and mail-merge fields";
 
 struct PubImportReport {
   std::optional<QString> source_path;
@@ -102,7 +99,6 @@ class PubDocument {
   // A file of Publisher 2.0, 3.0 or 97: no text stream, the text kept in `Contents`.
   bool is_legacy();
   QStringList text_blocks();
-  QStringList fonts();
   std::vector<escher::EscherImage> images();
   int shape_count();
   // The drawing containers of Escher/EscherStm; 0 when unknown. Never guessed.

@@ -1,10 +1,13 @@
 #include "importers/pub_layout.h"
 
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "importers/escher.h"
+#include "importers/little_endian.h"
+#include "importers/unicode_text.h"
 
 namespace maquetra::pub {
 
@@ -19,6 +22,18 @@ constexpr uint16_t kFillFlags = 0x01BF;
 constexpr uint16_t kLineColour = 0x01C0;
 constexpr uint16_t kLineWidth = 0x01CB;
 constexpr uint16_t kLineFlags = 0x01FF;
+constexpr uint16_t kAdjustFirst = 0x0147;  // then seven more
+constexpr uint16_t kEffectText = 0x00C0;
+constexpr uint16_t kEffectFont = 0x00C5;
+constexpr uint16_t kColumns = 0x008C;
+constexpr uint16_t kColumnGap = 0x008D;
+constexpr uint16_t kLineDash = 0x01CE;
+constexpr uint16_t kArrowStart = 0x01D0;
+constexpr uint16_t kArrowEnd = 0x01D1;
+constexpr uint16_t kWrapDistanceLeft = 0x0384;  // then top, right, bottom
+constexpr uint32_t kFlipHorizontal = 0x40;
+constexpr uint32_t kFlipVertical = 0x80;
+constexpr int kMaxColumns = 63;
 constexpr uint32_t kDefaultMargin = 36576;    // EMU, 0.04 in
 constexpr uint32_t kDefaultLineWidth = 9525;  // EMU, 0.75 pt
 constexpr double kEmuPerPoint = 12700.0;
@@ -55,6 +70,15 @@ ShapeKind kind_of(const ContentsShape& record, const escher::DrawingShape& drawn
     default:
       return ShapeKind::Other;
   }
+}
+
+// A complex property holding UTF-16LE text, up to its first NUL.
+QString complex_text(const escher::DrawingShape& shape, uint16_t id) {
+  const auto found = shape.complex.find(id);
+  if (found == shape.complex.end()) return {};
+  QString text = unicode::decode_utf16le(found->second, unicode::Undecodable::Drop);
+  if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0) text.truncate(nul);
+  return text;
 }
 
 // Places a centre-relative box on a page of `width` × `height` inches.
@@ -103,7 +127,27 @@ LayoutShape shape_2002(const ContentsDocument& document, const ContentsShape& re
   for (int side = 0; side < 4; ++side) {
     shape.margins[side] =
         inches(drawn.property(static_cast<uint16_t>(kMarginLeft + side)).value_or(kDefaultMargin));
+    shape.wrap_distance[side] =
+        inches(drawn.property(static_cast<uint16_t>(kWrapDistanceLeft + side)).value_or(kDefaultMargin));
   }
+  shape.outline = drawn.shape_type;
+  shape.flip_horizontal = (drawn.flags & kFlipHorizontal) != 0;
+  shape.flip_vertical = (drawn.flags & kFlipVertical) != 0;
+  for (size_t i = 0; i < shape.adjust.size(); ++i) {
+    if (const std::optional<uint32_t> value = drawn.property(static_cast<uint16_t>(kAdjustFirst + i)))
+      shape.adjust[i] = static_cast<int32_t>(*value);
+  }
+  shape.line_dash = static_cast<int>(drawn.property(kLineDash).value_or(0) & 0xFF);
+  shape.arrow_start = static_cast<int>(drawn.property(kArrowStart).value_or(0) & 0xFF);
+  shape.arrow_end = static_cast<int>(drawn.property(kArrowEnd).value_or(0) & 0xFF);
+  shape.columns = static_cast<int>(std::clamp<uint32_t>(drawn.property(kColumns).value_or(1), 1, kMaxColumns));
+  shape.column_gap = inches(static_cast<int32_t>(drawn.property(kColumnGap).value_or(0)));
+  shape.wrapped_around = record.wrapped_around;
+  shape.text_anchor = record.text_anchor;
+  shape.border_art = record.border_art;
+  if (record.table) shape.table = table_of(*record.table);
+  shape.effect_text = complex_text(drawn, kEffectText);
+  shape.effect_font = complex_text(drawn, kEffectFont);
   if (const std::optional<uint32_t> picture = drawn.property(kPicture);
       picture && *picture >= 1 && *picture <= pictures.size()) {
     shape.picture_offset = pictures[*picture - 1];
@@ -126,10 +170,21 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
     for (const uint32_t id : page.shapes) page_of_top_level.emplace(id, page.id);
   }
   std::map<uint32_t, LayoutPage> pages;
-  for (const ContentsPage& page : document.pages)
-    pages[page.id] = LayoutPage{page.id, page.applied_master, {}};
+  std::map<uint32_t, uint32_t> page_of_background;
+  for (const ContentsPage& page : document.pages) {
+    pages[page.id] = LayoutPage{page.id, page.applied_master, std::nullopt, {}};
+    if (page.background) page_of_background.emplace(*page.background, page.id);
+  }
   std::set<uint32_t> placed;
   for (const escher::DrawingShape& shape : drawn) {
+    // A page's background is a shape of its own that no shape list names.
+    if (shape.sequence) {
+      if (const auto owner = page_of_background.find(*shape.sequence); owner != page_of_background.end()) {
+        if (const std::optional<uint32_t> fill = shape.property(kFillColour); fill && flag_on(shape, kFillFlags, 20, 4))
+          pages[owner->second].background = resolve_colour(*fill, document.palette);
+        continue;
+      }
+    }
     if (!shape.sequence || !shape.box || shape.top_level < 0) continue;
     const std::optional<uint32_t> top = drawn[static_cast<size_t>(shape.top_level)].sequence;
     const auto record = document.shapes.find(*shape.sequence);
@@ -158,14 +213,15 @@ PubLayout layout_2002(const ContentsDocument& document, QByteArrayView drawing) 
   return layout;
 }
 
-PubLayout layout_2000(const ContentsDocument& document) {
+PubLayout layout_2000(const ContentsDocument& document, QByteArrayView contents) {
   PubLayout layout;
   layout.layout = document.layout;
   layout.width = inches(document.page_width);
   layout.height = inches(document.page_height);
   layout.palette = document.palette;
+  uint32_t pictures = 0;
   for (const ContentsPage& page : document.pages) {
-    LayoutPage placed_page{page.id, std::nullopt, {}};
+    LayoutPage placed_page{page.id, std::nullopt, std::nullopt, {}};
     bool any_extent = false;
     for (const uint32_t id : page.shapes) {
       const auto record = document.shapes.find(id);
@@ -179,6 +235,14 @@ PubLayout layout_2000(const ContentsDocument& document) {
       shape.fill = source.fill_rgb;
       shape.line = source.line_rgb;
       shape.line_width_pt = source.line_width_pt;
+      shape.previous_frame = source.previous_frame;
+      shape.next_frame = source.next_frame;
+      shape.chain_position = source.chain_position;
+      if (source.table) shape.table = table_of(*source.table);
+      if (source.picture_record) {
+        shape.stored_picture = picture_record_at(contents, *source.picture_record);
+        if (shape.stored_picture) shape.picture_entry = ++pictures;
+      }
       place(shape, *source.anchor, layout.width, layout.height);
       if (document.shapes.count(source.parent) != 0) shape.group = source.parent;
       any_extent = any_extent || shape.width > 0 || shape.height > 0;
@@ -192,10 +256,67 @@ PubLayout layout_2000(const ContentsDocument& document) {
 
 }  // namespace
 
+LayoutTable table_of(const ContentsTable& table) {
+  LayoutTable layout;
+  for (const uint32_t width : table.column_widths) layout.column_widths.push_back(inches(width));
+  for (const uint32_t height : table.row_heights) layout.row_heights.push_back(inches(height));
+  layout.cells = table.cells;
+  return layout;
+}
+
+void wrap_text_around_pictures(PubLayout& layout) {
+  const auto box = [](const LayoutShape& shape) { return QRectF(shape.x, shape.y, shape.width, shape.height); };
+  const auto wrap = [&](LayoutPage& page) {
+    for (LayoutShape& picture : page.shapes) {
+      if (picture.kind == ShapeKind::PictureFrame) picture.wrap_distance.fill(inches(kDefaultMargin));
+    }
+    for (size_t i = 0; i < page.shapes.size(); ++i) {
+      LayoutShape& frame = page.shapes[i];
+      if (frame.kind != ShapeKind::TextFrame) continue;
+      for (size_t j = i + 1; j < page.shapes.size(); ++j) {
+        const LayoutShape& over = page.shapes[j];
+        if (over.kind == ShapeKind::PictureFrame && box(frame).intersects(box(over)))
+          frame.wrapped_around.push_back(over.id);
+      }
+    }
+  };
+  for (LayoutPage& page : layout.pages) wrap(page);
+  for (auto& [id, master] : layout.masters) wrap(master);
+}
+
+std::optional<escher::EscherImage> stored_picture(QByteArrayView bytes) {
+  QString extension;
+  if (bytes.size() < 8) return std::nullopt;
+  if ((le::u16(bytes, 0) == 1 || le::u16(bytes, 0) == 2) && le::u16(bytes, 2) == 9) {
+    extension = QStringLiteral("wmf");
+  } else if (bytes.startsWith("BM")) {
+    extension = QStringLiteral("bmp");
+  } else if (bytes.startsWith("\x89PNG")) {
+    extension = QStringLiteral("png");
+  } else if (bytes.startsWith("\xFF\xD8")) {
+    extension = QStringLiteral("jpg");
+  } else {
+    return std::nullopt;
+  }
+  return escher::EscherImage{bytes.toByteArray(), 0, bytes.size(), extension};
+}
+
+std::optional<escher::EscherImage> picture_record_at(QByteArrayView contents, qsizetype offset) {
+  if (offset < 0 || !le::fits(contents, offset, 8)) return std::nullopt;
+  const qsizetype size = le::u32(contents, offset + 4);
+  const qsizetype at = offset + 8;
+  if (size < 8 || !le::fits(contents, at, size)) return std::nullopt;
+  return stored_picture(contents.sliced(at, size));
+}
+
 std::optional<PubLayout> read_layout(QByteArrayView contents, QByteArrayView drawing) {
   const std::optional<ContentsDocument> document = read_contents(contents);
   if (!document) return std::nullopt;
-  if (document->layout == ContentsLayout::Publisher2000) return layout_2000(*document);
+  if (document->layout == ContentsLayout::Publisher2000) {
+    PubLayout layout = layout_2000(*document, contents);
+    wrap_text_around_pictures(layout);
+    return layout;
+  }
   return layout_2002(*document, drawing);
 }
 

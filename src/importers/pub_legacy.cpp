@@ -1,6 +1,7 @@
 #include "importers/pub_legacy.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -57,12 +58,19 @@ constexpr uint8_t kSolidFill = 2;
 constexpr uint32_t kMixedColour = 0x81;
 constexpr uint32_t kMixPercent = 0x7F;
 constexpr uint32_t kMixShade = 0x80;
+constexpr uint32_t kDirectColour = 0x90000000;
 
 // Character runs.
 constexpr uint8_t kBold = 0x01;
 constexpr uint8_t kItalic = 0x02;
+constexpr uint8_t kSmallCaps = 0x04;
+constexpr uint8_t kAllCaps = 0x08;
+// How the text stream numbers raised and lowered text.
+constexpr int kSuperscript = 1;
+constexpr int kSubscript = 2;
 constexpr double kDefaultSize = 10;  // points, what a run without properties has
 constexpr char kFrameEnd = '\x0C';
+constexpr char kCellEnd = '\x0F';
 
 struct Chunk {
   uint16_t id = 0;
@@ -147,33 +155,6 @@ ShapeKind kind_of(uint16_t marker) {
   }
 }
 
-// `bytes` as a picture the pages can show: a Windows metafile, or a bitmap file.
-std::optional<escher::EscherImage> picture_from(QByteArrayView bytes) {
-  QString extension;
-  if (bytes.size() < 8) return std::nullopt;
-  if ((le::u16(bytes, 0) == 1 || le::u16(bytes, 0) == 2) && le::u16(bytes, 2) == 9) {
-    extension = QStringLiteral("wmf");
-  } else if (bytes.startsWith("BM")) {
-    extension = QStringLiteral("bmp");
-  } else if (bytes.startsWith("\x89PNG")) {
-    extension = QStringLiteral("png");
-  } else if (bytes.startsWith("\xFF\xD8")) {
-    extension = QStringLiteral("jpg");
-  } else {
-    return std::nullopt;
-  }
-  return escher::EscherImage{bytes.toByteArray(), 0, bytes.size(), extension};
-}
-
-// The picture a frame's data record holds.
-std::optional<escher::EscherImage> picture_of(QByteArrayView data, const Chunk& record) {
-  if (!le::fits(data, record.offset, 8)) return std::nullopt;
-  const qsizetype size = le::u32(data, record.offset + 4);
-  const qsizetype at = record.offset + 8;
-  if (size < 8 || !le::fits(data, at, size)) return std::nullopt;
-  return picture_from(data.sliced(at, size));
-}
-
 // The picture of embedded object `number`: a painting's own bitmap file (its native data:
 // a u32 size, then the file), else the metafile its program left to show it by, in a
 // presentation stream ("\2OlePres000", ...): a clipboard format (0xFFFFFFFF then 3 for a
@@ -188,7 +169,7 @@ std::optional<escher::EscherImage> object_picture(const StreamReader& streams, i
   const QByteArray native = streams(storage + QStringLiteral("\x01Ole10Native"));
   if (le::fits(native, 0, 4) && le::fits(native, 4, le::u32(native, 0))) {
     const QByteArrayView file = QByteArrayView(native).sliced(4, le::u32(native, 0));
-    if (file.startsWith("BM")) return picture_from(file);
+    if (file.startsWith("BM")) return stored_picture(file);
   }
   // The one drawn for the screen (no target device) is preferred to one for a printer.
   constexpr qsizetype kNoDevice = 4;
@@ -202,7 +183,7 @@ std::optional<escher::EscherImage> object_picture(const StreamReader& streams, i
     if (device < kNoDevice || !le::fits(stream, fields, 28)) continue;
     const qsizetype size = le::u32(stream, fields + 24);
     if (!le::fits(stream, fields + 28, size)) continue;
-    std::optional<escher::EscherImage> picture = picture_from(QByteArrayView(stream).sliced(fields + 28, size));
+    std::optional<escher::EscherImage> picture = stored_picture(QByteArrayView(stream).sliced(fields + 28, size));
     if (picture && device == kNoDevice) return picture;
     if (!found) found = std::move(picture);
   }
@@ -242,7 +223,17 @@ struct ShapeReader {
     const qsizetype story = version2 ? kStoryAt2 : kStoryAt;
     if ((record.marker == kTextFrame || record.marker == kTable) && le::fits(data, at + story, 2))
       shape.story = le::u16(data, at + story);
-    if (version2) return with_picture(record, shape);
+    if (version2) {
+      shape.look_unknown = shape.kind == ShapeKind::Rectangle || shape.kind == ShapeKind::Ellipse ||
+                           shape.kind == ShapeKind::Line || shape.kind == ShapeKind::Other;
+      return with_picture(record, shape);
+    }
+    // A table: its columns (u16 at +0x4A), rows (+0x50) and grid entries (+0x60), then from
+    // +0x6A 14 bytes an entry: the running end, a u32, the size, two bytes.
+    constexpr FixedTableFields kTableFields{0x4A, 0x50, 0x60, 0x6A, 14, 8};
+    if (record.marker == kTable) {
+      if (const std::optional<ContentsTable> grid = read_fixed_table(data, at, kTableFields)) shape.table = table_of(*grid);
+    }
     if (shape.kind != ShapeKind::Group && shape.kind != ShapeKind::Line && le::fits(data, at + kRotationAt, 2)) {
       const uint16_t counter = le::u16(data, at + kRotationAt);
       if (counter != 0) shape.rotation = std::fmod(360.0 - counter / 10.0 + 360.0, 360.0);
@@ -270,7 +261,7 @@ struct ShapeReader {
     if (shape.kind == ShapeKind::PictureFrame && !shape.stored_picture) {
       for (const Chunk& child : chunks.ordered) {
         if (child.parent != record.id || child.marker != kPictureData) continue;
-        shape.stored_picture = picture_of(data, child);
+        shape.stored_picture = picture_record_at(data, child.offset);
         if (shape.stored_picture) shape.picture_entry = ++pictures;
         break;
       }
@@ -317,11 +308,11 @@ void link_frames(PubLayout& layout) {
   for (LayoutPage& page : layout.pages) link(page);
 }
 
-// One run of character properties: [start, end) in `Contents`.
+// One run of character or paragraph properties: [start, end) in `Contents`.
 struct Run {
   uint32_t start = 0;
   uint32_t end = 0;
-  quill::CharacterStyle style;
+  QByteArrayView properties;
 };
 
 quill::CharacterStyle run_style(QByteArrayView properties) {
@@ -331,20 +322,55 @@ quill::CharacterStyle run_style(QByteArrayView properties) {
   };
   style.bold = (byte(0) & kBold) != 0;
   style.italic = (byte(0) & kItalic) != 0;
+  style.small_caps = (byte(0) & kSmallCaps) != 0;
+  style.all_caps = (byte(0) & kAllCaps) != 0;
+  // Byte 6 raises (above 0) or lowers the text by a signed amount.
+  if (const auto shift = static_cast<int8_t>(byte(6)); shift != 0) style.baseline = shift > 0 ? kSuperscript : kSubscript;
   style.font = static_cast<uint32_t>(byte(2));
   const int half_points = static_cast<int16_t>(static_cast<uint16_t>(byte(4) | (byte(5) << 8)));
   style.size_pt = std::clamp(kDefaultSize + half_points / 2.0, 1.0, 1000.0);
-  // Small kinds of underline (single, words, double, dotted); larger values of the byte
-  // come with letter spacing and are no underline.
-  style.underline = byte(8) >= 1 && byte(8) <= 4;
+  // Small kinds of underline (single, words, double, dotted), as the text stream numbers
+  // them (words underlined alone are underlined here); larger values of the byte come with
+  // letter spacing and are no underline.
+  static constexpr std::array<int, 5> kUnderlines = {0, 1, 1, 3, 4};
+  style.underline = byte(8) <= 4 ? kUnderlines[byte(8)] : 0;
   if (byte(12) != 0) style.colour = static_cast<uint32_t>(byte(12));
   return style;
 }
 
-// The character runs of the 512-byte pages from `first` up to `end` (page numbers): each
-// page ends in its run count and starts with the runs' boundaries, then for each run the
-// place of its properties in the page (in two-byte steps; 0: none), each a length byte and
-// that many bytes.
+// Paragraph properties, lengths in twentieths of a point: the alignment (left, centre,
+// right, justified) in the low bits of byte 2, the right, left and first-line indents (s16
+// at 3, 5 and 7; the first line from the left indent), the line spacing (s16 at 9: above 0
+// in 240ths of a line, below 0 an exact distance) and the space before and after (u16 at 11
+// and 13). A paragraph without properties is left-aligned and single-spaced.
+quill::ParagraphStyle paragraph_style(QByteArrayView properties) {
+  // The alignments in the text stream's numbering: 0 left, 1 right, 2 centre, 3 justified.
+  static constexpr std::array<int, 4> kAlignments = {0, 2, 1, 3};
+  constexpr double kTwipsPerPoint = 20;
+  constexpr double kSingleLine = 240;
+  const auto byte = [&](qsizetype at) -> int {
+    return at < properties.size() ? static_cast<uint8_t>(properties[at]) : 0;
+  };
+  const auto word = [&](qsizetype at) { return static_cast<int16_t>(static_cast<uint16_t>(byte(at) | (byte(at + 1) << 8))); };
+  quill::ParagraphStyle style;
+  style.align = kAlignments[byte(2) & 0x03];
+  style.right_indent_pt = word(3) / kTwipsPerPoint;
+  style.left_indent_pt = word(5) / kTwipsPerPoint;
+  style.first_line_indent_pt = word(7) / kTwipsPerPoint;
+  if (const int spacing = word(9); spacing > 0) {
+    style.line_spacing_percent = spacing / kSingleLine * 100;
+  } else if (spacing < 0) {
+    style.line_distance_pt = -spacing / kTwipsPerPoint;
+  }
+  style.space_before_pt = static_cast<uint16_t>(word(11)) / kTwipsPerPoint;
+  style.space_after_pt = static_cast<uint16_t>(word(13)) / kTwipsPerPoint;
+  return style;
+}
+
+// The runs of the 512-byte pages from `first` up to `end` (page numbers): each page ends in
+// its run count and starts with the runs' boundaries, then for each run the place of its
+// properties in the page (in two-byte steps; 0: none), each a length byte and that many
+// bytes.
 std::vector<Run> read_runs(QByteArrayView data, int first, int end) {
   std::vector<Run> runs;
   for (int number = first; number < end; ++number) {
@@ -357,27 +383,54 @@ std::vector<Run> read_runs(QByteArrayView data, int first, int end) {
     for (int i = 0; i < count; ++i) {
       Run run{le::u32(bytes, 4 * i), le::u32(bytes, 4 * (i + 1)), {}};
       const qsizetype at = 2 * static_cast<uint8_t>(bytes[places + i]);
-      QByteArrayView properties;
       if (at > 0 && at < kRunPage - 1) {
         const qsizetype length = std::min<qsizetype>(static_cast<uint8_t>(bytes[at]), kRunPage - 1 - at - 1);
-        properties = bytes.sliced(at + 1, std::max<qsizetype>(0, length));
+        run.properties = bytes.sliced(at + 1, std::max<qsizetype>(0, length));
       }
-      run.style = run_style(properties);
       if (run.end > run.start) runs.push_back(run);
     }
   }
   return runs;
 }
 
-// A story's text as the stories of the newer files hold it: CR ends a paragraph.
-QString story_text(QByteArrayView bytes) {
+// Whether the byte at `at` of `Contents` is a character of its story's text as the stories
+// of the newer files hold it: CR LF is one CR, and the CR LF that closes a table cell's text
+// goes with the cell's end mark.
+bool in_story_text(QByteArrayView data, qsizetype at) {
+  const auto byte_at = [&](qsizetype i) { return i >= 0 && i < data.size() ? data[i] : '\0'; };
+  if (byte_at(at) == '\n' && byte_at(at - 1) == '\r') return false;
+  return !(byte_at(at) == '\r' && byte_at(at + 1) == '\n' && byte_at(at + 2) == kCellEnd);
+}
+
+// The story text of the bytes [from, to) of `Contents`.
+QString story_text(QByteArrayView data, qsizetype from, qsizetype to) {
   QByteArray text;
-  text.reserve(bytes.size());
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
-    text.append(bytes[i]);
+  text.reserve(to - from);
+  for (qsizetype i = from; i < to; ++i) {
+    if (in_story_text(data, i)) text.append(data[i]);
   }
   return unicode::decode_windows1252(text);
+}
+
+// The paragraphs and table cells of the story of bytes [from, to) of `Contents`, counted in
+// its text: each paragraph ends after its CR, with the properties of the paragraph run its
+// CR falls in; each cell's text ends at its end mark.
+void add_story_structure(QByteArrayView data, qsizetype from, qsizetype to, const std::vector<Run>& runs,
+                         quill::Story& story) {
+  qsizetype length = 0;  // characters of the story's text so far
+  auto run = runs.begin();
+  const auto close = [&](qsizetype at) {
+    while (run != runs.end() && run->end <= at) ++run;
+    const bool inside = run != runs.end() && run->start <= at;
+    story.paragraphs.push_back({length, paragraph_style(inside ? run->properties : QByteArrayView())});
+  };
+  for (qsizetype i = from; i < to; ++i) {
+    if (!in_story_text(data, i)) continue;
+    if (data[i] == kCellEnd) story.cell_ends.push_back(length);
+    ++length;
+    if (data[i] == '\r') close(i);
+  }
+  if (story.paragraphs.empty() || story.paragraphs.back().end < length) close(to - 1);
 }
 
 QStringList font_table(QByteArrayView data, const Chunk& record) {
@@ -452,6 +505,7 @@ std::optional<PubLayout> read_legacy_layout(QByteArrayView data, const StreamRea
   }
   while (!layout.pages.empty() && layout.pages.back().shapes.empty()) layout.pages.pop_back();
   link_frames(layout);
+  wrap_text_around_pictures(layout);
   return layout;
 }
 
@@ -470,8 +524,13 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
   const qsizetype start = le::u32(data, header + 14);
   const qsizetype end = le::u32(data, header + 18);
   if (start > end || !le::fits(data, start, end - start)) return table;
+  // The pages of character runs, then those of paragraph runs.
   const std::vector<Run> runs = read_runs(data, le::u16(data, header + 22), le::u16(data, header + 24));
-  // The colours of the fixed table, in the reference form the placement resolves.
+  const std::vector<Run> paragraph_runs =
+      le::fits(data, header + 26, 2) ? read_runs(data, le::u16(data, header + 24), le::u16(data, header + 26))
+                                     : std::vector<Run>{};
+  // The colours of the fixed table as references the fixed records' rule resolves: the
+  // colour itself, 0x00BBGGRR behind its top byte.
   std::map<uint32_t, uint32_t> colour_slot;
   qsizetype story_start = start;
   for (qsizetype at = start; at <= end; ++at) {
@@ -483,22 +542,23 @@ quill::StoryTable read_legacy_stories(QByteArrayView data) {
       const qsizetype a = std::max<qsizetype>(from, run.start);
       const qsizetype b = std::min<qsizetype>(at, run.end);
       if (a >= b) continue;
-      if (a > from) story.runs.push_back({story_text(data.sliced(from, a - from)), {}});
-      quill::CharacterStyle style = run.style;
+      if (a > from) story.runs.push_back({story_text(data, from, a), {}});
+      quill::CharacterStyle style = run_style(run.properties);
       if (style.colour) {
         const uint32_t rgb = colour_2000(*style.colour, {}).value_or(0);
         const auto slot = colour_slot.emplace(rgb, static_cast<uint32_t>(table.colours.size()));
-        if (slot.second) table.colours.push_back(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | (rgb >> 16));
+        if (slot.second) table.colours.push_back(kDirectColour | bgr_to_rgb(rgb));
         style.colour = slot.first->second;
       }
-      story.runs.push_back({story_text(data.sliced(a, b - a)), style});
+      story.runs.push_back({story_text(data, a, b), style});
       from = b;
     }
-    if (from < at) story.runs.push_back({story_text(data.sliced(from, at - from)), {}});
+    if (from < at) story.runs.push_back({story_text(data, from, at), {}});
     for (quill::StoryRun& run : story.runs) {
       if (!run.style.size_pt) run.style.size_pt = kDefaultSize;
       if (!run.style.font) run.style.font = 0;
     }
+    add_story_structure(data, story_start, at, paragraph_runs, story);
     table.stories.push_back(std::move(story));
     story_start = at + 1;
   }

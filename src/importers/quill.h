@@ -54,28 +54,66 @@ QStringList extract_text_blocks(QByteArrayView data);
 // characters (the style data between names ends a run).
 QStringList extract_fonts(QByteArrayView data);
 
-// Character formatting of a run; none means "as the document's default".
+// Character formatting as the text stream stores it; none means "as the style below it".
+// Flags are stored set (block type 0x0A) or cleared (0x02), so a run can take back what
+// its paragraph's style gives.
 struct CharacterStyle {
   std::optional<bool> bold;
   std::optional<bool> italic;
-  std::optional<bool> underline;
+  std::optional<int> underline;  // the stored kind: 0 none, 1 single, 3 double, 4 dotted, ...
   std::optional<double> size_pt;
-  std::optional<uint32_t> font;    // index into the font table
-  std::optional<uint32_t> colour;  // index into the text colour list
+  std::optional<uint32_t> font;              // index into the font table
+  std::optional<uint32_t> colour;            // index into the text colour list
+  std::optional<uint32_t> colour_reference;  // a colour given in the run itself
+  std::optional<int> baseline;               // 1 superscript, 2 subscript
+  std::optional<bool> small_caps;
+  std::optional<bool> all_caps;
+  std::optional<double> tracking;  // letter spacing, percent of the normal
 
   // Takes every attribute this style leaves unset from `defaults`.
   void inherit(const CharacterStyle& defaults);
 };
 
-struct StoryRun {
-  QString text;  // as stored: CR ends a paragraph
-  CharacterStyle style;
+struct TabStop {
+  double position_pt = 0;
+  int kind = 0;  // 0 left, 1 centre, 2 right, 3 decimal
 };
 
-// One story (the text one frame or a chain of linked frames shows), split into runs.
+// Paragraph formatting as stored; lengths in points.
+struct ParagraphStyle {
+  std::optional<uint32_t> style;  // the paragraph style of the style sheet it is based on
+  std::optional<int> align;       // 0 left, 1 right, 2 centre, 3 and above justified
+  std::optional<double> first_line_indent_pt;
+  std::optional<double> left_indent_pt;
+  std::optional<double> right_indent_pt;
+  std::optional<double> space_before_pt;
+  std::optional<double> space_after_pt;
+  std::optional<double> line_spacing_percent;
+  std::optional<double> line_distance_pt;  // exact line spacing
+  std::optional<std::vector<TabStop>> tabs;
+
+  void inherit(const ParagraphStyle& defaults);
+};
+
+struct StoryRun {
+  QString text;  // as stored: CR ends a paragraph, VT breaks a line
+  CharacterStyle style;  // complete: its paragraph's style and the defaults applied
+};
+
+struct StoryParagraph {
+  qsizetype end = 0;  // characters of the story's text up to and including its CR
+  ParagraphStyle style;  // complete
+};
+
+// One story (the text one frame, a chain of linked frames or a table shows), split into
+// runs that never cross a paragraph's end.
 struct Story {
   uint32_t id = 0;  // the id text frames refer to
   std::vector<StoryRun> runs;
+  std::vector<StoryParagraph> paragraphs;
+  // A table's story: the end of each cell's text (exclusive; the mark that ends a cell
+  // follows it), in the order of the table's cells.
+  std::vector<qsizetype> cell_ends;
 
   QString text() const;
 };
@@ -86,11 +124,15 @@ struct StoryTable {
   std::vector<uint32_t> colours;  // colour references of the text colour list, by index
 
   const Story* find(uint32_t id) const;
+  // The fonts the runs that show letters are set in, in order of first use.
+  QStringList fonts_used() const;
 };
 
-// The stories with their character runs (STRS lengths, SYID ids, TEXT, FDPC runs, the
-// default character style of the second STSH chunk, FONT and PL tables). Stories whose text
-// is not all in the TEXT chunk are cut at its end; empty without a story table.
+// The stories with their character and paragraph runs (STRS lengths, SYID ids, TEXT, FDPC
+// and FDPP runs, the style sheet of the second STSH chunk, FONT and PL tables, TCD cell
+// ends). Every run and paragraph is resolved against its paragraph's style, the sheet's
+// defaults and Publisher's own. Stories whose text is not all in the TEXT chunk are cut at
+// its end; empty without a story table.
 StoryTable read_stories(QByteArrayView data);
 
 }  // namespace maquetra::quill

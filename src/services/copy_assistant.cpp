@@ -328,7 +328,7 @@ DayParts day_parts_of(const QStringList& texts) {
 // neutral counterpart.
 QString replaced_words(QString text, const QList<QPair<QString, QString>>& words) {
   for (const auto& [from, to] : words) {
-    for (const auto& [a, b] : {QPair{from, to}, QPair{from.toLower(), to.toLower()}}) {
+    for (const auto& [a, b] : {std::pair{from, to}, std::pair{from.toLower(), to.toLower()}}) {
       text.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(a))), b);
     }
   }

@@ -24,6 +24,18 @@ int scaled_font_size(int size, double factor) {
 
 void scale_text_sizes(TextObjectModel& text, double factor) {
   text.font_size = scaled_font_size(text.font_size, factor);
+  // Paragraph lengths follow the text's size.
+  const auto scale = [factor](std::optional<double>& length) {
+    if (length) length = *length * factor;
+  };
+  for (ParagraphModel& paragraph : text.paragraphs) {
+    for (std::optional<double>* length : {&paragraph.indent_left, &paragraph.indent_right, &paragraph.first_line_indent,
+                                          &paragraph.space_before, &paragraph.space_after, &paragraph.line_distance})
+      scale(*length);
+    for (TabStopModel& tab : paragraph.tabs) tab.position *= factor;
+  }
+  for (WrapAreaModel& area : text.wrap_around) area = {area.x * factor, area.y * factor, area.width * factor,
+                                                      area.height * factor};
   if (text.runs.empty()) return;
   for (TextRunModel& run : text.runs) {
     if (run.font_size) run.font_size = scaled_font_size(*run.font_size, factor);

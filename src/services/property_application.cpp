@@ -208,13 +208,25 @@ void apply_text_properties(TextObjectModel& text, const Payload& p, bool multi_e
     text.font_family = family.isEmpty() ? DEFAULT_FONT_FAMILY : family;
   }
   p.set("font_size", text.font_size);
+  // A setting made for the whole text replaces what single paragraphs had of it.
   p.set_choice("text_align", text.text_align, text_align_choices(), QStringLiteral("left"));
+  if (p.has("text_align")) {
+    for (ParagraphModel& paragraph : text.paragraphs) paragraph.align.reset();
+  }
   if (p.has("line_height")) {
     const int line_height = p.integer("line_height", 0);
     text.line_height = line_height == 0 ? 115 : line_height;
+    for (ParagraphModel& paragraph : text.paragraphs) {
+      paragraph.line_spacing.reset();
+      paragraph.line_distance.reset();
+    }
   }
   p.set("text_padding", text.text_padding);
   p.set("paragraph_spacing", text.paragraph_spacing);
+  if (p.has("paragraph_spacing")) {
+    for (ParagraphModel& paragraph : text.paragraphs) paragraph.space_after.reset();
+  }
+  text.paragraphs = normalize_paragraphs(text.paragraphs, text);
   p.set("letter_spacing", text.letter_spacing);
   p.set("bold", text.bold);
   p.set("italic", text.italic);

@@ -25,7 +25,7 @@ void copy(const QString& from, const QString& to) {
   ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
 }
 
-// archive/Sample.pub, archive/2019/Brochure.pub, archive/2019/Broken.pub (cut in half),
+// archive/Sample.pub, archive/2019/Autumn.pub (a newsletter), archive/2019/Broken.pub (cut in half),
 // archive/2019/Letter.pub (a Word file), archive/old/Sample.PUB (98, same name) and
 // archive/notes.txt; a second source holds another Sample.pub.
 class ArchiveTest : public ::testing::Test {
@@ -33,7 +33,7 @@ class ArchiveTest : public ::testing::Test {
   void SetUp() override {
     if (!QFileInfo::exists(fixture("poi/Sample.pub"))) GTEST_SKIP() << "shared fixtures not found";
     copy(fixture("poi/Sample.pub"), archive() + "/Sample.pub");
-    copy(fixture("poi/SampleBrochure.pub"), archive() + "/2019/Brochure.pub");
+    copy(fixture("poi/SampleNewsletter.pub"), archive() + "/2019/Autumn.pub");
     copy(fixture("corrupt/truncated-half.pub"), archive() + "/2019/Broken.pub");
     copy(fixture("non-publisher/simple.doc"), archive() + "/2019/Letter.pub");
     copy(fixture("poi/Sample98.pub"), archive() + "/old/Sample.PUB");
@@ -74,11 +74,11 @@ TEST_F(ArchiveTest, PdfsOfAFolderKeepItsStructureAndEveryFailureIsReported) {
   };
   // In the order of the sources, within a folder by path; "Sample.pub" of the second source
   // takes a number.
-  const Expected expected[] = {{"2019/Brochure.pub", "limitations", 2, "2019/Brochure.pdf"},
+  const Expected expected[] = {{"2019/Autumn.pub", "limitations", 4, "2019/Autumn.pdf"},
                                {"2019/Broken.pub", "failed", 0, ""},
                                {"2019/Letter.pub", "failed", 0, ""},
-                               {"Sample.pub", "limitations", 2, "Sample.pdf"},
-                               {"old/Sample.PUB", "limitations", 2, "old/Sample.pdf"},
+                               {"Sample.pub", "converted", 2, "Sample.pdf"},
+                               {"old/Sample.PUB", "converted", 2, "old/Sample.pdf"},
                                {"Sample.pub", "converted", 1, "Sample_2.pdf"}};
   for (size_t i = 0; i < std::size(expected); ++i) {
     const Json& file = r["files"][i];
@@ -101,16 +101,16 @@ TEST_F(ArchiveTest, PdfsOfAFolderKeepItsStructureAndEveryFailureIsReported) {
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(
         QStringLiteral("Pages:\\s+%1\\n").arg(expected[i].pages))));
   }
-  const Json& brochure = *file_entry(r, "2019/Brochure.pub");
-  EXPECT_GT(brochure["frames_placed"].get<int>(), 20);
-  EXPECT_FALSE(brochure["limitations"].empty());
-  EXPECT_TRUE(brochure["warnings"].is_array());
+  const Json& autumn = *file_entry(r, "2019/Autumn.pub");
+  EXPECT_GT(autumn["frames_placed"].get<int>(), 20);
+  EXPECT_FALSE(autumn["limitations"].empty());
+  EXPECT_TRUE(autumn["warnings"].is_array());
   // Nothing but the outputs: no project folder, no picture, no scratch left in DIR.
   QStringList written;
   for (QDirIterator walk(out(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); walk.hasNext();)
     written << QDir(out()).relativeFilePath(walk.next());
   written.sort();
-  EXPECT_EQ(written, (QStringList{"2019/Brochure.pdf", "Sample.pdf", "Sample_2.pdf", "old/Sample.pdf"}));
+  EXPECT_EQ(written, (QStringList{"2019/Autumn.pdf", "Sample.pdf", "Sample_2.pdf", "old/Sample.pdf"}));
 
   // A second run replaces nothing: its outputs take the next numbers.
   const test::ProcessRun again = run({"convert-pub", archive() + "/Sample.pub", "--out", out(), "--to", "pdf"});
@@ -155,7 +155,7 @@ TEST_F(ArchiveTest, AFileBeyondTheSizeLimitIsRefusedWithItsSize) {
   EXPECT_EQ(entry["status"], "failed");
   EXPECT_TRUE(QString::fromStdString(entry["error"].get<std::string>()).contains("too large (600 MB; the limit is 512 MB)"))
       << entry["error"];
-  EXPECT_EQ((*file_entry(r, "Sample.pub"))["status"], "limitations");
+  EXPECT_EQ((*file_entry(r, "Sample.pub"))["status"], "converted");
 }
 
 TEST(ConvertPubCommandTest, UsageAndInputErrors) {

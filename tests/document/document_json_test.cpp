@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/document_json.h"
+#include "document/limits.h"
 
 #include <cmath>
 
@@ -65,7 +66,8 @@ TEST(DocumentJson, RoundTripIsByteIdentical) {
 TEST(DocumentJson, LaterFieldsAreWrittenOnlyWhenSet) {
   const ProjectModel plain = rich_project();
   const std::string plain_text = project_to_file_text(plain);
-  for (const char* key : {"\"path\"", "\"line_direction\"", "\"line_start\"", "\"line_end\""})
+  for (const char* key : {"\"path\"", "\"line_direction\"", "\"line_start\"", "\"line_end\"", "\"paragraphs\"",
+                          "\"wrap_around\"", "\"baseline\"", "\"caps\"", "\"underline_style\""})
     EXPECT_EQ(plain_text.find(key), std::string::npos) << key;
   EXPECT_FALSE(parse_json(plain_text)["pages"][0]["layers"][1]["object"].contains("corner_radius"));
 
@@ -81,11 +83,64 @@ TEST(DocumentJson, LaterFieldsAreWrittenOnlyWhenSet) {
   shape.line_start = LineEnd::OpenArrow;
   shape.line_end = LineEnd::Arrow;
   shape.fill = "#2D7FF980";
+  auto& words = std::get<TextObjectModel>(layers[0].object);
+  words.runs[1].baseline = QString(Baseline::Superscript);
+  words.runs[1].caps = QString(Caps::Small);
+  words.runs[1].underline_style = QString(UnderlineStyle::Wave);
+  words.runs[1].letter_spacing = 12;
+  ParagraphModel centred;
+  centred.align = QString(TextAlign::Center);
+  ParagraphModel indented;
+  indented.indent_left = 24;
+  indented.first_line_indent = -12.5;
+  indented.space_before = 6;
+  indented.space_after = 9;
+  indented.line_spacing = 150;
+  indented.tabs = {{48, "right"}, {96, "decimal"}};
+  words.paragraphs = {centred, indented};
+  words.wrap_around = {{10, 20, 30, 40}};
   const std::string text = project_to_file_text(project);
   const ProjectModel read = project_from_json(parse_json(text));
   EXPECT_EQ(read, project);
   EXPECT_EQ(project_to_file_text(read), text);
   EXPECT_NE(text.find("\"line_end\": \"arrow\""), std::string::npos);
+  // A paragraph record holds only what it sets.
+  const Json paragraphs = parse_json(text)["pages"][0]["layers"][0]["object"]["paragraphs"];
+  EXPECT_EQ(paragraphs[0].dump(), R"({"align":"center"})");
+  EXPECT_EQ(paragraphs[1]["tabs"][1]["align"], "decimal");
+}
+
+TEST(DocumentJson, ParagraphAndRunFieldsOutsideTheirSetsFailTheRead) {
+  struct Case {
+    const char* where;  // under the first layer's object
+    Json value;
+    const char* path;
+  };
+  const std::vector<Case> cases = {
+      {"paragraphs", Json::parse(R"([{"align":"middle"}])"), "paragraphs[0].align"},
+      {"paragraphs", Json::parse(R"([{"line_spacing":5}])"), "paragraphs[0].line_spacing"},
+      {"paragraphs", Json::parse(R"([{"space_after":-3}])"), "paragraphs[0].space_after"},
+      {"paragraphs", Json::parse(R"([{"tabs":[{"position":10,"align":"up"}]}])"), "paragraphs[0].tabs[0].align"},
+      {"wrap_around", Json::parse(R"([{"x":0,"y":0,"width":-1,"height":4}])"), "wrap_around[0].width"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Json value = to_json(rich_project());
+    value["pages"][0]["layers"][0]["object"][c.where] = c.value;
+    try {
+      project_from_json(value);
+      ADD_FAILURE() << "read";
+    } catch (const ValidationError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
+    }
+  }
+  Json value = to_json(rich_project());
+  value["pages"][0]["layers"][0]["object"]["runs"][1]["caps"] = "tall";
+  EXPECT_THROW(project_from_json(value), ValidationError);
+  value["pages"][0]["layers"][0]["object"]["runs"][1]["caps"] = "all";
+  value["pages"][0]["layers"][0]["object"]["runs"][1]["letter_spacing"] = 5000;
+  EXPECT_EQ(std::get<TextObjectModel>(project_from_json(value).pages[0].layers[0].object).runs[1].letter_spacing,
+            MAX_LETTER_SPACING);
 }
 
 TEST(DocumentJson, RotationsAreReadWithinOneTurn) {

@@ -73,6 +73,13 @@ TEST(FontLibraryTest, MissingFamiliesResolveToTheirStatedFallback) {
   EXPECT_EQ(fallback_font_family("EB Garamond"), "Liberation Serif");
   EXPECT_EQ(fallback_font_family("Dancing Script"), "Liberation Serif");
   EXPECT_EQ(fallback_font_family("oswald"), "Liberation Sans");
+  // Families outside the catalogue, as Publisher files name them, by the words of their names.
+  EXPECT_EQ(fallback_font_family("Franklin Gothic Demi Cond"), "Liberation Sans Narrow");
+  EXPECT_EQ(fallback_font_family("Arial Narrow"), "Liberation Sans Narrow");
+  EXPECT_EQ(fallback_font_family("Garamond"), "Liberation Serif");
+  EXPECT_EQ(fallback_font_family("Rockwell Condensed"), "Liberation Sans Narrow");
+  EXPECT_EQ(fallback_font_family("Gill Sans MT"), "Liberation Sans");
+  EXPECT_EQ(fallback_font_family("Condor"), "Liberation Sans");  // a word, not a part of one
 }
 
 TEST(FontLibraryTest, RegisteringAFolderLoadsItsFontFilesAndSkipsTheRest) {

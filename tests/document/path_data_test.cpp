@@ -82,7 +82,7 @@ double area(const QPainterPath& path) {
 }
 
 TEST(ShapeCatalogue, EveryOutlineFillsItsUnitBox) {
-  EXPECT_EQ(named_paths().size(), 16u);
+  EXPECT_EQ(named_paths().size(), 25u);
   for (const NamedPath& named : named_paths()) {
     SCOPED_TRACE(named.name);
     const QPainterPath path = parse_path_data(QString::fromLatin1(named.data));

@@ -215,3 +215,91 @@ TEST(RichText, SameColor) {
 
 }  // namespace
 }  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+TEST(RichTextParagraphs, RunExtrasAndParagraphFormatsSurviveTheDocument) {
+  TextObjectModel obj = text_object("E=mc2\nSpread out\nTabs\tand more");
+  obj.paragraph_spacing = 6;
+  TextRunModel raised = run("2");
+  raised.baseline = QString(Baseline::Superscript);
+  TextRunModel wide = run("Spread");
+  wide.caps = QString(Caps::Small);
+  wide.letter_spacing = 20;
+  TextRunModel doubled = run(" out");
+  doubled.underline = true;
+  doubled.underline_style = QString(UnderlineStyle::Double);  // drawn by the item, kept by the format
+  obj.runs = {run("E=mc"), raised, run("\n"), wide, doubled, run("\nTabs\tand more")};
+  ParagraphModel centred;
+  centred.align = QString(TextAlign::Center);
+  ParagraphModel spaced;
+  spaced.align = QString(TextAlign::Justify);
+  spaced.indent_left = 20;
+  spaced.indent_right = 10;
+  spaced.first_line_indent = -8;
+  spaced.space_before = 4;
+  spaced.space_after = 12;
+  spaced.line_distance = 30;
+  ParagraphModel tabbed;
+  tabbed.tabs = {{60, "right"}, {120, "decimal"}};
+  tabbed.line_spacing = 150;
+  obj.paragraphs = {centred, spaced, tabbed};
+
+  QTextDocument document;
+  write_runs_to_document(document, obj);
+  apply_paragraph_formats(document, obj);
+  EXPECT_EQ(runs_from_document(document, obj), normalize_runs(obj.runs, &obj));
+  EXPECT_EQ(paragraphs_from_document(document, obj), obj.paragraphs);
+  const QTextBlockFormat second = document.begin().next().blockFormat();
+  EXPECT_EQ(second.alignment(), Qt::AlignJustify);
+  EXPECT_EQ(second.lineHeightType(), QTextBlockFormat::FixedHeight);
+  EXPECT_EQ(document.lastBlock().blockFormat().tabPositions().size(), 2);
+
+  // Markup states the extras the toolkit reads: raised and small capital letters.
+  QTextDocument imported;
+  imported.setHtml(runs_to_html(obj));
+  std::vector<TextRunModel> read = runs_from_document(imported, obj);
+  ASSERT_GE(read.size(), 2u);
+  EXPECT_EQ(read[1].baseline, QString(Baseline::Superscript));
+}
+
+TEST(RichTextParagraphs, ParagraphsKeepOnlyWhatDiffersFromTheObject) {
+  TextObjectModel obj = text_object("One\nTwo\nThree");
+  obj.text_align = "center";
+  obj.line_height = 120;
+  obj.paragraph_spacing = 4;
+  ParagraphModel same;
+  same.align = QString("center");
+  same.line_spacing = 120;
+  same.space_after = 4;
+  ParagraphModel right;
+  right.align = QString("right");
+  EXPECT_TRUE(normalize_paragraphs({same, same, same}, obj).empty());
+  const std::vector<ParagraphModel> kept = normalize_paragraphs({same, right, same}, obj);
+  ASSERT_EQ(kept.size(), 2u);  // the trailing default one dropped
+  EXPECT_TRUE(kept[0].is_default());
+  EXPECT_EQ(kept[1].align, "right");
+
+  // The object's own settings on every block read back as no paragraph formatting at all.
+  QTextDocument document;
+  document.setPlainText(obj.text);
+  QTextBlockFormat every;
+  every.setAlignment(Qt::AlignHCenter);
+  every.setLineHeight(120, QTextBlockFormat::ProportionalHeight);
+  every.setBottomMargin(4);
+  QTextCursor cursor(&document);
+  cursor.select(QTextCursor::Document);
+  cursor.mergeBlockFormat(every);
+  EXPECT_TRUE(paragraphs_from_document(document, obj).empty());
+
+  // New text drops the formatting made for the old one, as it drops the runs.
+  obj.paragraphs = kept;
+  replace_object_text(obj, "One\nTwo\nThree");
+  EXPECT_EQ(obj.paragraphs.size(), 2u);
+  replace_object_text(obj, "Other words");
+  EXPECT_TRUE(obj.paragraphs.empty());
+}
+
+}  // namespace
+}  // namespace maquetra

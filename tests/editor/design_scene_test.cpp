@@ -12,6 +12,7 @@
 #include "document/errors.h"
 #include "document/rich_text.h"
 #include "editor/design_scene.h"
+#include "document/wrapped_text_layout.h"
 #include "editor/selection_handles.h"
 #include "editor/icon_graphics_item.h"
 #include "editor/image_graphics_item.h"
@@ -228,7 +229,7 @@ TEST(DesignScene, TextInAMissingFamilyDrawsInTheFallbackAndKeepsItsFamily) {
   for (QTextBlock::iterator it = item->document()->firstBlock().begin(); !it.atEnd(); ++it) {
     drawn << QFontInfo(it.fragment().charFormat().font()).family();
   }
-  EXPECT_EQ(drawn, (QStringList{"Liberation Sans", "Liberation Sans"}));
+  EXPECT_EQ(drawn, (QStringList{"Liberation Sans", "Liberation Serif"}));  // a serif by its name
   EXPECT_EQ(QFontInfo(item->font()).family(), "Liberation Sans");
 
   scene.sync_back_to_project();
@@ -236,6 +237,46 @@ TEST(DesignScene, TextInAMissingFamilyDrawsInTheFallbackAndKeepsItsFamily) {
   EXPECT_EQ(back.font_family, "Nope Sans Display");
   ASSERT_EQ(back.runs.size(), 2u);
   EXPECT_EQ(back.runs[1].font_family.value_or(""), "Gone Serif");
+}
+
+TEST(DesignScene, ParagraphFormatsWrapAreasAndRunExtrasLiveThroughTheItem) {
+  LayerModel layer = test::text_layer("t", "Heading\nBody text that runs on");
+  auto& text = *layer.as<TextObjectModel>();
+  text.width = 300;
+  TextRunModel heading{"Heading"};
+  heading.underline = true;
+  heading.underline_style = QString(UnderlineStyle::Double);
+  heading.caps = QString(Caps::All);
+  text.runs = {heading, TextRunModel{"\nBody text that runs on"}};
+  ParagraphModel centred;
+  centred.align = QString(TextAlign::Center);
+  ParagraphModel indented;
+  indented.indent_left = 30;
+  indented.space_before = 12;
+  text.paragraphs = {centred, indented};
+  text.wrap_around = {{0, 60, 100, 40}};
+  const TextObjectModel before = text;
+  ProjectModel project = test::make_project(400, 400, {layer});
+  DesignScene scene(project);
+  auto* item = qgraphicsitem_cast<TextGraphicsItem*>(scene.get_item_by_layer_id("t"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(item->document()->lastBlock().blockFormat().leftMargin(), 30);
+  EXPECT_NE(qobject_cast<WrappedTextLayout*>(item->document()->documentLayout()), nullptr);
+  scene.sync_back_to_project();
+  const auto& back = *project.layers()[0].as<TextObjectModel>();
+  EXPECT_EQ(back.runs, before.runs);
+  EXPECT_EQ(back.paragraphs, before.paragraphs);
+  EXPECT_EQ(back.wrap_around, before.wrap_around);
+
+  // A new paragraph typed at the end takes the formatting of the one it breaks.
+  QTextCursor cursor(item->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText("\nMore");
+  scene.sync_back_to_project();
+  const auto& typed = *project.layers()[0].as<TextObjectModel>();
+  ASSERT_EQ(typed.paragraphs.size(), 3u);
+  EXPECT_EQ(typed.paragraphs[2].indent_left, 30);
 }
 
 TEST(DesignScene, AddOperationsAppendOnTopWithTheirDefaults) {

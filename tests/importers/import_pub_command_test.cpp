@@ -23,7 +23,8 @@ TEST(ImportPubCommandTest, ImportsIntoANewProjectFolder) {
       run({"import-pub", fixture("poi/SampleBrochure.pub"), "--out", folder, "--name", "Gallery"});
   ASSERT_EQ(result.status, 0) << result.err.toStdString();
   EXPECT_TRUE(result.out.startsWith("Pages: 2\nText blocks: 19"));
-  EXPECT_TRUE(result.out.contains("Not carried across:"));
+  // Everything of this file comes across: the report lists nothing left behind.
+  EXPECT_FALSE(result.out.contains("Not carried across:")) << result.out.toStdString();
 
   const ProjectModel project = project_from_json_text(test::read_all(QDir(folder).filePath("project.json")));
   EXPECT_EQ(project.name, QStringLiteral("Gallery"));

@@ -78,7 +78,6 @@ TEST(PubBatchTest, AFileThatFailsIsReportedAndTheOthersGoOnUntilCancelled) {
     if (file.relative == QLatin1String("Two.pub")) throw PubImportError("Two.pub is not a Publisher file");
     PubImportReport report;
     report.pages = 1;
-    report.limitations << QLatin1String(UNDETECTED_LIMITATION);  // no finding: still converted
     if (file.relative == QLatin1String("Three.pub")) report.warnings << "Picture 1 is damaged";
     return pub_file_result(file, report, {file.output + ".pdf"});
   };

@@ -52,6 +52,7 @@ QByteArray quill_stream(const std::vector<RawChunk>& chunks, int declared) {
     QByteArray entry(24, '\0');
     qToLittleEndian(chunk.entry_size, entry.data());
     entry.replace(2, 4, chunk.tag.left(4));
+    qToLittleEndian(chunk.index, entry.data() + 6);
     entry.replace(12, 4, chunk.tag.left(4));
     qToLittleEndian(static_cast<uint32_t>(data_at), entry.data() + 16);
     qToLittleEndian(static_cast<uint32_t>(chunk.data.size()), entry.data() + 20);
@@ -94,7 +95,64 @@ void append_u32(QByteArray& out, uint32_t value) {
   out.append(bytes, 4);
 }
 
+void append_u16(QByteArray& out, uint16_t value) {
+  char bytes[2];
+  qToLittleEndian(value, bytes);
+  out.append(bytes, 2);
+}
+
+// A property record: its length (counting itself), then its blocks.
+QByteArray record(const QByteArray& blocks) {
+  QByteArray out;
+  append_u32(out, static_cast<uint32_t>(blocks.size() + 4));
+  return out + blocks;
+}
+
 }  // namespace
+
+QByteArray story_ids(const std::vector<uint32_t>& ids) {
+  QByteArray out;
+  append_u32(out, 0);
+  append_u32(out, static_cast<uint32_t>(ids.size()));
+  for (const uint32_t id : ids) append_u32(out, id);
+  return out;
+}
+
+QByteArray run_chunk(qsizetype text_at, const std::vector<std::pair<uint32_t, QByteArray>>& runs) {
+  QByteArray out;
+  append_u16(out, static_cast<uint16_t>(runs.size()));
+  out.append(QByteArray(6, '\0'));
+  for (const auto& [end, blocks] : runs) append_u32(out, static_cast<uint32_t>(text_at + 2 * qsizetype{end}));
+  qsizetype record_at = out.size() + 2 * static_cast<qsizetype>(runs.size());
+  QByteArray records;
+  for (const auto& [end, blocks] : runs) {
+    append_u16(out, static_cast<uint16_t>(record_at + records.size()));
+    records += record(blocks);
+  }
+  return out + records;
+}
+
+QByteArray style_sheet(const std::vector<QByteArray>& styles) {
+  QByteArray out;
+  append_u32(out, 0);
+  append_u32(out, static_cast<uint32_t>(styles.size()));
+  out.append(QByteArray(12, '\0'));
+  QByteArray entries;
+  for (const QByteArray& style : styles) {
+    append_u32(out, static_cast<uint32_t>(4 * styles.size() + entries.size()));
+    append_u16(entries, 0);
+    entries += record(style);
+  }
+  return out + entries;
+}
+
+QByteArray cell_ends(const std::vector<uint32_t>& ends) {
+  QByteArray out;
+  append_u32(out, static_cast<uint32_t>(ends.size() - 1));
+  out.append(QByteArray(8, '\0'));
+  for (const uint32_t end : ends) append_u32(out, end);
+  return out;
+}
 
 QByteArray value_block(uint8_t id, uint8_t type, uint32_t value) {
   QByteArray block;
@@ -153,22 +211,30 @@ QByteArray drawing_stream(const std::vector<DrawnShape>& shapes) {
   QByteArray patriarch_sp(8, '\0');
   qToLittleEndian(uint32_t{0x5}, patriarch_sp.data() + 4);
   QByteArray group = escher_container(0xF004, escher_record(0xF00A, patriarch_sp, 2, 0));
+  const auto table = [](const std::vector<std::pair<uint16_t, uint32_t>>& properties) {
+    QByteArray options;
+    for (const auto& [id, value] : properties) {
+      append_u16(options, id);
+      append_u32(options, value);
+    }
+    return options;
+  };
   for (const DrawnShape& shape : shapes) {
     QByteArray sp(8, '\0');
-    qToLittleEndian(uint32_t{0xA00}, sp.data() + 4);
-    QByteArray options;
-    for (const auto& [id, value] : shape.properties) {
-      char key[2];
-      qToLittleEndian(id, key);
-      options.append(key, 2);
-      append_u32(options, value);
+    qToLittleEndian(shape.flags, sp.data() + 4);
+    std::vector<std::pair<uint16_t, uint32_t>> primary = shape.properties;
+    QByteArray complex_data;
+    for (const auto& [id, data] : shape.complex) {
+      primary.emplace_back(static_cast<uint16_t>(id | 0x8000), static_cast<uint32_t>(data.size()));
+      complex_data += data;
     }
     std::vector<uint32_t> box;
     for (const int32_t v : shape.box) box.push_back(static_cast<uint32_t>(v));
     QByteArray data = pairs(0x6801, {shape.sequence});
     group += escher_container(
         0xF004, escher_record(0xF00A, sp, 2, shape.shape_type) +
-                    escher_record(0xF00B, options, 3, static_cast<uint16_t>(shape.properties.size())) +
+                    escher_record(0xF00B, table(primary) + complex_data, 3, static_cast<uint16_t>(primary.size())) +
+                    escher_record(0xF122, table(shape.tertiary), 3, static_cast<uint16_t>(shape.tertiary.size())) +
                     escher_record(0xF010, pairs(0x2001, box)) + escher_record(0xF011, data));
   }
   // Publisher follows the drawing container with four bytes its length does not count.

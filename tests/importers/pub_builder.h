@@ -24,6 +24,7 @@ struct RawChunk {
   QByteArray tag;  // four bytes
   QByteArray data;
   uint16_t entry_size = 24;
+  uint16_t index = 0;  // among the chunks of its tag
 };
 // A "CHNKINK " stream with one directory entry per chunk; `declared` overrides the count.
 QByteArray quill_stream(const std::vector<RawChunk>& chunks, int declared = -1);
@@ -32,6 +33,18 @@ QByteArray utf16(const QString& text);
 QByteArray font_table(const QStringList& names);
 // A STRS chunk body for the given story lengths (in characters).
 QByteArray story_table(const std::vector<uint32_t>& lengths);
+// A SYID chunk body: the story ids in story order.
+QByteArray story_ids(const std::vector<uint32_t>& ids);
+// A run chunk (FDPC, FDPP) body: each run's end (a character of the TEXT chunk, which
+// starts at `text_at` in the stream, exclusive) and its property blocks.
+QByteArray run_chunk(qsizetype text_at, const std::vector<std::pair<uint32_t, QByteArray>>& runs);
+// A style sheet (the second STSH chunk) body: character and paragraph styles alternating,
+// each as its property blocks.
+QByteArray style_sheet(const std::vector<QByteArray>& styles);
+// A TCD chunk body: the cell ends of a table's story.
+QByteArray cell_ends(const std::vector<uint32_t>& ends);
+// Where the first chunk's data starts in a quill_stream of `chunks` chunks.
+inline qsizetype quill_data_at(int chunks) { return 32 + 24 * chunks; }
 
 // The block encoding of `Contents`: fixed blocks of a u32 value, variable blocks around
 // their children, and chunks (a u32 total length, then blocks).
@@ -56,6 +69,11 @@ struct DrawnShape {
   uint32_t sequence;
   std::array<int32_t, 4> box;
   std::vector<std::pair<uint16_t, uint32_t>> properties = {};
+  uint32_t flags = 0xA00;  // has an anchor and a shape type; 0x40 and 0x80 flip it
+  // Complex properties: their data follows the table.
+  std::vector<std::pair<uint16_t, QByteArray>> complex = {};
+  // Tertiary properties.
+  std::vector<std::pair<uint16_t, uint32_t>> tertiary = {};
 };
 QByteArray drawing_stream(const std::vector<DrawnShape>& shapes);
 

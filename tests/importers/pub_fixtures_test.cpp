@@ -110,7 +110,26 @@ TEST(PubFixturesTest, EveryPublisherFileImportsWithItsTextPicturesAndFonts) {
     EXPECT_EQ(static_cast<int>(stories.size()), unshown);
     EXPECT_EQ(report.frames_placed, frames);
 
-    EXPECT_EQ(report.fonts, text_list(facts["quill"]["font_table"]));
+    // "Fonts used" names the fonts of the imported text: the reference tool's span fonts
+    // where it reads the fonts (files of 2002 and later), and always fonts of the table.
+    QStringList fonts = report.fonts;
+    QStringList in_layers;
+    for (const auto& [page, layer] : result.project.all_layers()) {
+      const auto* text = layer->as<TextObjectModel>();
+      if (text == nullptr) continue;
+      if (!in_layers.contains(text->font_family)) in_layers << text->font_family;
+      for (const TextRunModel& run : text->runs) {
+        if (run.font_family && !in_layers.contains(*run.font_family)) in_layers << *run.font_family;
+      }
+    }
+    EXPECT_EQ(fonts, in_layers);
+    if (facts["libmspub_pub2raw"]["produced_document"].get<bool>() &&
+        facts["ole"]["contents_magic_hex"].get<std::string>() == "e8ac2c00") {
+      QStringList spans = text_list(facts["libmspub_pub2raw"]["fonts"]);
+      fonts.sort();
+      spans.sort();
+      EXPECT_EQ(fonts, spans);
+    }
 
     // Bitmaps are written as stored; metafiles become SVG documents.
     const StoredPictures stored = stored_pictures(facts);

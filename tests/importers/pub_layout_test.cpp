@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 #include "importers/ole_file.h"
@@ -93,8 +94,11 @@ TEST(PubLayoutTest, PagesPageSizesAndTextFrameBoxesMatchTheReferenceTraces) {
       EXPECT_NEAR(layout.width, trace[p].width, 0.01);
       EXPECT_NEAR(layout.height, trace[p].height, 0.01);
       std::vector<const pub::LayoutShape*> frames;
+      // The reference tool reads no tables of the older layout.
+      const bool tables_traced = layout.layout != pub::ContentsLayout::Publisher2000;
       for (const pub::LayoutShape& shape : drawn[p]->shapes) {
-        if (shape.story && shape.kind != pub::ShapeKind::Group) frames.push_back(&shape);
+        if (shape.story && shape.kind != pub::ShapeKind::Group && (tables_traced || shape.kind != pub::ShapeKind::Table))
+          frames.push_back(&shape);
       }
       ASSERT_EQ(frames.size(), trace[p].frames.size()) << "page " << p;
       for (size_t f = 0; f < frames.size(); ++f) {
@@ -214,8 +218,8 @@ TEST(PubLayoutTest, ALinkedStoryFlowsThroughItsChainOfFrames) {
   }
   EXPECT_GT(frames_with_text, 10);  // the stories do flow on, not only into their first frames
   EXPECT_TRUE(result.report.limitations.contains(
-      "Text flow between linked frames - each of the 10 linked stories was split where its frames were full; "
-      "edits no longer flow on to the next frame"));
+      "Text flow between linked frames and columns - each of the 10 stories shown in several was split where "
+      "its frames were full; edits no longer flow on to the next one"));
 }
 
 const LayerModel* layer_at(const PageModel& page, double x, double y) {
@@ -286,15 +290,19 @@ TEST(PubLayoutTest, FillsAndLinesFollowTheDrawingProperties) {
       EXPECT_EQ(shape->stroke_width, c.stroke_width);
     }
   }
-  // A horizontal 0.25 pt rule arrives as a one-pixel bar of its colour.
+  // A horizontal 0.25 pt rule arrives as a one-pixel line of its colour.
   const PageModel& first = imported.at("SampleBrochure.pub").project.pages[0];
   const auto rule = std::find_if(first.layers.begin(), first.layers.end(), [](const LayerModel& layer) {
     const auto* shape = layer.as<ShapeObjectModel>();
     return shape != nullptr && std::abs(shape->x - 8.6326 * 96) < 1 && shape->height <= 1.0;
   });
   ASSERT_NE(rule, first.layers.end());
-  EXPECT_EQ(rule->as<ShapeObjectModel>()->fill, "#000080");
-  EXPECT_NEAR(rule->as<ShapeObjectModel>()->width, 2.2932 * 96, 0.5);
+  const ShapeObjectModel& line = *rule->as<ShapeObjectModel>();
+  EXPECT_EQ(line.shape_type, ShapeType::Line);
+  EXPECT_EQ(line.stroke, "#000080");
+  EXPECT_EQ(line.stroke_width, 1);
+  EXPECT_EQ(line.height, 0);
+  EXPECT_NEAR(line.width, 2.2932 * 96, 0.5);
 }
 
 TEST(PubLayoutTest, StyledRunsKeepFontSizeBoldItalicAndColour) {
@@ -361,6 +369,51 @@ TEST(PubLayoutTest, TheOlderLayoutReadsFromContentsAlone) {
   EXPECT_EQ(first->kind, pub::ShapeKind::TextFrame);
   EXPECT_NEAR(first->x, 1.1811, 0.001);
   EXPECT_NEAR(first->width, 5.5512, 0.001);
+}
+
+// A Publisher 98 newsletter: its picture frames keep their pictures in records of their
+// own, and its stories keep clear of the pictures placed over their frames.
+TEST(PubLayoutTest, OlderPictureFramesShowTheirPicturesAndTextWrapsAroundThem) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  const QString path = test::fixtures_dir() + "/pub/legacy/pub8.5-pub98.t2.pub";
+  PubDocument document(path);
+  const std::optional<pub::PubLayout> layout = document.layout();
+  ASSERT_TRUE(layout.has_value());
+  int frames = 0;
+  int wrapped = 0;
+  std::set<uint32_t> entries;
+  for (const pub::LayoutPage& page : layout->pages) {
+    for (const pub::LayoutShape& shape : page.shapes) {
+      if (shape.kind == pub::ShapeKind::PictureFrame) {
+        ++frames;
+        ASSERT_TRUE(shape.stored_picture.has_value()) << shape.id;
+        EXPECT_EQ(shape.stored_picture->extension, "wmf");
+        EXPECT_TRUE(entries.insert(shape.picture_entry).second);
+        EXPECT_GT(shape.wrap_distance[0], 0);
+      }
+      for (const uint32_t id : shape.wrapped_around) {
+        const auto over = std::find_if(page.shapes.begin(), page.shapes.end(),
+                                       [&](const pub::LayoutShape& other) { return other.id == id; });
+        ASSERT_NE(over, page.shapes.end());
+        EXPECT_EQ(over->kind, pub::ShapeKind::PictureFrame);
+        EXPECT_GT(over - page.shapes.begin(), &shape - page.shapes.data());  // placed over the text
+        ++wrapped;
+      }
+    }
+  }
+  EXPECT_GT(frames, 50);
+  EXPECT_GT(wrapped, 0);
+
+  const PubImportResult result = import_pub(path);
+  EXPECT_EQ(result.report.images_recovered, frames);
+  for (const QString& line : result.report.limitations) EXPECT_FALSE(line.contains("picture frame")) << line.toStdString();
+  const bool text_wraps = std::any_of(result.project.pages.begin(), result.project.pages.end(), [](const PageModel& page) {
+    return std::any_of(page.layers.begin(), page.layers.end(), [](const LayerModel& layer) {
+      const auto* text = layer.as<TextObjectModel>();
+      return text != nullptr && !text->wrap_around.empty();
+    });
+  });
+  EXPECT_TRUE(text_wraps);
 }
 
 TEST(PubLayoutTest, UnreadableContentsFallsBackToTheStackedLayout) {

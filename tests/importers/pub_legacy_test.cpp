@@ -2,8 +2,11 @@
 // and picture boxes (within 0.03 in), their text, and the character runs the traces show.
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "importers/pub_import.h"
@@ -251,9 +254,18 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
   EXPECT_TRUE(*styles["italic"].italic);
   EXPECT_EQ(*styles["13pt"].size_pt, 13);
   EXPECT_EQ(*styles["small text"].size_pt, 10);
-  EXPECT_TRUE(*styles["undALL"].underline);
+  EXPECT_EQ(*styles["undALL"].underline, 1);
+  EXPECT_EQ(*styles["undword"].underline, 1);  // words alone: underlined as a whole here
+  EXPECT_EQ(*styles["und2"].underline, 3);     // double
+  EXPECT_EQ(*styles["small text"].underline, 0);
+  EXPECT_TRUE(*styles["allcaps"].all_caps);
+  EXPECT_TRUE(*styles["smallcaps"].small_caps);
+  EXPECT_FALSE(*styles["smallcaps"].all_caps);
+  EXPECT_EQ(styles["sup"].baseline, 1);
+  EXPECT_EQ(styles["sub"].baseline, 2);
+  EXPECT_FALSE(styles["red"].baseline.has_value());
   EXPECT_EQ(stories.fonts.value(static_cast<qsizetype>(*styles["verdena"].font)), "Verdana");
-  const auto colour = [&](const char* text) { return pub::bgr_to_rgb(stories.colours.at(*styles[text].colour)); };
+  const auto colour = [&](const char* text) { return pub::colour_2000(stories.colours.at(*styles[text].colour), {}); };
   EXPECT_EQ(colour("red"), 0xFF0000u);
   EXPECT_EQ(colour("green"), 0x00FF00u);
 
@@ -261,6 +273,9 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
   const PubImportResult result = import_pub(legacy("pub3.0-essaiv3.PUB"));
   EXPECT_TRUE(result.report.positions_kept);
   EXPECT_EQ(result.report.pages, 4);
+  // Its drawn shapes are of kinds these records do not name: they arrive as boxes, and say so.
+  EXPECT_TRUE(result.report.limitations.contains("5 drawn shape(s) of kinds this importer does not draw arrive as boxes"))
+      << result.report.limitations.join('\n').toStdString();
   bool found = false;
   for (const auto& [page, layer] : result.project.all_layers()) {
     const auto* text = layer->as<TextObjectModel>();
@@ -271,8 +286,113 @@ TEST(PubLegacyTest, CharacterRunsKeepBoldItalicSizeFontAndColour) {
     const auto red = std::find_if(text->runs.begin(), text->runs.end(), [](const TextRunModel& run) { return run.text == "red"; });
     ASSERT_NE(red, text->runs.end());
     EXPECT_EQ(red->color.value_or(text->color), "#FF0000");
+    const auto run_of = [&](const char* words) {
+      return std::find_if(text->runs.begin(), text->runs.end(), [&](const TextRunModel& run) { return run.text == words; });
+    };
+    ASSERT_NE(run_of("sup"), text->runs.end());
+    EXPECT_EQ(run_of("sup")->baseline.value_or(""), "superscript");
+    ASSERT_NE(run_of("und2"), text->runs.end());
+    EXPECT_EQ(run_of("und2")->underline_style.value_or(""), "double");
   }
   EXPECT_TRUE(found);
+}
+
+// A table of a Publisher 3.0 file: its grid fills the table's box, and each cell's text
+// (the story cut at the cells' end marks) sits in its cell, row by row.
+TEST(PubLegacyTest, TablesArriveAsCellsOfTheirGrid) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  PubDocument document(legacy("pub3.0-essaiv3.PUB"));
+  const std::optional<pub::PubLayout> layout = document.layout();
+  ASSERT_TRUE(layout.has_value());
+  const pub::LayoutShape* table = shape_at(*layout, 3.875, 4.5);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->kind, pub::ShapeKind::Table);
+  ASSERT_TRUE(table->table.has_value());
+  EXPECT_EQ(table->table->column_widths.size(), 2u);
+  EXPECT_EQ(table->table->row_heights.size(), 8u);
+  double width = 0;
+  double height = 0;
+  for (const double column : table->table->column_widths) width += column;
+  for (const double row : table->table->row_heights) height += row;
+  EXPECT_NEAR(width, table->width, 0.001);
+  EXPECT_NEAR(height, table->height, 0.001);
+
+  const PubImportResult result = import_pub(legacy("pub3.0-essaiv3.PUB"));
+  std::map<QString, QRectF> cells;
+  for (const auto& [page, layer] : result.project.all_layers()) {
+    if (const auto* text = layer->as<TextObjectModel>(); text != nullptr && layer->name.startsWith("Table"))
+      cells[text->text] = QRectF(text->x / 96, text->y / 96, text->width / 96, text->height / 96);
+  }
+  ASSERT_EQ(cells.count("col1"), 1u);
+  ASSERT_EQ(cells.count("col3"), 1u);  // the eighth cell: the second of the fourth row
+  EXPECT_NEAR(cells["col1"].x(), 3.875, 0.01);
+  EXPECT_NEAR(cells["col1"].y(), 4.5, 0.01);
+  EXPECT_NEAR(cells["col1"].width(), 1.4375, 0.01);
+  EXPECT_NEAR(cells["col3"].x(), 3.875 + 1.4375, 0.01);
+  EXPECT_NEAR(cells["col3"].y(), 4.5 + 3 * 0.25, 0.01);
+}
+
+// The paragraph test of a Publisher 2.0 file: each paragraph names what it was set to.
+TEST(PubLegacyTest, ParagraphsKeepAlignmentIndentsAndSpacing) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  PubDocument document(legacy("pub2.0-essai3.pub"));
+  const quill::StoryTable stories = document.stories();
+  const quill::Story* story = nullptr;
+  for (const quill::Story& candidate : stories.stories) {
+    if (candidate.text().startsWith("texte 2")) story = &candidate;
+  }
+  ASSERT_NE(story, nullptr);
+  std::map<QString, quill::ParagraphStyle> by_text;
+  qsizetype start = 0;
+  for (const quill::StoryParagraph& paragraph : story->paragraphs) {
+    by_text.emplace(story->text().mid(start, paragraph.end - start).trimmed(), paragraph.style);
+    start = paragraph.end;
+  }
+  EXPECT_EQ(story->paragraphs.back().end, story->text().size());
+  struct Case {
+    const char* text;
+    int align;  // 0 left, 1 right, 2 centre, 3 justified
+    double left, first, right, before, after;
+    std::optional<double> percent, exact;
+  };
+  for (const Case& c : {Case{"texte 2", 0, 0, 0, 0, 0, 0, {}, {}},
+                        Case{"center", 2, 0, 0, 0, 0, 0, {}, {}},
+                        Case{"right", 1, 0, 0, 0, 0, 0, {}, {}},  // the first "right": aligned right
+                        Case{"justify", 3, 0, 0, 0, 0, 0, {}, {}},
+                        Case{"first 0.2, left", 3, 13.5, -4.5, 0, 0, 0, {}, {}},
+                        Case{"1.2 spacing", 3, 0, 0, 0, 0, 0, 120.0, {}},
+                        Case{"2 spacing", 3, 0, 0, 0, 0, 0, 200.0, {}},
+                        Case{"12 pt spacing", 3, 0, 0, 0, 0, 0, {}, 12.0},
+                        Case{"2 befo 3after", 3, 0, 0, 0, 2, 3, {}, {}},
+                        Case{"bullet", 3, 18, -18, 0, 1, 1, {}, {}}}) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(by_text.count(c.text), 1u);
+    const quill::ParagraphStyle& style = by_text[c.text];
+    EXPECT_EQ(style.align, c.align);
+    EXPECT_DOUBLE_EQ(*style.left_indent_pt, c.left);
+    EXPECT_DOUBLE_EQ(*style.first_line_indent_pt, c.first);
+    EXPECT_DOUBLE_EQ(*style.right_indent_pt, c.right);
+    EXPECT_DOUBLE_EQ(*style.space_before_pt, c.before);
+    EXPECT_DOUBLE_EQ(*style.space_after_pt, c.after);
+    EXPECT_EQ(style.line_spacing_percent, c.percent);
+    EXPECT_EQ(style.line_distance_pt, c.exact);
+  }
+
+  // In the project: the paragraphs of the text layer. Where this version keeps its shapes'
+  // fills and lines is not known: the report says they were left out.
+  const PubImportResult result = import_pub(legacy("pub2.0-essai3.pub"));
+  EXPECT_TRUE(result.report.limitations.contains("41 drawn shape(s) whose fill and line this file keeps where they cannot be read"))
+      << result.report.limitations.join('\n').toStdString();
+  for (const auto& [page, layer] : result.project.all_layers()) {
+    const auto* text = layer->as<TextObjectModel>();
+    if (text == nullptr || !text->text.startsWith("texte 2")) continue;
+    ASSERT_GT(text->paragraphs.size(), 3u);
+    EXPECT_EQ(text->paragraphs[1].align.value_or(""), "center");
+    EXPECT_EQ(text->paragraphs[2].align.value_or(""), "right");
+    EXPECT_EQ(text->paragraphs[3].align.value_or(""), "justify");
+    return;
+  }
+  ADD_FAILURE() << "no text layer of the paragraph test";
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ TEST(ExportReadiness, FamiliesTheMachineLacksWarnWithTheFamilyExportsUse) {
       export_readiness_summary({unknown, installed, stand_in, styled, unknown}, kCompleteBrand, {});
   EXPECT_TRUE(readiness.blockers.isEmpty());
   EXPECT_EQ(readiness.warnings, (QStringList{"Font 'Nope Sans Display' is not installed; exports use 'Liberation Sans'",
-                                             "Font 'Gone Serif' is not installed; exports use 'Liberation Sans'",
+                                             "Font 'Gone Serif' is not installed; exports use 'Liberation Serif'",
                                              kSingleWarning}));
 }
 

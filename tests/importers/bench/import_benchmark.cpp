@@ -1,7 +1,8 @@
-// Import speed: the largest real fixture and a synthetic 50 MB publication (10,000 stories,
-// 400 pictures of 120 KB). Run: build/tests/importers/importers_benchmark
+// Import speed: the largest real fixture, the whole fixture set and a synthetic 50 MB
+// publication (10,000 stories, 400 pictures of 120 KB). Run: build/tests/importers/importers_benchmark
 #include <benchmark/benchmark.h>
 
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -57,6 +58,29 @@ void BM_Import_Newsletter(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(import_pub(largest_fixture(), dir.filePath("assets")));
 }
 BENCHMARK(BM_Import_Newsletter)->Unit(benchmark::kMillisecond);
+
+// Every file of the shared Publisher fixtures (real, damaged and foreign) imported into an
+// asset folder, one after the other, as a user's archive would be.
+void BM_Import_WholeFixtureSet(benchmark::State& state) {
+  QStringList files;
+  QDirIterator it(test::fixtures_dir() + "/pub", {"*.pub", "*.PUB", "*.doc", "*.xls", "*.vsd"}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) files << it.next();
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    int imported = 0;
+    for (const QString& file : files) {
+      try {
+        benchmark::DoNotOptimize(import_pub(file, dir.filePath("assets")));
+        ++imported;
+      } catch (const Error&) {
+      }
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["imported"] = imported;
+  }
+}
+BENCHMARK(BM_Import_WholeFixtureSet)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndReadStreams_50MB(benchmark::State& state) {
   const QByteArray& bytes = synthetic_publication();

@@ -1,10 +1,12 @@
-// Fuzz target: the page-layout reader over any `Contents` and drawing streams. The input is
-// a u32 length, that many bytes of `Contents`, then the drawing stream.
+// Fuzz target: the page-layout readers over any `Contents` and drawing streams. The input is
+// a u32 length, that many bytes of `Contents`, then the drawing stream. The `Contents` is
+// read as every version's (the oldest files' reader takes it alone, with its text).
 #include <cstddef>
 #include <cstdint>
 
 #include "importers/little_endian.h"
 #include "importers/pub_layout.h"
+#include "importers/pub_legacy.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace maquetra;
@@ -13,9 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const qsizetype split = std::min<qsizetype>(le::u32(input, 0), input.size() - 4);
   const QByteArray contents = input.mid(4, split);
   const QByteArray drawing = input.mid(4 + split);
-  if (const std::optional<pub::PubLayout> layout = pub::read_layout(contents, drawing)) {
+  const quill::StoryTable stories = pub::read_legacy_stories(contents);
+  for (const quill::Story& story : stories.stories) (void)story.paragraphs.size();
+  for (const std::optional<pub::PubLayout>& layout : {pub::read_layout(contents, drawing), pub::read_legacy_layout(contents)}) {
+    if (!layout) continue;
     for (const pub::LayoutPage& page : layout->pages) {
-      for (const pub::LayoutShape& shape : page.shapes) (void)shape.continues_chain();
+      for (const pub::LayoutShape& shape : page.shapes) {
+        (void)shape.continues_chain();
+        if (shape.table) {
+          for (const pub::ContentsCell& cell : shape.table->cells) (void)(cell.last_row + cell.last_column);
+        }
+      }
     }
   }
   return 0;

@@ -144,7 +144,7 @@ TEST(EditorWindow, InsertMenuAddsShapesLinesAndArrowsEachInOneStep) {
                                 "Add Arrow", "Import Image", "Import SVG"}));
   QMenu* shapes = window->command_action(EditorCommand::AddShape)->menu();
   ASSERT_NE(shapes, nullptr);
-  ASSERT_EQ(shapes->actions().size(), 16);
+  ASSERT_EQ(shapes->actions().size(), 25);
   QAction* heart = nullptr;
   for (QAction* action : shapes->actions()) {
     EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
@@ -160,7 +160,7 @@ TEST(EditorWindow, InsertMenuAddsShapesLinesAndArrowsEachInOneStep) {
     if (!action->isSeparator()) offered << action->text();
   }
   EXPECT_EQ(offered.mid(0, 5), (QStringList{"Add Rectangle", "Add Ellipse", "Add Card", "Add Line", "Add Arrow"}));
-  EXPECT_EQ(offered.size(), 5 + 16);
+  EXPECT_EQ(offered.size(), 5 + 25);
   EXPECT_TRUE(offered.contains("Star (5 points)"));
 
   const size_t depth = window->history().undo_depth();

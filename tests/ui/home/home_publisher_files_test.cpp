@@ -58,7 +58,7 @@ class HomePublisherFilesTest : public ::testing::Test {
 TEST_F(HomePublisherFilesTest, AFolderBecomesProjectsAndEveryFileIsListedWithItsResult) {
   MAQUETRA_REQUIRE_FIXTURES();
   add("poi/Simple.pub", "Simple.pub");
-  add("poi/SampleBrochure.pub", "2019/Brochure.pub");
+  add("poi/SampleNewsletter.pub", "2019/Autumn.pub");
   add("corrupt/truncated-half.pub", "2019/Broken.pub");
   HomeWindow home(fixture.container());
   QStringList rows;
@@ -84,14 +84,14 @@ TEST_F(HomePublisherFilesTest, AFolderBecomesProjectsAndEveryFileIsListedWithIts
   home._import_publisher_files();
   ASSERT_TRUE(wait_for_results());
 
-  EXPECT_EQ(rows, (QStringList{"2019/Brochure.pub | With limitations", "2019/Broken.pub | Failed",
+  EXPECT_EQ(rows, (QStringList{"2019/Autumn.pub | With limitations", "2019/Broken.pub | Failed",
                                "Simple.pub | Converted"}));
   EXPECT_TRUE(failed_details.startsWith("2019/Broken.pub could not be imported:\nBroken.pub could not be read"))
       << failed_details.toStdString();
   EXPECT_EQ(fixture.interaction.last_message().kind, "warn");
   EXPECT_EQ(fixture.interaction.dialog_titles, (QStringList{"Folder of Publisher Files", "Folder for the New Projects"}));
   EXPECT_EQ(target_entries(), (QStringList{"2019", "Simple.maquetra"}));
-  EXPECT_TRUE(QFileInfo::exists(target() + "/2019/Brochure.maquetra/project.json"));
+  EXPECT_TRUE(QFileInfo::exists(target() + "/2019/Autumn.maquetra/project.json"));
   ASSERT_EQ(home.editor_windows().size(), 1);
   EXPECT_EQ(home.editor_windows().first()->project().name, "Simple");
 }

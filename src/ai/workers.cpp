@@ -169,18 +169,6 @@ WorkerCallbacks result_callbacks(WorkerCallback on_finished, WorkerCallback on_f
 
 }  // namespace
 
-StartedWorker start_upscale(JobQueue& queue, const QString& job_id, UpscaleService& service,
-                            const QString& source, const QString& destination, const QString& asset_name,
-                            WorkerCallback on_finished, WorkerCallback on_failed, QObject* context) {
-  return run_job(
-      queue, job_id,
-      [&service, source, destination, asset_name](JobControl& control) {
-        service.upscale_2x(source, destination, &control);
-        return asset_name;
-      },
-      destination, result_callbacks(std::move(on_finished), std::move(on_failed)), context);
-}
-
 StartedWorker start_text_to_image(JobQueue& queue, const QString& job_id, TextToImageService& service,
                                   const QString& prompt, const QString& destination, const QString& asset_name,
                                   int width, int height, WorkerCallback on_finished, WorkerCallback on_failed,

@@ -14,7 +14,6 @@ namespace maquetra {
 
 class JobQueue;
 class TextToImageService;
-class UpscaleService;
 
 // The image-to-video clip service as its worker sees it (Creator Studio implements it).
 class ClipGenerator {
@@ -92,9 +91,6 @@ StartedWorker run_job(JobQueue& queue, const QString& job_id, BlockingWork work,
 using WorkerCallback = std::function<void(const QString&)>;
 
 // The AI jobs, each a run_job with the service call; `on_finished` receives `asset_name`.
-StartedWorker start_upscale(JobQueue& queue, const QString& job_id, UpscaleService& service,
-                            const QString& source, const QString& destination, const QString& asset_name,
-                            WorkerCallback on_finished, WorkerCallback on_failed, QObject* context = nullptr);
 StartedWorker start_text_to_image(JobQueue& queue, const QString& job_id, TextToImageService& service,
                                   const QString& prompt, const QString& destination, const QString& asset_name,
                                   int width, int height, WorkerCallback on_finished, WorkerCallback on_failed,

@@ -126,6 +126,15 @@ TEST(JobQueue, StaysConsistentUnderConcurrentWorkersAndUiCalls) {
   }
 }
 
+// A 2x upscale run as the editor runs one: the service call as the job's work.
+StartedWorker run_upscale(JobQueue& queue, const QString& job_id, UpscaleService& service, const QString& source,
+                          const QString& destination, WorkerCallbacks callbacks) {
+  return run_job(
+      queue, job_id,
+      [&service, source, destination](JobControl& control) { return service.upscale_2x(source, destination, &control); },
+      destination, std::move(callbacks));
+}
+
 // Runs workers against a fake text-to-image backend and records what reaches the UI thread.
 class WorkerTest : public ::testing::Test {
  protected:
@@ -295,11 +304,11 @@ TEST_F(WorkerTest, ManyConcurrentWorkersShareTheQueueSafely) {
     const QString id = queue.create(i % 2 ? "upscale_2x" : "text_to_image").job_id;
     ids << id;
     if (i % 2) {
-      threads.emplace_back(start_upscale(
-                               queue, id, upscaler, dir.file("source.png"),
-                               dir.file(QString("up%1.png").arg(i)), id,
-                               [this](const QString& name) { finished << name; },
-                               [this](const QString& message) { failed << message; })
+      WorkerCallbacks callbacks;
+      callbacks.on_finished = [this, id](const QString&) { finished << id; };
+      callbacks.on_failed = [this](const QString& message) { failed << message; };
+      threads.emplace_back(run_upscale(queue, id, upscaler, dir.file("source.png"),
+                                       dir.file(QString("up%1.png").arg(i)), std::move(callbacks))
                                .thread);
     } else {
       threads.emplace_back(start(id).thread);
@@ -436,7 +445,7 @@ TEST(UpscaleJob, ACancelledJobEndsCanceledAndLeavesNoOutput) {
   }
 }
 
-TEST(UpscaleJob, StartUpscaleCancelledRightAwayNeverReportsAResult) {
+TEST(UpscaleJob, AnUpscaleCancelledRightAwayNeverReportsAResult) {
   // Whether the cancel lands before the thread starts or during the work, the outcome is
   // the same for the caller.
   test::TempDir dir;
@@ -448,8 +457,11 @@ TEST(UpscaleJob, StartUpscaleCancelledRightAwayNeverReportsAResult) {
   const QString id = queue.create("upscale_2x").job_id;
   QStringList reports;
   const auto report = [&](const QString& text) { reports << text; };
+  WorkerCallbacks callbacks;
+  callbacks.on_finished = report;
+  callbacks.on_failed = report;
   const StartedWorker started =
-      start_upscale(queue, id, upscaler, dir.file("source.png"), dir.file("up.png"), "up.png", report, report);
+      run_upscale(queue, id, upscaler, dir.file("source.png"), dir.file("up.png"), std::move(callbacks));
   queue.cancel(id);
   wait_for_end(started.thread);
   EXPECT_EQ(status_of(queue, id), "canceled");

@@ -9,8 +9,8 @@
 namespace maquetra {
 
 // Every command a control of the editor window can run. A command gets its menu entry,
-// its buttons and its tool entry only once a handler is bound to it (EditorWindow::
-// bind_command), so no control is ever shown without something behind it.
+// its buttons and its tool entry only once a handler is bound to it (EditorCommandTable::
+// bind), so no control is ever shown without something behind it.
 enum class EditorCommand {
   Save,
   SaveAs,

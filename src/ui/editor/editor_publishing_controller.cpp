@@ -176,13 +176,6 @@ void EditorPublishingController::_quick_export_pack() {
   _export_pack(editor_, options);
 }
 
-void EditorPublishingController::_copy_current_assets_to(const QString& folder) {
-  const EditorFolders& folders = editor_.folders();
-  const QString project_assets =
-      folders.project_dir.isEmpty() ? QString() : QDir(folders.project_dir).filePath(QStringLiteral("assets"));
-  copy_project_assets(editor_.project(), {project_assets, folders.template_asset_dir}, folder);
-}
-
 void EditorPublishingController::_run_campaign_clone() {
   if (!ensure_project_folder(editor_)) return;
   const CampaignStateService& state = editor_.services().campaign_state_service;

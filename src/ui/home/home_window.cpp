@@ -882,10 +882,6 @@ void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outp
 // Guidance for a new user: the launch progress, the next best action, the guided brand
 // start and the rows of samples.
 
-QString HomeWindow::_onboarding_status_text() const {
-  return launch_progress_text(container_.campaign_state_service->load_onboarding());
-}
-
 void HomeWindow::show_onboarding_status(const DashboardInputs& inputs) {
   insights_->onboarding_status()->setText(launch_progress_text(inputs.progress));
 }

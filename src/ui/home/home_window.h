@@ -159,7 +159,6 @@ class HomeWindow : public QWidget {
 
   // Guidance for a new user and the guided brand start.
   // "Launch progress: …" from the onboarding record.
-  QString _onboarding_status_text() const;
   // The next step of the guided path. Throws when the records cannot be read.
   NextBestAction _next_best_action_state() const;
   // Shows the next best action and stores what its button runs.

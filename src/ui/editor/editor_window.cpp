@@ -412,6 +412,7 @@ QAction* EditorWindow::Impl::command_action(EditorCommand command) {
   QAction*& action = actions_[command];
   if (action != nullptr) return action;
   action = new QAction(command_icon(command), command_text(command), &q_);
+  action->setEnabled(command_enabled(command, history_));
   for (const MenuEntry& entry : editor_menu_entries()) {
     if (entry.command != command) continue;
     // A key listed twice would make the shortcut ambiguous and do nothing.
@@ -477,12 +478,13 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
   }
   auto* menu = new QMenu(parent);
   for (const EditorCommand command : bound) {
-    // A command that offers choices adds them after the plain commands.
+    if (commands_.find_menu(command) == nullptr) menu->addAction(command_action(command));
+  }
+  // A command that offers choices adds them after the plain commands.
+  for (const EditorCommand command : bound) {
     if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(command)) {
       menu->addSeparator();
       menu->addActions((*builder)(menu)->actions());
-    } else {
-      menu->addAction(command_action(command));
     }
   }
   const bool split = item.kind == CommandBarItemKind::Split;

@@ -1,6 +1,5 @@
 #include "ui/editor/editor_export_controller.h"
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +71,7 @@ bool EditorExportController::run_single_export(const QString& title, const QStri
 void EditorExportController::export_png() {
   run_single_export(QStringLiteral("Export PNG"), QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"),
                     [this](const QString& path) {
-                      const bool transparent = editor_.transparent_png_box().isChecked();
+                      const bool transparent = editor_.transparent_png();
                       const CanvasModel& canvas = editor_.project().canvas();
                       export_scene_to_png(editor_.scene(), canvas.width, canvas.height, path, transparent);
                       return single_export_settings(QStringLiteral("PNG"), transparent, 92, path);

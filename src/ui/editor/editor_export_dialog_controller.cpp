@@ -1,6 +1,5 @@
 #include "ui/editor/editor_export_dialog_controller.h"
 
-#include <QCheckBox>
 #include <QDir>
 
 #include "document/errors.h"
@@ -48,7 +47,7 @@ void EditorExportDialogController::export_dialog() {
   EditorExportController single(editor_);
   const QString format = from_json_text(values.at("format"));
   if (format == QLatin1String("PNG")) {
-    editor_.transparent_png_box().setChecked(values.at("transparent").get<bool>());
+    editor_.set_transparent_png(values.at("transparent").get<bool>());
     single.export_png();
   } else if (format == QLatin1String("JPG")) {
     single.export_jpg(values.at("quality").get<int>());

@@ -81,8 +81,7 @@ void EditorInsertController::place_in_view(const LayerModel& layer) {
   if (item == nullptr) return;
   const CanvasModel& canvas = editor_.project().canvas();
   const QRectF page(0, 0, canvas.width, canvas.height);
-  const CanvasView& view = editor_.canvas_view();
-  QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect().intersected(page);
+  QRectF visible = editor_.visible_page_area();
   if (visible.isEmpty()) visible = page;
   std::vector<QPointF> taken;
   for (const LayerModel& other : editor_.project().layers()) {

@@ -123,8 +123,7 @@ void EditorPublishingController::_show_publish_history() {
     _reexport_history_payload_from_history(path, dump(history_entry(payload)));
   };
   callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
-    auto* window = qobject_cast<EditorWindow*>(editor_.window());
-    if (auto* studio = window != nullptr ? window->controller<EditorCreatorStudioController>() : nullptr)
+    if (auto* studio = editor_.controller<EditorCreatorStudioController>())
       studio->send_history_payload_to_creator_studio(outputs, history_entry(payload));
   };
   PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks,

@@ -63,8 +63,6 @@
 #include "ui/widgets/command_bar.h"
 #include "ui/widgets/layer_row_delegate.h"
 #include "ui/widgets/layer_thumbnail.h"
-#include "ui/widgets/page_strip.h"
-#include "ui/widgets/page_thumbnails.h"
 #include "ui/widgets/progress_dialog.h"
 #include "ui/widgets/shape_menu.h"
 
@@ -197,9 +195,14 @@ class EditorWindow::Impl final : public EditorContext {
   void set_save_status(const QString& text) override;
   void set_status_line_provider(StatusLine line, TextProvider provider) override;
   void refresh_status_line(StatusLine line) override;
-  PageStrip& page_strip() override { return *page_strip_; }
-  CanvasView& canvas_view() override { return *canvas_view_; }
-  QCheckBox& transparent_png_box() override { return *transparent_png_box_; }
+  void set_page_strip(QWidget* strip, std::function<void()> refresh) override;
+  double zoom() const override { return canvas_view_->zoom(); }
+  void set_zoom(double factor) override { canvas_view_->set_zoom(factor); }
+  void fit_page() override { canvas_view_->fit_page(); }
+  QRectF visible_page_area() override;
+  void set_canvas_handlers(CanvasHandlers handlers) override;
+  bool transparent_png() const override { return transparent_png_box_->isChecked(); }
+  void set_transparent_png(bool transparent) override { transparent_png_box_->setChecked(transparent); }
   ProgressDialog* show_progress_dialog(const QString& title, const QString& message) override;
   void close_progress_dialog() override;
   void mark_saved() override;
@@ -208,6 +211,7 @@ class EditorWindow::Impl final : public EditorContext {
   bool run_command(EditorCommand command) override;
   bool command_bound(EditorCommand command) const override { return commands_.contains(command); }
   QString current_step_name() const override { return step_name_; }
+  std::vector<EditorController*> controllers() const override;
 
   // --- The window ---
   // The controllers of the features; each new feature is one line here.
@@ -275,7 +279,6 @@ class EditorWindow::Impl final : public EditorContext {
   std::array<QWidget*, 5> left_panels_{};
   std::array<QToolButton*, 5> rail_tabs_{};
   QPointer<ProgressDialog> progress_dialog_;
-  PageThumbnails page_thumbnails_{QSize(120, 72)};
 
   CommandBar* command_bar_ = nullptr;
   QVBoxLayout* rail_layout_ = nullptr;
@@ -287,7 +290,8 @@ class EditorWindow::Impl final : public EditorContext {
   QButtonGroup* tools_ = nullptr;
   CollapsibleSection* publish_section_ = nullptr;
   QVBoxLayout* publish_layout_ = nullptr;
-  PageStrip* page_strip_ = nullptr;
+  QVBoxLayout* canvas_column_ = nullptr;  // the canvas, then the page strip
+  std::function<void()> refresh_page_strip_;
   CanvasView* canvas_view_ = nullptr;
   QLabel* alignment_label_ = nullptr;
   QLabel* save_status_label_ = nullptr;
@@ -381,11 +385,7 @@ QAction* EditorWindow::command_action(EditorCommand command) const {
   return d_->command_action(command);
 }
 
-std::vector<EditorController*> EditorWindow::controllers() const {
-  std::vector<EditorController*> list;
-  for (const auto& controller : d_->controllers_) list.push_back(controller.get());
-  return list;
-}
+std::vector<EditorController*> EditorWindow::controllers() const { return d_->controllers(); }
 
 // --- Commands and their controls ---
 
@@ -697,8 +697,7 @@ QWidget* EditorWindow::Impl::build_middle_column() {
   connect(canvas_view_, &CanvasView::tool_changed, &q_, [this](CanvasTool tool) { show_tool(tool); });
   connect(scene_.get(), &QGraphicsScene::selectionChanged, &q_, [this] { on_scene_selection_changed(); });
 
-  page_strip_ = new PageStrip(column);
-  layout->addWidget(page_strip_);
+  canvas_column_ = layout;
   return column;
 }
 
@@ -960,17 +959,30 @@ void EditorWindow::Impl::sync_scene_paths() {
   scene_->asset_dir = folders_.asset_dir;
 }
 
-// The pages' pictures are drawn after the document is up to date with the canvas (the
-// properties refresh writes it back); only pages that changed are drawn again.
 void EditorWindow::Impl::refresh_page_strip() {
-  page_strip_->load_pages(project_.pages, project_.active_page_index);
-  page_thumbnails_.keep_only(project_);
-  if (page_strip_->isHidden()) return;
-  QList<QIcon> icons;
-  for (int i = 0; i < project_.page_count(); ++i) {
-    icons << page_thumbnails_.thumbnail(project_, i, folders_.project_dir, folders_.asset_dir);
-  }
-  page_strip_->set_thumbnails(icons);
+  if (refresh_page_strip_) refresh_page_strip_();
+}
+
+void EditorWindow::Impl::set_page_strip(QWidget* strip, std::function<void()> refresh) {
+  canvas_column_->addWidget(strip);
+  refresh_page_strip_ = std::move(refresh);
+}
+
+QRectF EditorWindow::Impl::visible_page_area() {
+  const CanvasModel& canvas = project_.canvas();
+  const QRectF page(0, 0, canvas.width, canvas.height);
+  return canvas_view_->mapToScene(canvas_view_->viewport()->rect()).boundingRect().intersected(page);
+}
+
+void EditorWindow::Impl::set_canvas_handlers(CanvasHandlers handlers) {
+  connect(canvas_view_, &CanvasView::nudge_requested, &q_, handlers.nudge);
+  connect(canvas_view_, &CanvasView::zoom_changed, &q_, handlers.zoom_changed);
+}
+
+std::vector<EditorController*> EditorWindow::Impl::controllers() const {
+  std::vector<EditorController*> list;
+  for (const auto& controller : controllers_) list.push_back(controller.get());
+  return list;
 }
 
 void EditorWindow::Impl::refresh_layers_list() {

@@ -159,11 +159,11 @@ TEST(EditorWindow, CtrlYRedoesLikeCtrlShiftZ) {
   auto window = h.open(project_with({}));
   ASSERT_TRUE(shown_active(*window));
   click_control(*window, "Add Rectangle");
-  window->context().canvas_view().setFocus();
+  test::canvas_view(*window).setFocus();
   for (const QKeySequence& keys : {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}) {
     window->run_command(EditorCommand::Undo);
     ASSERT_TRUE(window->project().layers().empty());
-    QTest::keySequence(&window->context().canvas_view(), keys);
+    QTest::keySequence(&test::canvas_view(*window), keys);
     EXPECT_EQ(layer_names(window->project()), QStringList{"Rectangle"}) << keys.toString().toStdString();
   }
 }
@@ -172,7 +172,7 @@ TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   EditorHarness h;
   // "b" shares the top edge of "a": a one-unit step off that edge must not snap back.
   auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
-  CanvasView* view = &window->context().canvas_view();
+  CanvasView* view = &test::canvas_view(*window);
   select_on_canvas(*window, {"a"});
   const size_t depth = window->history().undo_depth();
   QTest::keyClick(view, Qt::Key_Up);
@@ -210,7 +210,7 @@ TEST(EditorWindow, EnterEditsTheSelectedTextAndEscapeEndsTheEditingThenTheSelect
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
   ASSERT_TRUE(shown_active(*window));
-  CanvasView* view = &window->context().canvas_view();
+  CanvasView* view = &test::canvas_view(*window);
   view->setFocus();
   select_on_canvas(*window, {"a"});
   QTest::keyClick(view, Qt::Key_Return);
@@ -263,7 +263,7 @@ TEST(EditorWindow, ZoomKeysAndStatusBarMenu) {
   EditorHarness h;
   auto window = h.open(project_with({}));
   ASSERT_TRUE(shown_active(*window));
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   auto* canvas = window->controller<EditorCanvasController>();
   ASSERT_NE(canvas, nullptr);
   QTest::keySequence(window.get(), QKeySequence("Ctrl+1"));
@@ -287,7 +287,7 @@ TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
   auto window = h.open(project_with({}));
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   view.set_zoom(2.0);
   view.centerOn(400, 500);  // the view lies wholly on the page
   QTest::qWait(50);

@@ -86,7 +86,7 @@ TEST(EditorExport, SingleExportsWriteRecordAndReportTheirSettings) {
 TEST(EditorExport, TransparentPngIsRecordedAsSuch) {
   EditorHarness h;
   auto window = saved_window(h, red_square_project());
-  (&window->context().transparent_png_box())->setChecked(true);
+  window->context().set_transparent_png(true);
   h.interaction.file_answers = {h.tmp.file("t.png")};
   window->command_action(EditorCommand::ExportPng)->trigger();
   EXPECT_EQ(last_export(h).export_settings["transparent"], true);

@@ -1,7 +1,7 @@
 # Where an installation puts things, below any prefix (/usr for the Debian package,
 # /opt/maquetra, ~/.local):
 #   lib/maquetra/             the program's own folder: maquetra, maquetra-cli, templates/,
-#                             fonts/, third_party/bg_remove/ and lib/ (the libraries opened on
+#                             fonts/, third_party/bg_remove/, third_party/icons/ and lib/ (the libraries opened on
 #                             first use, ONNX Runtime). The programs find everything beside
 #                             themselves, so the folder works wherever it lies.
 #   bin/                      links to the two programs

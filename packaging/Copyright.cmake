@@ -78,6 +78,16 @@ Comment: The editor's command icons, outline SVG pictures of the npm package @ta
  are built into these programs under the Expat (MIT) licence.
 ")
   list(APPEND licences Expat)
+  if(EXISTS "${CMAKE_SOURCE_DIR}/third_party/icons/LICENSE")
+    _maquetra_split_licence("${CMAKE_SOURCE_DIR}/third_party/icons/LICENSE" icon_set_holders ignored)
+    string(APPEND out "
+Files: ${app}/third_party/icons/*
+Copyright: ${icon_set_holders}
+License: Expat
+Comment: The icon set of the Elements panel, the outline and filled SVG pictures of the npm
+ package @tabler/icons, with its licence (LICENSE) beside them.
+")
+  endif()
 
   if(MAQUETRA_HAVE_ONNXRUNTIME AND EXISTS "${ONNXRUNTIME_ROOT}/LICENSE")
     _maquetra_split_licence("${ONNXRUNTIME_ROOT}/LICENSE" ort_holders ignored)

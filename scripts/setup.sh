@@ -63,4 +63,6 @@ fi
 # Families Debian lacks come from the npm registry; without them those designs fall back.
 bash scripts/fetch-fonts.sh third_party/fonts || echo "setup: the bundled fonts could not be fetched; text set in Montserrat, Poppins, Playfair Display or Oswald falls back to an installed family" >&2
 bash scripts/fetch-bg-model.sh third_party/bg_remove || echo "setup: the background-removal model could not be fetched; Remove Background will report itself not installed" >&2
+# The whole icon set for the Elements panel; without it the panel offers shapes and decorations only.
+bash scripts/fetch-icon-set.sh third_party/icons || echo "setup: the icon set could not be fetched; the Elements panel will offer shapes and decorations only" >&2
 echo "setup: done"

@@ -412,15 +412,19 @@ LayerModel DesignScene::add_rounded_card() {
 LayerModel DesignScene::add_path_shape(const QString& name) {
   const NamedPath* outline = find_named_path(name);
   if (outline == nullptr) throw ValueError("There is no shape named " + name.toStdString());
-  const QString label = QString::fromUtf8(outline->label);
+  return add_outline(QString::fromUtf8(outline->label), QString::fromLatin1(outline->data), outline->aspect);
+}
+
+LayerModel DesignScene::add_outline(const QString& label, const QString& data, double aspect) {
   ShapeObjectModel obj;
   obj.shape_type = ShapeType::Path;
-  obj.path = QString::fromLatin1(outline->data);
+  obj.path = data;
   obj.fill = QStringLiteral("#2D7FF9");
   obj.stroke_style = StrokeStyle::None;
-  // 200 units along the longer side, in the proportions the outline is drawn for.
-  const double w = outline->aspect >= 1 ? 200 : 200 * outline->aspect;
-  const double h = outline->aspect >= 1 ? 200 / outline->aspect : 200;
+  // Long thin outlines (dividers, rules) get twice the length, so they do not end up hairlines.
+  const double longer = std::max(aspect, 1 / aspect) >= 4 ? 400 : 200;
+  const double w = aspect >= 1 ? longer : longer * aspect;
+  const double h = aspect >= 1 ? longer / aspect : longer;
   return append_layer(new_layer(label, label, 120, 120, std::round(w), std::round(h), obj));
 }
 

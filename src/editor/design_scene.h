@@ -103,6 +103,10 @@ class DesignScene : public QGraphicsScene {
   // A path shape of a built-in outline (document/shape_catalogue.h); ValueError for an
   // unknown name.
   LayerModel add_path_shape(const QString& name);
+  // A path shape of this outline (SVG path data in the unit box), 200 units along its longer
+  // side (400 for one four times as long as it is wide) in the proportions `aspect`
+  // (width / height), named `label`.
+  LayerModel add_outline(const QString& label, const QString& data, double aspect);
   // A level line, with an arrow head at its end when `arrow`.
   LayerModel add_line(bool arrow);
   LayerModel add_icon_asset(const QString& asset_filename);

@@ -7,6 +7,7 @@
 
 #include "document/rich_text.h"
 #include "document/shape_catalogue.h"
+#include "services/element_library.h"
 #include "services/layer_commands.h"
 
 namespace maquetra {
@@ -87,8 +88,11 @@ QString object_kind_label(const ObjectModel& object) {
     return headed ? QStringLiteral("Arrow") : QStringLiteral("Line");
   }
   if (shape.shape_type == ShapeType::Path) {
-    const NamedPath* outline = find_named_path_with_data(shape.path);
-    return outline != nullptr ? QString::fromUtf8(outline->label) : QStringLiteral("Custom Shape");
+    if (const NamedPath* outline = find_named_path_with_data(shape.path)) return QString::fromUtf8(outline->label);
+    if (const ElementOutline* outline = find_element_outline_with_data(shape.path)) {
+      return QString::fromUtf8(outline->label);
+    }
+    return QStringLiteral("Custom Shape");
   }
   return QStringLiteral("Rectangle");
 }

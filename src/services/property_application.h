@@ -30,8 +30,8 @@ const QList<Choice>& line_direction_choices();
 const QList<Choice>& line_end_choices();
 
 // What a layer holds, in words: "Text", "Picture", "Icon", "Rectangle", "Ellipse", "Line",
-// "Arrow" (a line with a head at either end), a built-in outline's label ("Star (5 points)")
-// or "Custom Shape" for any other outline.
+// "Arrow" (a line with a head at either end), a built-in outline's label ("Star (5 points)"),
+// an Elements panel outline's label ("Wave Divider") or "Custom Shape" for any other outline.
 QString object_kind_label(const ObjectModel& object);
 
 struct TextStylePreset {

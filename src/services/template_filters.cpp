@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "config/catalogues.h"
+
 namespace maquetra {
 
 namespace {
@@ -17,7 +19,7 @@ bool matches_performance(const TemplateUsage& usage, const QString& performance)
 bool matches_search(const TemplateInfo& info, const QString& search) {
   if (search.isEmpty()) return true;
   const QStringList parts = QStringList{info.name, info.category, info.description, info.target_use} + info.tags +
-                            info.recommended_sizes + info.sections;
+                            info.recommended_sizes + info.sections + info.trades;
   return parts.join(QLatin1Char(' ')).toLower().contains(search);
 }
 
@@ -29,6 +31,8 @@ bool keeps(const TemplateUsage& usage, const TemplateFilters& filters, const QSt
           info.business_types.contains(filters.business_type)) &&
          (filters.objective == QLatin1String(kAllObjectives) || info.objectives.contains(filters.objective)) &&
          (filters.group == QLatin1String(kAllGroups) || filters.group == usage.group) &&
+         (filters.size == QLatin1String(kAllSizes) || info.recommended_sizes.contains(filters.size)) &&
+         (filters.trade == QLatin1String(kAllTrades) || info.trades.contains(filters.trade)) &&
          (!filters.brand_ready || info.brand_friendly) && matches_performance(usage, filters.performance) &&
          matches_search(info, search);
 }
@@ -105,6 +109,15 @@ QStringList listing_values(const QList<TemplateInfo>& templates, QStringList Tem
   QStringList values;
   for (const TemplateInfo& info : templates) values += info.*field;
   return sorted_distinct(values);
+}
+
+QStringList listing_sizes(const QList<TemplateInfo>& templates) {
+  QStringList offered = listing_values(templates, &TemplateInfo::recommended_sizes);
+  QStringList sizes;
+  for (const CanvasPreset& preset : BUSINESS_CANVAS_PRESETS) {
+    if (offered.removeAll(preset.name) > 0) sizes.append(preset.name);
+  }
+  return sizes + offered;
 }
 
 }  // namespace maquetra

@@ -18,6 +18,8 @@ inline constexpr const char* kAllSections = "All Sections";
 inline constexpr const char* kAllBusinesses = "All Businesses";
 inline constexpr const char* kAllObjectives = "All Objectives";
 inline constexpr const char* kAllGroups = "All Groups";
+inline constexpr const char* kAllSizes = "All Sizes";
+inline constexpr const char* kAllTrades = "All Trades";
 inline constexpr const char* kAllPerformance = "All Performance";
 inline constexpr const char* kAllTemplates = "All Templates";
 inline constexpr const char* kBrandReady = "Brand Ready";
@@ -56,19 +58,24 @@ struct TemplateFilters {
   bool brand_ready = false;
   QString group = kAllGroups;
   QString performance = kAllPerformance;
+  QString size = kAllSizes;    // one of the recommended sizes
+  QString trade = kAllTrades;  // one of the trades
   QString search;  // as typed; compared trimmed and in lower case
   QString sort = kRecommended;
 };
 
 // The templates the filters keep, sorted by the chosen sort (ties keep listing order).
-// Search looks at the name, category, description, target use, tags, recommended sizes and
-// sections. The result points into `templates`.
+// Search looks at the name, category, description, target use, tags, recommended sizes,
+// sections and trades. The result points into `templates`.
 QList<TemplateUsage> browse_templates(const QList<TemplateInfo>& templates, const OnboardingProgress& progress,
                                       const TemplateFilters& filters);
 
 // The distinct non-empty values of one listing field, sorted (the entries of a filter list).
 QStringList listing_values(const QList<TemplateInfo>& templates, QString TemplateInfo::*field);
 QStringList listing_values(const QList<TemplateInfo>& templates, QStringList TemplateInfo::*field);
+// The sizes the templates recommend, in the canvas catalogue's order (sizes it does not know
+// last, sorted).
+QStringList listing_sizes(const QList<TemplateInfo>& templates);
 // The distinct non-empty values, sorted by code point.
 QStringList sorted_distinct(QStringList values);
 

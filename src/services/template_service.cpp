@@ -132,6 +132,7 @@ ScannedTemplate scan_template(const QString& folder, const QString& template_id)
   if (info.sections.isEmpty()) info.sections = sorted_distinct(design.section_names);
   info.business_types = cleaned(manifest.business_types);
   info.objectives = cleaned(manifest.objectives);
+  info.trades = cleaned(manifest.trades);
 
   if (info.preview_path) info.quality_flags.append(QStringLiteral("Preview"));
   if (info.brand_friendly && names_mention_brand(design.layer_names)) {
@@ -200,11 +201,12 @@ TemplateManifest read_template_manifest(const Json& value, const std::string& pa
   manifest.sections = r.text_list("sections");
   manifest.business_types = r.text_list("business_types");
   manifest.objectives = r.text_list("objectives");
+  manifest.trades = r.text_list("trades");
   return manifest;
 }
 
 Json to_json(const TemplateManifest& manifest) {
-  return Json{
+  Json json{
       {"name", to_json(manifest.name)},
       {"category", to_json(manifest.category)},
       {"tags", to_json(manifest.tags)},
@@ -216,6 +218,8 @@ Json to_json(const TemplateManifest& manifest) {
       {"business_types", to_json(manifest.business_types)},
       {"objectives", to_json(manifest.objectives)},
   };
+  if (!manifest.trades.isEmpty()) json["trades"] = to_json(manifest.trades);
+  return json;
 }
 
 TemplateService::TemplateService(QString templates_dir) : templates_dir_(std::move(templates_dir)) {

@@ -26,6 +26,9 @@ struct TemplateManifest {
   QStringList sections;
   QStringList business_types;
   QStringList objectives;
+  // The trades the design is made for ("Cafe", "Barber"), finer than the business types;
+  // written only when there are some, so manifests without them keep their bytes.
+  QStringList trades;
 
   bool operator==(const TemplateManifest&) const = default;
 };
@@ -50,6 +53,7 @@ struct TemplateInfo {
   QStringList sections;
   QStringList business_types;
   QStringList objectives;
+  QStringList trades;  // trimmed, empty ones removed
 
   bool operator==(const TemplateInfo&) const = default;
 };

@@ -103,7 +103,7 @@ TEST(SelfTestProcess, SwitchAfterOtherArgumentsRunsTheSelfTest) {
                                             "svg_icons", "optional_ai_honest"}));
   // The built-in library and every module pass: the line ends with no errors and no failures.
   EXPECT_TRUE(output.trimmed().endsWith("\"errors\": [], \"failed\": []}")) << output.toStdString();
-  EXPECT_EQ(report["results"]["template_renders"]["template"], "business_card_modern");
+  EXPECT_EQ(report["results"]["template_renders"]["template"], "accounting_linkedin_banner") << "the first in the library";
   EXPECT_EQ(report["results"]["print_export"]["pages"], 2);
   EXPECT_EQ(process.exitCode(), 0);
   EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).isEmpty());

@@ -53,6 +53,10 @@ check_layout() {
     [ "$(cd "$source_dir/third_party/fonts" && find . -type f | sort)" = "$(cd "$app/fonts" && find . -type f | sort)" ] ||
       fail "the installed fonts differ from the bundled ones"
   fi
+  if [ -f "$source_dir/third_party/icons/index.tsv" ]; then
+    [ "$(cd "$source_dir/third_party/icons" && find . -type f | sort)" = "$(cd "$app/third_party/icons" && find . -type f | sort)" ] ||
+      fail "the installed icon set differs from the fetched one"
+  fi
   if [ -f "$source_dir/third_party/bg_remove/model.onnx" ]; then
     for path in model.onnx model.json LICENSE.md NOTICE.txt; do
       [ -f "$app/third_party/bg_remove/$path" ] || fail "the background-removal model's $path is not installed"

@@ -321,7 +321,9 @@ TEST(ApplyPropertiesTest, ALayerNamedAfterItsKindFollowsAChangeOfKind) {
   EXPECT_EQ(object_kind_label(project.layers()[0].object), "Heart");
   star.path = "M0 0 L1 1 L0 1 Z";
   EXPECT_EQ(object_kind_label(star), "Right Triangle");
-  star.path = "M0 0 L1 0 L0 1 Z";
+  star.path = "M0 0 L1 0 L0 1 Z";  // the Elements panel's corner ornament
+  EXPECT_EQ(object_kind_label(star), "Corner Triangle");
+  star.path = "M0 0 L1 0 L0.5 1 Z";
   EXPECT_EQ(object_kind_label(star), "Custom Shape");
 }
 

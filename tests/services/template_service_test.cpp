@@ -78,7 +78,7 @@ TEST(TemplateServiceTest, ManifestValuesAreTrimmedAndDefaulted) {
   Library library;
   library.add("plain", R"({"name": "  ", "category": " ", "tags": [" sale ", "", "promo"],
       "target_use": " Flyer ", "recommended_sizes": ["Flyer ", " "], "description": " Bold. ",
-      "business_types": [" retail", ""], "objectives": ["", "sale promo "]})",
+      "business_types": [" retail", ""], "objectives": ["", "sale promo "], "trades": [" Florist ", ""]})",
               kEmptyDesign);
   library.add("named", R"({"name": " Menu Board ", "category": "Food"})", kEmptyDesign, true);
 
@@ -100,6 +100,8 @@ TEST(TemplateServiceTest, ManifestValuesAreTrimmedAndDefaulted) {
   EXPECT_EQ(plain.description, "Bold.");
   EXPECT_EQ(plain.business_types, QStringList{"retail"});
   EXPECT_EQ(plain.objectives, QStringList{"sale promo"});
+  EXPECT_EQ(plain.trades, QStringList{"Florist"});
+  EXPECT_TRUE(named.trades.isEmpty());
 }
 
 TEST(TemplateServiceTest, QualityFlagsFollowTheirFixedOrder) {
@@ -306,6 +308,18 @@ TEST(TemplateServiceTest, SavingSectionsCleansThemAndRewritesTheWholeManifest) {
 })";
   EXPECT_EQ(test::read_all(library.file("promo", "manifest.json")), expected);
   EXPECT_EQ(service.list_templates().at(0).sections, (QStringList{"Header", "Offer", "Footer"}));
+}
+
+// Trades are written after the other fields, and only when there are some.
+TEST(TemplateServiceTest, SavingSectionsKeepsTheTrades) {
+  Library library;
+  library.add("shop", R"({"name": "Shop", "trades": ["Florist", "Bakery"]})", kEmptyDesign);
+  const TemplateService service(library.root());
+  service.save_template_sections("shop", {"Header"});
+  const QByteArray saved = test::read_all(library.file("shop", "manifest.json"));
+  EXPECT_TRUE(saved.endsWith("\"objectives\": [],\n  \"trades\": [\n    \"Florist\",\n    \"Bakery\"\n  ]\n}"))
+      << saved.toStdString();
+  EXPECT_EQ(service.list_templates().at(0).trades, (QStringList{"Florist", "Bakery"}));
 }
 
 TEST(TemplateServiceTest, SavingSectionsNeedsAManifest) {

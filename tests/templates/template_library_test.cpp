@@ -494,6 +494,101 @@ TEST(TemplateLibraryTest, BrandFriendlyDesignsCarryThePlaceholderLayers) {
   }
 }
 
+// The trades a template may name (the browser's trade chips).
+const QSet<QString> kTrades = {"Accounting", "Auto Repair", "Bakery",      "Barber",      "Boutique",
+                               "Cafe",       "Cleaning",    "Coaching",    "Consulting",  "Dental",
+                               "Electrician", "Events",     "Florist",     "Gym",         "Landscaping",
+                               "Law Firm",   "Online Shop", "Pet Care",    "Photography", "Plumbing",
+                               "Real Estate", "Restaurant", "Salon",       "Spa",         "Yoga Studio"};
+
+// How much of two layouts is the same: the share of the smaller design's layers whose box
+// (as a share of the page) the other design has too, within a twentieth of the page on
+// every edge. A recoloured copy scores 1.
+double layout_overlap(const PageModel& a, const PageModel& b) {
+  const auto boxes = [](const PageModel& page) {
+    std::vector<QRectF> list;
+    for (const LayerModel& layer : page.layers) {
+      const BaseObjectModel& o = layer.base();
+      list.emplace_back(o.x / page.canvas.width, o.y / page.canvas.height, o.width / page.canvas.width,
+                        o.height / page.canvas.height);
+    }
+    return list;
+  };
+  const std::vector<QRectF> first = boxes(a);
+  const std::vector<QRectF> second = boxes(b);
+  const std::vector<QRectF>& fewer = first.size() <= second.size() ? first : second;
+  const std::vector<QRectF>& more = first.size() <= second.size() ? second : first;
+  if (fewer.empty()) return 0;
+  constexpr double kNear = 0.05;
+  int shared = 0;
+  for (const QRectF& box : fewer) {
+    shared += std::any_of(more.begin(), more.end(), [&](const QRectF& other) {
+      return std::abs(box.left() - other.left()) <= kNear && std::abs(box.top() - other.top()) <= kNear &&
+             std::abs(box.right() - other.right()) <= kNear && std::abs(box.bottom() - other.bottom()) <= kNear;
+    });
+  }
+  return static_cast<double>(shared) / static_cast<double>(fewer.size());
+}
+
+// The rules of the set as a whole: enough designs for each common size (a design counts for
+// the size it is drawn in, its first recommended size), enough trades, each design ready for
+// the brand kit in one type pairing, and no two designs of one size that share their layout.
+TEST(TemplateLibraryTest, TheSetHasSeveralLayoutsForEveryCommonSizeAndTrade) {
+  struct SizeRule {
+    QStringList sizes;  // the size, or sizes drawn on the same canvas that count together
+    int at_least;
+  };
+  const std::vector<SizeRule> rules{
+      {{"Instagram Post"}, 2},        {{"Instagram Story"}, 2},      {{"Instagram Portrait", "Facebook Post"}, 2},
+      {{"Facebook Link"}, 2},         {{"Facebook Cover"}, 2},       {{"YouTube Thumbnail"}, 2},
+      {{"LinkedIn Banner"}, 2},       {{"Pinterest Pin"}, 2},        {{"X Post"}, 2},
+      {{"Email Header"}, 2},          {{"A4 Portrait", "Menu A4"}, 2}, {{"A5 Flyer"}, 2},
+      {{"Flyer", "Poster"}, 2},       {{"Business Card"}, 2},
+  };
+  EXPECT_GE(library().size(), 60);
+  for (const SizeRule& rule : rules) {
+    int count = 0;
+    for (const Template& t : library()) count += rule.sizes.contains(t.manifest.recommended_sizes.value(0));
+    EXPECT_GE(count, rule.at_least) << rule.sizes.join(" or ").toStdString();
+  }
+
+  QSet<QString> trades;
+  for (const Template& t : library()) {
+    SCOPED_TRACE(t.id.toStdString());
+    EXPECT_FALSE(t.manifest.trades.isEmpty()) << "every design names its trades";
+    EXPECT_TRUE(t.manifest.brand_friendly) << "every design takes the brand kit";
+    for (const QString& trade : t.manifest.trades) {
+      EXPECT_TRUE(kTrades.contains(trade)) << trade.toStdString();
+      trades.insert(trade);
+    }
+    EXPECT_LE(families_of(t.project).size(), 3) << "a display face, a body face and at most one accent";
+  }
+  EXPECT_GE(trades.size(), 10);
+
+  for (qsizetype i = 0; i < library().size(); ++i) {
+    for (qsizetype j = i + 1; j < library().size(); ++j) {
+      const PageModel& a = library()[i].project.pages.front();
+      const PageModel& b = library()[j].project.pages.front();
+      if (a.canvas.width != b.canvas.width || a.canvas.height != b.canvas.height) continue;
+      EXPECT_LT(layout_overlap(a, b), 0.5)
+          << library()[i].id.toStdString() << " and " << library()[j].id.toStdString() << " share a layout";
+    }
+  }
+}
+
+// The comparison above tells a recoloured copy from a new arrangement.
+TEST(TemplateLibraryTest, LayoutOverlapSeesACopyAndNotADifferentArrangement) {
+  const Template* menu = find("menu_special_highlight");
+  const Template* testimonial = find("testimonial_quote_card");
+  ASSERT_TRUE(menu && testimonial);
+  PageModel copy = menu->project.pages.front();
+  for (LayerModel& layer : copy.layers) {
+    if (auto* shape = layer.as<ShapeObjectModel>()) shape->fill = "#123456";
+  }
+  EXPECT_DOUBLE_EQ(layout_overlap(menu->project.pages.front(), copy), 1.0);
+  EXPECT_LT(layout_overlap(menu->project.pages.front(), testimonial->project.pages.front()), 0.5);
+}
+
 TEST(TemplateLibraryTest, EveryCatalogueTemplateExists) {
   for (const CampaignDefinition& campaign : CAMPAIGN_DEFINITIONS) {
     const Template* t = find(campaign.template_id);

@@ -310,6 +310,55 @@ def latte_top():
     return c
 
 
+def _loaf(c, cx, cy, rx, ry, angle, cuts, seed):
+    """A round or long crusty loaf seen from above, scored across."""
+    outline = rotated(ellipse(cx, cy, rx, ry), cx, cy, angle)
+    reach = max(rx, ry) + 40
+    bbox = (cx - reach, cy - reach, cx + reach, cy + reach)
+    c.shadow(outline, blur=36, dx=16, dy=22, opacity=0.4, bbox=bbox)
+    c.fill(outline, radial(cx - rx * 0.25, cy - ry * 0.3, max(rx, ry) * 1.3, (0, "#E8B36A"), (0.6, "#C27A35"),
+                           (1, "#7E4519")), bbox=bbox)
+    rng = np.random.default_rng(seed)
+    ca, sa = math.cos(angle), math.sin(angle)
+    for i in range(cuts):
+        t = (i + 0.5) / cuts * 2 - 1
+        along = t * rx * 0.72
+        half = ry * 0.55 * math.sqrt(max(0.0, 1 - t * t)) + ry * 0.1
+        x, y = cx + along * ca, cy + along * sa
+        tilt = angle + math.pi / 2 + 0.5 + rng.uniform(-0.05, 0.05)
+        ax, ay = x - half * math.cos(tilt), y - half * math.sin(tilt)
+        bx, by = x + half * math.cos(tilt), y + half * math.sin(tilt)
+        c.fill(segment(ax, ay, bx, by, min(ry * 0.06, 10)), "#F3D7A2", soft=3, bbox=bbox)
+        c.fill(segment(ax + 3, ay + 3, bx + 3, by + 3, min(ry * 0.025, 4)), "#8A4A1A", opacity=0.6, soft=2,
+               bbox=bbox)
+    c.fill(intersect(outline, shifted(outline, rx * 0.12, ry * 0.18)), "#FFF1CF", opacity=0.18, soft=20, bbox=bbox)
+
+
+@artwork("bread_board")
+def bread_board():
+    w, h = 1400, 1400
+    c = Canvas(w, h)
+    _wood(c, base="#9A6B45", dark="#7A4F30", seed=5)
+    c.fill(circle(700, 700, 760), "#FFE7C4", opacity=0.14, soft=520)
+    # a round board, the loaves on it and a scatter of flour
+    c.shadow(circle(720, 680, 520), blur=50, dx=20, dy=28, opacity=0.4)
+    c.fill(circle(720, 680, 520), radial(640, 600, 620, (0, "#E3C29A"), (1, "#B88A5E")))
+    c.fill(ring(720, 680, 500, 8), "#A07448", opacity=0.6, soft=4)
+    rng = np.random.default_rng(21)
+    for i in range(260):
+        x, y = rng.uniform(300, 1140), rng.uniform(260, 1100)
+        if (x - 720) ** 2 + (y - 680) ** 2 < 470 ** 2:
+            c.fill(circle(x, y, rng.uniform(2, 6)), "#FFFDF7", opacity=rng.uniform(0.3, 0.8), soft=2,
+                   bbox=(x - 8, y - 8, x + 8, y + 8))
+    _loaf(c, 640, 560, 260, 230, 0.3, 4, seed=3)
+    _loaf(c, 860, 930, 330, 95, -0.55, 5, seed=4)
+    _croissant(c, 300, 1150, 0.95, -0.3)
+    _croissant(c, 1160, 330, 0.8, 2.5)
+    c.vignette(0.35)
+    c.grain(0.012, seed=17)
+    return c
+
+
 @artwork("burger_combo")
 def burger_combo():
     w, h = 1400, 1100

@@ -124,6 +124,47 @@ def fitted_width_size(font, size, bold):
     return round(size / ratio) if ratio > 1.0 else size
 
 
+# The trades the templates are made for, finer than the business types (the browser's
+# trade chips).
+TRADES = (
+    "Accounting", "Auto Repair", "Bakery", "Barber", "Boutique", "Cafe", "Cleaning", "Coaching",
+    "Consulting", "Dental", "Electrician", "Events", "Florist", "Gym", "Landscaping", "Law Firm",
+    "Online Shop", "Pet Care", "Photography", "Plumbing", "Real Estate", "Restaurant", "Salon",
+    "Spa", "Yoga Studio",
+)
+
+
+def star_path(points, inner):
+    """SVG path data of a star or burst of `points` points in the unit box, the inner corners
+    at `inner` of the radius (0.8 gives a sale burst, 0.4 a star)."""
+    corners = []
+    for i in range(2 * points):
+        radius = 0.5 if i % 2 == 0 else 0.5 * inner
+        angle = -math.pi / 2 + i * math.pi / points
+        corners.append((0.5 + radius * math.cos(angle), 0.5 + radius * math.sin(angle)))
+    xs = [x for x, _ in corners]
+    ys = [y for _, y in corners]
+    x0, y0, w, h = min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+    return "M" + " L".join(f"{round((x - x0) / w, 4):g} {round((y - y0) / h, 4):g}" for x, y in corners) + " Z"
+
+
+# The pairings the designs are set in: each display face with the body faces the font
+# catalogue's hints pair it with; the accent, where there is one, is the script.
+PAIRINGS = {
+    "Playfair Display": {"Lato", "Open Sans", "Montserrat", "Inter", "Poppins"},
+    "EB Garamond": {"Inter", "Lato"},
+    "Roboto Slab": {"Roboto"},
+    "League Spartan": {"Inter", "Open Sans", "Poppins"},
+    "Bebas Neue": {"Montserrat", "Open Sans", "Lato", "Poppins"},
+    "Oswald": {"Lato", "Open Sans", "Montserrat", "Poppins"},
+    "Montserrat": {"Lato", "Open Sans"},
+    "Comfortaa": {"Quicksand"},
+    "Quicksand": {"Poppins", "Lato"},
+    "Poppins": {"Lato"},
+}
+ACCENTS = {"Dancing Script"}
+
+
 # The type roles of a design: a display or serif face for headlines, a sans for the body
 # and, where the business suits it, a script for one accent line.
 ROLES = ("display", "body", "accent")
@@ -254,18 +295,29 @@ class Page:
             "stroke_style": stroke_style if stroke else "none",
         }, key)
 
+    def path(self, name, data, x, y, width, height, *, fill, section, key=None):
+        """A path shape: SVG path data in the unit box, scaled to the box."""
+        return self._add(name, section, {
+            "type": "shape", "x": x, "y": y, "width": width, "height": height, "shadow": None,
+            "shape_type": "path", "fill": fill, "stroke": "#333333", "stroke_width": 0,
+            "gradient": None, "corner_radius": 0, "stroke_style": "none", "path": data,
+        }, key)
+
     def circle(self, name, cx, cy, r, **kw):
         """A circle drawn as a fully rounded rectangle (painted with antialiasing)."""
         return self.rect(name, cx - r, cy - r, 2 * r, 2 * r, radius=r, **kw)
 
     def image(self, name, art, x, y, width, height, *, section, mode="fill", focus="center",
-              offset=(0, 0), zoom=100, shadow=None, key=None):
+              offset=(0, 0), zoom=100, shadow=None, key=None, radius=0):
         asset_id = self.design.art_asset(art)
-        return self._add(name, section, {
+        picture = {
             "type": "image", "x": x, "y": y, "width": width, "height": height, "shadow": shadow,
             "asset_id": asset_id, "scale_mode": mode, "crop_focus": focus,
             "crop_offset_x": offset[0], "crop_offset_y": offset[1], "crop_zoom": zoom,
-        }, key)
+        }
+        if radius:
+            picture["corner_radius"] = radius
+        return self._add(name, section, picture, key)
 
     def logo(self, x, y, size, *, section="Header", shadow=None):
         """The "Brand Logo" placeholder that brand application swaps for the real logo."""
@@ -332,8 +384,15 @@ class Design:
     """One template: manifest values, pages and the asset files they use."""
 
     def __init__(self, template_id, *, name, category, tags, target_use, sizes, description,
-                 sections, business_types, objectives, fonts, brand_friendly=True):
-        """`fonts` pairs the type roles: (display, body) or (display, body, accent)."""
+                 sections, business_types, objectives, fonts, trades=(), brand_friendly=True):
+        """`fonts` pairs the type roles: (display, body) or (display, body, accent); `trades`
+        names the trades the design is made for (TRADES)."""
+        display, body = fonts[0], fonts[1]
+        if body not in PAIRINGS.get(display, set()) or any(f not in ACCENTS for f in fonts[2:]):
+            raise ValueError(f"{template_id}: {', '.join(fonts)} is none of the curated pairings")
+        unknown = set(trades) - set(TRADES)
+        if unknown:
+            raise ValueError(f"{template_id}: unknown trades {sorted(unknown)}")
         self.template_id = template_id
         self.fonts = dict(zip(ROLES, fonts))
         self.manifest = {
@@ -342,6 +401,8 @@ class Design:
             "description": description, "sections": sections, "business_types": business_types,
             "objectives": objectives,
         }
+        if trades:
+            self.manifest["trades"] = list(trades)
         self.pages = []
         self.assets = []      # asset records, in first-use order
         self.files = {}       # stored file name -> ("art" or "icon", name)

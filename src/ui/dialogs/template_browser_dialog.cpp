@@ -17,6 +17,7 @@
 #include "ui/container.h"
 #include "ui/utils/template_labels.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/widgets/chip_row.h"
 #include "ui/widgets/thumbnail.h"
 
 namespace maquetra {
@@ -81,6 +82,7 @@ QString tile_tooltip(const TemplateUsage& tile) {
   add(QStringLiteral("Sections: "), info.sections.join(comma));
   add(QStringLiteral("Business types: "), info.business_types.join(comma));
   add(QStringLiteral("Objectives: "), info.objectives.join(comma));
+  add(QStringLiteral("Trades: "), info.trades.join(comma));
   add(QStringLiteral("Tags: "), info.tags.join(comma));
   add(QStringLiteral("Quality: "), info.quality_flags.join(comma));
   add(QStringLiteral("Performance: "), tile.badges.join(comma));
@@ -130,6 +132,8 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
                                 QStringLiteral("Top Converter"), QStringLiteral("Hot"),
                                 QStringLiteral("High Conversion")})),
       sort_(choice_list({text(kRecommended), text(kMostStarted), text(kMostExported), text(kBestConversion)})),
+      size_chips_(new ChipRow(QStringLiteral("Size"), text(kAllSizes))),
+      trade_chips_(new ChipRow(QStringLiteral("Trade"), text(kAllTrades))),
       grid_(new QListWidget),
       sections_field_(new QLineEdit),
       note_field_(new QLineEdit),
@@ -182,6 +186,10 @@ void TemplateBrowserDialog::build_filter_row() {
   }
   for (int column = 0; column < kColumns; ++column) filters->setColumnStretch(column, 1);
   static_cast<QBoxLayout*>(layout())->addLayout(filters);
+  for (ChipRow* chips : {size_chips_, trade_chips_}) {
+    connect(chips, &ChipRow::changed, this, [this] { refresh(); });
+    static_cast<QBoxLayout*>(layout())->addWidget(chips);
+  }
 }
 
 // In place of an empty grid: what happened, and the way back to every template.
@@ -207,6 +215,8 @@ void TemplateBrowserDialog::clear_filters() {
       const QSignalBlocker block(list);
       list->setCurrentIndex(0);
     }
+    size_chips_->choose(text(kAllSizes));
+    trade_chips_->choose(text(kAllTrades));
   }
   refresh();
 }
@@ -279,6 +289,8 @@ void TemplateBrowserDialog::refresh() {
   fill_choices(section_, kAllSections, listing_values(templates, &TemplateInfo::sections));
   fill_choices(business_type_, kAllBusinesses, listing_values(templates, &TemplateInfo::business_types));
   fill_choices(objective_, kAllObjectives, listing_values(templates, &TemplateInfo::objectives));
+  size_chips_->set_values(listing_sizes(templates));
+  trade_chips_->set_values(listing_values(templates, &TemplateInfo::trades));
   QStringList groups;
   for (const auto& [id, group] : progress.favorite_template_groups) groups.append(group.trimmed());
   fill_choices(group_, kAllGroups, sorted_distinct(groups));
@@ -291,6 +303,8 @@ void TemplateBrowserDialog::refresh() {
   filters.brand_ready = brand_->currentText() == QLatin1String(kBrandReady);
   filters.group = group_->currentText();
   filters.performance = performance_->currentText();
+  filters.size = size_chips_->current();
+  filters.trade = trade_chips_->current();
   filters.search = search_->text();
   filters.sort = sort_->currentText();
   const QList<TemplateUsage> tiles = browse_templates(templates, progress, filters);

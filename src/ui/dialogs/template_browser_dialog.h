@@ -13,13 +13,14 @@ class QPushButton;
 
 namespace maquetra {
 
+class ChipRow;
 struct Container;
 struct OnboardingProgress;
 struct TemplateInfo;
 
 // The template gallery: the library as a grid of preview tiles, filtered by search text,
-// category, section, business type, objective, brand readiness, favourite group and
-// performance, sorted by use. It also marks favourites with a note and a group and edits a
+// category, section, business type, objective, brand readiness, favourite group,
+// performance, size and trade (the last two as rows of chips), sorted by use. It also marks favourites with a note and a group and edits a
 // template's sections. After "Use Template" the caller reads `selected_template_id`.
 class TemplateBrowserDialog : public QDialog {
   Q_OBJECT
@@ -45,6 +46,8 @@ class TemplateBrowserDialog : public QDialog {
   QComboBox* group_filter() const { return group_; }
   QComboBox* performance_filter() const { return performance_; }
   QComboBox* sort_filter() const { return sort_; }
+  ChipRow* size_chips() const { return size_chips_; }
+  ChipRow* trade_chips() const { return trade_chips_; }
   QListWidget* grid() const { return grid_; }
   QLineEdit* sections_field() const { return sections_field_; }
   QLineEdit* note_field() const { return note_field_; }
@@ -76,6 +79,8 @@ class TemplateBrowserDialog : public QDialog {
   QComboBox* group_;
   QComboBox* performance_;
   QComboBox* sort_;
+  ChipRow* size_chips_;
+  ChipRow* trade_chips_;
   QListWidget* grid_;
   QLineEdit* sections_field_;
   QLineEdit* note_field_;

@@ -42,7 +42,7 @@ struct EditorFolders {
 };
 
 // The places of the window that take the panels and status lines of the features.
-enum class LeftPanel { Templates, Assets, AI, Models, Jobs };
+enum class LeftPanel { Templates, Elements, Assets, AI, Models, Jobs };
 enum class StatusLine { FirstProjectHint, BrandStatus, RecoveryStatus, Coachmark };
 
 // What the canvas tells the feature that handles it: an arrow key's nudge of the selection

@@ -1,13 +1,19 @@
 #include "ui/editor/editor_insert_controller.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGraphicsItem>
+#include <QMimeData>
 
 #include "editor/design_scene.h"
 #include "editor/placement.h"
+#include "services/brand_profile_service.h"
+#include "services/element_library.h"
 #include "ui/editor/editor_edit_scope.h"
 #include "ui/editor/editor_file_controller.h"
 #include "ui/editor/editor_layer_controller.h"
 #include "ui/panels/asset_panel.h"
+#include "ui/panels/elements_panel.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/canvas_view.h"
 #include "ui/widgets/shape_menu.h"
@@ -17,6 +23,51 @@ namespace maquetra {
 namespace {
 
 const QString kSvgFilter = QStringLiteral("SVG Files (*.svg)");
+constexpr double kIconSide = 120;
+
+// Takes the elements dragged from the Elements panel onto the canvas: the view's own
+// handling would pass them to the scene, which takes no drops.
+class ElementDropFilter final : public QObject {
+ public:
+  ElementDropFilter(QGraphicsView* view, std::function<void(const QString&, QPointF)> drop)
+      : QObject(view), view_(view), drop_(std::move(drop)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasFormat(QString::fromLatin1(kElementMimeType))) return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasFormat(QString::fromLatin1(kElementMimeType))) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        const QString id = QString::fromUtf8(drop->mimeData()->data(QString::fromLatin1(kElementMimeType)));
+        const QPointF at = view_->mapToScene(drop->position().toPoint());
+        // Inserted once the drag has ended: an icon may first ask where to save the project.
+        QMetaObject::invokeMethod(this, [this, id, at] { drop_(id, at); }, Qt::QueuedConnection);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QGraphicsView* view_;
+  std::function<void(const QString&, QPointF)> drop_;
+};
+
+// The colour of the page behind a new element: its background colour, white under a
+// gradient or picture.
+QString page_colour(const CanvasModel& canvas) {
+  return canvas.background.type == QLatin1String("color") ? canvas.background.value : QStringLiteral("#FFFFFF");
+}
 
 }  // namespace
 
@@ -26,6 +77,21 @@ EditorInsertController::EditorInsertController(EditorContext& editor) : EditorCo
     editor_.attempt(QStringLiteral("Insert Asset Failed"), [&] { insert_existing_asset(name); });
   });
   editor_.add_left_panel(LeftPanel::Assets, panel_);
+  elements_panel_ = new ElementsPanel(icon_set_dir(editor_.services().paths.root_dir));
+  QObject::connect(elements_panel_, &ElementsPanel::element_insert_requested, editor_.window(),
+                   [this](const QString& id) {
+                     editor_.attempt(QStringLiteral("Insert Element Failed"), [&] { insert_element(id); });
+                   });
+  editor_.add_left_panel(LeftPanel::Elements, elements_panel_);
+  accept_element_drops();
+}
+
+void EditorInsertController::accept_element_drops() {
+  CanvasView& view = editor_.canvas_view();
+  view.viewport()->setAcceptDrops(true);
+  view.viewport()->installEventFilter(new ElementDropFilter(&view, [this](const QString& id, QPointF at) {
+    editor_.attempt(QStringLiteral("Insert Element Failed"), [&] { insert_element(id, at); });
+  }));
 }
 
 void EditorInsertController::register_commands(EditorCommandTable& commands) {
@@ -106,20 +172,89 @@ void EditorInsertController::insert_drawn(CanvasTool tool, const QRectF& box) {
   const bool drawn = tool != CanvasTool::Text && box.width() >= kSmallestDrawn && box.height() >= kSmallestDrawn;
   insert_framed([&] { return (editor_.scene().*insert)(); },
                 [&](const LayerModel& layer) {
-                  LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
-                  if (placed == nullptr) return;
-                  BaseObjectModel& object = placed->base();
-                  object.x = box.left();
-                  object.y = box.top();
+                  const QSizeF size(layer.base().width, layer.base().height);
                   if (drawn) {
-                    object.width = box.width();
-                    object.height = box.height();
-                  } else if (tool != CanvasTool::Text) {
-                    object.x -= object.width / 2;
-                    object.y -= object.height / 2;
+                    place_at(layer, box);
+                  } else if (tool == CanvasTool::Text) {
+                    place_at(layer, QRectF(box.topLeft(), size));
+                  } else {
+                    place_at(layer, QRectF(box.topLeft() - QPointF(size.width() / 2, size.height() / 2), size));
                   }
-                  editor_.scene().apply_layer_to_item(*placed);
                 });
+}
+
+void EditorInsertController::place_at(const LayerModel& layer, const QRectF& box) {
+  LayerModel* placed = find_layer(editor_.project().layers(), layer.id);
+  if (placed == nullptr) return;
+  BaseObjectModel& object = placed->base();
+  object.x = box.left();
+  object.y = box.top();
+  object.width = box.width();
+  object.height = box.height();
+  DesignScene& scene = editor_.scene();
+  scene.apply_layer_to_item(*placed);
+  // Exactly where the user put it, not pulled to a nearby edge, and no guides left behind.
+  if (QGraphicsItem* item = scene.get_item_by_layer_id(layer.id)) move_item_unsnapped(item, box.topLeft());
+  scene.clear_snap_guides();
+}
+
+void EditorInsertController::insert_element(const QString& element_id, std::optional<QPointF> at) {
+  const Element* element = elements_panel_->library().find(element_id);
+  if (element == nullptr) throw ValueError("There is no element " + element_id.toStdString() + ".");
+  if (element->kind == ElementKind::Icon && !ensure_project_folder(editor_, FolderReason::Pictures)) return;
+  const BrandProfile brand = editor_.services().brand_profile_service.load_profile();
+  const QString tint = element_tint(brand.accent_color, brand.secondary_color, brand.primary_color,
+                                    page_colour(editor_.project().canvas()));
+  const auto centre_on_point = [this, at](const LayerModel& layer) {
+    const BaseObjectModel& object = layer.base();
+    place_at(layer, QRectF(std::round(at->x() - object.width / 2), std::round(at->y() - object.height / 2),
+                           object.width, object.height));
+  };
+  insert_framed([&] { return add_element_layer(*element, tint); },
+                at ? std::function<void(const LayerModel&)>(centre_on_point) : nullptr);
+}
+
+LayerModel EditorInsertController::add_element_layer(const Element& element, const QString& tint) {
+  DesignScene& scene = editor_.scene();
+  LayerModel layer;
+  switch (element.kind) {
+    case ElementKind::Rectangle:
+      layer = scene.add_rect();
+      break;
+    case ElementKind::Ellipse:
+      layer = scene.add_ellipse();
+      break;
+    case ElementKind::Outline:
+      layer = scene.add_outline(element.label, element.path_data, element.aspect);
+      break;
+    case ElementKind::Line:
+    case ElementKind::Arrow:
+      layer = scene.add_line(element.kind == ElementKind::Arrow);
+      break;
+    case ElementKind::Icon: {
+      const AssetModel asset = import_asset_from_path(editor_, element.icon_file);
+      editor_.sync_scene_paths();
+      layer = scene.add_icon_asset(asset.stored_filename);
+      break;
+    }
+  }
+  LayerModel* added = find_layer(editor_.project().layers(), layer.id);
+  if (added == nullptr) return layer;
+  if (auto* shape = added->as<ShapeObjectModel>()) {
+    if (shape->shape_type == ShapeType::Line) {
+      shape->stroke = tint;
+    } else {
+      shape->fill = tint;
+    }
+  } else if (auto* icon = added->as<IconObjectModel>()) {
+    icon->color = tint;
+    icon->width = kIconSide;
+    icon->height = kIconSide;
+    added->name = element.label;
+    icon->name = element.label;
+  }
+  scene.apply_layer_to_item(*added);
+  return *added;
 }
 
 void EditorInsertController::insert_new(LayerModel (DesignScene::*insert)()) {

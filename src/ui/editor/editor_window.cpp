@@ -130,6 +130,8 @@ QString rail_icon(LeftPanel slot) {
   switch (slot) {
     case LeftPanel::Templates:
       return QStringLiteral("template");
+    case LeftPanel::Elements:
+      return QStringLiteral("category");
     case LeftPanel::Assets:
       return QStringLiteral("photo");
     case LeftPanel::AI:
@@ -143,7 +145,7 @@ QString rail_icon(LeftPanel slot) {
 }
 
 QString rail_label(LeftPanel slot) {
-  static const QStringList labels{"Templates", "Assets", "AI", "Models", "Jobs"};
+  static const QStringList labels{"Templates", "Elements", "Assets", "AI", "Models", "Jobs"};
   return labels.value(static_cast<int>(slot));
 }
 
@@ -276,8 +278,8 @@ class EditorWindow::Impl final : public EditorContext {
   QStringList properties_ids_;  // the layers the properties panel shows
   std::map<StatusLine, TextProvider> status_providers_;
   std::map<StatusLine, QLabel*> status_labels_;
-  std::array<QWidget*, 5> left_panels_{};
-  std::array<QToolButton*, 5> rail_tabs_{};
+  std::array<QWidget*, 6> left_panels_{};
+  std::array<QToolButton*, 6> rail_tabs_{};
   QPointer<ProgressDialog> progress_dialog_;
 
   CommandBar* command_bar_ = nullptr;

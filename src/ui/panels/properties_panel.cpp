@@ -182,6 +182,7 @@ struct PropertiesPanel::Values {
   int corner_radius = 0;
   QString shape_kind;  // the shape's ShapeType; empty for other objects
   QString path_kind;   // the built-in outline a path shape draws; empty for any other outline
+  QString other_outline = QStringLiteral("Custom Shape");  // the name the Shape box gives any other outline
   QString line_direction = LineDirection::Down;
   QString line_start = LineEnd::None, line_end = LineEnd::None;
   QString stroke_style = StrokeStyle::Solid;
@@ -228,7 +229,11 @@ PropertiesPanel::Values PropertiesPanel::Values::of(const LayerModel& layer) {
     v.fill = shape->fill;
     v.corner_radius = shape->corner_radius;
     v.shape_kind = shape->shape_type;
-    if (shape->shape_type == ShapeType::Path) v.path_kind = named_path_for_data(shape->path).value_or(QString());
+    if (shape->shape_type == ShapeType::Path) {
+      v.path_kind = named_path_for_data(shape->path).value_or(QString());
+      // An outline of the Elements panel ("Wave Divider") is named as such, not as a custom one.
+      if (v.path_kind.isEmpty()) v.other_outline = object_kind_label(layer.object);
+    }
     v.line_direction = shape->line_direction;
     v.line_start = shape->line_start;
     v.line_end = shape->line_end;
@@ -656,6 +661,7 @@ void PropertiesPanel::show_values(const Values& v) {
   f.crop_offset_y->setValue(v.crop_offset_y);
   f.crop_zoom->setValue(v.crop_zoom);
   f.corner_radius->setValue(v.corner_radius);
+  f.path_kind->setItemText(f.path_kind->findData(QString()), v.other_outline);
   select_value(f.path_kind, v.path_kind);
   select_value(f.line_direction, v.line_direction);
   select_value(f.line_start, v.line_start);
@@ -747,7 +753,7 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
       &V::stroke_style, &V::stroke_color, &V::stroke_width, &V::gradient_enabled, &V::gradient_type,
       &V::gradient_angle, &V::gradient_start, &V::gradient_end, &V::shadow_enabled, &V::shadow_blur,
       &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint, &V::rotation, &V::shape_kind,
-      &V::path_kind, &V::line_direction, &V::line_start, &V::line_end);
+      &V::path_kind, &V::other_outline, &V::line_direction, &V::line_start, &V::line_end);
   if (type == "text" || type == "shape") merged.fill = shared(all, &V::fill).value_or(QString());
   merged.image_button = QStringLiteral("Select one image to replace");
   show_values(merged);
@@ -839,9 +845,15 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   show(f.shadow_rows, shadow);
   show_row(f.icon_tint_row, t == "icon");
   show(f.image_rows, t == "image");
+  // With nothing selected the panel says so and shows no fields to fill in.
+  const bool selected = !t.isEmpty();
+  show_row(f.name, selected);
+  show_row(f.section, selected);
+  f.position_section->setVisible(selected);
+  f.apply->setVisible(selected);
   // A section shows while it has a row to show.
   f.text_section->setVisible(t == "text");
-  f.fill_section->setVisible(t != "image");
+  f.fill_section->setVisible(selected && t != "image");
   f.effects_section->setVisible(shadow);
   open_sections(multi_edit_ ? QStringLiteral("several") : t);
   committed_payload_ = apply_payload();

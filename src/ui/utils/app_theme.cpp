@@ -67,6 +67,8 @@ QGroupBox { border: 1px solid #E2E8F0; border-radius: 8px; margin-top: 14px; pad
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; color: #0F172A; font-weight: 600; }
 QLabel#sectionHeading { color: #0F172A; font-weight: 600; padding-top: 4px; }
 QToolButton[colourSwatch="true"] { padding: 3px; border-radius: 4px; }
+QToolButton#chip { border: 1px solid #CBD5E1; border-radius: 10px; padding: 1px 9px; background: #FFFFFF; }
+QToolButton#chip:checked { background: #0F766E; border-color: #0F766E; color: #FFFFFF; }
 QToolButton#sectionHeader {
   color: #0F172A; font-weight: 600; text-align: left; background: #F1F5F9;
   border: none; border-bottom: 1px solid #E2E8F0; border-radius: 4px; padding: 5px 6px;

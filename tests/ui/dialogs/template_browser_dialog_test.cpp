@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "services/template_service.h"
 #include "ui/utils/template_labels.h"
+#include "ui/widgets/chip_row.h"
 #include "ui_test_support.h"
 
 namespace maquetra {
@@ -190,6 +192,38 @@ TEST_F(TemplateBrowserTest, FiltersBySearchListsAndPerformance) {
   EXPECT_TRUE(dialog.search_field()->text().isEmpty());
   EXPECT_EQ(dialog.section_filter()->currentIndex(), 0);
   EXPECT_FALSE(empty_state->isVisibleTo(&dialog));
+}
+
+// Sizes and trades are chips: the sizes in the catalogue's order, a click on one keeps the
+// templates that name it, and Clear Filters goes back to every template.
+TEST_F(TemplateBrowserTest, SizeAndTradeChipsFilterTheGrid) {
+  add("card", "Barber Card", false, {{"recommended_sizes", {"Business Card"}}, {"trades", {"Barber"}}});
+  add("post", "Salon Post", false,
+      {{"recommended_sizes", {"Instagram Post", "Business Card"}}, {"trades", {"Salon", "Barber"}}});
+  TemplateBrowserDialog dialog(fixture.container());
+  EXPECT_EQ(dialog.size_chips()->values(), (QStringList{"Instagram Post", "Business Card"}));
+  EXPECT_EQ(dialog.trade_chips()->values(), (QStringList{"Barber", "Salon"}));
+  const auto click = [&](ChipRow* row, const QString& text) {
+    for (QToolButton* chip : row->findChildren<QToolButton*>()) {
+      if (chip->text() == text) return chip->click();
+    }
+    FAIL() << "no chip " << text.toStdString();
+  };
+  click(dialog.trade_chips(), "Salon");
+  EXPECT_EQ(names(dialog), QStringList{"Salon Post"});
+  EXPECT_EQ(dialog.trade_chips()->current(), "Salon") << "the chip stays chosen over the refresh";
+  click(dialog.trade_chips(), "All Trades");
+  click(dialog.size_chips(), "Business Card");
+  EXPECT_EQ(names(dialog), (QStringList{"Barber Card", "Salon Post"}));
+  click(dialog.size_chips(), "Instagram Post");
+  click(dialog.trade_chips(), "Barber");
+  EXPECT_EQ(names(dialog), QStringList{"Salon Post"});
+  click(dialog.trade_chips(), "Salon");
+  dialog.search_field()->setText("card");
+  dialog.findChild<QWidget*>("noTemplatesMatch")->findChild<QPushButton*>()->click();
+  EXPECT_EQ(dialog.size_chips()->current(), "All Sizes");
+  EXPECT_EQ(dialog.trade_chips()->current(), "All Trades");
+  EXPECT_EQ(names(dialog).size(), 2);
 }
 
 TEST_F(TemplateBrowserTest, BrandReadyOnlyStartsOnTheBrandFilter) {

@@ -437,6 +437,7 @@ TEST(EditorWindow, ToolsPlaceAndDrawOnTheCanvasAndReturnToSelect) {
     EXPECT_NEAR(drawn.x, 100, 3) << name;
     EXPECT_NEAR(drawn.width, 400, 5) << name;
     EXPECT_NEAR(drawn.height, 300, 5) << name;
+    EXPECT_TRUE(window->scene().snap_guides().empty()) << name << ": no guides are left on the page";
   }
   EXPECT_EQ(layer_names(window->project()), (QStringList{"Text", "Rectangle", "Ellipse"}));
   EXPECT_EQ(window->project().layers()[2].as<ShapeObjectModel>()->shape_type, "ellipse");

@@ -19,6 +19,7 @@
 #include "layer_builders.h"
 #include "scripted_interaction.h"
 #include "document/shape_catalogue.h"
+#include "services/element_library.h"
 #include "services/property_application.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/collapsible_section.h"
@@ -249,7 +250,7 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
   ImageObjectModel image;
   IconObjectModel icon;
   const Case cases[] = {
-      {"empty", {}, {"fill"}},
+      {"empty", {}, {}},
       {"text",
        {text_layer("t", 20)},
        {"text", "font_size", "selection_bold", "selection_hint", "fill", "shadow_enabled", "shadow_blur"}},
@@ -278,8 +279,10 @@ TEST_F(PropertiesPanelTest, EachTypeShowsOnlyItsRows) {
     for (const QString& name : all) {
       EXPECT_EQ(shown(name.toLatin1().constData()), c.visible.contains(name)) << name.toStdString();
     }
-    for (const char* always : {"name", "section_name", "x", "height", "apply", "info"})
-      EXPECT_TRUE(shown(always));
+    // With nothing selected the panel offers no fields, only the line saying so.
+    for (const char* per_layer : {"name", "section_name", "x", "height", "apply"})
+      EXPECT_EQ(shown(per_layer), !c.layers.empty()) << per_layer;
+    EXPECT_TRUE(shown("info"));
   }
   // A row's label goes with its field.
   panel.load_layers({text_layer("t", 20)});
@@ -295,7 +298,7 @@ TEST_F(PropertiesPanelTest, SectionsOpenForTheKindOfSelection) {
     QStringList visible, open;
   };
   const Case cases[] = {
-      {"empty", {}, {position, fill}, {position}},
+      {"empty", {}, {}, {}},
       {"text", {text_layer("t", 20)}, {position, text, fill, effects}, {position, text}},
       {"shape",
        {layer_of("s", ShapeObjectModel{}, 0, 0, 10, 10)},
@@ -361,6 +364,13 @@ TEST_F(PropertiesPanelTest, PathShapesAndLinesShowTheirKindAndEnds) {
   panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
   EXPECT_EQ(combo_text("path_kind"), "Custom Shape");
   EXPECT_EQ(panel.apply_payload()["path_kind"], "") << "a custom outline is left as it is";
+  path.path = QString::fromLatin1(element_outlines().front().data);  // an outline of the Elements panel
+  panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
+  EXPECT_EQ(combo_text("path_kind"), QString::fromUtf8(element_outlines().front().label));
+  EXPECT_EQ(panel.apply_payload()["path_kind"], "");
+  path.path = "M0 0 L1 0 L1 1 Z";
+  panel.load_layer(layer_of("p", path, 0, 0, 100, 100));
+  EXPECT_EQ(combo_text("path_kind"), "Custom Shape") << "the name does not stay behind";
 
   ShapeObjectModel line;
   line.shape_type = ShapeType::Line;

@@ -1,7 +1,7 @@
 """The built-in template designs, one function per template (the function name is the id)."""
 
-from designs import (events, fitness, food, home_services, print_web, professional, real_estate, retail, salon,
-                     services)
+from designs import (banners, events, fitness, food, home_services, print_more, print_web, professional, real_estate,
+                     retail, salon, services, social)
 
 DESIGNS = [
     *retail.DESIGNS,
@@ -14,4 +14,7 @@ DESIGNS = [
     *home_services.DESIGNS,
     *professional.DESIGNS,
     *print_web.DESIGNS,
+    *banners.DESIGNS,
+    *social.DESIGNS,
+    *print_more.DESIGNS,
 ]

@@ -17,6 +17,7 @@ def event_flyer_portrait():
         sections=["Media", "Hero", "Details", "Offer", "Footer"],
         business_types=["services", "general"],
         objectives=["event promo"],
+        trades=["Events"],
     )
     night, pink, lilac, white = "#170B30", "#FF5DBB", "#CBBEF0", "#FFFFFF"
     p = d.page(night)
@@ -65,6 +66,7 @@ def event_countdown_story():
         sections=["Header", "Hero", "Countdown", "Details", "Offer"],
         business_types=["services", "general"],
         objectives=["event promo", "product launch"],
+        trades=["Events"],
     )
     teal, coral, cream, mint = "#0E3B43", "#FF6B57", "#FFF6EA", "#A8D5CF"
     p = d.page(teal)
@@ -107,6 +109,7 @@ def grand_opening_flyer_a5():
         sections=["Header", "Hero", "Offer", "Details", "Footer"],
         business_types=["retail", "food", "general"],
         objectives=["event promo", "sale promo"],
+        trades=["Boutique", "Cafe", "Events"],
     )
     ink, red, paper, muted = "#23263A", "#A82435", "#FFFDF7", "#6A6D80"
     p = d.page(paper)

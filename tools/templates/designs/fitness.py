@@ -17,6 +17,7 @@ def fitness_challenge_story():
         sections=["Header", "Media", "Hero", "Details", "Offer"],
         business_types=["fitness"],
         objectives=["service offer", "event promo", "lead generation"],
+        trades=["Gym"],
     )
     coal, orange, white, grey = "#0E1014", "#FF6A2B", "#FFFFFF", "#B7BDC8"
     p = d.page(coal)
@@ -53,6 +54,7 @@ def fitness_class_schedule_square():
         sections=["Header", "Hero", "Schedule", "Offer"],
         business_types=["fitness"],
         objectives=["service offer"],
+        trades=["Gym", "Yoga Studio"],
     )
     coal, orange, card, grey = "#12151B", "#FF6A2B", "#F4F5F7", "#B7BDC8"
     p = d.page(coal)

@@ -17,6 +17,7 @@ def menu_special_highlight():
         sections=["Header", "Menu", "Offer", "Media", "Footer"],
         business_types=["food"],
         objectives=["menu special"],
+        trades=["Cafe"],
     )
     espresso, terracotta, cream, latte = "#3B2A20", "#B5532F", "#FBF4EA", "#7A6255"
     p = d.page(cream)
@@ -58,6 +59,7 @@ def food_combo_promo():
         sections=["Header", "Hero", "Media", "Offer", "Footer"],
         business_types=["food"],
         objectives=["menu special", "sale promo"],
+        trades=["Restaurant"],
     )
     char, red, yellow, paper = "#2A1A12", "#D7261E", "#FFC233", "#FFF4E2"
     p = d.page(paper)
@@ -99,6 +101,7 @@ def cafe_menu_a4():
         sections=["Header", "Menu", "Footer"],
         business_types=["food"],
         objectives=["menu special"],
+        trades=["Cafe", "Bakery"],
     )
     ink, green, paper, muted = "#2E2A24", "#4F6B4A", "#FBF7F0", "#75695C"
     p = d.page(paper)
@@ -166,6 +169,7 @@ def daily_special_table_tent():
         sections=["Header", "Media", "Menu", "Offer"],
         business_types=["food"],
         objectives=["menu special"],
+        trades=["Bakery", "Cafe"],
     )
     ink, berry, paper, muted = "#2F2320", "#9D3C4C", "#FFF8F2", "#7C6A62"
     p = d.page(paper)

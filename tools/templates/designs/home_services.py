@@ -17,6 +17,7 @@ def home_services_quote_banner():
         sections=["Media", "Header", "Hero", "Details", "Offer"],
         business_types=["home_services"],
         objectives=["lead generation", "service offer"],
+        trades=["Plumbing", "Electrician"],
     )
     navy, blue, mist, slate = "#0E2240", "#1E63D6", "#F2F6FC", "#4F5F78"
     p = d.page(mist)
@@ -57,6 +58,7 @@ def home_services_checklist_card():
         sections=["Header", "Hero", "Checklist", "Offer", "Footer"],
         business_types=["home_services"],
         objectives=["lead generation", "service offer"],
+        trades=["Cleaning", "Plumbing"],
     )
     navy, blue, mist, slate = "#0E2240", "#1E63D6", "#EAF2FB", "#4F5F78"
     p = d.page(mist)

@@ -17,6 +17,7 @@ def business_card_modern():
         sections=["Header", "Contact"],
         business_types=["general", "services", "professional_services", "real_estate", "home_services"],
         objectives=["trust builder", "lead generation"],
+        trades=["Consulting", "Accounting", "Real Estate"],
     )
     navy, gold, paper, slate = "#1B2A41", "#C9A45C", "#FFFFFF", "#5B6577"
     front = d.page(navy, name="Front")
@@ -52,10 +53,10 @@ def youtube_thumbnail_bold():
         sizes=["YouTube Thumbnail", "X Post", "Facebook Link"],
         description="A high-contrast video thumbnail: a giant three-line title on yellow, a framed "
                     "workspace picture, an episode badge and a play cue.",
-        sections=["Hero", "Media"],
+        sections=["Header", "Hero", "Media"],
         business_types=["general", "services", "retail"],
         objectives=["product launch", "trust builder"],
-        brand_friendly=False,
+        trades=["Coaching", "Online Shop"],
     )
     ink, yellow, red = "#111111", "#FFD23F", "#E63946"
     p = d.page(yellow)
@@ -69,6 +70,8 @@ def youtube_thumbnail_bold():
     p.text("Headline", "5 TOOLS\nI USE\nDAILY", 46, 150, 640, size=104, font="display", bold=True, color=ink, line_height=84,
            letter=-3, section="Hero")
     p.rect("Underline Accent", 56, 620, 300, 18, fill=red, radius=9, section="Hero")
+    # The channel's mark in the corner under the picture, as viewers look for it.
+    p.brand(700, 604, logo=72, name_size=24, tagline_size=16, color=ink, width=380, gap=16)
     return d
 
 
@@ -86,6 +89,7 @@ def newsletter_email_header():
         sections=["Header", "Hero", "Offer"],
         business_types=["general", "retail", "services"],
         objectives=["product launch", "sale promo"],
+        trades=["Online Shop", "Boutique"],
     )
     ink, violet, muted = "#24123F", "#7A1FA2", "#5E5470"
     p = d.page("#5A189A")
@@ -116,6 +120,7 @@ def website_hero_banner():
         sections=["Header", "Hero", "Offer", "Proof", "Media"],
         business_types=["general", "services", "home_services", "professional_services"],
         objectives=["lead generation", "trust builder"],
+        trades=["Plumbing", "Cleaning", "Electrician"],
     )
     navy, blue, paper, slate = "#0F1E3D", "#2559D9", "#F5F7FB", "#55627A"
     p = d.page(paper)

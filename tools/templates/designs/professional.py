@@ -17,6 +17,7 @@ def professional_services_authority_card():
         sections=["Media", "Header", "Hero", "Proof", "Offer"],
         business_types=["professional_services"],
         objectives=["trust builder", "lead generation"],
+        trades=["Accounting", "Consulting"],
     )
     navy, teal, paper, slate = "#13233A", "#0F766E", "#F7F8FA", "#586478"
     p = d.page(paper)
@@ -57,6 +58,7 @@ def professional_services_consult_banner():
         sections=["Header", "Hero", "Offer", "Media"],
         business_types=["professional_services"],
         objectives=["lead generation", "trust builder"],
+        trades=["Consulting", "Law Firm"],
     )
     navy, teal, paper, slate = "#13233A", "#0F766E", "#F7F8FA", "#586478"
     p = d.page(paper)

@@ -17,6 +17,7 @@ def real_estate_open_house_poster():
         sections=["Header", "Hero", "Details", "Offer", "Footer"],
         business_types=["real_estate"],
         objectives=["event promo", "lead generation"],
+        trades=["Real Estate"],
     )
     navy, teal, ivory = "#1D2735", "#0F6E66", "#F4EFE7"
     p = d.page(ivory)
@@ -65,6 +66,7 @@ def real_estate_listing_story():
         sections=["Header", "Media", "Hero", "Details", "Offer"],
         business_types=["real_estate"],
         objectives=["lead generation", "product highlight"],
+        trades=["Real Estate"],
     )
     ink, teal, paper, muted = "#1E2A33", "#0F6E66", "#F6F3EE", "#56616B"
     p = d.page(paper)

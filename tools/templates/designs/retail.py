@@ -17,6 +17,7 @@ def flash_sale_square():
         sections=["Header", "Hero", "Offer", "Footer"],
         business_types=["general", "retail"],
         objectives=["sale promo"],
+        trades=["Online Shop", "Boutique"],
     )
     navy, amber, mist = "#14213D", "#FCA311", "#C9D3E3"
     p = d.page(navy)
@@ -54,6 +55,7 @@ def retail_coupon_banner():
         sections=["Media", "Offer", "Details", "Footer"],
         business_types=["retail", "general"],
         objectives=["sale promo"],
+        trades=["Boutique", "Online Shop"],
     )
     navy, red, cream, slate = "#1F2A44", "#D62839", "#FFF8F1", "#56607A"
     p = d.page("#F6E3D7")
@@ -102,6 +104,7 @@ def ecommerce_feature_story():
         sections=["Header", "Media", "Hero", "Benefits", "Offer"],
         business_types=["retail", "general"],
         objectives=["product launch", "product highlight"],
+        trades=["Online Shop", "Boutique"],
     )
     ink, clay, sand, rose = "#2B2220", "#A4563A", "#F7EDE6", "#6E5A53"
     p = d.page(sand)

@@ -17,6 +17,7 @@ def salon_booking_promo():
         sections=["Media", "Header", "Hero", "Menu", "Offer", "Footer"],
         business_types=["beauty_salon"],
         objectives=["service offer"],
+        trades=["Salon", "Spa"],
     )
     plum, rose, blush, muted = "#4A1D33", "#B23A62", "#FBEFEC", "#7D5C68"
     p = d.page(blush)
@@ -59,6 +60,7 @@ def salon_stylist_spotlight_card():
         sections=["Media", "Header", "Hero", "Details", "Offer", "Footer"],
         business_types=["beauty_salon"],
         objectives=["trust builder", "service offer"],
+        trades=["Salon", "Barber"],
     )
     ink, sage, cream, muted = "#2E2A2B", "#5E7A63", "#FAF7F2", "#6E6667"
     p = d.page(cream)

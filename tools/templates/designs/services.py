@@ -17,6 +17,7 @@ def testimonial_quote_card():
         sections=["Header", "Quote", "Client", "Footer"],
         business_types=["services", "general", "professional_services"],
         objectives=["trust builder"],
+        trades=["Coaching", "Consulting", "Dental"],
     )
     ink, clay, sand, muted = "#2C2A29", "#C0623B", "#F4EEE6", "#6F6760"
     p = d.page(sand)
@@ -53,6 +54,7 @@ def service_offer_square():
         sections=["Header", "Hero", "Benefits", "Offer"],
         business_types=["services"],
         objectives=["service offer"],
+        trades=["Coaching", "Consulting"],
     )
     navy, blue, mist, slate = "#152238", "#2F5BEA", "#EEF2FA", "#55617A"
     p = d.page(mist)

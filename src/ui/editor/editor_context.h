@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -124,6 +126,10 @@ class EditorContext {
   virtual void fit_page() = 0;
   virtual QRectF visible_page_area() = 0;
   virtual void set_canvas_handlers(CanvasHandlers handlers) = 0;
+  // Takes what is dragged onto the canvas in the given format: `drop` receives its data and
+  // the page point it was dropped at, once the drag has ended.
+  virtual void accept_canvas_drops(const QString& mime_type,
+                                   std::function<void(const QByteArray& data, QPointF at)> drop) = 0;
   // "Transparent PNG" of the export menu: read by the PNG export, set by the export dialog.
   virtual bool transparent_png() const = 0;
   virtual void set_transparent_png(bool transparent) = 0;

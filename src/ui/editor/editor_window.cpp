@@ -6,12 +6,15 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -158,6 +161,45 @@ QLabel* section_heading(const QString& text, QWidget* parent) {
   return label;
 }
 
+// Takes what is dragged onto the canvas in one format: the view's own handling would pass
+// it to the scene, which takes no drops.
+class CanvasDropFilter final : public QObject {
+ public:
+  CanvasDropFilter(QGraphicsView* view, QString mime_type, std::function<void(const QByteArray&, QPointF)> drop)
+      : QObject(view), view_(view), mime_type_(std::move(mime_type)), drop_(std::move(drop)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasFormat(mime_type_)) return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasFormat(mime_type_)) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        const QByteArray data = drop->mimeData()->data(mime_type_);
+        const QPointF at = view_->mapToScene(drop->position().toPoint());
+        // Taken once the drag has ended: an insert may first ask where to save the project.
+        QMetaObject::invokeMethod(this, [this, data, at] { drop_(data, at); }, Qt::QueuedConnection);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QGraphicsView* view_;
+  QString mime_type_;
+  std::function<void(const QByteArray&, QPointF)> drop_;
+};
+
 // A column of widgets edge to edge.
 QVBoxLayout* column_layout(QWidget* column) {
   auto* layout = new QVBoxLayout(column);
@@ -203,6 +245,8 @@ class EditorWindow::Impl final : public EditorContext {
   void fit_page() override { canvas_view_->fit_page(); }
   QRectF visible_page_area() override;
   void set_canvas_handlers(CanvasHandlers handlers) override;
+  void accept_canvas_drops(const QString& mime_type,
+                           std::function<void(const QByteArray& data, QPointF at)> drop) override;
   bool transparent_png() const override { return transparent_png_box_->isChecked(); }
   void set_transparent_png(bool transparent) override { transparent_png_box_->setChecked(transparent); }
   ProgressDialog* show_progress_dialog(const QString& title, const QString& message) override;
@@ -979,6 +1023,12 @@ QRectF EditorWindow::Impl::visible_page_area() {
 void EditorWindow::Impl::set_canvas_handlers(CanvasHandlers handlers) {
   connect(canvas_view_, &CanvasView::nudge_requested, &q_, handlers.nudge);
   connect(canvas_view_, &CanvasView::zoom_changed, &q_, handlers.zoom_changed);
+}
+
+void EditorWindow::Impl::accept_canvas_drops(const QString& mime_type,
+                                             std::function<void(const QByteArray& data, QPointF at)> drop) {
+  canvas_view_->viewport()->setAcceptDrops(true);
+  canvas_view_->viewport()->installEventFilter(new CanvasDropFilter(canvas_view_, mime_type, std::move(drop)));
 }
 
 std::vector<EditorController*> EditorWindow::Impl::controllers() const {

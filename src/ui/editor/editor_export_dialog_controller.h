@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "document/json.h"
+#include "services/export_options.h"
 #include "ui/editor/editor_controller.h"
 
 namespace maquetra {
@@ -23,6 +24,6 @@ class EditorExportDialogController final : public EditorController {
 // progress with a Cancel that stops after the file being written. The canvas, the scene
 // and the undo history are as before in every case; an error is shown as "Export Pack
 // Failed", a cancel records nothing. True when the pack was written and recorded.
-bool _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder = QString());
+bool _export_pack(EditorContext& editor, const ExportPackOptions& options, const QString& preferred_folder = QString());
 
 }  // namespace maquetra

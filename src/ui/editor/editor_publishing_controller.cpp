@@ -12,6 +12,7 @@
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
+#include "services/export_options.h"
 #include "services/export_readiness.h"
 #include "services/project_service.h"
 #include "services/publishing_workflow.h"
@@ -169,8 +170,8 @@ void EditorPublishingController::_show_publish_checklist() {
 
 void EditorPublishingController::_quick_export_pack() {
   if (!ensure_project_folder(editor_)) return;
-  Json options = quick_export_pack_options();
-  options["relayout"] = user_interaction().ask(editor_.window(), QStringLiteral("First Export Pack"),
+  ExportPackOptions options = quick_export_pack_options();
+  options.relayout = user_interaction().ask(editor_.window(), QStringLiteral("First Export Pack"),
                                                QStringLiteral("Re-lay out the design for each size?"));
   _export_pack(editor_, options);
 }
@@ -220,7 +221,7 @@ void EditorPublishingController::_rerun_export_from_history(const Json& payload)
         plan_history_reexport(validate<ExportHistoryEntry>(payload), editor_.folders().project_dir);
     switch (plan.kind) {
       case HistoryReexport::Kind::Pack:
-        _export_pack(editor_, plan.settings, plan.path);
+        _export_pack(editor_, read_export_pack_options(plan.settings), plan.path);
         return;
       case HistoryReexport::Kind::Single:
         _export_single_from_history(plan.path, plan.settings);
@@ -239,12 +240,11 @@ void EditorPublishingController::_export_single_from_history(const QString& outp
     const QString format = single_reexport_format(output_path, settings);
     editor_.scene().sync_back_to_project();
     const CanvasModel& canvas = editor_.project().canvas();
-    const bool transparent = settings.value("transparent", false);
-    const int quality = settings.value("quality", 92);
+    const ExportPackOptions options = read_export_pack_options(settings);
     if (format == QLatin1String("png")) {
-      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, output_path, transparent);
+      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, output_path, options.transparent);
     } else if (format == QLatin1String("jpg") || format == QLatin1String("jpeg")) {
-      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, output_path, quality);
+      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, output_path, options.quality);
     } else {
       export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, output_path, 96);
     }

@@ -283,8 +283,8 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   TextObjectModel placeholder;
   placeholder.text = "Your Business Name";
   auto window = h.open(project_with({LayerModel{"n", "Brand Name", {}, true, false, {}, placeholder}}));
-  Json options = Json::object();
-  options["format"] = "PNG";
+  ExportPackOptions options;
+  options.format = "PNG";
   ExportReadiness readiness = _export_readiness_summary(window->context(), options);
   EXPECT_EQ(
       readiness.blockers,

@@ -131,8 +131,8 @@ TEST(EditorPublishing, RerunsFromHistory) {
 
   // A pack with a subfolder per size goes into the same root and subfolders again.
   const QString root = h.tmp.file("packs");
-  Json options = quick_export_pack_options();
-  options["separate_folders"] = true;
+  ExportPackOptions options = quick_export_pack_options();
+  options.separate_folders = true;
   ASSERT_TRUE(_export_pack(window->context(), options, root));
   const ExportHistoryEntry pack_run = export_history(h).back();
   for (const QString& output : pack_run.outputs) QFile::remove(output);

@@ -79,7 +79,7 @@ TEST_F(HomePublisherFilesTest, AFolderBecomesProjectsAndEveryFileIsListedWithIts
         << results.details()->toPlainText().toStdString();
     results.open_button()->click();
   });
-  home._import_publisher_files();
+  home.import_publisher_files();
   ASSERT_TRUE(wait_for_results());
 
   EXPECT_EQ(rows, (QStringList{"2019/Brochure.pub | With limitations", "2019/Broken.pub | Failed",
@@ -104,7 +104,7 @@ TEST_F(HomePublisherFilesTest, ACancelStopsBetweenFilesAndLeavesNoHalfProject) {
     summary = results.summary_label()->text();
     listed = results.list()->topLevelItemCount();
   });
-  home._import_publisher_files();
+  home.import_publisher_files();
   auto* progress = home.findChild<ProgressDialog*>();
   ASSERT_NE(progress, nullptr);
   EXPECT_TRUE(progress->isVisible());
@@ -127,7 +127,7 @@ TEST_F(HomePublisherFilesTest, AFolderWithoutPublisherFilesSaysSo) {
   QDir().mkpath(source());
   HomeWindow home(fixture.container());
   answer_with_folder([](PubImportResultsDialog&) {});
-  home._import_publisher_files();
+  home.import_publisher_files();
   EXPECT_EQ(fixture.interaction.last_message().kind, "inform");
   EXPECT_TRUE(fixture.interaction.last_message().text.startsWith("There is no Publisher (.pub) file in "));
   EXPECT_FALSE(results_seen);

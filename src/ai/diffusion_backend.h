@@ -36,6 +36,9 @@ struct ImageToVideoRequest {
   QImage image;
   int num_frames = 0;
   int decode_chunk_size = 4;
+  // Pipelines call job_check_cancelled(control) between their denoising steps and decoded
+  // chunks, which stops the run (CancelledError) once it was cancelled.
+  const JobControl* control = nullptr;
 };
 
 // A loaded image-to-video diffusion pipeline; generate() returns the frames of one video.

@@ -5,6 +5,8 @@
 #include "ai/source_destination_arguments.h"
 #include "ai/upscale_service.h"
 #include "config/app_paths.h"
+#include "document/errors.h"
+#include "document/picture_reading.h"
 
 namespace maquetra {
 
@@ -15,6 +17,9 @@ Upscales a picture to twice its size: plain Lanczos, or the installed ONNX model
 
   --model            use the model in the models folder (upscale/model.onnx)
   --models-dir DIR   the models folder to use instead of the user's
+  --strict           a picture whose file is cut short is an error (nothing is written);
+                     without it the picture is named as a warning, the missing part comes
+                     out grey and the exit status is 2
 )";
 
 }  // namespace
@@ -25,7 +30,11 @@ int run_upscale_command(const QStringList& arguments) {
     return 0;
   }
   const SourceDestinationArguments args =
-      parse_source_destination(arguments, {QStringLiteral("--model")}, {QStringLiteral("--models-dir")});
+      parse_source_destination(arguments, {QStringLiteral("--model"), QStringLiteral("--strict")},
+                               {QStringLiteral("--models-dir")});
+  const QStringList damaged = cut_short_pictures({args.source});
+  if (args.flags.contains(QStringLiteral("--strict")) && !damaged.isEmpty()) throw ValueError(damaged.first());
+  for (const QString& text : damaged) std::fprintf(stderr, "maquetra-cli: warning: %s\n", qPrintable(text));
   const AppPaths paths = AppPaths::ensure_default();
   QString output;
   if (args.flags.contains(QStringLiteral("--model"))) {
@@ -37,7 +46,10 @@ int run_upscale_command(const QStringList& arguments) {
     output = service.upscale_2x(args.source, args.destination);
   }
   std::printf("%s\n", qPrintable(output));
-  return 0;
+  if (damaged.isEmpty()) return 0;
+  std::fflush(stdout);
+  std::fprintf(stderr, "maquetra-cli: upscaled a damaged picture\n");
+  return 2;
 }
 
 }  // namespace maquetra

@@ -32,6 +32,7 @@ std::unique_ptr<Container> build_container(const AppPaths& paths) {
   c->bg_remove_service = std::make_unique<BackgroundRemovalService>(
       paths.models_dir, paths.cache_dir + "/bg_remove", installed_bg_model);
   c->job_queue = std::make_unique<JobQueue>();
+  c->job_runner = std::make_unique<JobRunner>(*c->job_queue);
   c->upscale_service = std::make_unique<UpscaleService>(paths.cache_dir + "/upscale");
   c->upscale_onnx_service =
       std::make_unique<UpscaleOnnxService>(paths.models_dir, paths.cache_dir + "/upscale_onnx");

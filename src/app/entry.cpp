@@ -14,6 +14,7 @@
 #include "app/self_test.h"
 #include "document/font_library.h"
 #include "document/scratch_folder.h"
+#include "jobs/job_runner.h"
 #include "maquetra_version.h"
 #include "ui/home/home_window.h"
 #include "ui/utils/app_theme.h"
@@ -122,7 +123,12 @@ int run_app(int argc, char** argv) {
   // Qt's own options are gone from the list; what is left after the program is paths.
   const QStringList paths = QApplication::arguments().mid(1);
   if (!paths.isEmpty()) QTimer::singleShot(0, &window, [&window, paths] { open_command_line_paths(window, paths); });
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // Every job stops (cancelled, waited for) before any window or service it may use goes.
+  // Work that does not stop in time is left to the end of the process: nothing it uses is
+  // destroyed under it.
+  if (!container->job_runner->stop_all(QUIT_WAIT_FOR_JOBS)) end_process_now(status);
+  return status;
 }
 
 int run_entry(int argc, char** argv) {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <cstdlib>
 #include <mutex>
 
 #include "document/errors.h"
@@ -91,8 +92,9 @@ void remove_folder_now(const char* path) {
   ::rmdir(path);
 }
 
-void on_ending_signal(int signal_number) {
-  const int saved_errno = errno;
+// Kills every registered child group and removes every live folder, with plain system
+// calls only (it runs in a signal handler too).
+void clean_up_now() {
   for (std::atomic<pid_t>& group : g_groups) {
     const pid_t id = group.load();
     if (id > 0) ::kill(-id, SIGKILL);
@@ -100,6 +102,11 @@ void on_ending_signal(int signal_number) {
   for (FolderSlot& slot : g_folders) {
     if (slot.state.load() == kLiveSlot) remove_folder_now(slot.path);
   }
+}
+
+void on_ending_signal(int signal_number) {
+  const int saved_errno = errno;
+  clean_up_now();
   errno = saved_errno;
   // The handler was reset as it was entered: the signal now ends the process.
   ::raise(signal_number);
@@ -177,6 +184,11 @@ void install_scratch_cleanup() {
       ::sigaction(signal_number, &action, nullptr);
     }
   });
+}
+
+void end_process_now(int status) {
+  clean_up_now();
+  std::_Exit(status);
 }
 
 int remove_abandoned_scratch_folders() {

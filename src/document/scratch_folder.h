@@ -50,6 +50,11 @@ class ChildGroupGuard {
 // by the same signal, as it would have ended without them. Installed once per process.
 void install_scratch_cleanup();
 
+// Ends the process at once with `status`, without destroying anything, after removing
+// every scratch folder alive and killing every registered child process group: for work
+// that cannot be stopped in time and must not see the objects it uses destroyed.
+[[noreturn]] void end_process_now(int status);
+
 // Removes the scratch folders that processes no longer running left in the temporary
 // folder (killed outright, they could not clean up). Returns how many were removed.
 int remove_abandoned_scratch_folders();

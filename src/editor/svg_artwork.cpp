@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMutexLocker>
+#include <QThread>
 #include <utility>
 
 #include "document/font_library.h"
@@ -35,14 +36,17 @@ std::shared_ptr<const SvgArtwork> load_svg_artwork(const QString& path, const QD
   };
   static QMutex mutex;
   static QHash<QString, Held> held;
+  // A renderer draws on one thread at a time: each thread (the canvas's, an export's) shares
+  // artwork only with itself.
+  const QString key = QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16) + QLatin1Char('|') + path;
   const QMutexLocker lock(&mutex);
-  if (const auto found = held.constFind(path); found != held.constEnd() && found->modified == modified) {
+  if (const auto found = held.constFind(key); found != held.constEnd() && found->modified == modified) {
     if (std::shared_ptr<const SvgArtwork> artwork = found->artwork.lock()) return artwork;
   }
   auto artwork = std::make_shared<const SvgArtwork>(read_svg_without_external_references(path));
   // Entries of artwork no icon shows any more go as new ones come.
   held.removeIf([](const auto& entry) { return entry.value().artwork.expired(); });
-  if (artwork->isValid()) held.insert(path, Held{modified, artwork});
+  if (artwork->isValid()) held.insert(key, Held{modified, artwork});
   return artwork;
 }
 

@@ -33,7 +33,7 @@ class SvgArtwork {
 };
 
 // The artwork of the file at `path` as it was at `modified`, links to other files left out.
-// Valid artwork is shared for as long as an icon holds it; a file that changed, or artwork
+// Valid artwork is shared, among the icons of the calling thread, for as long as one holds it; a file that changed, or artwork
 // no icon holds any more, is read again. Files that are not valid SVG are not remembered.
 std::shared_ptr<const SvgArtwork> load_svg_artwork(const QString& path, const QDateTime& modified);
 

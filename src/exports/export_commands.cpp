@@ -15,10 +15,10 @@
 #include "document/job_control.h"
 #include "document/json.h"
 #include "document/scratch_folder.h"
-#include "editor/design_scene.h"
 #include "editor/text_backdrops.h"
 #include "exports/design_source.h"
 #include "exports/export_pack.h"
+#include "exports/picture_problems.h"
 #include "exports/print_readiness.h"
 #include "exports/scene_export.h"
 #include "services/asset_files.h"
@@ -50,9 +50,9 @@ icons come from the assets folder beside project.json.
   --press-ready     print-pdf on a sheet grown by a 6 mm slug beyond the bleed, with
                     the crop marks in the slug (from the bleed edge outwards)
   --cmyk            print-pdf in CMYK as PDF/X-4 (for the output profile of libgs-common)
-  --json            print a JSON result (outputs, sizes, timings; for print-pdf the print
-                    readiness: pictures short of pixels for print) instead of the path;
-                    without it, print-pdf names such pictures on standard error
+  --json            print a JSON result (outputs, sizes, timings, warnings; for print-pdf
+                    the print readiness: pictures short of pixels for print) instead of the
+                    path; without it, print-pdf names such pictures on standard error
 )";
 
 constexpr char PACK_HELP[] = R"(
@@ -72,13 +72,24 @@ SOURCE is a project folder, its project.json file, or a template folder.
   --quality Q          jpg quality, 0 to 100 (default 92)
   --page N             the page to export, 1 for the first; default: the page the
                        design was saved on
-  --json               print a JSON result (outputs, sizes, timings) instead of the paths
+  --json               print a JSON result (outputs, sizes, timings, warnings) instead of
+                       the paths
 
 When standard error is a terminal, each size is announced there as it is written.
 )";
 
-// Batch rebranding, shared by render and pack.
+// Pictures, warnings and batch rebranding, shared by render and pack.
 constexpr char BRAND_HELP[] = R"(
+Pictures that cannot be used:
+  A picture layer whose file is missing, leads out of the project or is no picture is left
+  out, and one whose file is cut short comes out partly grey: each is named (its layer and
+  file) as "maquetra-cli: warning: ..." on standard error, the files are written all the
+  same, and the command ends with "maquetra-cli: exported with missing pictures" (or
+  "... damaged pictures") and exit status 2.
+  --strict       any warning (a picture above, a logo that is no picture, a text no colour
+                 can make read, a print-pdf picture short of pixels) is an error: nothing
+                 is written and the exit status is 1
+
 Rebranding:
   --brand FILE   a brand kit (a JSON object in the settings file's brand_profile form):
                  every page is recoloured by brand role and its brand name, tagline and
@@ -86,9 +97,8 @@ Rebranding:
                  stays as it is. Every text then reads over what is behind it (WCAG 4.5:1,
                  3:1 when large); one that no colour can make read is named on stderr
   --save-to DIR  with --brand: also write the branded copy as a project folder, the
-                 logo among its assets
-  --strict       with --brand: a logo that is no picture (PNG, JPEG, WebP or SVG) is
-                 an error; without it the logo is skipped with a warning
+                 logo among its assets; a logo that is no picture (PNG, JPEG, WebP or SVG)
+                 is skipped with a warning
 )";
 
 void print_help(const char* synopsis, const char* details) {
@@ -106,18 +116,29 @@ BrandProfile read_brand_file(const QString& path) {
   }
 }
 
+// With --strict a warning ends the command before it writes anything: the warnings as the
+// error's message, one a line.
+void refuse_if_strict(const CommandLine& line, const QStringList& warnings) {
+  if (line.flag("strict") && !warnings.isEmpty()) throw ValueError(warnings.join(QLatin1Char('\n')));
+}
+
 // --brand FILE: the kit put onto every page of the design in memory, its logo imported into
 // the assets of the branded copy; --save-to DIR: that copy written as a project folder.
-// The copy's assets folder (DIR's, or a temporary one) then serves the rendering.
+// The copy's assets folder (DIR's, or a temporary one) then serves the rendering. Texts no
+// colour can make read are named on standard error (with --strict they end the command).
 void brand_design(DesignSource& design, const CommandLine& line) {
   const std::optional<QString> brand_file = line.value("brand");
   const std::optional<QString> save_to = line.value("save-to");
   if (!brand_file) {
     if (save_to) throw std::invalid_argument("--save-to needs --brand FILE");
-    if (line.flag("strict")) throw std::invalid_argument("--strict needs --brand FILE");
     return;
   }
   const BrandProfile profile = read_brand_file(*brand_file);
+  const BrandLogo kit_logo = brand_logo(profile);
+  if (!kit_logo.warning.isEmpty()) {
+    if (line.flag("strict")) throw ValueError(kit_logo.warning);
+    std::fprintf(stderr, "maquetra-cli: warning: %s\n", kit_logo.warning.toUtf8().constData());
+  }
   QString copy_dir;
   if (save_to) {
     copy_dir = QFileInfo(*save_to).absoluteFilePath();
@@ -126,13 +147,10 @@ void brand_design(DesignSource& design, const CommandLine& line) {
     copy_dir = design.scratch->path();
   }
   const QString assets_dir = QDir(copy_dir).filePath(QStringLiteral("assets"));
+  // Every picture a layer shows comes along, also one the asset list forgot.
+  register_unlisted_picture_assets(design.project);
   copy_missing_asset_files(design.project.assets, {design.asset_dir}, assets_dir);
   std::optional<QString> logo;
-  const BrandLogo kit_logo = brand_logo(profile);
-  if (!kit_logo.warning.isEmpty()) {
-    if (line.flag("strict")) throw ValueError(kit_logo.warning);
-    std::fprintf(stderr, "maquetra-cli: warning: %s\n", kit_logo.warning.toUtf8().constData());
-  }
   if (!kit_logo.path.isEmpty()) {
     const AssetModel asset = import_asset_file(kit_logo.path, assets_dir);
     design.project.assets.push_back(asset);
@@ -146,11 +164,14 @@ void brand_design(DesignSource& design, const CommandLine& line) {
   brand_every_page(design.project, profile, BrandRoleService(), logo, sample);
   // A text over a ground both light and dark where no colour reads is the layout's fault:
   // it is said, not hidden.
+  QStringList unreadable;
   for (int page = 0; page < design.project.page_count(); ++page) {
     for (const QString& blocker : contrast_blockers(design.project.pages[static_cast<size_t>(page)], page + 1, sample)) {
-      std::fprintf(stderr, "Warning: %s (no colour reads over all of what is behind it)\n", blocker.toUtf8().constData());
+      unreadable << blocker + QStringLiteral(" (no colour reads over all of what is behind it)");
     }
   }
+  refuse_if_strict(line, unreadable);
+  for (const QString& text : unreadable) std::fprintf(stderr, "Warning: %s\n", text.toUtf8().constData());
   if (save_to) ProjectStore().save_project(design.project, copy_dir);
 }
 
@@ -162,6 +183,35 @@ int page_index(const ProjectModel& project, int page) {
                          .arg(project.page_count()));
   }
   return page - 1;
+}
+
+// The pictures of the listed pages (none: every page) that the files will lack or show
+// partly grey: refused with --strict, else named on standard error before anything is
+// written.
+std::vector<PictureProblem> check_pictures(const DesignSource& design, const CommandLine& line,
+                                           const std::optional<std::vector<int>>& pages) {
+  const std::vector<PictureProblem> problems =
+      picture_problems(design.project, design.project_dir, design.asset_dir, pages);
+  QStringList texts;
+  for (const PictureProblem& problem : problems) texts << problem.text();
+  refuse_if_strict(line, texts);
+  for (const QString& text : texts) std::fprintf(stderr, "maquetra-cli: warning: %s\n", text.toUtf8().constData());
+  return problems;
+}
+
+// The exit status of a run that wrote its files: 2 after the closing line when a picture
+// could not be used, else 0.
+int exit_status_after(const std::vector<PictureProblem>& problems) {
+  if (problems.empty()) return 0;
+  std::fprintf(stderr, "maquetra-cli: %s\n",
+               any_picture_missing(problems) ? "exported with missing pictures" : "exported with damaged pictures");
+  return 2;
+}
+
+Json warnings_json(const std::vector<PictureProblem>& problems) {
+  Json warnings = Json::array();
+  for (const PictureProblem& problem : problems) warnings.push_back(to_json(problem.text()));
+  return warnings;
 }
 
 void print_result(bool json, const Json& result) {
@@ -262,6 +312,12 @@ int run_render_command(const QStringList& arguments) {
   // PDFs hold every page unless one is asked for; pictures show one page.
   std::optional<std::vector<int>> pages;
   if (page) pages = std::vector<int>{page_index(project, *page)};
+  const bool picture = format == QLatin1String("png") || format == QLatin1String("jpg");
+  if (picture) {
+    if (page) project.set_active_page(pages->front());
+    pages = std::vector<int>{project.active_page_index};
+  }
+  const std::vector<PictureProblem> problems = check_pictures(design, line, pages);
   std::optional<PrintReadiness> readiness;
   if (format == QLatin1String("print-pdf")) {
     ProjectPdfOptions options;
@@ -272,20 +328,14 @@ int run_render_command(const QStringList& arguments) {
     options.press_ready = line.flag("press-ready");
     options.cmyk = line.flag("cmyk");
     options.page_indexes = pages;
-    export_project_to_pdf(project, out_path, options);
     readiness = print_readiness(project, options);
+    refuse_if_strict(line, readiness->blockers() + readiness->warnings());
+    export_project_to_pdf(project, out_path, options);
   } else if (format == QLatin1String("pdf")) {
     export_project_to_screen_pdf(project, out_path, design.project_dir, design.asset_dir, pages);
   } else {
-    if (page) project.set_active_page(pages->front());
-    DesignScene scene(project, design.project_dir, design.asset_dir);
-    const CanvasModel& canvas = project.canvas();
-    if (format == QLatin1String("png")) {
-      export_scene_to_png(scene, canvas.width, canvas.height, out_path, line.flag("transparent"));
-    } else {
-      export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, quality);
-    }
-    pages = std::vector<int>{project.active_page_index};
+    export_page_file(project, design.project_dir, design.asset_dir, {format, line.flag("transparent"), quality},
+                     out_path);
   }
   if (!pages) {
     pages.emplace();
@@ -295,7 +345,8 @@ int run_render_command(const QStringList& arguments) {
   Json result{{"command", "render"},
               {"format", to_json(format)},
               {"outputs", Json::array({to_json(out_path)})},
-              {"sizes", sizes}};
+              {"sizes", sizes},
+              {"warnings", warnings_json(problems)}};
   if (readiness) {
     result["print_readiness"] = readiness->to_json();
     // Without --json a person reads the result: what may print badly goes to standard error.
@@ -306,7 +357,7 @@ int run_render_command(const QStringList& arguments) {
   }
   result["timings_ms"] = timings(clock, loaded_at);
   print_result(line.flag("json"), result);
-  return 0;
+  return exit_status_after(problems);
 }
 
 int run_pack_command(const QStringList& arguments) {
@@ -328,11 +379,13 @@ int run_pack_command(const QStringList& arguments) {
   DesignSource design = load_design(source);
   brand_design(design, line);
   if (page) design.project.set_active_page(page_index(design.project, *page));
+  const std::vector<PictureProblem> problems =
+      check_pictures(design, line, std::vector<int>{design.project.active_page_index});
   const qint64 loaded_at = clock.elapsed();
-  DesignScene scene(design.project, design.project_dir, design.asset_dir);
   // Each size is announced on standard error when that is a terminal.
   const JobControl progress(command_progress(QStringLiteral("Exporting")));
-  const ExportPackResult result = export_pack(scene, options, root, &progress);
+  const ExportPackResult result =
+      export_pack(design.project, design.project_dir, design.asset_dir, options, root, &progress);
   if (result.outputs.isEmpty()) {
     throw ValueError("No outputs were created. Check that the selected pack has valid size presets.");
   }
@@ -345,8 +398,9 @@ int run_pack_command(const QStringList& arguments) {
                                        {"outputs", to_json(result.outputs)},
                                        {"sizes", sizes},
                                        {"manifest", to_json(result.manifest_path)},
+                                       {"warnings", warnings_json(problems)},
                                        {"timings_ms", timings(clock, loaded_at)}});
-  return 0;
+  return exit_status_after(problems);
 }
 
 }  // namespace maquetra

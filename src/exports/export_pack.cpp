@@ -99,31 +99,23 @@ Json export_manifest(const QString& project_name, const ExportPackOptions& optio
               {"exports", exports}};
 }
 
-ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir,
+ExportPackResult export_pack(const ProjectModel& design, const QString& project_dir, const QString& asset_dir,
+                             const ExportPackOptions& options, const QString& root_dir,
                              const JobControl* control) {
-  ProjectModel& project = scene.project();
   const QString root = QDir::cleanPath(QFileInfo(root_dir).absoluteFilePath());
-  scene.sync_back_to_project();
   make_dirs(root);
 
+  // The pack's own copy: its canvas and layers change from size to size.
+  ProjectModel project = design;
   const QSize original(project.canvas().width, project.canvas().height);
   const PageModel original_page = project.active_page();
   QStringList sizes = options.pack_sizes;
   if (options.include_original_size) sizes << ORIGINAL_CANVAS;
   const QString prefix = options.filename_prefix.trimmed();
+  DesignScene scene(project, project_dir, asset_dir);
   const PictureSubjects subjects = picture_subjects_in({scene.asset_dir});
 
   ExportPackResult result;
-  const auto restore = [&] {
-    if (options.relayout) project.set_layers(original_page.layers);
-    project.canvas().width = original.width();
-    project.canvas().height = original.height();
-    scene._build_page();
-    scene._rebuild_from_project();
-    scene.sync_back_to_project();
-    // The moves of a re-laid-out size snap like any other and raise guides of that size.
-    scene.clear_snap_guides();
-  };
   try {
     for (int index = 0; index < sizes.size(); ++index) {
       const QString& name = sizes[index];
@@ -147,8 +139,7 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
       } else {
         project.canvas().width = size->width();
         project.canvas().height = size->height();
-        // Only the page depends on the canvas size: the items stay as they are (the full
-        // rebuild at the end brings the scene back to the document's own state).
+        // Only the page depends on the canvas size: the items stay as they are.
         scene._build_page();
       }
       const QString slug = pack_slug(name);
@@ -160,15 +151,10 @@ ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& option
     }
     job_step(control, sizes.size(), sizes.size());
   } catch (const CancelledError&) {
-    restore();
     // A cancelled pack leaves no part of itself behind.
     for (const QString& output : std::as_const(result.outputs)) QFile::remove(output);
     throw;
-  } catch (...) {
-    restore();
-    throw;
   }
-  restore();
 
   if (!result.outputs.isEmpty()) {
     result.manifest_path = QDir(root).filePath(EXPORT_MANIFEST_FILE);

@@ -9,8 +9,8 @@
 
 namespace maquetra {
 
-class DesignScene;
 class JobControl;
+struct ProjectModel;
 
 inline const QString ORIGINAL_CANVAS = QStringLiteral("Original Canvas");
 inline const QString CUSTOM_BATCH_PACK = QStringLiteral("custom_batch");
@@ -49,19 +49,21 @@ struct ExportPackResult {
   Json export_settings;   // the options as given plus "output_dir"
 };
 
-// Writes the active page of the scene's project at every size of the pack into
-// `root_dir`, or into root_dir/slug with separate folders, then export_manifest.json into
-// the root when at least one file was written. Syncs the scene into the document first.
-// For each size the page's canvas takes that size and the scene is rebuilt; unknown size
+// Writes the active page of `project` at every size of the pack into `root_dir`, or into
+// root_dir/slug with separate folders, then export_manifest.json into the root when at
+// least one file was written. The pack works on a copy of the project with a scene of its
+// own, built from `project_dir` and `asset_dir` as the editor's is: the caller's document
+// and any scene showing it are never touched, so a pack runs on any thread while the design
+// stays open for editing. For each size the copy's canvas takes that size; unknown size
 // names are skipped. Without `relayout` every object keeps its place (what lies beyond the
 // canvas is cut off); with it the page is re-laid out for the size (services/relayout.h),
-// from the page's own layers each time. The canvas size and the layers are restored and the
-// scene rebuilt and synced back in every case, also when a file fails (the error then reaches the caller and no manifest
-// is written). No outputs is not an error: the result's outputs are then empty.
+// from the page's own layers each time. A file that fails ends the pack with its error and
+// no manifest. No outputs is not an error: the result's outputs are then empty.
 // Each size is one step of `control` (its name as the text): a cancel stops the pack after
-// the size being written, restores the canvas as a failure does, removes the files this run
-// wrote and throws CancelledError; no manifest is written.
-ExportPackResult export_pack(DesignScene& scene, const ExportPackOptions& options, const QString& root_dir,
+// the size being written, removes the files this run wrote and throws CancelledError; no
+// manifest is written.
+ExportPackResult export_pack(const ProjectModel& project, const QString& project_dir, const QString& asset_dir,
+                             const ExportPackOptions& options, const QString& root_dir,
                              const JobControl* control = nullptr);
 
 // The manifest of a pack run, in its file form.

@@ -143,6 +143,21 @@ void export_project_to_screen_pdf(const ProjectModel& project, const QString& ou
   write_screen_pdf(pages.count(), [&](int i) { return pages.at(i); }, out_path, 96, control);
 }
 
+void export_page_file(const ProjectModel& project, const QString& project_dir, const QString& asset_dir,
+                      const PageFileFormat& format, const QString& out_path) {
+  ProjectModel copy = project;
+  DesignScene scene(copy, project_dir, asset_dir);
+  const CanvasModel& canvas = copy.canvas();
+  const QString kind = format.format.toLower();
+  if (kind == QLatin1String("png")) {
+    export_scene_to_png(scene, canvas.width, canvas.height, out_path, format.transparent);
+  } else if (kind == QLatin1String("jpg") || kind == QLatin1String("jpeg")) {
+    export_scene_to_jpg(scene, canvas.width, canvas.height, out_path, format.quality);
+  } else {
+    export_scene_to_pdf(scene, canvas.width, canvas.height, out_path, 96);
+  }
+}
+
 QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,
                                   const QString& out_path, const PrintPdfOptions& options) {
   PdfOptions pdf;

@@ -45,6 +45,19 @@ void export_project_to_screen_pdf(const ProjectModel& project, const QString& ou
                                   const JobControl* control = nullptr,
                                   const QHash<QString, QString>& linked_pictures = {});
 
+// How one page is written as a file of its own.
+struct PageFileFormat {
+  QString format = QStringLiteral("png");  // "png", "jpg" or "jpeg"; anything else: a screen PDF at 96 dpi
+  bool transparent = false;                // PNG only
+  int quality = 92;                        // JPEG only
+};
+
+// The active page of `project` written as the exports above write it, from a copy of the
+// project with a scene of its own: the caller's document and any scene showing it are
+// never touched, so this runs on any thread while the design stays open for editing.
+void export_page_file(const ProjectModel& project, const QString& project_dir, const QString& asset_dir,
+                      const PageFileFormat& format, const QString& out_path);
+
 // The scene's page as a one-page print PDF (see export_pages_to_pdf), without title.
 // Returns `out_path`.
 QString export_scene_to_print_pdf(DesignScene& scene, double canvas_width, double canvas_height,

@@ -1,5 +1,6 @@
 #include "services/export_readiness.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <array>
 
@@ -39,9 +40,13 @@ constexpr CheckText kBrandPartial{
     "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.",
     ReadinessFix::BrandProfile};
 constexpr CheckText kNoBusinessName{"Business name is missing from the Brand Profile.", ReadinessFix::BrandProfile};
-constexpr std::array<CheckText, 8> kFixableTexts = {kEmptyPage,        kBrandText,           kPlaceholderText,
-                                                    kPlaceholderLogo,  kPlaceholderImage,    kBrandUnderSpecified,
-                                                    kBrandPartial,     kNoBusinessName};
+// A picture that cannot be loaded has no item on the canvas to lead to.
+constexpr CheckText kPictureNotLoaded{"No picture can be loaded for '%1': %2.", ReadinessFix::None};
+constexpr CheckText kPictureDamaged{"The picture of '%1' is damaged: only part of %2 can be read.",
+                                    ReadinessFix::SelectLayer};
+constexpr std::array<CheckText, 9> kFixableTexts = {kEmptyPage,       kBrandText,        kPlaceholderText,
+                                                    kPlaceholderLogo, kPlaceholderImage, kBrandUnderSpecified,
+                                                    kBrandPartial,    kNoBusinessName,   kPictureDamaged};
 
 template <size_t N>
 bool contains_any(const QString& text, const std::array<const char*, N>& markers) {
@@ -180,6 +185,15 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
   return readiness;
 }
 
+QString picture_not_loaded_text(const QString& layer_name, const QString& reason) {
+  static_assert(kPictureNotLoaded.fix == ReadinessFix::None);
+  return QString::fromUtf8(kPictureNotLoaded.text).arg(layer_name, reason);
+}
+
+QString picture_damaged_text(const QString& layer_name, const QString& file) {
+  return QString::fromUtf8(kPictureDamaged.text).arg(layer_name, file);
+}
+
 ReadinessFix readiness_fix(const QString& text) {
   for (const CheckText& check : kFixableTexts) {
     const QString line = QString::fromUtf8(check.text);
@@ -210,10 +224,29 @@ QString format_of_outputs(const QStringList& outputs) {
   return suffix.isEmpty() ? QStringLiteral("PNG") : suffix.toUpper();
 }
 
-QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
+QString outputs_folder(const QStringList& outputs) {
+  if (outputs.isEmpty()) return QString();
+  QString common = QFileInfo(outputs.first()).absolutePath();
+  for (const QString& output : outputs) {
+    const QString folder = QFileInfo(output).absolutePath();
+    while (folder != common && !folder.startsWith(common + QLatin1Char('/')) && common != QLatin1String("/")) {
+      common = QFileInfo(common).absolutePath();
+    }
+  }
+  return common;
+}
+
+QString written_summary(const QStringList& outputs, bool pack) {
+  const QString folder = QDir::toNativeSeparators(outputs_folder(outputs));
+  const qsizetype count = outputs.size();
+  if (pack) return QStringLiteral("%1 %2 written to %3").arg(count).arg(count == 1 ? "size" : "sizes", folder);
+  if (count == 1) return QStringLiteral("%1 written to %2").arg(QFileInfo(outputs.first()).fileName(), folder);
+  return QStringLiteral("%1 files written to %2").arg(count).arg(folder);
+}
+
+QString export_success_text(const QString& summary, const ExportReadiness& readiness,
                             bool first_export_pack_offered) {
-  QStringList lines{QStringLiteral("Your export is ready for review.")};
-  lines << outputs;
+  QStringList lines{QStringLiteral("Your export is ready for review."), summary};
   lines << QString() << QStringLiteral("Readiness summary:") << readiness.ready_text;
   for (const QString& warning : readiness.warnings.mid(0, kShownWarnings)) {
     lines << QStringLiteral("Warning: ") + warning;

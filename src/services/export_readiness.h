@@ -48,6 +48,13 @@ struct BrandFacts {
 ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, const BrandFacts& brand,
                                          const ExportReadinessOptions& options);
 
+// The texts of a layer whose picture cannot serve an export: one that cannot be loaded
+// ("No picture can be loaded for 'Photo': photo.jpg is missing.", the reason as given)
+// and one whose file is cut short ("The picture of 'Photo' is damaged: only part of
+// photo.jpg can be read."). The second leads to its layer; the first has no canvas item.
+QString picture_not_loaded_text(const QString& layer_name, const QString& reason);
+QString picture_damaged_text(const QString& layer_name, const QString& file);
+
 // What fixes an item of the check: adding a layer to the empty page, the layer it names
 // (shown so that the user edits it), the brand placeholders filled from the Brand Profile,
 // or the Brand Profile itself. None for what only the user can judge (a font, a format).
@@ -77,10 +84,15 @@ std::vector<ReadinessItem> readiness_items(const ExportReadiness& readiness, con
 // when there are no outputs or the first has no suffix).
 QString format_of_outputs(const QStringList& outputs);
 
-// The body of the "Export Complete" box: the outputs, the readiness (at most three
-// warnings) and the next steps; the step naming "First Export Pack" only when the window
-// offers that command.
-QString export_success_text(const QStringList& outputs, const ExportReadiness& readiness,
+// The folder that holds every output: their deepest common folder (empty without outputs).
+QString outputs_folder(const QStringList& outputs);
+// What an export wrote, in one line: "6 sizes written to {folder}" for a pack, "{file}
+// written to {folder}" for one file, else "{n} files written to {folder}".
+QString written_summary(const QStringList& outputs, bool pack);
+// The body of the "Export Complete" box: the summary of what was written (the files
+// themselves are listed beside it), the readiness (at most three warnings) and the next
+// steps; the step naming "First Export Pack" only when the window offers that command.
+QString export_success_text(const QString& summary, const ExportReadiness& readiness,
                             bool first_export_pack_offered = true);
 
 // The export settings with the blockers still open when the export ran as "open_items"

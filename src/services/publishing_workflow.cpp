@@ -124,8 +124,35 @@ HistoryReexport plan_history_reexport(const ExportHistoryEntry& entry, const QSt
   } else if (!outputs.isEmpty()) {
     plan.kind = HistoryReexport::Kind::Single;
     plan.path = outputs.first();
+    outputs = {outputs.first()};
+  }
+  if (plan.kind != HistoryReexport::Kind::QuickPack) {
+    for (const QString& output : outputs) {
+      if (QFileInfo::exists(output)) plan.replaced << output;
+    }
   }
   return plan;
+}
+
+QString reexport_folder(const QString& folder) {
+  const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  for (int n = 1;; ++n) {
+    const QString candidate = QStringLiteral("%1 (re-export %2)").arg(base).arg(n);
+    if (!QFileInfo::exists(candidate)) return candidate;
+  }
+}
+
+QString reexport_target_folder(const HistoryReexport& plan) {
+  return plan.kind == HistoryReexport::Kind::Single ? QFileInfo(plan.path).absolutePath() : plan.path;
+}
+
+HistoryReexport reexport_into_new_folder(const HistoryReexport& plan) {
+  HistoryReexport moved = plan;
+  const QString folder = reexport_folder(reexport_target_folder(plan));
+  moved.path = plan.kind == HistoryReexport::Kind::Single ? QDir(folder).filePath(QFileInfo(plan.path).fileName())
+                                                          : folder;
+  moved.replaced.clear();
+  return moved;
 }
 
 QString single_reexport_format(const QString& output_path, const Json& settings) {

@@ -42,11 +42,20 @@ struct HistoryReexport {
   Kind kind = Kind::QuickPack;
   Json settings = Json::object();  // a copy of the entry's export settings
   QString path;                    // Pack: the root folder; Single: the output file
+  QStringList replaced;            // the recorded outputs that exist: what running it here replaces
 };
 // A pack again into its recorded root (else the first output's folder, else the project's
 // "exports" folder) when the settings name pack sizes; else the first output written once
 // more; else the quick pack.
 HistoryReexport plan_history_reexport(const ExportHistoryEntry& entry, const QString& project_dir);
+// The folder a re-export writes into beside `folder`, so that it replaces nothing:
+// "{folder} (re-export {n})", n the first from 1 that names no existing file or folder.
+QString reexport_folder(const QString& folder);
+// The folder the plan writes into (a pack's root, a single output's folder).
+QString reexport_target_folder(const HistoryReexport& plan);
+// The same run into reexport_folder of its target folder (the same file name for a single
+// output); nothing there is replaced.
+HistoryReexport reexport_into_new_folder(const HistoryReexport& plan);
 // The format of a single re-export: the output's suffix in lower case, else the
 // settings' "format" in lower case.
 QString single_reexport_format(const QString& output_path, const Json& settings);

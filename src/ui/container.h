@@ -4,11 +4,12 @@
 
 #include "ai/background_removal_service.h"
 #include "ai/headline_backdrop_service.h"
-#include "ai/job_queue.h"
 #include "ai/model_manager.h"
 #include "ai/text_to_image_service.h"
 #include "ai/upscale_service.h"
 #include "config/app_paths.h"
+#include "jobs/job_queue.h"
+#include "jobs/job_runner.h"
 #include "services/ai_service.h"
 #include "services/autosave_service.h"
 #include "services/brand_profile_service.h"
@@ -49,6 +50,9 @@ struct Container {
   std::unique_ptr<ModelManager> model_manager;
   // The open editor windows, whoever opened them: one project, one editor.
   std::unique_ptr<EditorRegistry> editor_registry;
+  // The one runner of every window's long work. Declared last, so destroyed first: every
+  // job is cancelled and waited for before any service above goes.
+  std::unique_ptr<JobRunner> job_runner;
 };
 
 }  // namespace maquetra

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <sys/stat.h>
@@ -30,6 +31,25 @@ TEST_F(CliTest, UpscalesTwiceByDefault) {
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.trimmed(), dir.file("out/in_up2x.png"));
   EXPECT_EQ(QImage(dir.file("out/in_up2x.png")).size(), QSize(6, 4));
+}
+
+TEST_F(CliTest, APictureCutShortIsAWarningOrWithStrictAFailure) {
+  QImage photo(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) photo.setPixel(x, y, qRgb(x * 4, (x ^ y) * 4 & 255, 160));
+  }
+  ASSERT_TRUE(photo.save(dir.file("cut.jpg"), "JPEG", 95));
+  const QByteArray bytes = test::read_all(dir.file("cut.jpg"));
+  test::write_all(dir.file("cut.jpg"), bytes.left(bytes.size() / 2));
+  const test::ProcessRun run = cli({"upscale", dir.file("cut.jpg"), dir.file("up.png")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.trimmed(), "maquetra-cli: warning: cut.jpg is damaged: only part of it can be read\n"
+                               "maquetra-cli: upscaled a damaged picture");
+  EXPECT_EQ(QImage(dir.file("up.png")).size(), QSize(128, 128));
+  const test::ProcessRun strict = cli({"upscale", dir.file("cut.jpg"), dir.file("strict.png"), "--strict"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.err.trimmed(), "maquetra-cli: cut.jpg is damaged: only part of it can be read");
+  EXPECT_FALSE(QFileInfo::exists(dir.file("strict.png")));
 }
 
 TEST_F(CliTest, RunsTheInstalledModelWithModel) {

@@ -63,6 +63,7 @@ TEST_F(CommandLineOpen, APublisherFileAsksForItsFolderThenImports) {
   fixture.interaction.file_answers = {fixture.paths().projects_dir};
   fixture.interaction.ask_answers = {true};
   open_command_line_paths(home, {publisher_file()});
+  ASSERT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   ASSERT_EQ(home.editor_windows().size(), 1);
   EditorWindow& editor = *home.editor_windows().first();
   EXPECT_EQ(fixture.interaction.dialog_titles, QStringList{"Choose Parent Folder"});
@@ -99,6 +100,7 @@ TEST_F(CommandLineOpen, APublisherFilesFolderDialogOpensOverWindowsAtRest) {
   HomeWindow home(fixture.container());
   home.show();
   open_command_line_paths(home, {publisher_file()});
+  ASSERT_TRUE(test::finish_jobs(*fixture.container().job_runner));
 
   EXPECT_GE(resizes_while_open, 0) << "the dialog was answered";
   EXPECT_LE(resizes_while_open, 10) << "the windows kept changing size under the dialog";

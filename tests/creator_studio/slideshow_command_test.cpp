@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "studio_test_support.h"
@@ -44,6 +45,27 @@ TEST_F(SlideshowCommandTest, WritesTheShowWithTheGivenSettings) {
   // The caption belongs to the first picture only.
   EXPECT_EQ(video.frames[0].pixel(30, 70), qRgb(0, 0, 0));
   EXPECT_EQ(video.frames[18].pixel(30, 70), QColor(Qt::darkMagenta).rgb());
+}
+
+TEST_F(SlideshowCommandTest, APictureCutShortIsAWarningOrWithStrictAFailure) {
+  QImage photo(96, 96, QImage::Format_RGB32);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x) photo.setPixel(x, y, qRgb(x * 2, (x ^ y) * 2 & 255, 120));
+  }
+  const QString cut = temp.file("cut.jpg");
+  ASSERT_TRUE(photo.save(cut, "JPEG", 95));
+  const QByteArray bytes = test::read_all(cut);
+  test::write_all(cut, bytes.left(bytes.size() / 2));
+  const QString output = temp.file("show.gif");
+  const CliResult result = run_cli({"slideshow", first, cut, "--out", output, "--seconds", "0.5"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.trimmed(), "maquetra-cli: warning: cut.jpg is damaged: only part of it can be read\n"
+                                  "maquetra-cli: made with damaged pictures");
+  EXPECT_EQ(result.out.trimmed(), output);
+  EXPECT_TRUE(QFileInfo::exists(output));
+  const CliResult strict = run_cli({"slideshow", first, cut, "--out", temp.file("strict.gif"), "--strict"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_FALSE(QFileInfo::exists(temp.file("strict.gif")));
 }
 
 TEST_F(SlideshowCommandTest, OffersTheOutputSizesAndAGifWidth) {

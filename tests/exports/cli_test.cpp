@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -277,8 +279,10 @@ TEST_F(CliTest, ABrandLogoThatIsNoPictureIsSkipped) {
   EXPECT_EQ(lenient.status, 0) << lenient.err.toStdString();
   EXPECT_EQ(lenient.err.trimmed(),
             "maquetra-cli: warning: The brand logo /etc/passwd was skipped: it is not a PNG, JPEG, WebP or SVG picture.");
-  EXPECT_TRUE(QDir(copy + "/assets").entryList(QDir::Files).isEmpty());
-  EXPECT_TRUE(project_from_json_text(test::read_all(copy + "/project.json")).assets.empty());
+  EXPECT_EQ(QDir(copy + "/assets").entryList(QDir::Files), QStringList{"photo.png"}) << "the design's own picture only";
+  const std::vector<AssetModel> assets = project_from_json_text(test::read_all(copy + "/project.json")).assets;
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_EQ(assets[0].stored_filename, "photo.png");
 
   QDir(copy).removeRecursively();
   const test::ProcessRun strict = cli(arguments + QStringList{"--strict"});
@@ -332,6 +336,80 @@ TEST_F(CliTest, BatchRebrandingNeverWritesUnreadableText) {
     EXPECT_TRUE(run.err.contains("Warning: 'straddling note' on page 1 reads at ")) << run.err.toStdString();
     EXPECT_EQ(run.err.count("Warning:"), 1);
   }
+}
+
+// Half a photo's bytes: the decoder fills the rest with grey and says nothing.
+void write_cut_short_jpeg(const QString& path) {
+  QImage photo(120, 120, QImage::Format_RGB32);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) photo.setPixel(x, y, qRgb(x * 2, (x ^ y) & 255, 200));
+  }
+  ASSERT_TRUE(photo.save(path, "JPEG", 95));
+  const QByteArray bytes = test::read_all(path);
+  test::write_all(path, bytes.left(bytes.size() / 2));
+}
+
+// A picture the files cannot show as it is: named (layer and file) as a warning, the files
+// written all the same, exit status 2; with --strict nothing is written and the status is 1.
+TEST_F(CliTest, PicturesThatCannotBeUsedAreWarningsAndStrictMakesThemFailures) {
+  ProjectModel project = test::make_project(600, 300,
+                                            {test::image_layer("photo", "photo.png", 0, 0, 100, 100),
+                                             test::image_layer("snapshot", "snapshot.jpg", 300, 0, 120, 120)});
+  project.name = "Cli Design";
+  write_file_text(folder + "/project.json", project_to_file_text(project));
+  write_cut_short_jpeg(folder + "/assets/snapshot.jpg");
+  const QString outside = dir.file("outside.png");
+  test::write_band_picture(outside, 10, 10, {QColor(200, 0, 0)});
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    QString photo_warning;  // empty: the photo is fine
+    QString closing;
+  };
+  const QString damaged = "maquetra-cli: warning: The picture of 'snapshot' is damaged: only part of snapshot.jpg can be read.";
+  const Case cases[] = {
+      {"missing", [&] { QFile::remove(folder + "/assets/photo.png"); },
+       "maquetra-cli: warning: No picture can be loaded for 'photo': photo.png is missing.",
+       "maquetra-cli: exported with missing pictures"},
+      {"a link out of the project", [&] { QFile::link(outside, folder + "/assets/photo.png"); },
+       "maquetra-cli: warning: No picture can be loaded for 'photo': photo.png lies outside the project.",
+       "maquetra-cli: exported with missing pictures"},
+      {"no picture", [&] { test::write_all(folder + "/assets/photo.png", "plain words"); },
+       "maquetra-cli: warning: No picture can be loaded for 'photo': photo.png is not a picture this program can open.",
+       "maquetra-cli: exported with missing pictures"},
+      {"only cut short", [&] { test::write_band_picture(folder + "/assets/photo.png", 100, 100, {QColor(0, 200, 0)}); },
+       QString(), "maquetra-cli: exported with damaged pictures"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(folder + "/assets/photo.png");
+    c.arrange();
+    for (const QString& command : {QStringLiteral("render"), QStringLiteral("pack")}) {
+      SCOPED_TRACE(command.toStdString());
+      const QString out = dir.file(QString("%1 %2").arg(c.what, command));
+      QStringList arguments{command, folder, "--out", command == "render" ? out + ".png" : out};
+      if (command == "pack") arguments << "--sizes" << "Instagram Post";
+      const test::ProcessRun run = cli(arguments);
+      EXPECT_EQ(run.status, 2) << run.err.toStdString();
+      QStringList expected;
+      if (!c.photo_warning.isEmpty()) expected << c.photo_warning;
+      expected << damaged << c.closing;
+      EXPECT_EQ(run.err.trimmed().split('\n'), expected);
+      EXPECT_FALSE(run.out.trimmed().isEmpty()) << "the files are written and listed";
+      EXPECT_TRUE(QFileInfo::exists(command == "render" ? out + ".png" : out + "/Cli Design_instagram_post.png"));
+
+      const test::ProcessRun strict = cli(arguments + QStringList{"--strict"} +
+                                          QStringList{"--out", out + " strict" + (command == "render" ? ".png" : "")});
+      EXPECT_EQ(strict.status, 1) << strict.err.toStdString();
+      EXPECT_TRUE(strict.err.startsWith("maquetra-cli: No picture can be loaded for 'photo'") || strict.err.startsWith("maquetra-cli: The picture of 'snapshot'")) << strict.err.toStdString();
+      EXPECT_TRUE(strict.out.isEmpty());
+      EXPECT_FALSE(QFileInfo::exists(out + " strict" + (command == "render" ? ".png" : "")));
+    }
+  }
+  const test::ProcessRun json = cli({"render", folder, "--out", dir.file("j.png"), "--json"});
+  EXPECT_EQ(json.status, 2);
+  EXPECT_EQ(parse_json(json.out.toUtf8())["warnings"],
+            Json::array({"The picture of 'snapshot' is damaged: only part of snapshot.jpg can be read."}));
 }
 
 TEST_F(CliTest, HelpGoesToStandardOutput) {

@@ -34,15 +34,22 @@ class ExportPackTest : public ::testing::Test {
     project.name = "Spring Sale";
     project.canvas().background.value = "#336699";
     scene = std::make_unique<DesignScene>(project);
+    original = project;
     root = dir.file("exports");
   }
+  ExportPackResult pack(const ExportPackOptions& options, const QString& folder, const JobControl* control = nullptr) {
+    return export_pack(project, QString(), QString(), options, folder, control);
+  }
+  // The pack works on its own copy: the document and a scene showing it never change.
   void expect_canvas_restored() {
-    EXPECT_EQ(project.canvas().width, 1080);
-    EXPECT_EQ(project.canvas().height, 1080);
+    EXPECT_EQ(project, original);
     EXPECT_EQ(scene->page_item()->rect(), QRectF(0, 0, 1080, 1080));
+    const BaseObjectModel& red = original.layers()[0].base();
+    EXPECT_EQ(scene->get_item_by_layer_id("red")->pos(), QPointF(red.x, red.y));
   }
   test::TempDir dir;
   ProjectModel project;
+  ProjectModel original;
   std::unique_ptr<DesignScene> scene;
   QString root;
 };
@@ -52,7 +59,7 @@ TEST_F(ExportPackTest, CustomBatchWritesKnownSizesAndTheManifest) {
   options.export_pack = CUSTOM_BATCH_PACK;
   options.pack_sizes = pack_sizes_for(CUSTOM_BATCH_PACK, "Flyer,, Poster ,Unknown");
   EXPECT_EQ(options.pack_sizes, QStringList({"Flyer", "Poster", "Unknown"}));
-  const ExportPackResult result = export_pack(*scene, options, root);
+  const ExportPackResult result = pack(options, root);
 
   const QString flyer = QDir(root).filePath("Spring Sale_flyer.png");
   const QString poster = QDir(root).filePath("Spring Sale_poster.png");
@@ -115,7 +122,7 @@ TEST_F(ExportPackTest, NamesFoldersAndFormatsFollowTheOptions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const QString folder = dir.file(c.what);
-    const ExportPackResult result = export_pack(*scene, c.options, folder);
+    const ExportPackResult result = pack(c.options, folder);
     QStringList expected;
     for (const QString& file : c.files) expected << QDir(folder).filePath(file);
     EXPECT_EQ(result.outputs, expected);
@@ -137,19 +144,22 @@ TEST_F(ExportPackTest, NamesFoldersAndFormatsFollowTheOptions) {
   }
 }
 
-TEST_F(ExportPackTest, NewSizesShowThePageBackgroundAndUnsavedMovesSurvive) {
-  // A move in the scene that was not written back yet.
-  scene->get_item_by_layer_id("red")->setPos(300, 1500);
+TEST_F(ExportPackTest, NewSizesShowThePageBackgroundAndTheDocumentAsItIs) {
+  // The document is what is exported; a scene showing it is not read (the editor writes
+  // its canvas back before it copies the design).
+  project.active_page().layers[0].base().x = 300;
+  project.active_page().layers[0].base().y = 1500;
+  original = project;
+  scene->get_item_by_layer_id("red")->setPos(0, 0);
   ExportPackOptions options;
   options.pack_sizes = {"Instagram Story"};  // 1080 × 1920: taller than the design
-  const ExportPackResult result = export_pack(*scene, options, root);
+  const ExportPackResult result = pack(options, root);
   const QImage story(result.outputs.value(0));
   ASSERT_EQ(story.size(), QSize(1080, 1920));
   EXPECT_TRUE(test::near(story.pixelColor(500, 1800), QColor("#336699")));
   EXPECT_TRUE(test::near(story.pixelColor(350, 1550), QColor(255, 0, 0)));
-  EXPECT_EQ(project.layers()[0].base().x, 300);
-  EXPECT_EQ(project.layers()[0].base().y, 1500);
-  expect_canvas_restored();
+  EXPECT_TRUE(test::near(story.pixelColor(50, 50), QColor("#336699")));
+  EXPECT_EQ(project, original);
 }
 
 TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
@@ -157,11 +167,11 @@ TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
   // each size along its tighter axis, where cropping leaves it where it was.
   project.set_layers({test::filled_rect("red", 200, 200, 100, 100, "#FF0000")});
   scene = std::make_unique<DesignScene>(project);
-  const std::vector<LayerModel> layers = project.layers();
+  original = project;
   ExportPackOptions options;
   options.pack_sizes = {"Instagram Story", "LinkedIn Banner", "Instagram Story"};
   options.relayout = true;
-  const ExportPackResult result = export_pack(*scene, options, root);
+  const ExportPackResult result = pack(options, root);
   ASSERT_EQ(result.outputs.size(), 3);
   const QImage story(result.outputs[0]);
   ASSERT_EQ(story.size(), QSize(1080, 1920));
@@ -177,26 +187,26 @@ TEST_F(ExportPackTest, RelayoutFitsTheDesignIntoEachSizeAndRecordsTheChoice) {
   // Every size starts from the design itself, not from the size before it.
   EXPECT_EQ(QImage(result.outputs[2]), story);
 
-  EXPECT_EQ(project.layers(), layers);
   expect_canvas_restored();
-  EXPECT_TRUE(scene->snap_guides().empty()) << "no guide of a pack size stays on the canvas";
+  EXPECT_TRUE(scene->snap_guides().empty()) << "no guide of a pack size reaches the canvas";
   EXPECT_EQ(parse_json(test::read_all(result.manifest_path))["relayout"], true);
   EXPECT_EQ(result.export_settings["relayout"], true);
   EXPECT_TRUE(read_export_pack_options(result.export_settings).relayout);
 }
 
-// Re-laying out a full design moves item after item while the others still stand where they
-// were: the snap guides those moves raise belong to the pack's sizes, not to the design.
-TEST(ExportPack, ARelaidOutTemplateLeavesNoSnapGuideBehind) {
+// A full template re-laid out for two sizes, with the template's pictures.
+TEST(ExportPack, ARelaidOutTemplateLeavesItsDocumentAsItWas) {
   test::TempDir dir;
-  ProjectModel project = project_from_json_text(test::read_all(
-      QDir(test::test_data_dir()).filePath("../../templates/daily_special_table_tent/project.json")));
-  DesignScene scene(project);
+  const QString folder = QDir(test::test_data_dir()).filePath("../../templates/daily_special_table_tent");
+  const ProjectModel project = project_from_json_text(test::read_all(QDir(folder).filePath("project.json")));
   ExportPackOptions options;
   options.pack_sizes = {"Instagram Post", "Facebook Link"};
   options.relayout = true;
-  ASSERT_EQ(export_pack(scene, options, dir.file("exports")).outputs.size(), 2);
-  EXPECT_TRUE(scene.snap_guides().empty());
+  const ExportPackResult result =
+      export_pack(project, QString(), QDir(folder).filePath("assets"), options, dir.file("exports"));
+  ASSERT_EQ(result.outputs.size(), 2);
+  EXPECT_EQ(QImage(result.outputs[1]).size(), preset_size("Facebook Link"));
+  EXPECT_EQ(project, project_from_json_text(test::read_all(QDir(folder).filePath("project.json"))));
 }
 
 // The re-layout measures texts as the canvas sets them: on the canvas every re-laid-out
@@ -222,30 +232,20 @@ TEST(ExportPack, ReLaidOutTextsStayWithinTheirBoxesOnTheCanvas) {
   }
 }
 
-TEST_F(ExportPackTest, AFailingRelaidOutFileRestoresTheLayersToo) {
+TEST_F(ExportPackTest, AFailingFileStopsThePackAndLeavesNoManifest) {
   QDir().mkpath(root);
   test::write_all(QDir(root).filePath("flyer"), "a file where the folder should go");
-  const std::vector<LayerModel> layers = project.layers();
-  ExportPackOptions options;
-  options.pack_sizes = {"Instagram Post", "Flyer"};
-  options.separate_folders = true;
-  options.relayout = true;
-  EXPECT_ANY_THROW(export_pack(*scene, options, root));
-  EXPECT_EQ(project.layers(), layers);
-  EXPECT_EQ(scene->get_item_by_layer_id("red")->pos(), QPointF(0, 0));
-  expect_canvas_restored();
-}
-
-TEST_F(ExportPackTest, AFailingFileStopsThePackAndRestoresTheCanvas) {
-  QDir().mkpath(root);
-  test::write_all(QDir(root).filePath("flyer"), "a file where the folder should go");
-  ExportPackOptions options;
-  options.pack_sizes = {"Instagram Post", "Flyer"};
-  options.separate_folders = true;
-  EXPECT_ANY_THROW(export_pack(*scene, options, root));
-  EXPECT_TRUE(QFileInfo::exists(QDir(root).filePath("instagram_post/Spring Sale_instagram_post.png")));
-  EXPECT_FALSE(QFileInfo::exists(QDir(root).filePath("export_manifest.json")));
-  expect_canvas_restored();
+  for (const bool relayout : {false, true}) {
+    SCOPED_TRACE(relayout ? "re-laid out" : "cropped");
+    ExportPackOptions options;
+    options.pack_sizes = {"Instagram Post", "Flyer"};
+    options.separate_folders = true;
+    options.relayout = relayout;
+    EXPECT_ANY_THROW(pack(options, root));
+    EXPECT_TRUE(QFileInfo::exists(QDir(root).filePath("instagram_post/Spring Sale_instagram_post.png")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(root).filePath("export_manifest.json")));
+    expect_canvas_restored();
+  }
 }
 
 TEST_F(ExportPackTest, ACancelStopsAfterTheCurrentSizeAndLeavesNoPackBehind) {
@@ -258,17 +258,16 @@ TEST_F(ExportPackTest, ACancelStopsAfterTheCurrentSizeAndLeavesNoPackBehind) {
     EXPECT_EQ(total, 3);
     if (done == 1) control.cancel();  // while the second size is about to start
   });
-  EXPECT_THROW(export_pack(*scene, options, root, &control), CancelledError);
+  EXPECT_THROW(pack(options, root, &control), CancelledError);
   EXPECT_EQ(steps, (std::vector<std::pair<int, QString>>{{0, "Instagram Post"}, {1, "Flyer"}}));
   EXPECT_TRUE(QDir(root).isEmpty()) << "the first size's file is removed, no manifest is written";
   expect_canvas_restored();
-  EXPECT_EQ(project.layers()[0].base().x, 0);
 }
 
 TEST_F(ExportPackTest, NoKnownSizeWritesNothing) {
   ExportPackOptions options;
   options.pack_sizes = {"Unknown", "instagram post"};  // names match exactly or not at all
-  const ExportPackResult result = export_pack(*scene, options, root);
+  const ExportPackResult result = pack(options, root);
   EXPECT_TRUE(result.outputs.isEmpty());
   EXPECT_TRUE(result.manifest_path.isEmpty());
   EXPECT_TRUE(QDir(root).isEmpty());

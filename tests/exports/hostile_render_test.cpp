@@ -184,7 +184,8 @@ class OutsideFilesTest : public ::testing::Test {
   }
 
   // A 200 × 100 page: the asset as an icon on the left half, as a picture on the right.
-  QImage render(const QString& asset_id) {
+  // `refused`: the asset counts as missing, so the render names both layers and ends with 2.
+  QImage render(const QString& asset_id, bool refused = false) {
     const Json project = project_json(Json::array(
         {layer_json("icon", {{"type", "icon"}, {"width", 100}, {"height", 100}, {"asset_id", asset_id.toStdString()}}),
          layer_json("image", {{"type", "image"},
@@ -196,7 +197,11 @@ class OutsideFilesTest : public ::testing::Test {
     const test::LimitedRun run = test::run_limited(
         QStringLiteral(MAQUETRA_CLI), {"render", folder, "--out", dir.file("page.png")}, {kMemoryCap, 0}, kTimeCapMs);
     EXPECT_FALSE(run.crashed || run.timed_out);
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, refused ? 2 : 0) << run.err.toStdString();
+    if (refused) {
+      EXPECT_TRUE(run.err.contains("No picture can be loaded for 'image': " + asset_id + " lies outside the project."))
+          << run.err.toStdString();
+    }
     return QImage(dir.file("page.png"));
   }
 
@@ -224,7 +229,7 @@ TEST_F(OutsideFilesTest, LinksLeadingOutOfTheProjectAreMissing) {
   EXPECT_TRUE(test::near(page.pixelColor(150, 50), QColor(0, 0, 255)));
 
   ASSERT_TRUE(QFile::link(dir.file("outside.png"), folder + "/assets/linked.png"));
-  page = render("linked.png");
+  page = render("linked.png", true);
   ASSERT_FALSE(page.isNull());
   EXPECT_FALSE(red(page.pixelColor(150, 50)));
 
@@ -233,7 +238,7 @@ TEST_F(OutsideFilesTest, LinksLeadingOutOfTheProjectAreMissing) {
   QDir().mkpath(dir.file("elsewhere"));
   QFile::copy(dir.file("outside.png"), dir.file("elsewhere/photo.png"));
   ASSERT_TRUE(QFile::link(dir.file("elsewhere"), folder + "/assets"));
-  page = render("photo.png");
+  page = render("photo.png", true);
   ASSERT_FALSE(page.isNull());
   EXPECT_FALSE(red(page.pixelColor(150, 50)));
 }

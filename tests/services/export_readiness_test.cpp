@@ -118,8 +118,8 @@ TEST(ExportReadiness, NamesOnlyThePacksTheWindowOffers) {
   const ExportReadiness readiness = export_readiness_summary(layers, kCompleteBrand, single);
   EXPECT_FALSE(readiness.warnings.contains(kSingleWarning));
   EXPECT_EQ(readiness.ready_text, "Single export will create one review-ready file.");
-  EXPECT_FALSE(export_success_text({"/x/a.png"}, readiness, false).contains("First Export Pack"));
-  EXPECT_TRUE(export_success_text({"/x/a.png"}, readiness, false)
+  EXPECT_FALSE(export_success_text("a.png written to /x", readiness, false).contains("First Export Pack"));
+  EXPECT_TRUE(export_success_text("a.png written to /x", readiness, false)
                   .endsWith("2. Duplicate or resize the design for another channel"));
 }
 
@@ -181,18 +181,36 @@ TEST(ExportSuccess, SettingsCarryTheItemsOpenWhenTheRunWasMade) {
   EXPECT_EQ(with_open_items(Json(), {}), Json::object());
 }
 
-TEST(ExportSuccess, TextListsEveryOutputAndAtMostThreeWarnings) {
+TEST(ExportSuccess, TextSummarisesTheOutputsAndShowsAtMostThreeWarnings) {
   ExportReadiness readiness;
   readiness.ready_text = "Single export will create one review-ready file.";
   readiness.warnings = {"w1", "w2", "w3", "w4", "w5"};
-  const QStringList outputs = {"/x/a.png", "/x/b.png", "/x/c.png", "/x/d.png"};
-  EXPECT_EQ(export_success_text(outputs, readiness),
-            "Your export is ready for review.\n/x/a.png\n/x/b.png\n/x/c.png\n/x/d.png\n\n"
+  EXPECT_EQ(export_success_text("4 files written to /x", readiness),
+            "Your export is ready for review.\n4 files written to /x\n\n"
             "Readiness summary:\nSingle export will create one review-ready file.\n"
             "Warning: w1\nWarning: w2\nWarning: w3\n\n"
             "Next steps:\n1. Review the exported file or folder\n"
             "2. Duplicate or resize the design for another channel\n"
             "3. Use First Export Pack when you want a full multi-format set");
+}
+
+// The line names the folder that holds every output, subfolders of a pack included.
+TEST(ExportSuccess, SummaryNamesTheCountAndTheFolderHoldingEveryOutput) {
+  struct Case {
+    QStringList outputs;
+    bool pack;
+    QString summary;
+  };
+  const Case cases[] = {
+      {{"/x/packs/a.png", "/x/packs/b.png"}, true, "2 sizes written to /x/packs"},
+      {{"/x/packs/post/a.png", "/x/packs/story/b.png", "/x/packs/c.png"}, true, "3 sizes written to /x/packs"},
+      {{"/x/packs/post/a.png", "/x/pack/b.png"}, true, "2 sizes written to /x"},
+      {{"/x/packs/a.png"}, true, "1 size written to /x/packs"},
+      {{"/x/out/Sale.pdf"}, false, "Sale.pdf written to /x/out"},
+      {{"/a/one.png", "/b/two.png"}, false, "2 files written to /"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(written_summary(c.outputs, c.pack), c.summary) << c.outputs.join(", ").toStdString();
+  EXPECT_EQ(outputs_folder({}), "");
 }
 
 TEST(ExportSuccess, FormatComesFromTheFirstOutput) {

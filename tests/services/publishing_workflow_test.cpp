@@ -102,6 +102,31 @@ TEST(PublishingWorkflow, HistoryReexportPlans) {
   EXPECT_EQ(single_reexport_format("/o/a", Json::object()), "");
 }
 
+// A re-run beside its earlier files: the plan knows what it would replace, and its move into
+// a new folder replaces nothing.
+TEST(PublishingWorkflow, AReexportMovesIntoAFolderOfItsOwn) {
+  test::TempDir dir;
+  const QString root = dir.file("exports");
+  write_file_bytes(root + "/P_flyer.png", "earlier");
+  QDir().mkpath(root + " (re-export 1)");
+  const ExportHistoryEntry pack{"P", "", {root + "/P_flyer.png", root + "/P_poster.png"},
+                                Json{{"pack_sizes", Json::array({"Flyer", "Poster"})}, {"output_dir", root.toStdString()}}};
+  const HistoryReexport plan = plan_history_reexport(pack, dir.path());
+  EXPECT_EQ(plan.replaced, QStringList{root + "/P_flyer.png"}) << "the poster is gone already";
+  EXPECT_EQ(reexport_folder(root), root + " (re-export 2)") << "the first name not taken";
+  const HistoryReexport moved = reexport_into_new_folder(plan);
+  EXPECT_EQ(moved.path, root + " (re-export 2)");
+  EXPECT_EQ(moved.kind, HistoryReexport::Kind::Pack);
+  EXPECT_TRUE(moved.replaced.isEmpty());
+
+  const ExportHistoryEntry single{"P", "", {root + "/P_flyer.png", root + "/other.png"}, Json{{"format", "PNG"}}};
+  const HistoryReexport again = plan_history_reexport(single, dir.path());
+  EXPECT_EQ(again.replaced, QStringList{root + "/P_flyer.png"});
+  EXPECT_EQ(reexport_target_folder(again), root);
+  EXPECT_EQ(reexport_into_new_folder(again).path, root + " (re-export 2)/P_flyer.png");
+  EXPECT_TRUE(plan_history_reexport({"P", "", {}, Json::object()}, dir.path()).replaced.isEmpty());
+}
+
 // A project service over a temporary folder, for the campaign clones.
 class CampaignClone : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@ struct ShownMessage {
   QString kind;  // "inform", "warn", "critical", "ask", "choose"
   QString title;
   QString text;
+  QStringList items = {};  // the list of a box with one (choose_with_list)
 };
 
 // A dialog answer for a colour dialog: picks `colour` and accepts. `offered`, when given,
@@ -86,6 +87,11 @@ class ScriptedInteraction final : public UserInteraction {
   }
   int choose(QWidget*, const QString& title, const QString& text, const QStringList&) override {
     messages.append({"choose", title, text});
+    return pop_or(choose_answers, -1);
+  }
+  int choose_with_list(QWidget*, const QString& title, const QString& text, const QStringList& items,
+                       const QStringList&) override {
+    messages.append({"choose", title, text, items});
     return pop_or(choose_answers, -1);
   }
   void inform(QWidget*, const QString& title, const QString& text) override {

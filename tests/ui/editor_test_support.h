@@ -18,11 +18,11 @@
 #include <QTest>
 #include <memory>
 
-#include "ai/workers.h"
 #include "app/container.h"
 #include "document/project_model.h"
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "job_waiting.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 #include "ui/editor/editor_export_controller.h"
@@ -46,9 +46,9 @@ class EditorHarness {
     container->paths.templates_dir = templates_root();
     container->template_service = std::make_unique<TemplateService>(templates_root());
   }
-  // A job a test started may still be winding down on its thread: its services must outlive it,
-  // as they do when the program quits.
-  ~EditorHarness() { stop_background_workers(std::chrono::seconds(30)); }
+  // Handles events until the jobs the test started (exports, AI tools) have ended and
+  // their results have been applied.
+  bool finish_jobs() { return test::finish_jobs(*container->job_runner); }
 
   std::unique_ptr<EditorWindow> open(ProjectModel project, const QString& project_dir = QString(),
                                      const QString& asset_dir = QString()) {

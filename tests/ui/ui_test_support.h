@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "document/json.h"
+#include "job_waiting.h"
 #include "scripted_interaction.h"
 #include "test_support.h"
 #include "ui/container.h"

@@ -19,7 +19,10 @@
 // - "--help" prints "usage: maquetra-cli {synopsis}" and a description to standard output
 //   and returns 0.
 // - The result goes to standard output (the written paths, one a line, or with "--json"
-//   one line of JSON); the function returns 0.
+//   one line of JSON); the function returns 0. A result made with warnings (a picture that
+//   could not be used) names each on standard error as "maquetra-cli: warning: ...", ends
+//   with a line saying what the result lacks and returns 2; with "--strict" every warning
+//   is an error instead (nothing is written).
 // - A usage error (an unknown option, a missing argument, an option value that does not
 //   parse) is thrown as std::invalid_argument with a short reason: the dispatcher prints
 //   the synopsis and the reason on standard error and exits with 2.

@@ -29,7 +29,8 @@ void print_usage(std::FILE* stream) {
   for (const CommandName& command : COMMANDS) std::fprintf(stream, "  maquetra-cli %s\n", command.synopsis);
   std::fputs(
       "\n'maquetra-cli COMMAND --help' describes a command; 'maquetra-cli --version' shows the version.\n"
-      "Exit status: 0 done, 1 an error in the input (reported on standard error), 2 a usage error.\n",
+      "Exit status: 0 done, 1 an error in the input (reported on standard error) or any warning with --strict,\n"
+      "2 a usage error or a result written with pictures that could not be used, 3 convert-pub with files that failed.\n",
       stream);
 }
 

@@ -4,10 +4,12 @@
 #include <QLocale>
 #include <QTextStream>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "creator_studio/services/creator_studio_video_service.h"
 #include "document/errors.h"
+#include "document/picture_reading.h"
 
 namespace maquetra {
 
@@ -40,7 +42,10 @@ QString help_text() {
       "                               flat edge) is shown whole over a backdrop, a photo covers\n"
       "                               the frame\n"
       "                         fill  every picture covers the frame, cropped at the centre\n"
-      "                         fit   every picture is shown whole over a backdrop\n");
+      "                         fit   every picture is shown whole over a backdrop\n"
+      "  --strict             a picture whose file is cut short is an error (nothing is\n"
+      "                       written); without it the picture is named as a warning, its\n"
+      "                       missing part shows grey and the exit status is 2\n");
   return help;
 }
 
@@ -112,11 +117,17 @@ int run_slideshow(const QCommandLineParser& parser, const QStringList& images, Q
   const double title_seconds = positive_seconds(parser, QStringLiteral("title-seconds"), 1.0);
   const SlideshowOutputOptions options = output_options(parser);
   const QList<SlideshowSlide> slides = slides_from(parser, images);
+  const QStringList damaged = cut_short_pictures(images);
+  if (parser.isSet(QStringLiteral("strict")) && !damaged.isEmpty()) throw ValueError(damaged.join(QLatin1Char('\n')));
+  for (const QString& text : damaged) std::fprintf(stderr, "maquetra-cli: warning: %s\n", qPrintable(text));
   const CreatorStudioVideoService service;
   out << service.export_slideshow(slides, output, seconds, !parser.isSet(QStringLiteral("no-motion")),
                                   transition, title_seconds, options)
       << '\n';
-  return 0;
+  if (damaged.isEmpty()) return 0;
+  out.flush();
+  std::fprintf(stderr, "maquetra-cli: made with damaged pictures\n");
+  return 2;
 }
 
 }  // namespace
@@ -135,6 +146,7 @@ int run_slideshow_command(const QStringList& arguments) {
       {QStringLiteral("size"), QString(), QStringLiteral("SIZE")},
       {QStringLiteral("gif-width"), QString(), QStringLiteral("W")},
       {QStringLiteral("fit"), QString(), QStringLiteral("F")},
+      {QStringLiteral("strict"), QString()},
       {QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString()},
   });
   // The parser reads the first word as the program's name.

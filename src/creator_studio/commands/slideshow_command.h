@@ -9,7 +9,8 @@ namespace maquetra {
 
 inline constexpr char SLIDESHOW_COMMAND_SYNOPSIS[] =
     "slideshow IMAGE... --out FILE.mp4|FILE.gif [--seconds S] [--no-motion] [--transition fade|cut] "
-    "[--title-seconds S] [--caption TEXT]... [--title TEXT]... [--size SIZE] [--gif-width W] [--fit auto|fill|fit]";
+    "[--title-seconds S] [--caption TEXT]... [--title TEXT]... [--size SIZE] [--gif-width W] [--fit auto|fill|fit] "
+    "[--strict]";
 
 // The n-th --caption and --title belong to the n-th picture. Prints the written file.
 int run_slideshow_command(const QStringList& arguments);

@@ -71,9 +71,11 @@ ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
 }
 
 QString CreatorStudioImageToVideoService::generate_clip(const QString& image_path, const QString& output_path,
-                                                        double seconds, int fps) {
+                                                        double seconds, int fps, const JobControl* control) {
   const std::lock_guard lock(mutex_);
+  job_check_cancelled(control);
   ImageToVideoPipeline& pipeline = loaded_pipeline();
+  job_check_cancelled(control);
   const Mp4WriterStatus writer = probe_mp4_writer(mp4_settings_);
   if (!writer.available) {
     throw DependencyMissingError(
@@ -83,12 +85,15 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
   const int frame_count = clip_frame_count(seconds, fps);
   const QImage picture =
       lanczos_resize(load_rgb_picture(image_path), QSize(CONDITIONING_WIDTH, CONDITIONING_HEIGHT));
-  const QList<QImage> frames = pipeline.generate({picture, frame_count, DECODE_CHUNK_SIZE});
+  const QList<QImage> frames = pipeline.generate({picture, frame_count, DECODE_CHUNK_SIZE, control});
   if (frames.isEmpty()) throw Error("The local image-to-video pipeline returned no frames.");
   AtomicOutput output(output_path);
   try {
     Mp4Writer writer_sink(output.temporary_path(), fps, mp4_settings_);
-    for (const QImage& frame : frames) writer_sink.write_frame(frame);
+    for (int i = 0; i < frames.size(); ++i) {
+      job_step(control, i, static_cast<int>(frames.size()));
+      writer_sink.write_frame(frames[i]);
+    }
     writer_sink.finish();
   } catch (...) {
     output.rethrow_naming_target();

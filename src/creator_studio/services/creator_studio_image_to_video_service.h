@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "ai/diffusion_backend.h"
-#include "ai/workers.h"
 #include "creator_studio/services/mp4_writer.h"
+#include "document/job_control.h"
 
 namespace maquetra {
 
@@ -20,8 +20,7 @@ struct ImageToVideoRuntimeStatus {
 
 // Turns one still picture into a short MP4 clip with the optional local image-to-video
 // pipeline. The pipeline is loaded on the first clip and kept; one clip runs at a time.
-// It is the clip generator the image-to-video worker runs.
-class CreatorStudioImageToVideoService final : public ClipGenerator {
+class CreatorStudioImageToVideoService final {
  public:
   static constexpr int CONDITIONING_WIDTH = 576;
   static constexpr int CONDITIONING_HEIGHT = 320;
@@ -39,9 +38,11 @@ class CreatorStudioImageToVideoService final : public ClipGenerator {
   bool is_available() const;
   ImageToVideoRuntimeStatus runtime_status() const;
   // Writes a clip of max(8, seconds × fps) frames made from `image_path` to `output_path`
-  // at `fps` and returns the path. Blocking (minutes); run it on a worker thread.
+  // at `fps` and returns the path. Blocking (minutes); run it on a worker thread. A cancel
+  // of `control` stops it before the model loads, within the pipeline's steps and between
+  // the frames it encodes (each one a step), leaving no file.
   QString generate_clip(const QString& image_path, const QString& output_path, double seconds = 2.0,
-                        int fps = 8) override;
+                        int fps = 8, const JobControl* control = nullptr);
 
  private:
   ImageToVideoPipeline& loaded_pipeline();

@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ai/workers.h"
+#include "jobs/job_runner.h"
 #include "document/file_io.h"
 #include "document/job_control.h"
 #include "ui/utils/user_interaction.h"
@@ -56,9 +56,15 @@ QTreeWidget* make_tree(const QStringList& headers, QWidget* parent) {
 
 }  // namespace
 
-BulkCreateDialog::BulkCreateDialog(const ProjectModel& design, const QString& project_dir, const QString& asset_dir,
-                                   const QString& default_out_dir, PreviewCanvas preview, QWidget* parent)
-    : QDialog(parent), design_(design), project_dir_(project_dir), asset_dir_(asset_dir), preview_(std::move(preview)) {
+BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design, const QString& project_dir,
+                                   const QString& asset_dir, const QString& default_out_dir, PreviewCanvas preview,
+                                   QWidget* parent)
+    : QDialog(parent),
+      design_(design),
+      project_dir_(project_dir),
+      asset_dir_(asset_dir),
+      preview_(std::move(preview)),
+      runner_(runner) {
   setWindowTitle(QStringLiteral("Bulk Create"));
   setObjectName(QStringLiteral("bulkCreateDialog"));
   resize(640, 760);
@@ -201,8 +207,10 @@ BulkCreateDialog::BulkCreateDialog(const ProjectModel& design, const QString& pr
 }
 
 BulkCreateDialog::~BulkCreateDialog() {
-  if (control_) control_->cancel();  // the run holds copies of all it needs and reports to no one
+  if (job_) job_->cancel();  // the run holds copies of all it needs and reports to no one
 }
+
+bool BulkCreateDialog::running() const { return job_ && !job_->has_ended(); }
 
 void BulkCreateDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -382,31 +390,34 @@ void BulkCreateDialog::start() {
   auto items = std::make_shared<std::vector<BatchItem>>();
   const QString project_dir = project_dir_;
   const QString asset_dir = asset_dir_;
-  const auto ended = [this, items](const QString& failure) {
-    control_.reset();
+  job_ = runner_.start({QStringLiteral("bulk_create"),
+                        {{"dest", chosen.out_dir}},
+                        [design, items, project_dir, asset_dir, chosen](JobControl& control) {
+                          const BatchCounts counts = run_bulk_merge(
+                              {design.get(), project_dir, asset_dir}, chosen,
+                              [items](const BatchItem& item) { items->push_back(item); }, &control);
+                          return QString::number(counts.total());
+                        },
+                        {},
+                        this});
+  // The items are read once the work has ended: it fills them on its own thread.
+  connect(job_, &RunningJob::failed, this, [this](const QString& message) { job_failure_ = message; });
+  connect(job_, &RunningJob::cancelled, this, [this] { job_failure_ = QStringLiteral("Cancelled"); });
+  connect(job_, &RunningJob::ended, this, [this, items] {
     results_ = *items;
-    show_results(failure);
+    show_results(job_failure_);
+    job_failure_.clear();
     emit run_ended();
-  };
-  const StartedWorker run = run_in_background(
-      [design, items, project_dir, asset_dir, chosen](JobControl& control) {
-        const BatchCounts counts = run_bulk_merge({design.get(), project_dir, asset_dir}, chosen,
-                                                  [items](const BatchItem& item) { items->push_back(item); }, &control);
-        return QString::number(counts.total());
-      },
-      {[ended](const QString&) { ended(QString()); }, [ended](const QString& message) { ended(message); },
-       [ended] { ended(QStringLiteral("Cancelled")); },
-       [this](int done, int total, const QString& text) {
-         progress_->setRange(0, std::max(1, total));
-         progress_->setValue(done);
-         if (!text.isEmpty()) progress_label_->setText(QStringLiteral("Creating %1 of %2: %3").arg(done + 1).arg(total).arg(text));
-       }},
-      this);
-  control_ = run.control;
+  });
+  connect(job_, &RunningJob::progress, this, [this](int done, int total, const QString& text) {
+    progress_->setRange(0, std::max(1, total));
+    progress_->setValue(done);
+    if (!text.isEmpty()) progress_label_->setText(QStringLiteral("Creating %1 of %2: %3").arg(done + 1).arg(total).arg(text));
+  });
 }
 
 void BulkCreateDialog::cancel() {
-  if (control_) control_->cancel();
+  if (job_) job_->cancel();
 }
 
 void BulkCreateDialog::show_results(const QString& failure) {

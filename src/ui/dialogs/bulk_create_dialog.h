@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ class QTreeWidget;
 
 namespace maquetra {
 
-class JobControl;
+class JobRunner;
+class RunningJob;
 
 // "Bulk Create...": one design, a variant per row of a table. The user chooses the table,
 // sees its columns and which of the design's placeholders they fill, links picture layers
@@ -36,9 +38,11 @@ class BulkCreateDialog : public QDialog {
   using PreviewCanvas = std::function<void(const MergedRow* row)>;
 
   // `design` is copied: the dialog never changes the open document. `default_out_dir` is
-  // where the variants go unless the user chooses another folder.
-  BulkCreateDialog(const ProjectModel& design, const QString& project_dir, const QString& asset_dir,
-                   const QString& default_out_dir, PreviewCanvas preview, QWidget* parent = nullptr);
+  // where the variants go unless the user chooses another folder. The run is a job of
+  // `runner`, shown in the dialog's own progress bar.
+  BulkCreateDialog(JobRunner& runner, const ProjectModel& design, const QString& project_dir,
+                   const QString& asset_dir, const QString& default_out_dir, PreviewCanvas preview,
+                   QWidget* parent = nullptr);
   ~BulkCreateDialog() override;
 
   // The table to merge; its problems (a file that does not read) are shown in the dialog.
@@ -46,9 +50,9 @@ class BulkCreateDialog : public QDialog {
   // Shows row `number` (1 for the first) on the canvas while "Preview on canvas" is checked.
   void preview_row(int number);
   void set_previewing(bool on);
-  // Starts creating the variants on a worker thread; the dialog shows progress until done.
+  // Starts creating the variants as a job; the dialog shows progress until done.
   void start();
-  bool running() const { return control_ != nullptr; }
+  bool running() const;
   void cancel();
   // What the last run made of each row (empty before one ended).
   const std::vector<BatchItem>& results() const { return results_; }
@@ -79,7 +83,9 @@ class BulkCreateDialog : public QDialog {
   int row_count_ = 0;
   std::unique_ptr<MergePlan> plan_;
   std::vector<BatchItem> results_;
-  std::shared_ptr<JobControl> control_;
+  JobRunner& runner_;
+  QPointer<RunningJob> job_;
+  QString job_failure_;  // why the running job ended early, when it did
 
   QLabel* table_label_;
   QLabel* table_notes_;

@@ -170,24 +170,28 @@ void PublishHistoryDialog::_open_folder() {
 
 void PublishHistoryDialog::_reopen_project() {
   const std::optional<PublishHistoryPayload> payload = selected_payload();
-  if (payload && !payload->project_path.isEmpty() && callbacks_.open_project)
-    callbacks_.open_project(payload->project_path);
+  if (!payload || payload->project_path.isEmpty() || !callbacks_.open_project) return;
+  accept();
+  callbacks_.open_project(payload->project_path);
 }
 
 void PublishHistoryDialog::_reexport() {
   const std::optional<PublishHistoryPayload> payload = selected_payload();
   if (!payload || payload->project_path.isEmpty()) return;
   if (callbacks_.exact_reexport) {
+    accept();
     callbacks_.exact_reexport(payload->project_path, *payload);
   } else if (callbacks_.reexport) {
+    accept();
     callbacks_.reexport(payload->project_path);
   }
 }
 
 void PublishHistoryDialog::_send_to_creator_studio() {
   const std::optional<PublishHistoryPayload> payload = selected_payload();
-  if (payload && !payload->outputs.isEmpty() && callbacks_.creator_studio)
-    callbacks_.creator_studio(non_blank(payload->outputs), *payload);
+  if (!payload || payload->outputs.isEmpty() || !callbacks_.creator_studio) return;
+  accept();
+  callbacks_.creator_studio(non_blank(payload->outputs), *payload);
 }
 
 }  // namespace maquetra

@@ -40,7 +40,9 @@ struct PublishHistoryCallbacks {
 };
 
 // The export and campaign-clone runs, searchable and filtered by kind, with the actions
-// that open, repeat or hand on a run.
+// that open, repeat or hand on a run. An action that leads to a window (reopen, re-export,
+// Creator Studio) closes the dialog first, so that the window it opens comes in front of
+// no modal dialog and takes input at once.
 class PublishHistoryDialog : public QDialog {
   Q_OBJECT
 

@@ -6,12 +6,11 @@
 #include <QVariantMap>
 
 #include "ai/background_removal_service.h"
-#include "ai/job_queue.h"
 #include "ai/text_to_image_service.h"
 #include "ai/upscale_service.h"
-#include "ai/workers.h"
 #include "document/errors.h"
 #include "document/ids.h"
+#include "document/picture_reading.h"
 #include "editor/design_scene.h"
 #include "ui/editor/editor_edit_scope.h"
 #include "ui/editor/editor_file_controller.h"
@@ -63,41 +62,32 @@ struct PictureJob {
   QString output_path;
   BlockingWork work;
   std::function<void(const QString& file_name)> apply;
+  QStringList warnings = {};  // said with the result: a source cut short
 };
 
+// The job's own dialog shows its progress; its Cancel stops this job only. The result is
+// applied when it arrives, whatever else runs meanwhile.
 void run_picture_job(EditorContext& editor, PictureJob job) {
-  JobQueue& queue = editor.services().job_queue;
-  const QString job_id = queue.create(job.texts->job_type, job.payload).job_id;
-  const QPointer<ProgressDialog> dialog =
-      editor.show_progress_dialog(job.texts->progress_title, job.texts->progress_message);
-  QObject::connect(dialog, &ProgressDialog::cancel_requested, editor.window(),
-                   [&editor, job_id] { cancel_editor_job(editor, job_id); });
-
   const PictureCommandTexts* texts = job.texts;
-  WorkerCallbacks callbacks;
-  callbacks.on_finished = [&editor, &queue, job_id, texts, apply = job.apply](const QString& file_name) {
-    editor.close_progress_dialog();
-    // A cancel that came after the work returned still throws the result away.
-    if (queue.is_cancelled(job_id)) return;
-    editor.attempt(texts->failure_title, [&] {
-      {
-        const EditScope scope(editor, texts->progress_title, EditorRefresh::ReloadPage);
-        apply(file_name);
-      }
-      user_interaction().inform(editor.window(), texts->done_title, texts->done_text);
-    });
-  };
-  callbacks.on_failed = [&editor, texts](const QString& message) {
-    editor.close_progress_dialog();
+  RunningJob* running = start_editor_job(
+      editor, {texts->job_type, job.payload, std::move(job.work), job.output_path},
+      {texts->progress_title, texts->progress_message, {}, {}, true});
+  QWidget* window = editor.window();
+  QObject::connect(running, &RunningJob::finished, window,
+                   [&editor, texts, apply = job.apply, warnings = job.warnings](const QString& file_name) {
+                     editor.attempt(texts->failure_title, [&] {
+                       {
+                         const EditScope scope(editor, texts->progress_title, EditorRefresh::ReloadPage);
+                         apply(file_name);
+                       }
+                       QStringList lines{texts->done_text};
+                       for (const QString& warning : warnings) lines << QStringLiteral("Warning: %1.").arg(warning);
+                       user_interaction().inform(editor.window(), texts->done_title, lines.join(QStringLiteral("\n\n")));
+                     });
+                   });
+  QObject::connect(running, &RunningJob::failed, window, [&editor, texts](const QString& message) {
     user_interaction().critical(editor.window(), texts->failure_title, message);
-  };
-  callbacks.on_cancelled = [&editor] { editor.close_progress_dialog(); };
-  callbacks.on_progress = [dialog](int done, int total, const QString& text) {
-    if (dialog) dialog->set_progress(done, total, text);
-  };
-  run_job(queue, job_id, std::move(job.work), job.output_path, std::move(callbacks), editor.window());
-  // The jobs panel lists the new job and follows it while it runs.
-  editor.refresh(EditorRefresh::All);
+  });
 }
 
 LayerModel* find_layer_anywhere(ProjectModel& project, const QString& layer_id) {
@@ -162,7 +152,8 @@ void run_picture_command(EditorContext& editor, const PictureCommandTexts& texts
                    editor.project().assets.push_back(asset);
                    image->asset_id = asset.stored_filename;
                    editor.sync_scene_paths();
-                 }};
+                 },
+                 cut_short_pictures({source})};
   run_picture_job(editor, std::move(job));
 }
 

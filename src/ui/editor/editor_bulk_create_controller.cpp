@@ -19,7 +19,8 @@ void EditorBulkCreateController::bulk_create() {
   const QString parent = folders.project_dir.isEmpty() ? editor_.services().paths.projects_dir
                                                        : QDir(folders.project_dir).filePath(QStringLiteral("exports"));
   const QString out_dir = QDir(parent).filePath(name_part(file_name_part(editor_.project().name)) + QStringLiteral(" - Bulk"));
-  BulkCreateDialog dialog(editor_.project(), folders.project_dir, folders.asset_dir, out_dir,
+  BulkCreateDialog dialog(editor_.services().job_runner, editor_.project(), folders.project_dir, folders.asset_dir,
+                          out_dir,
                           [this](const MergedRow* row) { show_on_canvas(row); }, editor_.window());
   user_interaction().exec(dialog);
   show_on_canvas(nullptr);

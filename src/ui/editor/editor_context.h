@@ -20,7 +20,6 @@ namespace maquetra {
 class DesignScene;
 class EditorController;
 class HistoryManager;
-class ProgressDialog;
 
 // What is brought up to date after a change of the document.
 enum class EditorRefresh {
@@ -133,9 +132,6 @@ class EditorContext {
   // "Transparent PNG" of the export menu: read by the PNG export, set by the export dialog.
   virtual bool transparent_png() const = 0;
   virtual void set_transparent_png(bool transparent) = 0;
-  // The one busy dialog of a background job, shown without blocking.
-  virtual ProgressDialog* show_progress_dialog(const QString& title, const QString& message) = 0;
-  virtual void close_progress_dialog() = 0;
 
   // The document as it is now counts as saved; closing asks only about later changes.
   virtual void mark_saved() = 0;

@@ -8,6 +8,7 @@
 #include "ui/editor/editor_file_controller.h"
 #include "ui/studio/creator_studio_window.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/utils/window_geometry.h"
 
 namespace maquetra {
 
@@ -57,7 +58,7 @@ void EditorCreatorStudioController::send_history_payload_to_creator_studio(const
 void EditorCreatorStudioController::open_studio(const QString& project_name, const QStringList& pictures) {
   auto studio = std::make_unique<CreatorStudioWindow>(editor_.services().paths);
   studio->import_maquetra_assets(project_name, pictures, QStringLiteral("Motion follow-up for ") + project_name);
-  studio->show();
+  bring_to_front(*studio);
   studio_windows_.push_back(std::move(studio));
 }
 

@@ -10,6 +10,7 @@
 #include "editor/design_scene.h"
 #include "exports/cmyk_conversion.h"
 #include "exports/export_settings.h"
+#include "exports/picture_problems.h"
 #include "exports/print_pdf_export.h"
 #include "exports/print_readiness.h"
 #include "exports/scene_export.h"
@@ -22,14 +23,15 @@
 #include "ui/editor/editor_file_controller.h"
 #include "ui/editor/editor_layer_controller.h"
 #include "ui/editor/editor_page_controller.h"
-#include "ui/editor/editor_pumped_progress.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/editor/editor_jobs_controller.h"
 
 namespace maquetra {
 
 namespace {
 
 const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
 // it is proposed in, and it is neither hidden nor too long.
@@ -46,54 +48,76 @@ void EditorExportController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ExportPrintPdf, [this] { export_print_pdf(); });
 }
 
-bool EditorExportController::run_single_export(const QString& title, const QString& suffix, const QString& filter,
-                                     const std::function<Json(const QString& path)>& write) {
-  bool completed = false;
+DesignCopy copy_of_design(EditorContext& editor) {
+  editor.scene().sync_back_to_project();
+  const EditorFolders& folders = editor.folders();
+  return {editor.project(), folders.project_dir, folders.asset_dir};
+}
+
+BlockingWork page_file_work(EditorContext& editor, const PageFileFormat& format, const QString& path) {
+  return [design = copy_of_design(editor), format, path](JobControl&) {
+    export_page_file(design.project, design.project_dir, design.asset_dir, format, path);
+    return path;
+  };
+}
+
+RunningJob* start_single_export(EditorContext& editor, SingleExport exported) {
+  RunningJob* job = start_editor_job(
+      editor, {QStringLiteral("export"), {{"dest", exported.path}}, std::move(exported.work), exported.path},
+      {exported.title, QStringLiteral("Exporting %1…").arg(QFileInfo(exported.path).fileName()),
+       [](int done, int total, const QString&) { return exporting_text(done, total); }, exported.dialog_delay});
+  QObject::connect(job, &RunningJob::finished, editor.window(),
+                   [&editor, path = exported.path, settings = exported.settings, after = exported.after] {
+                     editor.attempt(QStringLiteral("Export Failed"), [&] {
+                       _show_export_success(editor, {path}, settings);
+                       if (after) after();
+                     });
+                   });
+  QObject::connect(job, &RunningJob::failed, editor.window(), [&editor, title = exported.title](const QString& message) {
+    user_interaction().critical(editor.window(), title + QStringLiteral(" Failed"), message);
+  });
+  return job;
+}
+
+RunningJob* EditorExportController::run_single_export(const QString& title, const QString& suffix,
+                                                      const QString& filter,
+                                                      const std::function<RunningJob*(const QString& path)>& start) {
+  RunningJob* job = nullptr;
   editor_.attempt(title + QStringLiteral(" Failed"), [&] {
     if (!ensure_project_folder(editor_)) return;
     const QString proposed = QDir(editor_.folders().project_dir)
                                  .filePath(QStringLiteral("exports/") + file_stem(editor_.project().name) + suffix);
     const QString path = user_interaction().save_file(editor_.window(), title, proposed, filter);
     if (path.isEmpty()) return;
-    editor_.scene().sync_back_to_project();
-    Json settings;
-    try {
-      settings = write(path);
-    } catch (const CancelledError&) {
-      return;  // the user stopped it: nothing was written or recorded
-    }
-    _show_export_success(editor_, {path}, settings);
-    completed = true;
+    job = start(path);
   });
-  return completed;
+  return job;
 }
 
-void EditorExportController::export_png() {
-  run_single_export(QStringLiteral("Export PNG"), QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"),
-                    [this](const QString& path) {
-                      const bool transparent = editor_.transparent_png();
-                      const CanvasModel& canvas = editor_.project().canvas();
-                      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, path, transparent);
-                      return single_export_settings(QStringLiteral("PNG"), transparent, 92, path);
-                    });
+RunningJob* EditorExportController::export_png() {
+  const QString title = QStringLiteral("Export PNG");
+  return run_single_export(title, QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"), [&](const QString& path) {
+    const bool transparent = editor_.transparent_png();
+    return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("png"), transparent, 92}, path),
+                                         single_export_settings(QStringLiteral("PNG"), transparent, 92, path)});
+  });
 }
 
-void EditorExportController::export_jpg(int quality) {
-  run_single_export(QStringLiteral("Export JPG"), QStringLiteral(".jpg"),
-                    QStringLiteral("JPG Files (*.jpg *.jpeg)"), [this, quality](const QString& path) {
-                      const CanvasModel& canvas = editor_.project().canvas();
-                      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, path, quality);
-                      return single_export_settings(QStringLiteral("JPG"), false, quality, path);
-                    });
+RunningJob* EditorExportController::export_jpg(int quality) {
+  const QString title = QStringLiteral("Export JPG");
+  return run_single_export(
+      title, QStringLiteral(".jpg"), QStringLiteral("JPG Files (*.jpg *.jpeg)"), [&](const QString& path) {
+        return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("jpg"), false, quality}, path),
+                                             single_export_settings(QStringLiteral("JPG"), false, quality, path)});
+      });
 }
 
-void EditorExportController::export_pdf() {
-  run_single_export(QStringLiteral("Export PDF"), QStringLiteral(".pdf"), kPdfFilter,
-                    [this](const QString& path) {
-                      const CanvasModel& canvas = editor_.project().canvas();
-                      export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, path, 96);
-                      return single_export_settings(QStringLiteral("PDF"), false, 100, path);
-                    });
+RunningJob* EditorExportController::export_pdf() {
+  const QString title = QStringLiteral("Export PDF");
+  return run_single_export(title, QStringLiteral(".pdf"), kPdfFilter, [&](const QString& path) {
+    return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("pdf")}, path),
+                                         single_export_settings(QStringLiteral("PDF"), false, 100, path)});
+  });
 }
 
 namespace {
@@ -127,7 +151,7 @@ ProjectPdfOptions project_print_options(EditorContext& editor, const PrintPdfOpt
 
 }  // namespace
 
-void EditorExportController::export_print_pdf() {
+RunningJob* EditorExportController::export_print_pdf() {
   const SettingsStore& settings = editor_.services().settings_store;
   editor_.scene().sync_back_to_project();
   PrintOptionsDialog dialog(
@@ -139,36 +163,33 @@ void EditorExportController::export_print_pdf() {
   const int answer = user_interaction().exec(dialog);
   if (dialog.upscale_request()) {
     upscale_picture(*dialog.upscale_request());
-    return;
+    return nullptr;
   }
-  if (answer != QDialog::Accepted) return;
+  if (answer != QDialog::Accepted) return nullptr;
   const PrintPdfOptions chosen = dialog.values();
   settings.store_preference(kPrintOptionsKey, Json{{"dpi", chosen.dpi},
                                                     {"bleed_mm", chosen.bleed_mm},
                                                     {"crop_marks", chosen.crop_marks},
                                                     {"press_ready", chosen.press_ready},
                                                     {"cmyk", chosen.cmyk}});
-  const bool completed = run_single_export(QStringLiteral("Export Print PDF"), QStringLiteral("-print.pdf"),
-                                           kPdfFilter, [this, &chosen](const QString& path) {
-                                             const ProjectPdfOptions options = project_print_options(editor_, chosen);
-                                             // Page by page on the GUI thread: every page is a scene
-                                             // of its own, built from the open document.
-                                             const PumpedProgress progress(editor_, QStringLiteral("Export Print PDF"),
-                                                                           editor_.project().page_count());
-                                             try {
-                                               export_project_to_pdf(editor_.project(), path, options,
-                                                                     progress.control());
-                                             } catch (const CancelledError&) {
-                                               editor_.refresh(EditorRefresh::ReloadPage);
-                                               throw;
-                                             }
-                                             editor_.refresh(EditorRefresh::ReloadPage);
-                                             return print_export_settings(path, editor_.project().page_count(),
-                                                                          chosen);
-                                           });
-  if (!completed) return;
-  user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
-                            print_ready_text(editor_.project().page_count(), chosen));
+  const QString title = QStringLiteral("Export Print PDF");
+  return run_single_export(title, QStringLiteral("-print.pdf"), kPdfFilter, [&](const QString& path) {
+    // Every page from the copy, each a scene of its own, one page after the other.
+    const ProjectPdfOptions options = project_print_options(editor_, chosen);
+    const int pages = editor_.project().page_count();
+    SingleExport exported{title, path,
+                          [project = copy_of_design(editor_).project, options, path](JobControl& control) {
+                            export_project_to_pdf(project, path, options, &control);
+                            return path;
+                          },
+                          print_export_settings(path, pages, chosen),
+                          [this, pages, chosen] {
+                            user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
+                                                      print_ready_text(pages, chosen));
+                          },
+                          std::chrono::milliseconds(0)};
+    return start_single_export(editor_, std::move(exported));
+  });
 }
 
 void EditorExportController::upscale_picture(const PrintReadinessItem& picture) {
@@ -187,9 +208,15 @@ ExportReadiness _export_readiness_summary(EditorContext& editor, const ExportPac
   // Campaign packs are made in the export dialog.
   readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
   ExportReadiness readiness = export_readiness_summary(editor.project().layers(), facts, readiness_options);
-  // Text that cannot be read blocks the export as a placeholder does.
+  // Text that cannot be read blocks the export as a placeholder does, and so does a picture
+  // the files would lack; one cut short (partly grey) is a warning.
   readiness.blockers << contrast_blockers(editor.project().active_page(), editor.project().active_page_index + 1,
                                           editor_backdrop_sampler(editor));
+  for (const PictureProblem& problem :
+       picture_problems(editor.project().active_page(), editor.project().active_page_index,
+                        editor.folders().project_dir, editor.folders().asset_dir)) {
+    (problem.cut_short ? readiness.warnings : readiness.blockers) << problem.text();
+  }
   return readiness;
 }
 
@@ -229,11 +256,18 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
                     editor.folders().project_dir, with_open_items(export_settings, readiness));
   editor.refresh_status_line(StatusLine::FirstProjectHint);
   editor.announce_records_changed();
-  const int answer = user_interaction().choose(editor.window(), QStringLiteral("Export Complete"),
-                                               export_success_text(outputs, readiness,
-                                                                   editor.command_bound(EditorCommand::FirstExportPack)),
-                                               {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
-  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(QFileInfo(outputs.first()).absolutePath());
+  // A summary line and the files in a folded list: a pack of many sizes keeps the box on
+  // the screen.
+  // The files are named from the folder the summary names.
+  const bool pack = export_settings.is_object() && export_settings.contains("pack_sizes");
+  const QString folder = outputs_folder(outputs);
+  QStringList files;
+  for (const QString& output : outputs) files << QDir(folder).relativeFilePath(output);
+  const int answer = user_interaction().choose_with_list(
+      editor.window(), QStringLiteral("Export Complete"),
+      export_success_text(written_summary(outputs, pack), readiness, editor.command_bound(EditorCommand::FirstExportPack)),
+      files, {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+  if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(folder);
 }
 
 }  // namespace maquetra

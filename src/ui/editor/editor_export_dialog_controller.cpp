@@ -12,8 +12,8 @@
 #include "ui/dialogs/export_dialog.h"
 #include "ui/editor/editor_export_controller.h"
 #include "ui/editor/editor_file_controller.h"
-#include "ui/editor/editor_pumped_progress.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/editor/editor_jobs_controller.h"
 
 namespace maquetra {
 
@@ -56,8 +56,8 @@ void EditorExportDialogController::export_dialog() {
   }
 }
 
-bool _export_pack(EditorContext& editor, const ExportPackOptions& pack, const QString& preferred_folder) {
-  bool completed = false;
+RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& pack, const QString& preferred_folder) {
+  RunningJob* job = nullptr;
   editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
     QString root = preferred_folder;
     if (root.isEmpty()) {
@@ -72,29 +72,36 @@ bool _export_pack(EditorContext& editor, const ExportPackOptions& pack, const QS
       root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"), proposed);
       if (root.isEmpty()) return;
     }
-    ExportPackResult result;
-    try {
-      const PumpedProgress progress(editor, QStringLiteral("Export Pack"),
-                                    pack.pack_sizes.size() + (pack.include_original_size ? 1 : 0));
-      // The pack rebuilds the scene's items: the selection they drop is not the user's.
-      editor.while_rebuilding([&] { result = export_pack(editor.scene(), pack, root, progress.control()); });
-    } catch (const CancelledError&) {
-      editor.refresh(EditorRefresh::All);
-      return;
-    } catch (...) {
-      editor.refresh(EditorRefresh::All);
-      throw;
-    }
-    editor.refresh(EditorRefresh::All);
-    if (result.outputs.isEmpty()) {
-      user_interaction().inform(editor.window(), QStringLiteral("Export Pack"),
-                                QStringLiteral("No outputs were created. Check that the selected pack has valid size presets."));
-      return;
-    }
-    _show_export_success(editor, result.outputs, result.export_settings);
-    completed = true;
+    // The pack works on a copy of the design with a scene of its own: the canvas stays as
+    // it is, and edits made meanwhile do not reach the files.
+    const auto result = std::make_shared<ExportPackResult>();
+    const int total = static_cast<int>(pack.pack_sizes.size()) + (pack.include_original_size ? 1 : 0);
+    job = start_editor_job(editor,
+                           {QStringLiteral("export_pack"),
+                            {{"dest", root}, {"sizes", total}},
+                            [design = copy_of_design(editor), pack, root, result](JobControl& control) {
+                              *result = export_pack(design.project, design.project_dir, design.asset_dir, pack,
+                                                    root, &control);
+                              return root;
+                            }},
+                           {QStringLiteral("Export Pack"), exporting_text(0, total),
+                            [](int done, int steps, const QString&) { return exporting_text(done, steps); }});
+    QObject::connect(job, &RunningJob::finished, editor.window(), [&editor, result] {
+      editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
+        if (result->outputs.isEmpty()) {
+          user_interaction().inform(
+              editor.window(), QStringLiteral("Export Pack"),
+              QStringLiteral("No outputs were created. Check that the selected pack has valid size presets."));
+          return;
+        }
+        _show_export_success(editor, result->outputs, result->export_settings);
+      });
+    });
+    QObject::connect(job, &RunningJob::failed, editor.window(), [&editor](const QString& message) {
+      user_interaction().critical(editor.window(), QStringLiteral("Export Pack Failed"), message);
+    });
   });
-  return completed;
+  return job;
 }
 
 }  // namespace maquetra

@@ -10,6 +10,8 @@ namespace maquetra {
 
 // "Export...": the export review dialog and what it asks for, a single export by format or
 // an export pack of channel sizes.
+class RunningJob;
+
 class EditorExportDialogController final : public EditorController {
  public:
   using EditorController::EditorController;
@@ -20,10 +22,12 @@ class EditorExportDialogController final : public EditorController {
 
 // Writes the active page at every size of a pack (options as an export dialog result or a
 // recorded pack payload) into `preferred_folder`, else into a folder the user chooses
-// ("Choose Export Folder"), then records the run and says so. More than two sizes show
-// progress with a Cancel that stops after the file being written. The canvas, the scene
-// and the undo history are as before in every case; an error is shown as "Export Pack
-// Failed", a cancel records nothing. True when the pack was written and recorded.
-bool _export_pack(EditorContext& editor, const ExportPackOptions& options, const QString& preferred_folder = QString());
+// ("Choose Export Folder"), then records the run and says so. The pack is a job working on
+// a copy of the design: its own dialog shows "Exporting {n} of {total}…" with a Cancel that
+// stops after the file being written, while the window stays as it is and editable (the
+// canvas, the scene and the undo history never see the pack's sizes). An error is shown as
+// "Export Pack Failed", a cancel records nothing. Returns the job, or nullptr when none
+// started (no folder chosen).
+RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& options, const QString& preferred_folder = QString());
 
 }  // namespace maquetra

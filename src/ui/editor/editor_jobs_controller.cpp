@@ -1,6 +1,6 @@
 #include "ui/editor/editor_jobs_controller.h"
 
-#include "ai/job_queue.h"
+#include <QPointer>
 #include "ui/dialogs/model_manager_dialog.h"
 #include "ui/panels/jobs_panel.h"
 #include "ui/panels/models_panel.h"
@@ -15,31 +15,43 @@ EditorJobsController::EditorJobsController(EditorContext& editor) : EditorContro
                    [this] { open_model_manager(); });
   editor_.add_left_panel(LeftPanel::Models, models_panel_);
 
-  jobs_panel_ = new JobsPanel(services.job_queue);
+  jobs_panel_ = new JobsPanel(services.job_runner);
   QObject::connect(jobs_panel_, &JobsPanel::cancel_requested, editor_.window(),
                    [this](const QString& job_id) { cancel_job(job_id); });
-  QObject::connect(jobs_panel_, &JobsPanel::clear_requested, editor_.window(), [this] { clear_finished_jobs(); });
+  QObject::connect(jobs_panel_, &JobsPanel::clear_requested, editor_.window(),
+                   [this] { clear_finished_jobs(); });
   editor_.add_left_panel(LeftPanel::Jobs, jobs_panel_);
 }
 
-void EditorJobsController::refresh() {
-  models_panel_->refresh();
-  jobs_panel_->refresh();
+void EditorJobsController::refresh() { models_panel_->refresh(); }
+
+namespace {
+
+void say_cancelled(EditorContext& editor) {
+  user_interaction().inform(editor.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
+}
+
+}  // namespace
+
+RunningJob* start_editor_job(EditorContext& editor, JobRequest request, const JobProgressLook& look) {
+  request.context = editor.window();
+  RunningJob* job = editor.services().job_runner.start(std::move(request));
+  const QPointer<ProgressDialog> dialog =
+      show_job_progress(*job, editor.window(), look.title, look.message, look.text, look.delay);
+  if (look.say_cancelled)
+    QObject::connect(dialog, &ProgressDialog::cancel_requested, editor.window(),
+                     [&editor] { say_cancelled(editor); });
+  return job;
 }
 
 void cancel_editor_job(EditorContext& editor, const QString& job_id) {
-  editor.services().job_queue.cancel(job_id);
-  editor.close_progress_dialog();
-  editor.refresh(EditorRefresh::All);
-  user_interaction().inform(editor.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
+  editor.services().job_runner.cancel(job_id);
+  say_cancelled(editor);
 }
 
 void EditorJobsController::cancel_job(const QString& job_id) { cancel_editor_job(editor_, job_id); }
 
-void EditorJobsController::clear_finished_jobs() {
-  editor_.services().job_queue.clear_finished();
-  jobs_panel_->refresh();
-}
+void EditorJobsController::clear_finished_jobs() { editor_.services().job_runner.clear_finished(); }
 
 void EditorJobsController::open_model_manager() {
   ModelManagerDialog dialog(editor_.services().model_manager, editor_.window());

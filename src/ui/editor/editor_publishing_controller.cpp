@@ -27,6 +27,7 @@
 #include "ui/editor/editor_registry.h"
 #include "ui/editor/editor_window.h"
 #include "ui/utils/user_interaction.h"
+#include "ui/utils/window_geometry.h"
 
 namespace maquetra {
 
@@ -217,8 +218,25 @@ void EditorPublishingController::_run_campaign_clone() {
 
 void EditorPublishingController::_rerun_export_from_history(const Json& payload) {
   editor_.attempt(QStringLiteral("Re-Export Failed"), [&] {
-    const HistoryReexport plan =
+    HistoryReexport plan =
         plan_history_reexport(validate<ExportHistoryEntry>(payload), editor_.folders().project_dir);
+    // The files of the earlier run stay unless the user says to replace them.
+    if (!plan.replaced.isEmpty()) {
+      const HistoryReexport fresh = reexport_into_new_folder(plan);
+      const int answer = user_interaction().choose(
+          editor_.window(), QStringLiteral("Re-Export"),
+          QStringLiteral("%1 already holds %2 file(s) of this export.\n\nWrite the new files into a new folder, "
+                         "\"%3\", or replace the ones there?")
+              .arg(QDir::toNativeSeparators(reexport_target_folder(plan)))
+              .arg(plan.replaced.size())
+              .arg(QFileInfo(reexport_target_folder(fresh)).fileName()),
+          {QStringLiteral("New Folder"), QStringLiteral("Replace"), QStringLiteral("Cancel")});
+      if (answer == 0) {
+        plan = fresh;
+      } else if (answer != 1) {
+        return;
+      }
+    }
     switch (plan.kind) {
       case HistoryReexport::Kind::Pack:
         _export_pack(editor_, read_export_pack_options(plan.settings), plan.path);
@@ -237,20 +255,12 @@ void EditorPublishingController::_export_single_from_history(const QString& outp
   editor_.attempt(QStringLiteral("Re-Export Failed"), [&] {
     const QString folder = QFileInfo(output_path).absolutePath();
     make_folder(folder);
-    const QString format = single_reexport_format(output_path, settings);
-    editor_.scene().sync_back_to_project();
-    const CanvasModel& canvas = editor_.project().canvas();
     const ExportPackOptions options = read_export_pack_options(settings);
-    if (format == QLatin1String("png")) {
-      export_scene_to_png(editor_.scene(), canvas.width, canvas.height, output_path, options.transparent);
-    } else if (format == QLatin1String("jpg") || format == QLatin1String("jpeg")) {
-      export_scene_to_jpg(editor_.scene(), canvas.width, canvas.height, output_path, options.quality);
-    } else {
-      export_scene_to_pdf(editor_.scene(), canvas.width, canvas.height, output_path, 96);
-    }
+    const PageFileFormat format{single_reexport_format(output_path, settings), options.transparent, options.quality};
     Json recorded = settings.is_object() ? settings : Json::object();
     recorded["output_dir"] = to_json(folder);
-    _show_export_success(editor_, {output_path}, recorded);
+    start_single_export(editor_, {QStringLiteral("Re-Export"), output_path, page_file_work(editor_, format, output_path),
+                                  recorded});
   });
 }
 
@@ -274,7 +284,7 @@ EditorWindow* EditorPublishingController::open_recorded_project(const QString& p
     if (!project) return nullptr;
     auto* window = new EditorWindow(editor_.services(), std::move(*project), path);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    bring_to_front(*window);
     return window;
   });
 }

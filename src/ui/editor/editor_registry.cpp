@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "ui/editor/editor_window.h"
+#include "ui/utils/window_geometry.h"
 
 namespace maquetra {
 
@@ -12,13 +13,6 @@ QString canonical_project_dir(const QString& folder) {
   const QFileInfo info(folder);
   const QString canonical = info.canonicalFilePath();
   return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-void bring_to_front(EditorWindow* window) {
-  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-  window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 EditorWindow* EditorRegistry::find(const QString& project_dir) const {
@@ -32,7 +26,7 @@ EditorWindow* EditorRegistry::find(const QString& project_dir) const {
 
 EditorWindow* EditorRegistry::open(const QString& project_dir, const std::function<EditorWindow*()>& make) {
   if (EditorWindow* open = find(project_dir)) {
-    bring_to_front(open);
+    bring_to_front(*open);
     return open;
   }
   EditorWindow* window = make();
@@ -42,7 +36,9 @@ EditorWindow* EditorRegistry::open(const QString& project_dir, const std::functi
 
 void EditorRegistry::add(EditorWindow* window) {
   std::erase_if(windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
-  if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.emplace_back(window);
+  if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) return;
+  windows_.emplace_back(window);
+  emit opened(window);
 }
 
 QList<EditorWindow*> EditorRegistry::windows() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -13,8 +14,12 @@ class EditorWindow;
 // Every editor window that is open, whoever opened it, so that one project has one editor:
 // opening a project folder that an open window edits brings that window to the front instead
 // of opening a second one, whose save would overwrite the first one's. Windows are matched by
-// the folder they edit now (a save may give a design its folder, or another one).
-class EditorRegistry {
+// the folder they edit now (a save may give a design its folder, or another one). Whoever
+// opened a window, the home window hears of it (`opened`): its saves and exports refresh the
+// home window, and the end of the desktop session asks it about its changes.
+class EditorRegistry : public QObject {
+  Q_OBJECT
+
  public:
   // The open window editing the folder; none when there is no such window.
   EditorWindow* find(const QString& project_dir) const;
@@ -26,6 +31,10 @@ class EditorRegistry {
   // The open windows, in the order they were opened.
   QList<EditorWindow*> windows() const;
 
+ signals:
+  // A window was kept here for the first time.
+  void opened(EditorWindow* window);
+
  private:
   std::vector<QPointer<EditorWindow>> windows_;
 };
@@ -33,7 +42,5 @@ class EditorRegistry {
 // A folder as the registry compares it: its canonical path (links resolved), or its cleaned
 // absolute path while it does not exist. Empty for an empty folder name.
 QString canonical_project_dir(const QString& folder);
-// Shows the window in front of the others, restored when it was minimised.
-void bring_to_front(EditorWindow* window);
 
 }  // namespace maquetra

@@ -10,7 +10,7 @@ class BackgroundRemovalService;
 class BrandProfileService;
 class EditorRegistry;
 class CampaignStateService;
-class JobQueue;
+class JobRunner;
 class ModelManager;
 class ProjectService;
 class SettingsStore;
@@ -31,7 +31,7 @@ struct EditorServices {
   BrandProfileService& brand_profile_service;
   AIService& ai_service;
   ModelManager& model_manager;
-  JobQueue& job_queue;
+  JobRunner& job_runner;  // its queue records the jobs
   UpscaleService& upscale_service;
   UpscaleOnnxService& upscale_onnx_service;
   TextToImageService& text_to_image_service;
@@ -49,7 +49,7 @@ struct EditorServices {
                           *container.brand_profile_service,
                           *container.ai_service,
                           *container.model_manager,
-                          *container.job_queue,
+                          *container.job_runner,
                           *container.upscale_service,
                           *container.upscale_onnx_service,
                           *container.text_to_image_service,

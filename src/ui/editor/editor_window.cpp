@@ -36,6 +36,7 @@
 #include "editor/canvas_item.h"
 #include "editor/design_scene.h"
 #include "editor/history_manager.h"
+#include "jobs/job_runner.h"
 #include "services/property_application.h"
 #include "ui/editor/editor_ai_controller.h"
 #include "ui/editor/editor_ai_tools_controller.h"
@@ -66,8 +67,8 @@
 #include "ui/widgets/command_bar.h"
 #include "ui/widgets/layer_row_delegate.h"
 #include "ui/widgets/layer_thumbnail.h"
-#include "ui/widgets/progress_dialog.h"
 #include "ui/widgets/shape_menu.h"
+#include "ui/widgets/progress_dialog.h"
 
 namespace maquetra {
 
@@ -249,8 +250,6 @@ class EditorWindow::Impl final : public EditorContext {
                            std::function<void(const QByteArray& data, QPointF at)> drop) override;
   bool transparent_png() const override { return transparent_png_box_->isChecked(); }
   void set_transparent_png(bool transparent) override { transparent_png_box_->setChecked(transparent); }
-  ProgressDialog* show_progress_dialog(const QString& title, const QString& message) override;
-  void close_progress_dialog() override;
   void mark_saved() override;
   void announce_records_changed() override { emit q_.records_changed(); }
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
@@ -324,7 +323,6 @@ class EditorWindow::Impl final : public EditorContext {
   std::map<StatusLine, QLabel*> status_labels_;
   std::array<QWidget*, 6> left_panels_{};
   std::array<QToolButton*, 6> rail_tabs_{};
-  QPointer<ProgressDialog> progress_dialog_;
 
   CommandBar* command_bar_ = nullptr;
   QVBoxLayout* rail_layout_ = nullptr;
@@ -1165,20 +1163,6 @@ LayerModel* EditorContext::selected_image_layer() {
   return layer != nullptr && layer->as<ImageObjectModel>() != nullptr ? layer : nullptr;
 }
 
-// --- Busy dialog ---
-
-ProgressDialog* EditorWindow::Impl::show_progress_dialog(const QString& title, const QString& message) {
-  close_progress_dialog();
-  progress_dialog_ = new ProgressDialog(title, message, &q_);
-  progress_dialog_->setAttribute(Qt::WA_DeleteOnClose);
-  progress_dialog_->show();
-  return progress_dialog_;
-}
-
-void EditorWindow::Impl::close_progress_dialog() {
-  if (progress_dialog_) progress_dialog_->close();
-}
-
 // --- Saved state and closing ---
 
 void EditorWindow::Impl::mark_saved() { saved_document_ = project_; }
@@ -1203,7 +1187,8 @@ bool EditorWindow::Impl::confirm_close() {
 void EditorWindow::Impl::shut_down() {
   closed_ = true;
   for (const auto& controller : controllers_) controller->shut_down();
-  close_progress_dialog();
+  // What it still had running is of no use without the window.
+  services_.job_runner.cancel_jobs_of(&q_);
   history_ = HistoryManager();
 }
 

@@ -58,6 +58,7 @@
 #include "ui/utils/user_interaction.h"
 #include "ui/utils/window_geometry.h"
 #include "ui/widgets/collapsible_section.h"
+#include "ui/editor/editor_registry.h"
 
 namespace maquetra {
 
@@ -106,6 +107,9 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
                                                       kThumbnailBound)) {
   setWindowTitle(QStringLiteral("Maquetra"));
   resize_within_screen(*this, QSize(1100, 700));
+  // Every editor window, whoever opens it.
+  for (EditorWindow* window : container_.editor_registry->windows()) watch_editor(window);
+  connect(container_.editor_registry.get(), &EditorRegistry::opened, this, &HomeWindow::watch_editor);
 
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -128,13 +132,22 @@ void HomeWindow::report_set_aside_files(const QString& title) {
   if (!problems.isEmpty()) user_interaction().warn(this, title, problems.join(QStringLiteral("\n\n")));
 }
 
-// The editors still open go with the home window, and so do the studio windows. They no
-// longer report back to it on their way out.
+// The editors still open that no one else owns (those that go when closed, whoever opened
+// them) go with the home window, and so do the studio windows. They no longer report back
+// to it on their way out.
 HomeWindow::~HomeWindow() {
-  for (const QPointer<EditorWindow>& window : editor_windows_) {
-    if (window) window->disconnect(this);
+  std::vector<QPointer<EditorWindow>> owned;
+  for (EditorWindow* window : container_.editor_registry->windows()) {
+    window->disconnect(this);
+    if (window->testAttribute(Qt::WA_DeleteOnClose)) owned.emplace_back(window);
   }
-  for (const QPointer<EditorWindow>& window : editor_windows_) delete window.data();
+  for (const QPointer<EditorWindow>& window : owned) delete window.data();
+}
+
+void HomeWindow::watch_editor(EditorWindow* window) {
+  // What it saved or exported shows here at once, even while this window stays behind.
+  connect(window, &EditorWindow::records_changed, this, &HomeWindow::refresh_all);
+  connect(window, &QObject::destroyed, this, &HomeWindow::refresh_all);
 }
 
 void HomeWindow::build_sidebar(QBoxLayout& row) {
@@ -417,13 +430,7 @@ const BrandReadyQuickPicksSection& HomeWindow::brand_ready_quick_picks() const {
 const FavoriteTemplatesSection& HomeWindow::favorite_templates() const { return insights_->favorite_templates(); }
 const RecommendedTemplateSections& HomeWindow::recommendations() const { return insights_->recommendations(); }
 
-QList<EditorWindow*> HomeWindow::editor_windows() const {
-  QList<EditorWindow*> windows;
-  for (const QPointer<EditorWindow>& window : editor_windows_) {
-    if (window && !window->is_closed()) windows.append(window.data());
-  }
-  return windows;
-}
+QList<EditorWindow*> HomeWindow::editor_windows() const { return container_.editor_registry->windows(); }
 
 bool HomeWindow::close_editors() {
   for (EditorWindow* window : editor_windows()) {
@@ -468,22 +475,27 @@ void HomeWindow::open_recent(const RecentProject& record) {
 void HomeWindow::open_project_folder(const QString& folder) { open_recent({QString(), folder}); }
 
 void HomeWindow::open_publisher_file(const QString& path) {
-  // A file that is not a Publisher file gets its box before any window opens.
-  if (!preview_publisher_file(this, path)) return;
-  EditorWindow* editor = nullptr;
-  try {
-    editor = open_editor(container_.project_service->new_project(QFileInfo(path).completeBaseName(),
-                                                                 DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
-                         std::nullopt, std::nullopt);
-  } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
-    return;
-  }
-  if (!import_publisher_file(editor->context(), path)) editor->close();
+  // The file is read first: one that is not a Publisher file gets its box before any window
+  // opens.
+  read_publisher_file(*container_.job_runner, this, path, [this, path](const PubImportReport& report) {
+    EditorWindow* editor = nullptr;
+    try {
+      editor = open_editor(container_.project_service->new_project(QFileInfo(path).completeBaseName(),
+                                                                   DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
+                           std::nullopt, std::nullopt);
+    } catch (const std::exception& error) {
+      user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+      return;
+    }
+    const QPointer<EditorWindow> opened = editor;
+    import_read_publisher_file(editor->context(), path, report, [opened](bool imported) {
+      if (!imported && opened) opened->close();
+    });
+  });
 }
 
 void HomeWindow::import_publisher_files() {
-  maquetra::import_publisher_files(this, container_.paths.projects_dir,
+  maquetra::import_publisher_files(this, *container_.job_runner, container_.paths.projects_dir,
                          [this](const QString& project_dir) { open_project_folder(project_dir); });
 }
 
@@ -821,18 +833,12 @@ EditorWindow* HomeWindow::open_folder_editor(const QString& folder,
 
 EditorWindow* HomeWindow::open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                                       const std::optional<QString>& asset_dir) {
+  // The window registers itself (and so is watched here); closed, it is deleted and leaves
+  // the registry.
   auto* window = new EditorWindow(EditorServices::from(container_), std::move(project),
                                   project_dir.value_or(QString()), asset_dir.value_or(QString()));
-  // A closed editor is deleted and so leaves the list; what it saved or exported shows here
-  // at once, even while this window stays in the background.
   window->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window, &EditorWindow::records_changed, this, &HomeWindow::refresh_all);
-  connect(window, &QObject::destroyed, this, [this] {
-    std::erase_if(editor_windows_, [](const QPointer<EditorWindow>& open) { return open.isNull(); });
-    refresh_all();
-  });
-  window->show();
-  editor_windows_.emplace_back(window);
+  bring_to_front(*window);
   return window;
 }
 
@@ -864,7 +870,7 @@ void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, c
       studio->import_maquetra_assets(
           project_name, existing, prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
     }
-    studio->show();
+    bring_to_front(*studio);
     studio_windows_.push_back(std::move(studio));
   } catch (const std::exception& error) {
     // A studio folder that cannot be made or a picture that cannot be copied.

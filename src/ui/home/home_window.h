@@ -61,7 +61,8 @@ class HomeWindow : public QWidget {
   explicit HomeWindow(Container& container, QWidget* parent = nullptr);
   ~HomeWindow() override;
 
-  // The editor windows this window opened and that are still open, in opening order.
+  // Every editor window that is open, whoever opened it (this window, another editor's
+  // history, the command line), in opening order.
   QList<EditorWindow*> editor_windows() const;
   // Closes every open editor, each asking about its unsaved changes; false as soon as one
   // stays open (its user chose Cancel).
@@ -239,7 +240,9 @@ class HomeWindow : public QWidget {
   std::function<void()> next_best_action_for(const NextBestAction& state);
   // The template's "assets" folder when it has one.
   std::optional<QString> template_assets_dir(const QString& template_id) const;
-  // Constructs an editor on the project, shows it and keeps it.
+  // Follows an editor window that was registered: its saves and exports refresh this window.
+  void watch_editor(EditorWindow* window);
+  // Constructs an editor on the project, shows it in front and keeps it.
   EditorWindow* open_editor(ProjectModel project, const std::optional<QString>& project_dir,
                             const std::optional<QString>& asset_dir);
   // The editor of a project folder: the open one brought to the front, else one on the
@@ -247,7 +250,6 @@ class HomeWindow : public QWidget {
   EditorWindow* open_folder_editor(const QString& folder, const std::function<std::optional<ProjectModel>()>& load);
 
   Container& container_;
-  std::vector<QPointer<EditorWindow>> editor_windows_;
   std::vector<std::unique_ptr<CreatorStudioWindow>> studio_windows_;
   HomeSidebar* sidebar_ = nullptr;
   QScrollArea* page_ = nullptr;

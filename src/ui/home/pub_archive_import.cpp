@@ -13,7 +13,7 @@
 #include <memory>
 #include <mutex>
 
-#include "ai/workers.h"
+#include "jobs/job_runner.h"
 #include "services/project_files.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/progress_dialog.h"
@@ -125,58 +125,58 @@ void PubImportResultsDialog::activate(const PubFileResult& result) {
     user_interaction().warn(this, kTitle, result_details(result));
     return;
   }
-  if (open_project_) open_project_(result.outputs.front());
+  if (!open_project_) return;
+  // Closed first, so that the editor it opens comes in front of no modal dialog.
+  accept();
+  open_project_(result.outputs.front());
 }
 
-void start_publisher_files_import(QWidget* parent, std::vector<PubBatchFile> files, OpenProjectFolder open_project) {
+void start_publisher_files_import(QWidget* parent, JobRunner& runner, std::vector<PubBatchFile> files,
+                                  OpenProjectFolder open_project) {
   const auto shared = std::make_shared<SharedResults>();
   const int total = static_cast<int>(files.size());
-  QPointer<ProgressDialog> progress =
-      new ProgressDialog(kTitle, QStringLiteral("Importing %1 Publisher file(s)...").arg(total), parent);
-  progress->setAttribute(Qt::WA_DeleteOnClose);
-  progress->open();
-  const QPointer<QWidget> owner = parent;
-  const auto finish = [owner, progress, shared, total, open_project] {
-    if (progress) progress->close();
-    if (!owner) return;
+  RunningJob* job = runner.start({QStringLiteral("import_publisher_files"),
+                                  {{"files", total}},
+                                  [files = std::move(files), shared](JobControl& control) {
+                                    convert_pub_batch(
+                                        files, convert_pub_to_project,
+                                        [&shared](const PubFileResult& result) {
+                                          const std::lock_guard lock(shared->mutex);
+                                          shared->results.push_back(result);
+                                        },
+                                        &control);
+                                    return QString();
+                                  },
+                                  {},
+                                  parent});
+  const QPointer<ProgressDialog> progress = show_job_progress(
+      *job, parent, kTitle, QStringLiteral("Importing %1 Publisher file(s)...").arg(total),
+      [total](int done, int, const QString& name) {
+        return QStringLiteral("%1 of %2 \u00b7 %3").arg(std::min(done + 1, total)).arg(total).arg(name);
+      });
+  QObject::connect(progress, &ProgressDialog::cancel_requested, progress, [progress] {
+    if (progress) progress->set_message(QStringLiteral("Cancelling after the file being imported..."));
+  });
+  QObject::connect(job, &RunningJob::failed, parent, [parent](const QString& message) {
+    user_interaction().critical(parent, kTitle + QStringLiteral(" Failed"), message);
+  });
+  // The results are read once the work has ended (a cancel keeps the files already done).
+  const auto show_results = [parent, shared, total, open_project] {
     std::vector<PubFileResult> results;
     {
       const std::lock_guard lock(shared->mutex);
       results = shared->results;
     }
     const int not_imported = total - static_cast<int>(results.size());
-    PubImportResultsDialog dialog(std::move(results), not_imported, open_project, owner);
+    PubImportResultsDialog dialog(std::move(results), not_imported, open_project, parent);
     user_interaction().exec(dialog);
   };
-  const StartedWorker run = run_in_background(
-      [files = std::move(files), shared](JobControl& control) {
-        convert_pub_batch(
-            files, convert_pub_to_project,
-            [&shared](const PubFileResult& result) {
-              const std::lock_guard lock(shared->mutex);
-              shared->results.push_back(result);
-            },
-            &control);
-        return QString();
-      },
-      {[finish](const QString&) { finish(); },
-       [owner, progress](const QString& message) {
-         if (progress) progress->close();
-         if (owner) user_interaction().critical(owner, kTitle + QStringLiteral(" Failed"), message);
-       },
-       finish,
-       [progress, total](int done, int, const QString& name) {
-         if (progress && done < total)
-           progress->set_progress(done, total, QStringLiteral("%1 of %2 \u00b7 %3").arg(done + 1).arg(total).arg(name));
-       }},
-      parent);
-  QObject::connect(progress, &ProgressDialog::cancel_requested, progress, [control = run.control, progress] {
-    control->cancel();
-    if (progress) progress->set_message(QStringLiteral("Cancelling after the file being imported..."));
-  });
+  QObject::connect(job, &RunningJob::finished, parent, show_results);
+  QObject::connect(job, &RunningJob::cancelled, parent, show_results);
 }
 
-void import_publisher_files(QWidget* parent, const QString& projects_dir, OpenProjectFolder open_project) {
+void import_publisher_files(QWidget* parent, JobRunner& runner, const QString& projects_dir,
+                            OpenProjectFolder open_project) {
   const int kind = user_interaction().choose(
       parent, kTitle,
       QStringLiteral("Import chosen Publisher files, or every Publisher file in a folder and its subfolders?"),
@@ -206,7 +206,7 @@ void import_publisher_files(QWidget* parent, const QString& projects_dir, OpenPr
                               QStringLiteral("There is no Publisher (.pub) file in %1.").arg(sources.join(QStringLiteral(", "))));
     return;
   }
-  start_publisher_files_import(parent, std::move(files), std::move(open_project));
+  start_publisher_files_import(parent, runner, std::move(files), std::move(open_project));
 }
 
 }  // namespace maquetra

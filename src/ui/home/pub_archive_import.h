@@ -13,6 +13,8 @@ class QTreeWidget;
 
 namespace maquetra {
 
+class JobRunner;
+
 // "Import Publisher Files...": several Publisher files, or every one in a folder and its
 // subfolders, become project folders in one folder the user chooses once. The files are
 // imported on a worker thread behind a progress dialog whose Cancel stops between files (a
@@ -25,15 +27,17 @@ using OpenProjectFolder = std::function<void(const QString& project_dir)>;
 // The whole command from `parent`: asks for the files or the folder, then for the folder of
 // the projects (starting at `projects_dir`), then imports. `open_project` opens a project
 // folder a row of the results leads to.
-void import_publisher_files(QWidget* parent, const QString& projects_dir, OpenProjectFolder open_project);
+void import_publisher_files(QWidget* parent, JobRunner& runner, const QString& projects_dir,
+                            OpenProjectFolder open_project);
 
-// Imports `files` (planned by plan_pub_batch) behind a progress dialog of `parent`, then
-// shows the results dialog.
-void start_publisher_files_import(QWidget* parent, std::vector<PubBatchFile> files, OpenProjectFolder open_project);
+// Imports `files` (planned by plan_pub_batch) as a job of `runner` behind a progress dialog
+// of its own over `parent`, then shows the results dialog.
+void start_publisher_files_import(QWidget* parent, JobRunner& runner, std::vector<PubBatchFile> files,
+                                  OpenProjectFolder open_project);
 
 // Every file of an import with what became of it: converted, with limitations or failed. A
-// row's reasons show below the list; "Open Project" (or a double-click) opens a converted
-// file's project, and a double-click on a failed file shows why it failed.
+// row's reasons show below the list; "Open Project" (or a double-click) closes the list and
+// opens a converted file's project, and a double-click on a failed file shows why it failed.
 class PubImportResultsDialog : public QDialog {
   Q_OBJECT
 

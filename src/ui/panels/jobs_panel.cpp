@@ -8,14 +8,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "ai/job_queue.h"
+#include "jobs/job_queue.h"
+#include "jobs/job_runner.h"
 
 namespace maquetra {
 
-JobsPanel::JobsPanel(const JobQueue& queue, QWidget* parent)
-    : QWidget(parent), queue_(queue), list_(new QListWidget), poll_(new QTimer(this)) {
-  poll_->setInterval(500);
-  connect(poll_, &QTimer::timeout, this, &JobsPanel::refresh);
+JobsPanel::JobsPanel(JobRunner& runner, QWidget* parent)
+    : QWidget(parent), runner_(runner), list_(new QListWidget) {
   auto* cancel = new QPushButton(QStringLiteral("Cancel Selected"));
   auto* clear = new QPushButton(QStringLiteral("Clear Finished"));
   auto* reload = new QPushButton(QStringLiteral("Refresh"));
@@ -25,41 +24,45 @@ JobsPanel::JobsPanel(const JobQueue& queue, QWidget* parent)
     refresh();
   });
   connect(reload, &QPushButton::clicked, this, &JobsPanel::refresh);
+  connect(&runner_, &JobRunner::changed, this, &JobsPanel::schedule_refresh);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cancel);
   buttons->addWidget(clear);
   buttons->addWidget(reload);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("AI Jobs")));
+  layout->addWidget(new QLabel(QStringLiteral("Jobs")));
   layout->addWidget(list_);
   layout->addLayout(buttons);
   refresh();
+}
+
+// A burst of changes (a job's frames, several jobs ending at once) reads the queue once.
+void JobsPanel::schedule_refresh() {
+  if (refresh_scheduled_) return;
+  refresh_scheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refresh_scheduled_ = false;
+    refresh();
+  });
 }
 
 void JobsPanel::refresh() {
   const QListWidgetItem* current = list_->currentItem();
   const QString current_id = current != nullptr ? current->data(Qt::UserRole).toString() : QString();
   list_->clear();
-  bool unfinished = false;
-  const QList<Job> jobs = queue_.jobs();
+  const QList<Job> jobs = runner_.queue().jobs();
   for (auto job = jobs.crbegin(); job != jobs.crend(); ++job) {
-    QString text = QStringLiteral("%1 | %2 | %3")
-                       .arg(job->status_text().toUpper(), job->job_type, job->job_id.left(8));
+    QString text =
+        QStringLiteral("%1 | %2 | %3").arg(job->status_text().toUpper(), job->job_type, job->job_id.left(8));
     if (job->error) text += QStringLiteral(" | ") + *job->error;
     if (job->status == JobStatus::Running && job->progress_total > 0) {
       text += QStringLiteral(" | %1%").arg(100LL * job->progress_done / job->progress_total);
     }
-    unfinished = unfinished || job->status == JobStatus::Queued || job->status == JobStatus::Running;
     auto* item = new QListWidgetItem(text, list_);
     item->setData(Qt::UserRole, job->job_id);
     item->setToolTip(text);  // errors are often longer than the panel is wide
     if (!current_id.isEmpty() && job->job_id == current_id) list_->setCurrentItem(item);
-  }
-  if (!unfinished) {
-    poll_->stop();
-  } else if (!poll_->isActive()) {
-    poll_->start();
   }
 }
 

@@ -3,24 +3,24 @@
 #include <QWidget>
 
 class QListWidget;
-class QTimer;
 
 namespace maquetra {
 
-class JobQueue;
+class JobRunner;
 
-// The "AI Jobs" list: every job of a queue, newest first, as "{STATUS} | {job_type} |
-// {id prefix}[ | {error}]", a running job that reported progress with " | {percent}%" in
+// The "Jobs" list: every job of the runner's queue, newest first, as "{STATUS} | {job_type}
+// | {id prefix}[ | {error}]", a running job that reported progress with " | {percent}%" in
 // place of the error. It changes nothing itself (cancelling and clearing are requests to
-// the window) and reads the queue when refreshed, which it does by itself every half second
-// while a listed job is queued or running, so that their progress moves.
+// the window) and follows the runner: whenever a job starts, moves or ends, the list is
+// read again once the events of that moment have been handled.
 class JobsPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit JobsPanel(const JobQueue& queue, QWidget* parent = nullptr);
+  explicit JobsPanel(JobRunner& runner, QWidget* parent = nullptr);
 
   void refresh();
+  QListWidget* list() const { return list_; }
 
  signals:
   void cancel_requested(const QString& job_id);
@@ -28,10 +28,11 @@ class JobsPanel : public QWidget {
 
  private:
   void cancel_selected();
+  void schedule_refresh();
 
-  const JobQueue& queue_;
+  JobRunner& runner_;
   QListWidget* list_;
-  QTimer* poll_;
+  bool refresh_scheduled_ = false;
 };
 
 }  // namespace maquetra

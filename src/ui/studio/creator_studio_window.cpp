@@ -18,7 +18,6 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QThread>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -29,6 +28,9 @@
 #include "creator_studio/services/creator_studio_video_service.h"
 #include "document/file_io.h"
 #include "document/ids.h"
+#include "document/picture_reading.h"
+#include "jobs/job_queue.h"
+#include "jobs/job_runner.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/widgets/progress_dialog.h"
 
@@ -91,29 +93,39 @@ QString renders_path(const QString& project_dir, const QString& name) {
   return QDir(QDir(project_dir).filePath(QStringLiteral("renders"))).filePath(name);
 }
 
+// A given service as a share that owns nothing (its giver keeps it alive), else one made
+// here and owned by the window and its jobs together.
+template <class Service, class Make>
+std::shared_ptr<Service> given_or_made(Service* given, Make make) {
+  if (given != nullptr) return std::shared_ptr<Service>(std::shared_ptr<Service>(), given);
+  return make();
+}
+
 }  // namespace
 
 CreatorStudioWindow::CreatorStudioWindow(const AppPaths& paths, CreatorStudioServices services, QWidget* parent)
     : QMainWindow(parent), paths_(paths) {
-  if (!services.text_to_image) {
-    own_text_to_image_ = std::make_unique<TextToImageService>(
-        paths.models_dir, QDir(paths.cache_dir).filePath(QStringLiteral("creator_studio")));
-  }
+  text_to_image_ = given_or_made(services.text_to_image, [&] {
+    return std::make_shared<TextToImageService>(paths.models_dir,
+                                                QDir(paths.cache_dir).filePath(QStringLiteral("creator_studio")));
+  });
   if (!services.project_store) {
     const QString root = services.projects_root.isEmpty()
                              ? QDir(paths.projects_dir).filePath(QStringLiteral("creator_studio"))
                              : services.projects_root;
     own_store_ = std::make_unique<CreatorStudioProjectStore>(root);
   }
-  if (!services.video) own_video_ = std::make_unique<CreatorStudioVideoService>();
-  if (!services.image_to_video) {
-    own_image_to_video_ = std::make_unique<CreatorStudioImageToVideoService>(
-        paths.models_dir, QDir(paths.cache_dir).filePath(QStringLiteral("creator_studio_i2v")));
-  }
-  text_to_image_ = services.text_to_image ? services.text_to_image : own_text_to_image_.get();
   store_ = services.project_store ? services.project_store : own_store_.get();
-  video_ = services.video ? services.video : own_video_.get();
-  image_to_video_ = services.image_to_video ? services.image_to_video : own_image_to_video_.get();
+  video_ = given_or_made(services.video, [] { return std::make_shared<const CreatorStudioVideoService>(); });
+  image_to_video_ = given_or_made(services.image_to_video, [&] {
+    return std::make_shared<CreatorStudioImageToVideoService>(
+        paths.models_dir, QDir(paths.cache_dir).filePath(QStringLiteral("creator_studio_i2v")));
+  });
+  if (services.runner == nullptr) {
+    own_queue_ = std::make_unique<JobQueue>();
+    own_runner_ = std::make_unique<JobRunner>(*own_queue_);
+  }
+  runner_ = services.runner != nullptr ? services.runner : own_runner_.get();
 
   setWindowTitle(kTitle);
   resize_within_screen(*this, QSize(1560, 940));
@@ -122,15 +134,9 @@ CreatorStudioWindow::CreatorStudioWindow(const AppPaths& paths, CreatorStudioSer
   load_into_window();
 }
 
-// Runs still going use this window's services: cancel what can be cancelled and wait.
-CreatorStudioWindow::~CreatorStudioWindow() {
-  for (std::optional<StartedWorker>* run : {&generation_, &slideshow_, &clip_}) {
-    if (!run->has_value()) continue;
-    (*run)->control->cancel();
-    const QPointer<QThread> thread = (*run)->thread;
-    if (thread) thread->wait();
-  }
-}
+// Jobs still going hold their own share of the services they use; they stop at their next
+// step (a window's own runner waits for them here).
+CreatorStudioWindow::~CreatorStudioWindow() { runner_->cancel_jobs_of(this); }
 
 void CreatorStudioWindow::build_layout() {
   auto* central = new QWidget;
@@ -533,12 +539,12 @@ void CreatorStudioWindow::refresh_runtime_texts() {
 void CreatorStudioWindow::update_generation_buttons() {
   const AIFeatureRow generation = text_to_image_->feature_row();
   for (QPushButton* command : {generate_button_, local_generation_button_}) {
-    command->setEnabled(generation.available && !generation_);
+    command->setEnabled(generation.available && !generation_running());
     command->setToolTip(generation.available ? QString() : generation.detail);
   }
   const bool clips = image_to_video_->runtime_status().backend_ready;
   for (QPushButton* command : {clip_button_, shot_clip_button_}) {
-    command->setEnabled(clips && !clip_);
+    command->setEnabled(clips && !clip_running());
     command->setToolTip(clips ? QString() : CLIP_BACKEND_MISSING);
   }
 }
@@ -610,7 +616,7 @@ void CreatorStudioWindow::generate_image() {
     user_interaction().inform(this, kGenerateTitle, QStringLiteral("Enter a prompt first."));
     return;
   }
-  if (generation_) {
+  if (generation_running()) {
     user_interaction().inform(this, kGenerateTitle, QStringLiteral("A generation job is already running."));
     return;
   }
@@ -619,26 +625,29 @@ void CreatorStudioWindow::generate_image() {
     make_folder(QDir(dir).filePath(QStringLiteral("renders")));
     const QString name = new_hex_name(QStringLiteral(".png"));
     const QString output = renders_path(dir, name);
-    const Job job = queue_.create(QStringLiteral("creator_studio_text_to_image"),
-                                  {{"prompt", project_.prompt},
-                                   {"dest", output},
-                                   {"width", project_.width},
-                                   {"height", project_.height}});
+    const QString prompt = project_.prompt;
+    const int width = project_.width;
+    const int height = project_.height;
+    generation_ = runner_->start({QStringLiteral("creator_studio_text_to_image"),
+                                  {{"prompt", prompt}, {"dest", output}, {"width", width}, {"height", height}},
+                                  [service = text_to_image_, prompt, output, name, width, height](JobControl& control) {
+                                    service->generate(prompt, output, width, height, &control);
+                                    return name;
+                                  },
+                                  output,
+                                  this});
     set_status_text(QStringLiteral("Generating image locally..."));
-    jobs_text_->setText(
-        QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(job.job_id, project_.prompt));
+    jobs_text_->setText(QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(generation_->id(), prompt));
     generating_name_ = name;
-    generation_ = start_text_to_image(
-        queue_, job.job_id, *text_to_image_, project_.prompt, output, name, project_.width, project_.height,
-        [this](const QString& result) { generation_finished(result); },
-        [this](const QString& message) {
-          generation_.reset();
-          generating_name_.clear();
-          update_generation_buttons();
-          set_status_text(QStringLiteral("Generation failed"));
-          user_interaction().critical(this, QStringLiteral("Generate Image Failed"), message);
-        },
-        this);
+    connect(generation_, &RunningJob::finished, this, &CreatorStudioWindow::generation_finished);
+    connect(generation_, &RunningJob::failed, this, [this](const QString& message) {
+      set_status_text(QStringLiteral("Generation failed"));
+      user_interaction().critical(this, QStringLiteral("Generate Image Failed"), message);
+    });
+    connect(generation_, &RunningJob::ended, this, [this] {
+      generating_name_.clear();
+      update_generation_buttons();
+    });
     update_generation_buttons();
   });
 }
@@ -654,9 +663,6 @@ void CreatorStudioWindow::generation_finished(const QString& name) {
     user_interaction().inform(this, kGenerateTitle,
                               QStringLiteral("Generated image saved to ") + renders_path(project_dir_, name));
   });
-  generation_.reset();
-  generating_name_.clear();
-  update_generation_buttons();
 }
 
 SlideshowExportSettings CreatorStudioWindow::export_settings() const {
@@ -666,7 +672,7 @@ SlideshowExportSettings CreatorStudioWindow::export_settings() const {
 }
 
 void CreatorStudioWindow::export_slideshow() {
-  if (slideshow_) return;  // the progress dialog keeps a second export from starting
+  if (slideshow_running()) return;  // the progress dialog keeps a second export from starting
   attempt(QStringLiteral("Export Slideshow Failed"), [this] {
     read_form();
     store_shot_form();
@@ -680,52 +686,45 @@ void CreatorStudioWindow::export_slideshow() {
     const QString output = new_slideshow_path(dir, settings.gif);
     make_folder(QFileInfo(output).path());
 
-    progress_ = new ProgressDialog(kExportTitle, QStringLiteral("Exporting slideshow..."), this);
-    progress_->setAttribute(Qt::WA_DeleteOnClose);
-    progress_->open();
-    const CreatorStudioVideoService* service = video_;
-    slideshow_ = run_in_background(
-        [service, slides, output, settings](JobControl& control) {
-          return export_slideshow_job(*service, slides, output, settings, &control);
-        },
-        {[this](const QString& written) { slideshow_finished(written); },
-         [this](const QString& message) {
-           close_progress();
-           user_interaction().critical(this, QStringLiteral("Export Slideshow Failed"), message);
-         },
-         [this] {
-           close_progress();
-           set_status_text(QStringLiteral("Slideshow export cancelled"));
-         },
-         [this](int done, int total, const QString&) {
-           if (progress_) progress_->set_progress(done, total, QStringLiteral("Frame %1 of %2").arg(done).arg(total));
-         }},
-        this);
-    connect(progress_, &ProgressDialog::cancel_requested, this,
-            [control = slideshow_->control] { control->cancel(); });
+    slideshow_ = runner_->start({QStringLiteral("slideshow"),
+                                 {{"dest", output}, {"slides", static_cast<int>(slides.size())}},
+                                 [service = video_, slides, output, settings](JobControl& control) {
+                                   return export_slideshow_job(*service, slides, output, settings, &control);
+                                 },
+                                 output,
+                                 this});
+    progress_ = show_job_progress(*slideshow_, this, kExportTitle, QStringLiteral("Exporting slideshow..."),
+                                  [](int done, int total, const QString&) {
+                                    return QStringLiteral("Frame %1 of %2").arg(done).arg(total);
+                                  });
+    QStringList pictures;
+    for (const SlideshowSlide& slide : slides) pictures << slide.image_path;
+    connect(slideshow_, &RunningJob::finished, this,
+            [this, damaged = cut_short_pictures(pictures)](const QString& written) { slideshow_finished(written, damaged); });
+    connect(slideshow_, &RunningJob::failed, this, [this](const QString& message) {
+      user_interaction().critical(this, QStringLiteral("Export Slideshow Failed"), message);
+    });
+    connect(slideshow_, &RunningJob::cancelled, this,
+            [this] { set_status_text(QStringLiteral("Slideshow export cancelled")); });
   });
 }
 
-void CreatorStudioWindow::close_progress() {
-  slideshow_.reset();
-  if (progress_) progress_->close();
-}
-
-void CreatorStudioWindow::slideshow_finished(const QString& output) {
-  close_progress();
-  attempt(QStringLiteral("Export Slideshow Failed"), [this, &output] {
+void CreatorStudioWindow::slideshow_finished(const QString& output, const QStringList& damaged) {
+  attempt(QStringLiteral("Export Slideshow Failed"), [this, &output, &damaged] {
     const QString name = QFileInfo(output).fileName();
     project_.output_videos.append(name);
     save_in_current_dir();
     load_into_window();
     videos_list_->setCurrentRow(videos_list_->count() - 1);
     set_status_text(QStringLiteral("Exported slideshow: ") + name);
-    user_interaction().inform(this, kExportTitle, QStringLiteral("Video exported to ") + output);
+    QStringList lines{QStringLiteral("Video exported to ") + output};
+    for (const QString& warning : damaged) lines << QStringLiteral("Warning: %1.").arg(warning);
+    user_interaction().inform(this, kExportTitle, lines.join(QStringLiteral("\n\n")));
   });
 }
 
 void CreatorStudioWindow::generate_clip() {
-  if (clip_) {
+  if (clip_running()) {
     user_interaction().inform(this, kClipTitle, QStringLiteral("A clip generation job is already running."));
     return;
   }
@@ -745,23 +744,26 @@ void CreatorStudioWindow::generate_clip() {
     const QString output = new_clip_path(dir);
     make_folder(QFileInfo(output).path());
     set_status_text(QStringLiteral("Generating local clip from %1...").arg(image_name));
-    clip_ = start_creator_studio_image_to_video(
-        *image_to_video_, image_path, output, QFileInfo(output).fileName(), seconds_spin_->value(), kClipFps,
-        [this, dir](const QString& name) { clip_finished(name, dir); },
-        [this](const QString& message) {
-          clip_.reset();
-          update_generation_buttons();
-          set_status_text(QStringLiteral("Clip generation failed"));
-          user_interaction().critical(this, QStringLiteral("Generate Clip Failed"), message);
-        },
-        this);
+    const double seconds = seconds_spin_->value();
+    clip_ = runner_->start({QStringLiteral("creator_studio_image_to_video"),
+                            {{"src", image_path}, {"dest", output}, {"seconds", seconds}, {"fps", kClipFps}},
+                            [service = image_to_video_, image_path, output, seconds](JobControl& control) {
+                              service->generate_clip(image_path, output, seconds, kClipFps, &control);
+                              return QFileInfo(output).fileName();
+                            },
+                            output,
+                            this});
+    connect(clip_, &RunningJob::finished, this, [this, dir](const QString& name) { clip_finished(name, dir); });
+    connect(clip_, &RunningJob::failed, this, [this](const QString& message) {
+      set_status_text(QStringLiteral("Clip generation failed"));
+      user_interaction().critical(this, QStringLiteral("Generate Clip Failed"), message);
+    });
+    connect(clip_, &RunningJob::ended, this, &CreatorStudioWindow::update_generation_buttons);
     update_generation_buttons();
   });
 }
 
 void CreatorStudioWindow::clip_finished(const QString& name, const QString& dir) {
-  clip_.reset();
-  update_generation_buttons();
   attempt(QStringLiteral("Generate Clip Failed"), [this, &name, &dir] {
     project_.output_videos.append(name);
     project_dir_ = dir;

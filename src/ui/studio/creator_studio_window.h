@@ -7,10 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "ai/job_queue.h"
-#include "ai/workers.h"
 #include "config/app_paths.h"
 #include "creator_studio/models/creator_studio_project.h"
+#include "jobs/job_runner.h"
 #include "ui/widgets/progress_dialog.h"
 
 class QCheckBox;
@@ -29,13 +28,18 @@ namespace maquetra {
 class CreatorStudioImageToVideoService;
 class CreatorStudioProjectStore;
 class CreatorStudioVideoService;
+class JobQueue;
+class JobRunner;
+class RunningJob;
 class TextToImageService;
 struct SlideshowExportSettings;
 
 // The services a Creator Studio window works with. Each one not given is built by the
-// window itself on the application's folders (see CreatorStudioWindow); given ones must
-// outlive the window.
+// window itself on the application's folders (see CreatorStudioWindow) and shared with the
+// jobs that use it, so that it lasts as long as they do; given ones must outlive the window
+// and its jobs (the application's runner stops every job before its services go).
 struct CreatorStudioServices {
+  JobRunner* runner = nullptr;  // the application's; a window given none runs its own
   TextToImageService* text_to_image = nullptr;
   CreatorStudioProjectStore* project_store = nullptr;
   QString projects_root;  // for a store the window builds; projects folder/"creator_studio" when empty
@@ -45,7 +49,7 @@ struct CreatorStudioServices {
 
 // The Creator Studio main window: one studio project at a time, its picture gallery and
 // shot list, picture generation, slideshow export and image-to-video clips. Generation,
-// clips and slideshow export run on worker threads; their results are applied here.
+// clips and slideshow export are jobs of the runner; their results are applied here.
 class CreatorStudioWindow : public QMainWindow {
   Q_OBJECT
 
@@ -74,9 +78,9 @@ class CreatorStudioWindow : public QMainWindow {
   const QString& project_dir() const { return project_dir_; }
   QString status_text() const;
   void set_status_text(const QString& text);
-  bool generation_running() const { return generation_.has_value(); }
-  bool clip_running() const { return clip_.has_value(); }
-  bool slideshow_running() const { return slideshow_.has_value(); }
+  bool generation_running() const { return generation_ && !generation_->has_ended(); }
+  bool clip_running() const { return clip_ && !clip_->has_ended(); }
+  bool slideshow_running() const { return slideshow_ && !slideshow_->has_ended(); }
   // The progress dialog of the slideshow export while it runs.
   ProgressDialog* slideshow_progress() const { return progress_.data(); }
   const CreatorStudioProjectStore& project_store() const { return *store_; }
@@ -116,25 +120,25 @@ class CreatorStudioWindow : public QMainWindow {
 
   void generation_finished(const QString& name);
   void clip_finished(const QString& name, const QString& dir);
-  void slideshow_finished(const QString& output);
-  void close_progress();
+  // `damaged`: the pictures that were cut short, said with the result.
+  void slideshow_finished(const QString& output, const QStringList& damaged);
 
   AppPaths paths_;
-  std::unique_ptr<TextToImageService> own_text_to_image_;
   std::unique_ptr<CreatorStudioProjectStore> own_store_;
-  std::unique_ptr<CreatorStudioVideoService> own_video_;
-  std::unique_ptr<CreatorStudioImageToVideoService> own_image_to_video_;
-  TextToImageService* text_to_image_;
+  // The services the jobs use, shared with them (not owned when given).
+  std::shared_ptr<TextToImageService> text_to_image_;
   CreatorStudioProjectStore* store_;
-  const CreatorStudioVideoService* video_;
-  CreatorStudioImageToVideoService* image_to_video_;
-  JobQueue queue_;
+  std::shared_ptr<const CreatorStudioVideoService> video_;
+  std::shared_ptr<CreatorStudioImageToVideoService> image_to_video_;
+  std::unique_ptr<JobQueue> own_queue_;
+  std::unique_ptr<JobRunner> own_runner_;
+  JobRunner* runner_;
 
   CreatorStudioProject project_;
   QString project_dir_;
-  std::optional<StartedWorker> generation_;
-  std::optional<StartedWorker> clip_;
-  std::optional<StartedWorker> slideshow_;
+  QPointer<RunningJob> generation_;
+  QPointer<RunningJob> clip_;
+  QPointer<RunningJob> slideshow_;
   QString generating_name_;
   bool loading_ = false;  // the form is being filled, not edited
 

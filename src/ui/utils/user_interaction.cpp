@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+#include "ui/widgets/result_box.h"
+
 namespace maquetra {
 
 namespace {
@@ -39,8 +41,15 @@ class DesktopInteraction final : public UserInteraction {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> added;
     for (const QString& label : buttons) added.append(box.addButton(label, QMessageBox::AcceptRole));
+    if (!added.isEmpty()) box.setEscapeButton(added.last());
     box.exec();
     return static_cast<int>(added.indexOf(box.clickedButton()));
+  }
+  int choose_with_list(QWidget* parent, const QString& title, const QString& text, const QStringList& items,
+                       const QStringList& buttons) override {
+    ResultBox box(title, text, items, buttons, parent);
+    box.exec();
+    return box.answer();
   }
   SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override {
     QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton, parent);

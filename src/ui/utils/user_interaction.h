@@ -28,8 +28,14 @@ class UserInteraction {
   // A yes/no question; true for yes.
   virtual bool ask(QWidget* parent, const QString& title, const QString& question) = 0;
   // A box with the given buttons; the index of the one pressed, -1 when closed otherwise.
+  // Escape answers the last button (a Cancel, an OK), as closing the box does.
   virtual int choose(QWidget* parent, const QString& title, const QString& text,
                      const QStringList& buttons) = 0;
+  // The same with a list of `items` (files written) folded away below the text, which
+  // opens as a list that scrolls: the box fits the screen however long the list. Escape
+  // and closing the box answer -1.
+  virtual int choose_with_list(QWidget* parent, const QString& title, const QString& text, const QStringList& items,
+                               const QStringList& buttons) = 0;
   // The question before unsaved changes are lost: "Save", "Discard" or "Cancel" (Escape
   // and closing the box cancel too).
   enum class SaveChoice { Save, Discard, Cancel };

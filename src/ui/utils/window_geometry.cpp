@@ -19,4 +19,11 @@ void resize_within_screen(QWidget& window, QSize preferred) {
   }
 }
 
+void bring_to_front(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace maquetra

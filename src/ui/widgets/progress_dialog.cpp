@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "jobs/job_runner.h"
 
 namespace maquetra {
 
@@ -14,7 +17,7 @@ ProgressDialog::ProgressDialog(const QString& title, const QString& message, QWi
     : QDialog(parent), message_label_(new QLabel(message)), bar_(new QProgressBar) {
   setWindowTitle(title);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setModal(true);
+  setModal(false);
   setFixedSize(380, 150);
 
   message_label_->setWordWrap(true);
@@ -42,6 +45,10 @@ void ProgressDialog::set_progress(int done, int total, const QString& text) {
   if (!text.isEmpty()) set_message(text);
 }
 
+int ProgressDialog::value() const { return bar_->value(); }
+
+int ProgressDialog::maximum() const { return bar_->maximum(); }
+
 void ProgressDialog::keyPressEvent(QKeyEvent* event) {
   // Escape would close the dialog while its job still runs; only Cancel speaks for the user.
   if (event->key() == Qt::Key_Escape) {
@@ -59,6 +66,35 @@ void ProgressDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   QDialog::closeEvent(event);
+}
+
+QPointer<ProgressDialog> show_job_progress(RunningJob& job, QWidget* parent, const QString& title,
+                                           const QString& message, ProgressText text,
+                                           std::chrono::milliseconds delay) {
+  static const QString kWaiting = QStringLiteral("Waiting for another job to finish…");
+  auto* dialog = new ProgressDialog(title, job.is_waiting() ? kWaiting : message, parent);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &ProgressDialog::cancel_requested, &job, &RunningJob::cancel);
+  QObject::connect(&job, &RunningJob::started, dialog, [dialog, message] { dialog->set_message(message); });
+  QObject::connect(&job, &RunningJob::progress, dialog,
+                   [dialog, text = std::move(text)](int done, int total, const QString& work_text) {
+                     dialog->set_progress(done, total, text ? text(done, total, work_text) : work_text);
+                   });
+  QObject::connect(&job, &RunningJob::ended, dialog, &QWidget::close);
+  const auto show = [dialog] {
+    dialog->show();
+    dialog->raise();
+  };
+  if (delay.count() > 0) {
+    QTimer::singleShot(delay, dialog, show);
+  } else {
+    show();
+  }
+  return dialog;
+}
+
+QString exporting_text(int done, int total) {
+  return QStringLiteral("Exporting %1 of %2…").arg(std::min(done + 1, total)).arg(total);
 }
 
 }  // namespace maquetra

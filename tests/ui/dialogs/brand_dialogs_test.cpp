@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "services/brand_profile_service.h"
 #include "ui/dialogs/brand_profile_dialog.h"
@@ -232,6 +234,33 @@ TEST(PublishHistoryDialog, SearchesFiltersAndHandsOnTheSelectedRun) {
   list.setCurrentRow(0);
   EXPECT_FALSE(find_button(dialog, "Open Folder")->isEnabled());
   EXPECT_FALSE(dialog.selected_payload().has_value());
+}
+
+// A window the history opens comes in front of no modal dialog: the history has closed by
+// the time its callback runs, so that window takes input at once.
+TEST(PublishHistoryDialog, AnActionThatOpensAWindowClosesTheHistoryFirst) {
+  QStringList modal_while_called;
+  const auto record = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    modal_while_called << (modal != nullptr ? modal->windowTitle() : QString("none"));
+  };
+  PublishHistoryCallbacks callbacks;
+  callbacks.open_project = [&](const QString&) { record(); };
+  callbacks.exact_reexport = [&](const QString&, const PublishHistoryPayload&) { record(); };
+  callbacks.creator_studio = [&](const QStringList&, const PublishHistoryPayload&) { record(); };
+  for (const char* action : {"Reopen Project", "Re-Export", "Send to Creator Studio"}) {
+    QWidget owner;
+    owner.show();
+    PublishHistoryDialog dialog({export_run("Spring", "/p/Spring.maquetra", {"/p/out.png"})}, {}, callbacks, &owner);
+    dialog.rows()->setCurrentRow(0);
+    QTimer::singleShot(0, &dialog, [&dialog, action] { find_button(dialog, action)->click(); });
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      if (dialog.isVisible()) dialog.reject();  // one that stays open is closed here
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted) << action;
+    EXPECT_FALSE(dialog.isVisible()) << action;
+  }
+  EXPECT_EQ(modal_while_called, (QStringList{"none", "none", "none"}));
 }
 
 TEST(PublishHistoryDialog, WithoutCallbacksOnlyTheFolderOpens) {

@@ -9,10 +9,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../ai/fake_diffusion.h"
-#include "ai/job_queue.h"
-#include "ai/onnx_runtime.h"
+#include "../ai/fake_diffusion.h"
+#include "jobs/job_queue.h"
 #include "ai/text_to_image_service.h"
+#include "../../ai/fake_diffusion.h"
+#include "ai/onnx_runtime.h"
 #include "editor_test_support.h"
 #include "services/brand_profile_service.h"
 #include "ui/editor/editor_ai_controller.h"

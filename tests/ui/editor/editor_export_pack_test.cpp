@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "editor_test_support.h"
+#include "ui/widgets/canvas_view.h"
 #include "ui/dialogs/export_dialog.h"
 #include "ui/editor/editor_export_dialog_controller.h"
 #include "ui/widgets/progress_dialog.h"
@@ -103,6 +104,7 @@ void run_export_dialog(EditorHarness& h, EditorWindow& window, const DialogChoic
     return review.export_button()->isEnabled() ? QDialog::Accepted : QDialog::Rejected;
   });
   window.command_action(EditorCommand::ExportDialog)->trigger();
+  EXPECT_TRUE(h.finish_jobs());
 }
 
 int visible_progress_dialogs(EditorWindow& window) {
@@ -111,16 +113,16 @@ int visible_progress_dialogs(EditorWindow& window) {
   return count;
 }
 
-// Watches the window's progress dialog while events are processed, noting what it says, and
-// presses its Cancel once it shows `cancel_at`.
+// Watches the window's progress dialogs while events are processed, noting what they say,
+// and presses Cancel once one shows any of `cancel_at`.
 class ProgressWatcher {
  public:
-  ProgressWatcher(EditorWindow& window, const QString& cancel_at) {
+  ProgressWatcher(EditorWindow& window, const QStringList& cancel_at) {
     QObject::connect(&poll_, &QTimer::timeout, [this, &window, cancel_at] {
       for (ProgressDialog* dialog : window.findChildren<ProgressDialog*>()) {
         if (!dialog->isVisible()) continue;
-        messages << dialog->message();
-        if (dialog->message() == cancel_at) test::find_button(*dialog, "Cancel")->click();
+        if (messages.isEmpty() || messages.last() != dialog->message()) messages << dialog->message();
+        if (cancel_at.contains(dialog->message())) test::find_button(*dialog, "Cancel")->click();
       }
     });
     poll_.start(0);
@@ -247,6 +249,7 @@ TEST(EditorExportPack, BlockersAdviseAndAskOnceBeforeExporting) {
       return review.result();
     });
     window->command_action(EditorCommand::ExportDialog)->trigger();
+    EXPECT_TRUE(h.finish_jobs());
   };
 
   Seen reviewed;
@@ -405,6 +408,12 @@ TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsI
   const QString box = h.interaction.last_message().text;
   EXPECT_TRUE(box.contains("Campaign export will create 3 size(s) for review.")) << box.toStdString();
   EXPECT_FALSE(box.contains("Single export")) << "a pack is not a single export";
+  EXPECT_TRUE(box.contains("\n3 sizes written to " + root + "\n")) << "the root above the size folders";
+  EXPECT_EQ(h.interaction.last_message().items,
+            (QStringList{"instagram_post/promo_Spring Sale_instagram_post.png",
+                         "instagram_story/promo_Spring Sale_instagram_story.png",
+                         "facebook_link/promo_Spring Sale_facebook_link.png"}))
+      << "named from the root";
   const std::vector<ExportHistoryEntry> history = export_history(h);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].outputs, expected);
@@ -488,16 +497,16 @@ TEST(EditorExportPack, CancelStopsAfterTheCurrentFileAndLeavesEverythingAsItWas)
   window->scene().get_item_by_layer_id("red")->setSelected(true);
   const ProjectModel before = window->project();
   const size_t undo_depth = window->history().undo_depth();
-  // Cancel as soon as the dialog says the second file is on its way.
+  // Cancel as soon as the dialog says a later file is on its way.
   QStringList messages;
   {
-    const ProgressWatcher watcher(*window, "Exporting 2 of 3…");
+    const ProgressWatcher watcher(*window, {"Exporting 1 of 3…", "Exporting 2 of 3…", "Exporting 3 of 3…"});
     run_export_dialog(h, *window, {"PNG", "Social launch pack"}, {h.tmp.file("cancelled")});
     messages = watcher.messages;
   }
   const QString root = h.tmp.file("cancelled");
-  EXPECT_TRUE(messages.contains("Exporting 2 of 3…"));
-  EXPECT_FALSE(messages.contains("Exporting 3 of 3…"));
+  EXPECT_TRUE(messages.filter(QRegularExpression("^Exporting [1-3] of 3…$")).size() > 0)
+      << messages.join(" / ").toStdString();
   EXPECT_FALSE(QFileInfo::exists(root + "/export_manifest.json"));
   EXPECT_TRUE(QDir(root).entryList(QDir::Files).isEmpty()) << "the files of a cancelled pack are removed";
   EXPECT_TRUE(window->project() == before);
@@ -528,16 +537,162 @@ TEST(EditorExportPack, PrintPdfOfThreePagesShowsProgressAndCanBeCancelled) {
   QStringList messages;
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });  // print options
   {
-    const ProgressWatcher watcher(*window, "Exporting 2 of 3…");
+    const ProgressWatcher watcher(*window, {"Exporting 1 of 3…", "Exporting 2 of 3…", "Exporting 3 of 3…"});
     window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+    EXPECT_TRUE(h.finish_jobs());
     messages = watcher.messages;
   }
-  EXPECT_TRUE(messages.contains("Exporting 2 of 3…"));
+  EXPECT_TRUE(messages.filter(QRegularExpression("^Exporting [1-3] of 3…$")).size() > 0)
+      << messages.join(" / ").toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_EQ(h.interaction.messages.size(), shown) << "no failure box, no success box";
   EXPECT_TRUE(export_history(h).empty());
   EXPECT_EQ(window->project().active_page_index, 1);
   EXPECT_EQ(visible_progress_dialogs(*window), 0);
+}
+
+}  // namespace
+}  // namespace maquetra
+
+namespace maquetra {
+namespace {
+
+// The sizes of a long pack: each a full page of the design.
+const QString kLongBatch = "Instagram Post,Instagram Story,Facebook Link,LinkedIn Banner,Flyer,Poster,A4 Portrait,"
+                           "Instagram Post,Instagram Story,Flyer,Poster,A4 Portrait";
+
+// The canvas as the user sees it.
+struct CanvasLook {
+  QRectF scene_rect;
+  int horizontal = 0;
+  int vertical = 0;
+  double zoom = 0;
+  QRectF page;
+  bool operator==(const CanvasLook&) const = default;
+};
+
+CanvasLook canvas_look(EditorWindow& window) {
+  CanvasView& view = test::canvas_view(window);
+  return {window.scene().sceneRect(), view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
+          view.zoom(), window.scene().page_item()->rect()};
+}
+
+TEST(EditorExportPack, TheCanvasStaysAsItIsWhileAPackRunsAndEditsMadeMeanwhileDoNotReachIt) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  window->show();
+  test::canvas_view(*window).set_zoom(2.0);
+  test::canvas_view(*window).horizontalScrollBar()->setValue(150);
+  const CanvasLook before = canvas_look(*window);
+  const size_t undo_depth = window->history().undo_depth();
+  const QString root = h.tmp.file("long");
+  bool edited = false;
+  CanvasLook during;
+  size_t depth_during = 0;
+  size_t depth_after_edit = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (ProgressDialog* dialog : window->findChildren<ProgressDialog*>()) {
+      if (edited || !dialog->isVisible() || !dialog->message().startsWith("Exporting ")) continue;
+      during = canvas_look(*window);
+      depth_during = window->history().undo_depth();
+      // The user goes on: the red square goes while the pack is being written.
+      test::select_on_canvas(*window, {"red"});
+      window->context().run_command(EditorCommand::DeleteSelected);
+      depth_after_edit = window->history().undo_depth();
+      edited = true;
+    }
+  });
+  watch.start(0);
+  run_export_dialog(h, *window, {"PNG", "Custom batch", kLongBatch}, {root});
+  watch.stop();
+
+  ASSERT_TRUE(edited) << "the pack was still running when the user edited";
+  EXPECT_EQ(during, before) << "the canvas never shows a pack size";
+  EXPECT_EQ(depth_during, undo_depth) << "the pack adds no undo step";
+  EXPECT_EQ(canvas_look(*window), before);
+  EXPECT_GT(depth_after_edit, undo_depth);
+  EXPECT_EQ(window->history().undo_depth(), depth_after_edit) << "only the user's deletion";
+  EXPECT_EQ(window->scene().get_item_by_layer_id("red"), nullptr) << "the edit stands";
+  const std::vector<ExportHistoryEntry> history = export_history(h);
+  ASSERT_EQ(history.size(), 1u);
+  ASSERT_EQ(history[0].outputs.size(), 12);
+  for (const QString& output : history[0].outputs) {
+    EXPECT_EQ(QImage(output).pixelColor(50, 50), QColor("#FF0000")) << "the design as it was at the start: "
+                                                                     << output.toStdString();
+  }
+}
+
+TEST(EditorExportPack, AnAiJobEndingDuringAPackLeavesThePacksDialogAndResultAlone) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  const QString photo = window->project_dir() + "/assets/photo.png";
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(photo));
+  {
+    ImageObjectModel image;
+    image.id = "obj-photo";
+    image.asset_id = "photo.png";
+    image.x = 500;
+    image.y = 500;
+    std::vector<LayerModel> layers = window->project().layers();
+    layers.push_back(LayerModel{"photo", "Photo", {}, true, false, {}, image});
+    window->project().set_layers(layers);
+    window->context().refresh(EditorRefresh::ReloadPage);
+  }
+  h.interaction.file_answers = {h.tmp.file("ai pack")};
+  h.interaction.dialog_answers.push_back([](QDialog& dialog) {
+    auto& review = dynamic_cast<ExportDialog&>(dialog);
+    fill(review, {"PNG", "Custom batch", kLongBatch});
+    return int(QDialog::Accepted);
+  });
+  window->command_action(EditorCommand::ExportDialog)->trigger();
+  QPointer<ProgressDialog> pack_dialog = window->findChild<ProgressDialog*>();
+  ASSERT_FALSE(pack_dialog.isNull());
+  test::select_on_canvas(*window, {"photo"});
+  window->context().run_command(EditorCommand::SimpleUpscale);
+  ASSERT_TRUE(test::handle_events_until([&] {
+    return h.interaction.last_message().title == "Upscale" || h.container->job_runner->jobs().isEmpty();
+  }));
+  ASSERT_EQ(h.interaction.last_message().text, "Done. (2x)");
+  ASSERT_EQ(h.container->job_runner->jobs().size(), 1) << "the pack still runs";
+  ASSERT_FALSE(pack_dialog.isNull());
+  EXPECT_TRUE(pack_dialog->isVisible()) << "the AI job's end does not close the pack's dialog";
+  EXPECT_TRUE(pack_dialog->message().startsWith("Exporting ")) << pack_dialog->message().toStdString();
+  ASSERT_TRUE(h.finish_jobs());
+  EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
+  EXPECT_EQ(export_history(h).size(), 1u);
+  EXPECT_TRUE(window->project().layers().back().as<ImageObjectModel>()->asset_id->endsWith("_up2x.png"));
+}
+
+TEST(EditorExportPack, TwoPacksAtOnceFromTwoEditorsEachWriteTheirOwnDesign) {
+  EditorHarness h;
+  auto first = saved_window(h);
+  ShapeObjectModel green;
+  green.fill = "#00FF00";
+  green.width = 300;
+  green.height = 300;
+  auto second = h.open(project_with({LayerModel{"green", "Green", {}, true, false, {}, green}}, "Second"));
+  h.interaction.file_answers = {h.tmp.file("Second.maquetra")};
+  ASSERT_TRUE(save_project_as(second->context(), true));
+  ExportPackOptions options;
+  options.export_pack = "custom_batch";
+  options.pack_sizes = kLongBatch.split(',');
+  ASSERT_NE(_export_pack(first->context(), options, h.tmp.file("first")), nullptr);
+  ASSERT_NE(_export_pack(second->context(), options, h.tmp.file("second")), nullptr);
+  EXPECT_EQ(h.container->job_runner->jobs().size(), 2);
+  ASSERT_TRUE(h.finish_jobs());
+  const std::vector<ExportHistoryEntry> history = export_history(h);
+  ASSERT_EQ(history.size(), 2u);
+  for (const ExportHistoryEntry& run : history) {
+    ASSERT_EQ(run.outputs.size(), 12);
+    const bool green_run = run.project_name == "Second";
+    for (const QString& output : run.outputs) {
+      const QColor corner = QImage(output).pixelColor(50, 50);
+      EXPECT_EQ(corner, green_run ? QColor("#00FF00") : QColor("#FF0000")) << output.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST(EditorExport, SingleExportsWriteRecordAndReportTheirSettings) {
   for (const Case& c : cases) {
     h.interaction.file_answers = {out + "/" + c.file};
     click_control(*window, c.button);
+    EXPECT_TRUE(h.finish_jobs());
     EXPECT_EQ(h.interaction.dialog_titles.last(), c.title);
     EXPECT_EQ(h.interaction.dialog_paths.last(), h.tmp.file("Spring Sale.maquetra/exports/") + c.file)
         << "proposed in the project's exports folder";
@@ -89,6 +90,7 @@ TEST(EditorExport, TransparentPngIsRecordedAsSuch) {
   window->context().set_transparent_png(true);
   h.interaction.file_answers = {h.tmp.file("t.png")};
   window->command_action(EditorCommand::ExportPng)->trigger();
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(last_export(h).export_settings["transparent"], true);
   EXPECT_EQ(QImage(h.tmp.file("t.png")).pixelColor(150, 50).alpha(), 0);
 }
@@ -109,6 +111,7 @@ TEST(EditorExport, PrintPdfCoversEveryPageAndSaysSo) {
     h.interaction.file_answers = {path};
     h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
     window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+    EXPECT_TRUE(h.finish_jobs());
     EXPECT_EQ(h.interaction.dialog_paths.last(),
               h.tmp.file("Spring Sale.maquetra/exports/Spring Sale-print.pdf"));
     ASSERT_TRUE(QFileInfo(path).size() > 0);
@@ -139,6 +142,7 @@ TEST(EditorExport, FailuresAreShownAndNothingIsRecorded) {
   test::write_all(h.tmp.file("blocker"), "a file where a folder should be");
   h.interaction.file_answers = {h.tmp.file("blocker/out.png")};
   click_control(*window, "Export PNG");
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.last_message().kind, "critical");
   EXPECT_EQ(h.interaction.last_message().title, "Export PNG Failed");
   EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().export_history.empty());
@@ -150,6 +154,7 @@ TEST(EditorExport, FailuresAreShownAndNothingIsRecorded) {
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
   click_control(*window, "Export Print PDF");  // the file choice is cancelled
   EXPECT_EQ(h.interaction.messages.size(), shown);
+  EXPECT_TRUE(h.finish_jobs());
 }
 
 TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
@@ -170,6 +175,7 @@ TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
   answer(5, false, true);
   h.interaction.file_answers = {h.tmp.file("press.pdf")};
   window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.last_message().title, "Print PDF Ready");
   EXPECT_TRUE(h.interaction.last_message().text.startsWith(
       "Exported 1 page at 300dpi with 5.0mm bleed, on a press-ready sheet with a 6mm slug.\n\nColours are RGB."))
@@ -183,6 +189,7 @@ TEST(EditorExport, PrintOptionsAreAskedUsedRecordedAndOfferedAgain) {
   answer(3, true, false);
   h.interaction.file_answers = {h.tmp.file("plain.pdf")};
   window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  EXPECT_TRUE(h.finish_jobs());
   ASSERT_EQ(offered.size(), 2u);
   EXPECT_DOUBLE_EQ(offered[0].bleed_mm, 3.0);
   EXPECT_DOUBLE_EQ(offered[1].bleed_mm, 5.0) << "the last choice is offered again";
@@ -226,6 +233,7 @@ TEST(EditorExport, ThePrintCheckNamesABlurryPictureAndUpscalesItOnRequest) {
   });
   const qsizetype asked = h.interaction.dialog_titles.size();
   window->command_action(EditorCommand::ExportPrintPdf)->trigger();
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(summary, "Print check: 1 item(s) will print badly.");
   EXPECT_TRUE(lines.contains("Blocker: 'Photo' prints at 32 ppi; 300 ppi needs 375 × 281 pixels"))
       << lines.join(" | ").toStdString();
@@ -241,10 +249,12 @@ TEST(EditorExport, AnUnsavedProjectIsSavedFirst) {
   EditorHarness h;
   auto window = h.open(red_square_project());
   click_control(*window, "Export JPG");
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.dialog_titles, QStringList{"Choose Parent Folder"})
       << "cancelled: no file is asked for";
   h.interaction.file_answers = {h.tmp.file("work"), h.tmp.file("x.jpg")};
   click_control(*window, "Export JPG");
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(window->project_dir(), h.tmp.file("work/Spring Sale.maquetra"));
   EXPECT_TRUE(QFileInfo(h.tmp.file("x.jpg")).isFile());
   EXPECT_EQ(last_export(h).project_path, window->project_dir());
@@ -263,8 +273,10 @@ TEST(EditorExport, SuccessIsRecordedAndOffersTheFolder) {
 
   EXPECT_EQ(h.interaction.last_message().kind, "choose");
   EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
-  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Your export is ready for review.\n" +
-                                                           outputs.join("\n") + "\n\nReadiness summary:\n"));
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Your export is ready for review.\n2 files written to " +
+                                                           h.tmp.file("out") + "\n\nReadiness summary:\n"))
+      << h.interaction.last_message().text.toStdString();
+  EXPECT_EQ(h.interaction.last_message().items, (QStringList{"a.jpg", "b.jpg"})) << "listed beside the text";
   EXPECT_TRUE(h.interaction.last_message().text.contains(
       "Warning: Business name is missing from the Brand Profile."));
   EXPECT_EQ(h.interaction.opened_folders, QStringList{h.tmp.file("out")});

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <algorithm>
+#include <optional>
+
+#include "jobs/job_runner.h"
 
 #include "editor_test_support.h"
 #include "ui/editor/editor_pub_import_controller.h"
@@ -39,6 +42,7 @@ TEST_F(EditorPubImportTest, ASharedFixtureReplacesTheProjectInOneUndoStep) {
   h.interaction.file_answers = {pub_fixture("poi/SampleBrochure.pub")};
   h.interaction.ask_answers = {true};
   window->command_action(EditorCommand::ImportPublisher)->trigger();
+  ASSERT_TRUE(h.finish_jobs());
 
   ASSERT_EQ(h.interaction.messages.size(), 2);
   const QStringList question = h.interaction.messages[0].text.split("\n\n");
@@ -80,6 +84,7 @@ TEST_F(EditorPubImportTest, APlacedLayoutIsNotCalledUnplacedInTheClosingNote) {
   h.interaction.file_answers = {pub_fixture("poi/60685.pub")};
   h.interaction.ask_answers = {true};
   window->command_action(EditorCommand::ImportPublisher)->trigger();
+  ASSERT_TRUE(h.finish_jobs());
   const QString note = h.interaction.last_message().text;
   ASSERT_EQ(h.interaction.last_message().title, "Publisher File Imported");
   EXPECT_TRUE(note.contains("Placed at their positions:")) << note.toStdString();
@@ -107,7 +112,14 @@ TEST_F(EditorPubImportTest, NonPublisherFilesAndANoChangeNothing) {
                         Case{pub_fixture("poi/SampleNewsletter.pub"), false, "ask", "Continue?"}}) {
     h.interaction.messages.clear();
     h.interaction.ask_answers = {c.answer};
-    EXPECT_FALSE(import_publisher_file(window->context(), c.path));
+    std::optional<bool> imported;
+    import_publisher_file(window->context(), c.path, [&imported](bool done) { imported = done; });
+    ASSERT_TRUE(h.finish_jobs());
+    if (c.kind == "ask") {
+      EXPECT_EQ(imported, false) << "a No is heard";
+    } else {
+      EXPECT_FALSE(imported.has_value()) << "a file that cannot be read ends at its box";
+    }
     ASSERT_EQ(h.interaction.messages.size(), 1) << c.path.toStdString();
     EXPECT_EQ(h.interaction.last_message().kind, c.kind);
     EXPECT_EQ(h.interaction.last_message().title, "Import Publisher File");
@@ -116,6 +128,27 @@ TEST_F(EditorPubImportTest, NonPublisherFilesAndANoChangeNothing) {
     EXPECT_EQ(window->history().undo_depth(), depth);
     EXPECT_TRUE(asset_files(*window).isEmpty());
   }
+}
+
+// The file is read and imported on a worker: the command returns at once, with the reading
+// a job of the runner, and a cancel of it leaves the project as it was without a question.
+TEST_F(EditorPubImportTest, TheFileIsReadOffTheWindowAndACancelChangesNothing) {
+  MAQUETRA_REQUIRE_FIXTURES();
+  auto window = open_saved();
+  const ProjectModel before = window->project();
+  h.interaction.messages.clear();
+  h.interaction.file_answers = {pub_fixture("poi/SampleNewsletter.pub")};
+  h.interaction.ask_answers = {true};
+  window->command_action(EditorCommand::ImportPublisher)->trigger();
+  const QList<RunningJob*> jobs = h.container->job_runner->jobs();
+  ASSERT_EQ(jobs.size(), 1);
+  EXPECT_EQ(jobs.first()->job_type(), "read_publisher_file");
+  EXPECT_TRUE(h.interaction.messages.isEmpty()) << "nothing asked before the file is read";
+  jobs.first()->cancel();
+  ASSERT_TRUE(h.finish_jobs());
+  EXPECT_TRUE(h.interaction.messages.isEmpty());
+  EXPECT_EQ(window->project(), before);
+  EXPECT_TRUE(asset_files(*window).isEmpty());
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST(EditorPublishing, RerunsFromHistory) {
   h.interaction.file_answers = {quick};
   h.interaction.ask_answers = {true};
   controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {}, Json::object()}));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.dialog_titles.last(), "Choose Export Folder");
   ASSERT_EQ(export_history(h).size(), 1u);
   EXPECT_EQ(export_history(h)[0].outputs, (QStringList{quick + "/Spring Sale_instagram_post.png",
@@ -117,6 +118,7 @@ TEST(EditorPublishing, RerunsFromHistory) {
   // A .jpeg output without a quality: JPEG at 92.
   const QString jpeg = h.tmp.file("again/photo.jpeg");
   controller._rerun_export_from_history(dump(ExportHistoryEntry{"Spring Sale", "", {jpeg}, Json{{"format", "PNG"}}}));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(QImageReader(jpeg).format(), "jpeg");
   EXPECT_EQ(export_history(h).back().export_settings["output_dir"], h.tmp.file("again").toStdString());
 
@@ -124,6 +126,7 @@ TEST(EditorPublishing, RerunsFromHistory) {
   const QString print = h.tmp.file("print/Spring Sale-print.pdf");
   controller._rerun_export_from_history(
       dump(ExportHistoryEntry{"Spring Sale", "", {print}, Json{{"format", "Print PDF"}, {"dpi", 300}}}));
+  EXPECT_TRUE(h.finish_jobs());
   const QByteArray pdf = test::read_all(print);
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_FALSE(pdf.contains("/TrimBox")) << "a screen PDF";
@@ -134,10 +137,12 @@ TEST(EditorPublishing, RerunsFromHistory) {
   ExportPackOptions options = quick_export_pack_options();
   options.separate_folders = true;
   ASSERT_TRUE(_export_pack(window->context(), options, root));
+  EXPECT_TRUE(h.finish_jobs());
   const ExportHistoryEntry pack_run = export_history(h).back();
   for (const QString& output : pack_run.outputs) QFile::remove(output);
   const qsizetype asked = h.interaction.dialog_titles.size();
   controller._rerun_export_from_history(dump(pack_run));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(h.interaction.dialog_titles.size(), asked) << "no folder is asked for";
   EXPECT_EQ(export_history(h).back().outputs, pack_run.outputs);
   for (const QString& output : pack_run.outputs) {
@@ -160,9 +165,106 @@ TEST(EditorPublishing, HistoryCallbacksUseTheOpenEditorOrSayTheFolderIsGone) {
   const QString output = h.tmp.file("out/again.png");
   EditorWindow* opened = controller._reexport_history_payload_from_history(
       window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()}));
+  EXPECT_TRUE(h.finish_jobs());
   EXPECT_EQ(opened, window.get());
   EXPECT_TRUE(QFileInfo(output).isFile());
+
+  // Run again over the file with a change not saved yet: the run shows the change (never the
+  // older saved state) and saves nothing behind the user's back.
+  const QByteArray first = test::read_all(output);
+  ASSERT_TRUE(window->run_command(EditorCommand::AddRectangle));
+  h.interaction.choose_answers = {1};  // Replace
+  controller._reexport_history_payload_from_history(
+      window->project_dir(), dump(ExportHistoryEntry{"Spring Sale", window->project_dir(), {output}, Json::object()}));
+  EXPECT_TRUE(h.finish_jobs());
+  EXPECT_NE(test::read_all(output), first) << "the rectangle added since is in the file";
+  EXPECT_TRUE(window->has_unsaved_changes());
+}
+
+
+TEST(EditorPublishing, ReadinessNamesPicturesTheExportWouldLackOrShowPartlyGrey) {
+  EditorHarness h;
+  const QString folder = h.tmp.file("Pictures.maquetra");
+  QDir().mkpath(folder + "/assets");
+  QImage photo(160, 120, QImage::Format_RGB32);
+  for (int y = 0; y < 120; ++y) {
+    for (int x = 0; x < 160; ++x) photo.setPixel(x, y, qRgb(x, (x ^ y) & 255, y * 2));
+  }
+  ASSERT_TRUE(photo.save(folder + "/assets/cut.jpg", "JPEG", 95));
+  const QByteArray bytes = test::read_all(folder + "/assets/cut.jpg");
+  test::write_all(folder + "/assets/cut.jpg", bytes.left(bytes.size() / 2));
+  const auto picture = [](const QString& id, const QString& name, const QString& file) {
+    ImageObjectModel image;
+    image.id = "obj-" + id;
+    image.asset_id = file;
+    return LayerModel{id, name, {}, true, false, {}, image};
+  };
+  auto window = h.open(project_with({picture("gone", "Hero photo", "hero.jpg"), picture("cut", "Shop front", "cut.jpg")}),
+                       folder);
+  window->context().refresh(EditorRefresh::All);
+  auto* list = window->findChild<QListWidget*>("readinessList");
+  ASSERT_NE(list, nullptr);
+  const QStringList rows = test::entries(list);
+  const QString missing = "No picture can be loaded for 'Hero photo': hero.jpg is missing.";
+  const QString damaged = "The picture of 'Shop front' is damaged: only part of cut.jpg can be read.";
+  ASSERT_TRUE(rows.contains(missing)) << rows.join("\n").toStdString();
+  ASSERT_TRUE(rows.contains(damaged)) << rows.join("\n").toStdString();
+  EXPECT_LT(rows.indexOf(missing), rows.indexOf(damaged)) << "a blocker before a warning";
+  EXPECT_EQ(window->scene().get_item_by_layer_id("gone"), nullptr) << "a missing picture has no canvas item";
+  EXPECT_EQ(readiness_fix(missing), ReadinessFix::None);
+  emit list->itemClicked(list->item(static_cast<int>(rows.indexOf(damaged))));
+  QGraphicsItem* item = window->scene().get_item_by_layer_id("cut");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isSelected()) << "the item leads to its layer";
+  EXPECT_EQ(readiness_fix(damaged), ReadinessFix::SelectLayer);
+}
+
+
+// A recorded pack run again over its own files asks first: a new folder beside it (the
+// default), the same folder, or nothing at all.
+TEST(EditorPublishing, AReexportOverEarlierFilesAsksAndWritesANewFolderByDefault) {
+  EditorHarness h;
+  auto window = saved_window(h);
+  EditorPublishingController& controller = publishing(*window);
+  const QString root = h.tmp.file("packs");
+  ASSERT_TRUE(_export_pack(window->context(), quick_export_pack_options(), root));
+  ASSERT_TRUE(h.finish_jobs());
+  const ExportHistoryEntry run = export_history(h).back();
+  const QString first = run.outputs.first();
+  test::write_all(first, "the branded file the user posted");
+  struct Case {
+    const char* what;
+    int answer;
+    QString written_to;  // empty: nothing is written
+  };
+  const Case cases[] = {
+      {"New Folder", 0, root + " (re-export 1)"},
+      {"New Folder again", 0, root + " (re-export 2)"},
+      {"Cancel", 2, QString()},
+      {"Escape or a closed box", -1, QString()},
+      {"Replace", 1, root},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t recorded = export_history(h).size();
+    h.interaction.choose_answers = {c.answer};
+    controller._rerun_export_from_history(dump(run));
+    ASSERT_TRUE(h.finish_jobs());
+    const test::ShownMessage question = h.interaction.messages.at(h.interaction.messages.size() - (c.written_to.isEmpty() ? 1 : 2));
+    EXPECT_EQ(question.title, "Re-Export");
+    EXPECT_TRUE(question.text.startsWith(root + " already holds 2 file(s) of this export.")) << question.text.toStdString();
+    if (c.written_to.isEmpty()) {
+      EXPECT_EQ(export_history(h).size(), recorded);
+      continue;
+    }
+    ASSERT_EQ(export_history(h).size(), recorded + 1);
+    EXPECT_EQ(export_history(h).back().export_settings["output_dir"], c.written_to.toStdString());
+    EXPECT_TRUE(QFileInfo(c.written_to + "/" + QFileInfo(first).fileName()).isFile());
+  }
+  EXPECT_NE(test::read_all(first), QByteArray("the branded file the user posted")) << "replaced at the last";
+  EXPECT_TRUE(QFileInfo(root + " (re-export 1)/export_manifest.json").isFile());
 }
 
 }  // namespace
 }  // namespace maquetra
+

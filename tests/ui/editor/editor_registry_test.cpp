@@ -51,17 +51,47 @@ TEST_F(EditorRegistryTest, AProjectAlreadyOpenBringsItsEditorToTheFront) {
   EXPECT_NE(second, editor);
   EXPECT_EQ(registry().windows(), (QList<EditorWindow*>{editor, second})) << "whoever opened it";
   home.open_project_folder(flyer);
-  EXPECT_EQ(home.editor_windows().size(), 1) << "the editor's window came to the front";
+  EXPECT_EQ(home.editor_windows(), (QList<EditorWindow*>{editor, second})) << "the editor's window came to the front";
 
   // A closed editor is no longer found: the project opens anew.
   editor->close();
   settle();
   EXPECT_EQ(registry().windows(), QList<EditorWindow*>{second});
   home.open_project_folder(menu);
-  ASSERT_EQ(home.editor_windows().size(), 1);
-  EXPECT_NE(home.editor_windows().first()->project_dir(), QString());
+  ASSERT_EQ(home.editor_windows().size(), 2);
+  EXPECT_EQ(home.editor_windows().first(), second);
+  EXPECT_EQ(canonical_project_dir(home.editor_windows().last()->project_dir()), canonical_project_dir(menu));
   second->close();
   settle();
+}
+
+// The end of the desktop session asks every editor about its changes, also one that another
+// editor's publish history opened; its saves refresh the home window like any other.
+TEST_F(EditorRegistryTest, AnEditorOpenedFromAnotherEditorsHistoryIsAskedAtSessionEnd) {
+  HomeWindow home(fixture.container());
+  home.open_project_folder(project_folder("Menu"));
+  ASSERT_EQ(home.editor_windows().size(), 1);
+  const QString flyer_folder = project_folder("Flyer");
+  const QByteArray saved = test::read_all(flyer_folder + "/project.json");
+  EditorWindow* flyer =
+      home.editor_windows().first()->controller<EditorPublishingController>()->_open_project_from_history(
+          flyer_folder);
+  ASSERT_NE(flyer, nullptr);
+  ASSERT_EQ(home.editor_windows().size(), 2);
+  flyer->run_command(EditorCommand::AddRectangle);
+  fixture.interaction.messages.clear();
+
+  fixture.interaction.choose_answers = {2};  // Cancel: the session goes on
+  EXPECT_FALSE(home.close_editors());
+  ASSERT_EQ(fixture.interaction.messages.size(), 1);
+  EXPECT_EQ(fixture.interaction.messages.first().text, "Save changes to Flyer before closing?");
+  EXPECT_EQ(home.editor_windows(), QList<EditorWindow*>{flyer});
+
+  fixture.interaction.choose_answers = {0};  // Save
+  EXPECT_TRUE(home.close_editors());
+  settle();
+  EXPECT_TRUE(home.editor_windows().isEmpty());
+  EXPECT_NE(test::read_all(flyer_folder + "/project.json"), saved) << "the answer was carried out";
 }
 
 // A design saved into a folder is found by that folder from then on.

@@ -165,6 +165,7 @@ TEST(EditorTrust, ExportCompleteNamesOnlyCommandsTheWindowOffers) {
   h.interaction.file_answers = {h.tmp.file("p.maquetra"), h.tmp.file("out/p.png")};
   ASSERT_TRUE(save_project_as(window->context(), true));
   ASSERT_TRUE(window->run_command(EditorCommand::ExportPng));
+  EXPECT_TRUE(h.finish_jobs());
   const test::ShownMessage box = h.interaction.last_message();
   ASSERT_EQ(box.title, "Export Complete");
   EXPECT_EQ(box.text.contains("First Export Pack"), window->context().command_bound(EditorCommand::FirstExportPack));
@@ -216,6 +217,7 @@ TEST(EditorTrust, PanelRowsFollowTheSelectionThroughAWholeSession) {
   h.interaction.file_answers = {h.tmp.file("p.maquetra"), h.tmp.file("out/p.png")};
   ASSERT_TRUE(save_project_as(window->context(), true));
   ASSERT_TRUE(window->run_command(EditorCommand::ExportPng));
+  EXPECT_TRUE(h.finish_jobs());
   h.interaction.dialog_answers.push_back([](QDialog& dialog) {
     auto* presets = dialog.findChild<QComboBox*>();
     presets->setCurrentIndex(presets->findText("Instagram Story", Qt::MatchStartsWith));

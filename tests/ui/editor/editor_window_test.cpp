@@ -16,8 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QStackedWidget>
+#include <QThread>
 
-#include "ai/job_queue.h"
+#include "jobs/job_queue.h"
 #include "document/shape_catalogue.h"
 #include "editor_test_support.h"
 #include "ui/editor/editor_ai_tools_controller.h"
@@ -496,21 +497,38 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   const Job busy = queue.create("text_to_image");
   queue.start_job(busy.job_id);
   auto window = h.open(project_with({}));
-  QPointer<ProgressDialog> progress =
-      window->context().show_progress_dialog("Upscale", "Upscaling image 2x locally...");
+  // A job of the window with its own dialog: cancelled from the panel, it ends and its
+  // dialog closes.
+  RunningJob* job = start_editor_job(window->context(),
+                                     {"upscale_2x", {},
+                                      [](JobControl& control) -> QString {
+                                        for (int i = 0;; ++i) {
+                                          control.step(i, 0);
+                                          QThread::msleep(2);
+                                        }
+                                      }},
+                                     {"Upscale", "Upscaling image 2x locally..."});
+  const QString job_id = job->id();
+  QPointer<ProgressDialog> progress = window->findChild<ProgressDialog*>();
+  ASSERT_FALSE(progress.isNull());
   EXPECT_TRUE(progress->isVisible());
+  window->controller<EditorJobsController>()->cancel_job(job_id);
   window->controller<EditorJobsController>()->cancel_job(running.job_id);
+  ASSERT_TRUE(h.finish_jobs());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(progress.isNull()) << "the busy dialog of the job closes";
   EXPECT_TRUE(queue.is_cancelled(running.job_id));
+  EXPECT_EQ(queue.job(job_id)->status, JobStatus::Canceled);
   EXPECT_EQ(h.interaction.last_message().title, "Canceled");
   EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
   const QListWidget* rows = window->findChild<JobsPanel*>()->findChild<QListWidget*>();
-  EXPECT_TRUE(rows->item(0)->text().startsWith("RUNNING")) << "newest first";
-  EXPECT_TRUE(rows->item(2)->text().startsWith("CANCELED"));
+  EXPECT_TRUE(rows->item(0)->text().startsWith("CANCELED | upscale_2x")) << "newest first";
+  EXPECT_TRUE(rows->item(1)->text().startsWith("RUNNING | text_to_image"));
+  EXPECT_TRUE(rows->item(3)->text().startsWith("CANCELED"));
   window->controller<EditorJobsController>()->clear_finished_jobs();
   ASSERT_EQ(queue.jobs().size(), 1u);
   EXPECT_EQ(queue.jobs()[0].job_id, busy.job_id);
+  QCoreApplication::processEvents();
   EXPECT_EQ(rows->count(), 1) << "the panel shows it";
 
   QString shown;

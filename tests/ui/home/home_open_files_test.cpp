@@ -31,6 +31,7 @@ TEST_F(HomeOpenFilesTest, APublisherFileOpensAsANewProjectAfterItsQuestion) {
   fixture.interaction.file_answers = {parent};
   fixture.interaction.ask_answers = {true};
   home.open_publisher_file(test::fixtures_dir() + "/pub/poi/SampleNewsletter.pub");
+  ASSERT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   ASSERT_EQ(home.editor_windows().size(), 1);
   EditorWindow& editor = *home.editor_windows().first();
   EXPECT_EQ(editor.project().name, "SampleNewsletter");
@@ -42,6 +43,7 @@ TEST_F(HomeOpenFilesTest, ANonPublisherFileOrANoOpensNothing) {
   MAQUETRA_REQUIRE_FIXTURES();
   HomeWindow home(fixture.container());
   home.open_publisher_file(test::fixtures_dir() + "/pub/non-publisher/Simple.xls");
+  ASSERT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   EXPECT_TRUE(home.editor_windows().isEmpty());
   EXPECT_EQ(fixture.interaction.last_message().kind, "warn");
   EXPECT_TRUE(fixture.interaction.dialog_titles.isEmpty()) << "no folder is asked for";
@@ -49,6 +51,7 @@ TEST_F(HomeOpenFilesTest, ANonPublisherFileOrANoOpensNothing) {
   fixture.interaction.file_answers = {fixture.paths().projects_dir};
   fixture.interaction.ask_answers = {false};
   home.open_publisher_file(test::fixtures_dir() + "/pub/poi/SampleBrochure.pub");
+  ASSERT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   settle();
   EXPECT_TRUE(home.editor_windows().isEmpty());
   EXPECT_EQ(fixture.interaction.last_message().kind, "ask");

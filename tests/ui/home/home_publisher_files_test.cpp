@@ -77,7 +77,9 @@ TEST_F(HomePublisherFilesTest, AFolderBecomesProjectsAndEveryFileIsListedWithIts
     list.setCurrentItem(list.topLevelItem(2));
     EXPECT_TRUE(results.details()->toPlainText().endsWith("Project: " + target() + "/Simple.maquetra"))
         << results.details()->toPlainText().toStdString();
+    EXPECT_EQ(results.result(), QDialog::Rejected) << "a failed row keeps the list open";
     results.open_button()->click();
+    EXPECT_EQ(results.result(), QDialog::Accepted) << "closed before the project opens";
   });
   home.import_publisher_files();
   ASSERT_TRUE(wait_for_results());

@@ -403,6 +403,7 @@ TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
   // writes both sizes there.
   fixture.interaction.file_answers = {output("quick")};
   EXPECT_EQ(window.reexport_project_from_path(folder), opened);
+  EXPECT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   EXPECT_EQ(window.editor_windows().size(), 1);
   EXPECT_TRUE(QFileInfo(output("quick/Menu_instagram_post.png")).isFile());
   EXPECT_TRUE(QFileInfo(output("quick/Menu_facebook_link.png")).isFile());

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <semaphore>
 
-#include "ai/job_queue.h"
 #include "ai/model_manager.h"
 #include "ai/onnx_runtime.h"
+#include "job_waiting.h"
+#include "jobs/job_queue.h"
+#include "jobs/job_runner.h"
 #include "services/ai_service.h"
 #include "test_support.h"
 #include "ui/panels/jobs_panel.h"
@@ -35,11 +38,11 @@ QStringList lines(QWidget& parent) {
   return texts;
 }
 
-TEST(ProgressDialog, IsAModalBusyIndicatorWhoseCancelOnlyAsks) {
+TEST(ProgressDialog, IsABusyIndicatorThatBlocksNoWindowAndWhoseCancelOnlyAsks) {
   ProgressDialog dialog("Upscale", "Upscaling image 2x locally...");
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Upscale"));
   EXPECT_EQ(dialog.size(), QSize(380, 150));
-  EXPECT_TRUE(dialog.isModal());
+  EXPECT_FALSE(dialog.isModal());
   EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
   const QProgressBar* bar = dialog.findChild<QProgressBar*>();
   ASSERT_NE(bar, nullptr);
@@ -67,7 +70,8 @@ TEST(JobsPanel, ListsJobsNewestFirstAndAsksToCancelOrClear) {
   const Job third = queue.create("text_to_image");
   queue.cancel(third.job_id);
 
-  JobsPanel panel(queue);
+  JobRunner runner(queue);
+  JobsPanel panel(runner);
   EXPECT_EQ(lines(panel),
             (QStringList{"CANCELED | text_to_image | " + third.job_id.left(8),
                          "FAILED | upscale_model | " + second.job_id.left(8) + " | Upscale model not found.",
@@ -106,23 +110,78 @@ TEST(ProgressDialog, ShowsTheFractionOnceTheJobReportsIt) {
   EXPECT_EQ(bar->maximum(), 0) << "busy again";
 }
 
-TEST(JobsPanel, FollowsTheProgressOfRunningJobsByItself) {
-  JobQueue queue;
-  const Job job = queue.create("upscale_2x");
-  queue.start_job(job.job_id);
-  JobsPanel panel(queue);
-  EXPECT_EQ(lines(panel), QStringList{"RUNNING | upscale_2x | " + job.job_id.left(8)});
-  panel.findChild<QListWidget*>()->setCurrentRow(0);
+// Work that reports `total` steps, holding after the third until released.
+struct HeldWork {
+  std::binary_semaphore at_three{0};
+  std::binary_semaphore release{0};
+  BlockingWork work(int total) {
+    return [this, total](JobControl& control) {
+      for (int i = 1; i <= total; ++i) {
+        control.step(i, total);
+        if (i == 3) {
+          at_three.release();
+          release.acquire();
+        }
+      }
+      return QStringLiteral("done");
+    };
+  }
+};
 
-  queue.report_progress(job.job_id, 3, 8);
-  const QString running = "RUNNING | upscale_2x | " + job.job_id.left(8) + " | 37%";
+TEST(JobsPanel, FollowsTheRunnersJobsWithoutBeingAsked) {
+  JobQueue queue;
+  JobRunner runner(queue);
+  JobsPanel panel(runner);
+  HeldWork held;
+  RunningJob* job = runner.start({"export_pack", {}, held.work(8)});
+  const QString id = job->id();
+  held.at_three.acquire();
+  const QString running = "RUNNING | export_pack | " + id.left(8) + " | 37%";
   EXPECT_TRUE(QTest::qWaitFor([&] { return lines(panel) == QStringList{running}; }, 3000))
       << lines(panel).join("\n").toStdString();
+  panel.findChild<QListWidget*>()->setCurrentRow(0);
+  held.release.release();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lines(panel) == QStringList{"DONE | export_pack | " + id.left(8)}; }, 3000));
   EXPECT_EQ(panel.findChild<QListWidget*>()->currentRow(), 0) << "the selection survives a refresh";
+}
 
-  queue.finish_job(job.job_id, "up.png");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lines(panel) == QStringList{"DONE | upscale_2x | " + job.job_id.left(8)}; },
-                              3000));
+TEST(JobProgress, EachJobHasADialogOfItsOwnThatFollowsItAndClosesWithIt) {
+  // Two jobs at once: cancelling one closes its dialog only; the other keeps its progress.
+  JobQueue queue;
+  JobRunner runner(queue);
+  QWidget window;
+  HeldWork first, second;
+  RunningJob* pack = runner.start({"export_pack", {}, first.work(6)});
+  RunningJob* upscale = runner.start({"upscale_2x", {}, second.work(6)});
+  const QPointer<ProgressDialog> pack_dialog = show_job_progress(
+      *pack, &window, "Export Pack", "Exporting…", [](int done, int total, const QString&) { return exporting_text(done, total); });
+  const QPointer<ProgressDialog> upscale_dialog = show_job_progress(*upscale, &window, "Upscale", "Upscaling…");
+  first.at_three.acquire();
+  second.at_three.acquire();
+  ASSERT_TRUE(test::handle_events_until([&] { return pack_dialog->value() == 3 && upscale_dialog->value() == 3; }));
+  EXPECT_EQ(pack_dialog->message(), "Exporting 4 of 6…");
+  button(*upscale_dialog, "Cancel")->click();
+  second.release.release();
+  ASSERT_TRUE(test::handle_events_until([&] { return upscale_dialog.isNull() || !upscale_dialog->isVisible(); }));
+  ASSERT_FALSE(pack_dialog.isNull());
+  EXPECT_TRUE(pack_dialog->isVisible()) << "another job's end does not close this dialog";
+  EXPECT_EQ(pack_dialog->value(), 3);
+  first.release.release();
+  ASSERT_TRUE(test::finish_jobs(runner));
+  EXPECT_TRUE(pack_dialog.isNull() || !pack_dialog->isVisible());
+}
+
+TEST(JobProgress, ShortWorkWithADelayShowsNoDialog) {
+  JobQueue queue;
+  JobRunner runner(queue);
+  QWidget window;
+  RunningJob* quick = runner.start({"export", {}, [](JobControl&) { return QString(); }});
+  const QPointer<ProgressDialog> dialog =
+      show_job_progress(*quick, &window, "Export PNG", "Exporting…", {}, std::chrono::milliseconds(300));
+  EXPECT_FALSE(dialog->isVisible());
+  ASSERT_TRUE(test::finish_jobs(runner));
+  QTest::qWait(400);
+  EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
 }
 
 TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {

@@ -22,6 +22,8 @@
 #include "../../ai/fake_diffusion.h"
 #include "../../creator_studio/studio_test_support.h"
 #include "ai/text_to_image_service.h"
+#include "creator_studio/services/creator_studio_image_to_video_service.h"
+#include "jobs/job_runner.h"
 #include "creator_studio/services/creator_studio_project_store.h"
 #include "creator_studio/services/slideshow_framing.h"
 #include "services/campaign_state_service.h"
@@ -227,7 +229,7 @@ TEST_F(CreatorStudioWindowTest, ACancelledSlideshowLeavesNoFile) {
   window.export_slideshow();
   ProgressDialog* progress = window.slideshow_progress();
   ASSERT_NE(progress, nullptr);
-  EXPECT_TRUE(progress->isModal());
+  EXPECT_FALSE(progress->isModal()) << "the studio stays usable while it exports";
   ASSERT_TRUE(wait_until([&] { return progress->message().startsWith("Frame "); }));
   EXPECT_TRUE(progress->message().endsWith(" of 80")) << progress->message().toStdString();
   emit progress->cancel_requested();
@@ -320,6 +322,71 @@ TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsTheMissingBack
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Clip Failed");
   EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(CLIP_BACKEND_MISSING + "."));
   EXPECT_TRUE(window.project().output_videos.isEmpty());
+}
+
+// An image-to-video pipeline that works until its run is cancelled, checking between chunks.
+class EndlessClips final : public DiffusionBackend {
+ public:
+  bool installed() const override { return true; }
+  QString name() const override { return QStringLiteral("endless"); }
+  QString install_command() const override { return {}; }
+  QString unavailable_reason() const override { return {}; }
+  std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override { return nullptr; }
+  std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
+    return std::make_unique<Pipeline>(*this);
+  }
+  std::atomic<bool> working{false};
+  std::atomic<bool> stopped_by_cancel{false};
+
+ private:
+  class Pipeline final : public ImageToVideoPipeline {
+   public:
+    explicit Pipeline(EndlessClips& owner) : owner_(owner) {}
+    QList<QImage> generate(const ImageToVideoRequest& request) override {
+      owner_.working = true;
+      try {
+        for (;;) {
+          job_check_cancelled(request.control);
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+      } catch (const CancelledError&) {
+        owner_.stopped_by_cancel = true;
+        owner_.working = false;
+        throw;
+      }
+    }
+    EndlessClips& owner_;
+  };
+};
+
+TEST_F(CreatorStudioWindowTest, QuittingDuringAClipAndASlideshowStopsBothBeforeAnythingIsDestroyed) {
+  // As the application quits: the runner stops every job before the windows and the
+  // services they lent go.
+  QDir().mkpath(QDir(fixture.paths().models_dir).filePath("image_to_video"));
+  EndlessClips backend;
+  auto clips = std::make_unique<CreatorStudioImageToVideoService>(fixture.paths().models_dir, tmp.file("i2v"), backend);
+  JobRunner& runner = *fixture.container().job_runner;
+  auto window = std::make_unique<CreatorStudioWindow>(
+      fixture.paths(), CreatorStudioServices{.runner = &runner, .image_to_video = clips.get()});
+  window->import_maquetra_assets("Menu", {picture("a.png", Qt::red, {1280, 960})});
+  child<QListWidget>(*window, "shotList")->setCurrentRow(0);
+  child<QComboBox>(*window, "format")->setCurrentText("GIF");
+  child<QDoubleSpinBox>(*window, "secondsPerShot")->setValue(30.0);
+  window->generate_clip();
+  window->export_slideshow();
+  ASSERT_TRUE(window->clip_running());
+  ASSERT_TRUE(window->slideshow_running());
+  ASSERT_TRUE(wait_until([&] { return backend.working.load() && window->slideshow_progress()->value() > 0; }));
+  const QString videos = QDir(window->project_dir()).filePath("videos");
+
+  EXPECT_TRUE(runner.stop_all(QUIT_WAIT_FOR_JOBS));
+  EXPECT_TRUE(backend.stopped_by_cancel) << "the clip saw the cancel";
+  EXPECT_FALSE(backend.working);
+  window.reset();
+  clips.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(runner.jobs().isEmpty());
+  EXPECT_TRUE(QDir(videos).entryList(QDir::Files).isEmpty()) << "neither left a file behind";
 }
 
 class StudioHandOffTest : public CreatorStudioWindowTest {

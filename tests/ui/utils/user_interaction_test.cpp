@@ -63,6 +63,45 @@ TEST(UserInteraction, TheDesktopSaveQuestionCancelsOnEscape) {
   }
 }
 
+// Presses Escape in the modal box `show` puts up; the box closing lets `show` return. A box
+// that stays is closed by force and reported.
+template <typename Show>
+auto escape_from(Show show, bool* stayed) {
+  QTimer::singleShot(0, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  QTimer::singleShot(0, [stayed] {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      *stayed = true;
+      box->done(QDialog::Rejected);
+    }
+  });
+  return show();
+}
+
+TEST(UserInteraction, EscapeClosesEveryDesktopBox) {
+  const QStringList buttons{"Open Export Folder", "OK"};
+  struct Case {
+    const char* what;
+    std::function<int()> show;
+    int answer;
+  };
+  const Case cases[] = {
+      {"inform", [] { return user_interaction().inform(nullptr, "Saved", "Done."), 0; }, 0},
+      {"warn", [] { return user_interaction().warn(nullptr, "Careful", "Check it."), 0; }, 0},
+      {"critical", [] { return user_interaction().critical(nullptr, "Failed", "No."), 0; }, 0},
+      {"choose: the last button", [&] { return user_interaction().choose(nullptr, "Export Complete", "Done.", buttons); }, 1},
+      {"choose with a list", [&] {
+         return user_interaction().choose_with_list(nullptr, "Export Complete", "Done.", {"/x/a.png"}, buttons);
+       }, -1},
+  };
+  for (const Case& c : cases) {
+    bool stayed = false;
+    EXPECT_EQ(escape_from(c.show, &stayed), c.answer) << c.what;
+    EXPECT_FALSE(stayed) << c.what;
+  }
+}
+
 TEST(UserInteraction, OpenInFileExplorerCreatesTheFolderFirst) {
   test::TempDir tmp;
   test::ScriptedInteraction scripted;

@@ -1,4 +1,4 @@
-#include "ai/job_queue.h"
+#include "jobs/job_queue.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include "editor_test_support.h"
@@ -117,20 +119,30 @@ int visible_progress_dialogs(EditorWindow& window) {
 // and presses Cancel once one shows any of `cancel_at`.
 class ProgressWatcher {
  public:
-  ProgressWatcher(EditorWindow& window, const QStringList& cancel_at) {
-    QObject::connect(&poll_, &QTimer::timeout, [this, &window, cancel_at] {
-      for (ProgressDialog* dialog : window.findChildren<ProgressDialog*>()) {
-        if (!dialog->isVisible()) continue;
+  // Looks at the dialogs whenever the runner delivers news of a job and between events: a
+  // short job's last progress and its end can arrive in one go, and the cancel must come
+  // between them as a user's click would on the dialog they saw.
+  ProgressWatcher(EditorWindow& window, JobRunner& runner, const QStringList& cancel_at) {
+    const auto look = [this, &window, cancel_at] {
+      // A click on Cancel tells the runner at once, which brings us back here.
+      if (looking_) return;
+      looking_ = true;
+      for (const QPointer<ProgressDialog> dialog : window.findChildren<ProgressDialog*>()) {
+        if (dialog.isNull() || !dialog->isVisible()) continue;
         if (messages.isEmpty() || messages.last() != dialog->message()) messages << dialog->message();
         if (cancel_at.contains(dialog->message())) test::find_button(*dialog, "Cancel")->click();
       }
-    });
+      looking_ = false;
+    };
+    QObject::connect(&poll_, &QTimer::timeout, look);
+    QObject::connect(&runner, &JobRunner::changed, &poll_, look);
     poll_.start(0);
   }
   QStringList messages;
 
  private:
   QTimer poll_;
+  bool looking_ = false;
 };
 
 std::vector<ExportHistoryEntry> export_history(EditorHarness& h) {
@@ -500,7 +512,8 @@ TEST(EditorExportPack, CancelStopsAfterTheCurrentFileAndLeavesEverythingAsItWas)
   // Cancel as soon as the dialog says a later file is on its way.
   QStringList messages;
   {
-    const ProgressWatcher watcher(*window, {"Exporting 1 of 3…", "Exporting 2 of 3…", "Exporting 3 of 3…"});
+    const ProgressWatcher watcher(*window, *h.container->job_runner,
+                                  {"Exporting 1 of 3…", "Exporting 2 of 3…", "Exporting 3 of 3…"});
     run_export_dialog(h, *window, {"PNG", "Social launch pack"}, {h.tmp.file("cancelled")});
     messages = watcher.messages;
   }
@@ -537,7 +550,8 @@ TEST(EditorExportPack, PrintPdfOfThreePagesShowsProgressAndCanBeCancelled) {
   QStringList messages;
   h.interaction.dialog_answers.push_back([](QDialog&) { return int(QDialog::Accepted); });  // print options
   {
-    const ProgressWatcher watcher(*window, {"Exporting 1 of 3…", "Exporting 2 of 3…", "Exporting 3 of 3…"});
+    const ProgressWatcher watcher(*window, *h.container->job_runner,
+                                  {"Exporting 1 of 3…", "Exporting 2 of 3…", "Exporting 3 of 3…"});
     window->command_action(EditorCommand::ExportPrintPdf)->trigger();
     EXPECT_TRUE(h.finish_jobs());
     messages = watcher.messages;

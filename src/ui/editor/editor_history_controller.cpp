@@ -25,8 +25,10 @@ void EditorHistoryController::show_step_names() {
     action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
     action->setEnabled(enabled);
   };
-  show(editor_.command_action(EditorCommand::Undo), QStringLiteral("Undo"), history.undo_name(), history.can_undo());
-  show(editor_.command_action(EditorCommand::Redo), QStringLiteral("Redo"), history.redo_name(), history.can_redo());
+  show(editor_.command_action(EditorCommand::Undo), QStringLiteral("Undo"), history.undo_name(),
+       command_enabled(EditorCommand::Undo, history));
+  show(editor_.command_action(EditorCommand::Redo), QStringLiteral("Redo"), history.redo_name(),
+       command_enabled(EditorCommand::Redo, history));
 }
 
 void EditorHistoryController::undo() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the include order of docs/architecture.md: a module of src/ includes only the modules
 # its row of the layer table lists ("everything below" meaning every later row), and the
-# modules kept free of Qt Widgets (and config of Qt Gui) include none of its headers.
+# modules kept free of Qt Widgets (and config of Qt Gui) include none of its headers, and no
+# include reaches a header by a path relative to the including file.
 # Usage: check-layers.sh [tree]   (default: this checkout)
 set -euo pipefail
 root="$(cd "${1:-$(dirname "$0")/..}" && pwd)"
@@ -46,6 +47,15 @@ for module in "${modules[@]}"; do
   done < <( (grep -rnE '^\s*#\s*include\s*["<][a-z_]+/' "src/$module" || true) |
            sed -nE 's/^([^:]+):[0-9]+:\s*#\s*include\s*["<]([a-z_]+)\/.*/\1 \2/p')
 done
+
+# Relative includes: a path with a "." or ".." step, or one found beside the including file,
+# reaches a header without naming its module, past the check above and the compiler's folders.
+while IFS=: read -r file line path; do
+  if [[ "/$path/" == *"/../"* || "/$path/" == *"/./"* ]] || [ -e "${file%/*}/$path" ]; then
+    echo "check-layers: $file:$line includes \"$path\" relative to its own folder; name its module instead" >&2
+    status=1
+  fi
+done < <( (grep -rnE '^\s*#\s*include\s*"' src || true) | sed -nE 's/^([^:]+):([0-9]+):\s*#\s*include\s*"([^"]+)".*/\1:\2:\3/p')
 
 # Qt headers the lowest layers keep out.
 qt_dir() { find /usr/include -type d -path "*qt6/$1" 2>/dev/null | head -n1; }

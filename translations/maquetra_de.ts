@@ -834,10 +834,6 @@ Trend: %2</numerusform>
         <translation>Nach hinten</translation>
     </message>
     <message>
-        <source>Command Failed</source>
-        <translation>Befehl fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -860,6 +856,14 @@ Trend: %2</numerusform>
     <message>
         <source>Import Publisher File</source>
         <translation>Publisher-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>2× hochskalieren</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Mit KI-Modell hochskalieren</translation>
     </message>
     <message>
         <source>Hide Tips</source>

@@ -834,10 +834,6 @@ Tendencia: %2</numerusform>
         <translation>Enviar atrás</translation>
     </message>
     <message>
-        <source>Command Failed</source>
-        <translation>Error en el comando</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -860,6 +856,14 @@ Tendencia: %2</numerusform>
     <message>
         <source>Import Publisher File</source>
         <translation>Importar archivo de Publisher</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Ampliar con modelo de IA</translation>
     </message>
     <message>
         <source>Hide Tips</source>

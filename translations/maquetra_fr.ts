@@ -834,10 +834,6 @@ Tendance : %2</numerusform>
         <translation>Reculer</translation>
     </message>
     <message>
-        <source>Command Failed</source>
-        <translation>Échec de la commande</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -860,6 +856,14 @@ Tendance : %2</numerusform>
     <message>
         <source>Import Publisher File</source>
         <translation>Importer un fichier Publisher</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Agrandir 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Agrandir avec un modèle d&apos;IA</translation>
     </message>
     <message>
         <source>Hide Tips</source>

@@ -834,10 +834,6 @@ Tendenza: %2</numerusform>
         <translation>Porta indietro</translation>
     </message>
     <message>
-        <source>Command Failed</source>
-        <translation>Comando non riuscito</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -860,6 +856,14 @@ Tendenza: %2</numerusform>
     <message>
         <source>Import Publisher File</source>
         <translation>Importa file Publisher</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ingrandisci 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Ingrandisci con modello di IA</translation>
     </message>
     <message>
         <source>Hide Tips</source>

@@ -834,10 +834,6 @@ Tendência: %2</numerusform>
         <translation>Enviar para trás</translation>
     </message>
     <message>
-        <source>Command Failed</source>
-        <translation>Falha no comando</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -860,6 +856,14 @@ Tendência: %2</numerusform>
     <message>
         <source>Import Publisher File</source>
         <translation>Importar arquivo do Publisher</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Ampliar com modelo de IA</translation>
     </message>
     <message>
         <source>Hide Tips</source>

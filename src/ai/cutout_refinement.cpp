@@ -551,10 +551,6 @@ std::optional<PlainBackdrop> find_plain_backdrop(const QImage& picture, const QI
   return plain_backdrop(picture.convertToFormat(QImage::Format_ARGB32), Plane(mask));
 }
 
-QImage matte_against_backdrop(const QImage& picture, const QImage& mask, const PlainBackdrop& backdrop) {
-  return matte(picture.convertToFormat(QImage::Format_ARGB32), Plane(mask), backdrop).image();
-}
-
 void clean_islands(QImage& alpha, const QImage& picture, const std::optional<PlainBackdrop>& backdrop) {
   Plane levels(alpha);
   clean(levels, picture.convertToFormat(QImage::Format_ARGB32), backdrop);

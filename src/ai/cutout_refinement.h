@@ -33,13 +33,6 @@ struct PlainBackdrop {
 // fills the border and for pictures too small to tell.
 std::optional<PlainBackdrop> find_plain_backdrop(const QImage& picture, const QImage& mask);
 
-// The mask with the backdrop taken out: every pixel reachable from the border through
-// pixels of the backdrop's colour (or of its colour in shade, where the model too calls it
-// background) loses opacity as far as its colour matches the backdrop; pixels the model is
-// sure of stop that reach, so a light label inside a product stays. Edges keep the model's
-// soft alpha where their colour differs from the backdrop.
-QImage matte_against_backdrop(const QImage& picture, const QImage& mask, const PlainBackdrop& backdrop);
-
 // Cleans an alpha in place: faint islands apart from the subject (no pixel at half
 // opacity), and islands of the backdrop's own colour when it is known, become transparent;
 // small enclosed pinholes of lower opacity in the subject become opaque unless they show the

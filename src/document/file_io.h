@@ -58,7 +58,6 @@ class AtomicOutput {
   AtomicOutput(const AtomicOutput&) = delete;
   AtomicOutput& operator=(const AtomicOutput&) = delete;
 
-  const QString& target_path() const { return target_; }
   const QString& temporary_path() const { return temporary_; }
   // Appends to the temporary file, checking that every byte was written.
   void write(const QByteArray& bytes);

@@ -55,7 +55,6 @@ class HistoryManager {
   bool can_undo() const { return undo_stack_.size() > 1; }
   bool can_redo() const { return !redo_stack_.empty(); }
   std::size_t undo_depth() const { return undo_stack_.size(); }
-  std::size_t redo_depth() const { return redo_stack_.size(); }
   // Bytes of snapshot text held by both stacks, each shared text counted once.
   std::size_t stored_bytes() const;
 

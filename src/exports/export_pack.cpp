@@ -10,7 +10,6 @@
 #include "config/catalogues.h"
 #include "document/file_io.h"
 #include "document/job_control.h"
-#include "document/record_reader.h"
 #include "editor/design_scene.h"
 #include "exports/export_settings.h"
 #include "exports/scene_export.h"
@@ -45,23 +44,6 @@ void write_pack_file(DesignScene& scene, QSize size, const QString& out_path,
 }
 
 }  // namespace
-
-ExportPackOptions read_export_pack_options(const Json& values) {
-  return read_record(values, [](const Json& value, const std::string& path, FieldIssues& issues) {
-    const RecordReader r(value, path, issues);
-    ExportPackOptions options;
-    options.format = r.text("format", options.format);
-    options.transparent = r.boolean("transparent", options.transparent);
-    options.quality = r.integer("quality", options.quality);
-    options.export_pack = r.text("export_pack");
-    options.pack_sizes = r.text_list("pack_sizes");
-    options.filename_prefix = r.text("filename_prefix");
-    options.include_original_size = r.boolean("include_original_size", false);
-    options.separate_folders = r.boolean("separate_folders", false);
-    options.relayout = r.boolean("relayout", false);
-    return options;
-  });
-}
 
 QStringList pack_sizes_for(const QString& export_pack, const QString& batch_sizes_text) {
   if (export_pack == CUSTOM_BATCH_PACK) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/json.h"
+#include "services/export_options.h"
 
 namespace maquetra {
 
@@ -14,25 +15,6 @@ struct ProjectModel;
 inline const QString ORIGINAL_CANVAS = QStringLiteral("Original Canvas");
 inline const QString CUSTOM_BATCH_PACK = QStringLiteral("custom_batch");
 inline const QString EXPORT_MANIFEST_FILE = QStringLiteral("export_manifest.json");
-
-// What an export pack runs with: the export dialog's result, the quick pack's fixed
-// choice, or a recorded export settings payload read back.
-struct ExportPackOptions {
-  QString format = QStringLiteral("PNG");  // "PNG", "JPG"; anything else writes screen PDFs
-  bool transparent = false;                // PNG only
-  int quality = 92;                        // JPG only
-  QString export_pack;                     // the pack key, or empty
-  QStringList pack_sizes;                  // canvas preset names, in order
-  QString filename_prefix;
-  bool include_original_size = false;
-  bool separate_folders = false;
-  bool relayout = false;  // re-lay out the page for each size instead of cropping it
-};
-
-// Reads the options from a dialog result or an export settings payload: missing keys take
-// the defaults above, other keys are ignored. Throws ValidationError for values of the
-// wrong kind.
-ExportPackOptions read_export_pack_options(const Json& values);
 
 // The sizes a pack choice stands for: the batch text split at commas, trimmed, without
 // empty parts for the custom batch; the catalogue's list for a known pack key; none else.

@@ -87,15 +87,12 @@ QStringList families_of(const LayerModel& layer) {
 
 }  // namespace
 
-ExportReadinessOptions ExportReadinessOptions::from_json(const Json& options) {
-  return read_record(options, [](const Json& value, const std::string& path, FieldIssues& issues) {
-    const RecordReader reader(value, path, issues);
-    ExportReadinessOptions result;
-    result.pack_sizes = reader.text_list("pack_sizes");
-    result.format = reader.text("format", result.format);
-    result.transparent = reader.boolean("transparent", result.transparent);
-    return result;
-  });
+ExportReadinessOptions ExportReadinessOptions::of(const ExportPackOptions& options) {
+  ExportReadinessOptions result;
+  result.pack_sizes = options.pack_sizes;
+  result.format = options.format;
+  result.transparent = options.transparent;
+  return result;
 }
 
 Json ExportReadiness::to_json() const {

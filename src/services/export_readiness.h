@@ -7,6 +7,7 @@
 #include "document/json.h"
 #include "document/project_model.h"
 #include "services/campaign_state_service.h"
+#include "services/export_options.h"
 
 // What frames every export: the readiness check of the active page before it (what blocks
 // publishing, what deserves a warning) and, after it, the record of the run in the
@@ -21,10 +22,8 @@ struct ExportReadinessOptions {
   // does not send the user looking for it. Not read from the map.
   bool campaign_pack_offered = true;
 
-  // From an export dialog result or any map with the keys "pack_sizes", "format" and
-  // "transparent"; missing keys keep the defaults. Throws ValidationError for a value of
-  // the wrong kind.
-  static ExportReadinessOptions from_json(const Json& options);
+  // What the check looks at of an export's options.
+  static ExportReadinessOptions of(const ExportPackOptions& options);
 };
 
 struct ExportReadiness {

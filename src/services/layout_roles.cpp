@@ -61,30 +61,6 @@ LayoutRole shape_role(const LayerModel& layer, const QString& id) {
 
 }  // namespace
 
-QString role_name(LayoutRole role) {
-  switch (role) {
-    case LayoutRole::Background:
-      return QStringLiteral("background");
-    case LayoutRole::Hero:
-      return QStringLiteral("hero picture");
-    case LayoutRole::Headline:
-      return QStringLiteral("headline");
-    case LayoutRole::Body:
-      return QStringLiteral("body");
-    case LayoutRole::CallToAction:
-      return QStringLiteral("call to action");
-    case LayoutRole::Badge:
-      return QStringLiteral("price or badge");
-    case LayoutRole::Logo:
-      return QStringLiteral("logo");
-    case LayoutRole::Footer:
-      return QStringLiteral("footer or contact");
-    case LayoutRole::Decoration:
-      return QStringLiteral("decoration");
-  }
-  return QStringLiteral("decoration");
-}
-
 std::vector<LayoutRole> layout_roles(const PageModel& page) {
   const double canvas_area = std::max(1.0, 1.0 * page.canvas.width * page.canvas.height);
   std::vector<LayoutRole> roles(page.layers.size(), LayoutRole::Decoration);

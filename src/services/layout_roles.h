@@ -21,8 +21,6 @@ enum class LayoutRole {
   Decoration,    // rules, icons, accents; anything of a kind not known here
 };
 
-QString role_name(LayoutRole role);
-
 // The role of every layer of the page, in layer order. A layer's section (or the section
 // its name suggests), its name, its kind and its size decide:
 // - a non-text layer covering the canvas is a background;

@@ -100,15 +100,11 @@ std::optional<CampaignDefinition> active_campaign_definition(const OnboardingPro
   return campaigns.first();
 }
 
-Json quick_export_pack_options() {
-  return Json{{"format", "PNG"},
-              {"transparent", false},
-              {"quality", 92},
-              {"pack_sizes", Json::array({"Instagram Post", "Facebook Link"})},
-              {"export_pack", "quick_pack"},
-              {"filename_prefix", ""},
-              {"include_original_size", false},
-              {"separate_folders", false}};
+ExportPackOptions quick_export_pack_options() {
+  ExportPackOptions options;
+  options.pack_sizes = {QStringLiteral("Instagram Post"), QStringLiteral("Facebook Link")};
+  options.export_pack = QStringLiteral("quick_pack");
+  return options;
 }
 
 HistoryReexport plan_history_reexport(const ExportHistoryEntry& entry, const QString& project_dir) {

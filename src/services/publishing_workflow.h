@@ -34,7 +34,7 @@ std::optional<CampaignDefinition> active_campaign_definition(const OnboardingPro
                                                              const QList<CampaignDefinition>& campaigns);
 
 // The quick pack of "First Export Pack": PNG, Instagram Post and Facebook Link.
-Json quick_export_pack_options();
+ExportPackOptions quick_export_pack_options();
 
 // How a recorded export is run again.
 struct HistoryReexport {

@@ -31,7 +31,7 @@ void copy(const QString& from, const QString& to) {
 class ArchiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!QFileInfo::exists(fixture("poi/Sample.pub"))) GTEST_SKIP() << "shared fixtures not found";
+    MAQUETRA_REQUIRE_FIXTURES();
     copy(fixture("poi/Sample.pub"), archive() + "/Sample.pub");
     copy(fixture("poi/SampleNewsletter.pub"), archive() + "/2019/Autumn.pub");
     copy(fixture("corrupt/truncated-half.pub"), archive() + "/2019/Broken.pub");

@@ -102,14 +102,13 @@ TEST(ExportReadiness, OptionsDecideTheFormatWarningAndThePackText) {
   EXPECT_EQ(export_readiness_summary(layers, kCompleteBrand, jpg).warnings,
             (QStringList{"Transparent background only applies to PNG exports.", kSingleWarning}));
 
-  const ExportReadinessOptions pack = ExportReadinessOptions::from_json(
-      parse_json(std::string_view(R"({"pack_sizes": ["Flyer", " ", " Poster "], "transparent": true})")));
+  const ExportReadinessOptions pack = ExportReadinessOptions::of(read_export_pack_options(
+      parse_json(std::string_view(R"({"pack_sizes": ["Flyer", " ", " Poster "], "transparent": true})"))));
   EXPECT_EQ(pack.format, "PNG");
   const ExportReadiness readiness = export_readiness_summary(layers, {"", 100}, pack);
   EXPECT_EQ(readiness.ready_text, "Campaign export will create 2 size(s) for review.");
   EXPECT_EQ(readiness.warnings, QStringList{"Business name is missing from the Brand Profile."});
-  EXPECT_THROW(ExportReadinessOptions::from_json(parse_json(std::string_view(R"({"transparent": []})"))),
-               ValidationError);
+  EXPECT_THROW(read_export_pack_options(parse_json(std::string_view(R"({"transparent": []})"))), ValidationError);
 }
 
 TEST(ExportReadiness, NamesOnlyThePacksTheWindowOffers) {

@@ -51,14 +51,15 @@ LimitedRun run_limited(const QString& program, const QStringList& arguments, con
 // reported as timed out.
 LimitedRun run_in_child(const std::function<int()>& body, int timeout_ms);
 
-// The shared fixtures folder (real-world test data not written here), and whether it is
-// present: a checkout without it skips the tests that read it, saying why.
+// The fixtures folder (real-world test data nobody here wrote, kept in this repository
+// under tests/data/fixtures), and whether it is present: a test that reads it fails, saying
+// where it looked, when it is missing.
 QString fixtures_dir();
 bool fixtures_available();
 
 #define MAQUETRA_REQUIRE_FIXTURES()                                                          \
   if (!::maquetra::test::fixtures_available())                                             \
-  GTEST_SKIP() << "shared fixtures not found at " << ::maquetra::test::fixtures_dir().toStdString()
+  GTEST_FAIL() << "fixtures not found at " << ::maquetra::test::fixtures_dir().toStdString()
 // This repository's own test data.
 QString test_data_dir();
 

@@ -20,6 +20,7 @@ new_tree() {
   printf '#include "storage/project_store.h"\n#include "services/other.h"\n' >"$scratch/tree/src/services/s.cpp"
   printf '#include "config/app_paths.h"\n#include <QImage>\n' >"$scratch/tree/src/document/d.cpp"
   printf '#include <QString>\n' >"$scratch/tree/src/config/c.cpp"
+  touch "$scratch/tree/src/services/other.h"
 }
 
 # expect STATUS NAME [FILE LINE]: plants LINE into FILE of a fresh tree, runs the check.
@@ -45,6 +46,9 @@ expect fail "services including exports (a sibling not listed)" src/services/s.c
 expect fail "document including storage" src/document/d.cpp '#include <storage/project_store.h>'
 expect fail "config including document" src/config/c.cpp '#include "document/ids.h"'
 expect fail "services including a QtWidgets header" src/services/s.cpp '#include <QPushButton>'
+expect fail "storage including ui by a relative path" src/storage/p.cpp '#include "../ui/widgets/progress_dialog.h"'
+expect fail "a header named from its own folder" src/services/s.cpp '#include "./other.h"'
+expect fail "a header found beside the including file" src/services/s.cpp '#include "other.h"'
 expect fail "config including a QtGui header" src/config/c.cpp '#include <QtGui/QImage>'
 expect pass "app including any layer" src/app/main.cpp '#include "importers/pub_import.h"'
 

@@ -33,6 +33,8 @@
 #include "ui/editor/editor_properties_controller.h"
 #include "ui/editor/editor_template_controller.h"
 #include "ui/editor/editor_window.h"
+#include "ui/widgets/canvas_view.h"
+#include "ui/widgets/page_strip.h"
 
 namespace maquetra::test {
 
@@ -124,6 +126,10 @@ inline void click_control(QWidget& window, const QString& text) {
   }
   ADD_FAILURE() << "no control " << text.toStdString();
 }
+
+// The window's canvas and the page strip under it.
+inline CanvasView& canvas_view(EditorWindow& window) { return *window.findChild<CanvasView*>(); }
+inline PageStrip& page_strip(EditorWindow& window) { return *window.findChild<PageStrip*>(); }
 
 inline QListWidget* layers_list(EditorWindow& window) {
   return window.findChild<QListWidget*>(QStringLiteral("layersList"));

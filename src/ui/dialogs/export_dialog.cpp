@@ -141,17 +141,19 @@ QStringList ExportDialog::pack_sizes() const {
   return pack == CUSTOM_BATCH_PACK ? sizes_->sizes() : pack_sizes_for(pack, QString());
 }
 
-Json ExportDialog::values() const {
+ExportPackOptions ExportDialog::values() const {
   const ExportDialogChoice chosen = choice();
-  return Json{{"format", to_json(chosen.format)},
-              {"transparent", chosen.transparent},
-              {"quality", chosen.quality},
-              {"export_pack", to_json(chosen.export_pack)},
-              {"pack_sizes", to_json(pack_sizes())},
-              {"filename_prefix", to_json(chosen.filename_prefix)},
-              {"include_original_size", chosen.include_original_size},
-              {"separate_folders", chosen.separate_folders},
-              {"relayout", chosen.relayout}};
+  ExportPackOptions options;
+  options.format = chosen.format;
+  options.transparent = chosen.transparent;
+  options.quality = chosen.quality;
+  options.export_pack = chosen.export_pack;
+  options.pack_sizes = pack_sizes();
+  options.filename_prefix = chosen.filename_prefix;
+  options.include_original_size = chosen.include_original_size;
+  options.separate_folders = chosen.separate_folders;
+  options.relayout = chosen.relayout;
+  return options;
 }
 
 ExportDialogChoice ExportDialog::choice() const {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/json.h"
+#include "services/export_options.h"
 #include "services/export_readiness.h"
 #include "services/export_review.h"
 #include "storage/settings_records.h"
@@ -33,17 +34,16 @@ class ExportDialog : public QDialog {
 
  public:
   // Takes a dialog result, returns the readiness of the design for it.
-  using ReadinessProvider = std::function<ExportReadiness(const Json& values)>;
+  using ReadinessProvider = std::function<ExportReadiness(const ExportPackOptions& values)>;
   // Runs the fix of one readiness item (its text as the check wrote it); true when the
   // dialog is to close so that the user can finish the fix on the canvas.
   using FixHandler = std::function<bool(ReadinessFix fix, const QString& item_text)>;
 
   explicit ExportDialog(QWidget* parent = nullptr, ReadinessProvider readiness_provider = {});
 
-  // "format", "transparent", "quality", "export_pack" (empty for a single export),
-  // "pack_sizes", "filename_prefix" (trimmed), "include_original_size", "separate_folders",
-  // "relayout".
-  Json values() const;
+  // The choice as the export runs it: `export_pack` empty for a single export, the prefix
+  // trimmed.
+  ExportPackOptions values() const;
 
   // The choice as it is remembered between two exports, and putting one back (a pack or a
   // format the dialog does not offer leaves the control as it is).

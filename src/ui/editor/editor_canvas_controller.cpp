@@ -10,15 +10,12 @@
 
 #include "editor/design_scene.h"
 #include "editor/placement.h"
-#include "ui/widgets/canvas_view.h"
 
 namespace maquetra {
 
 EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorController(editor) {
-  CanvasView& view = editor_.canvas_view();
-  QObject::connect(&view, &CanvasView::nudge_requested, editor_.window(),
-                   [this](double dx, double dy) { nudge(dx, dy); });
-  QObject::connect(&view, &CanvasView::zoom_changed, editor_.window(), [this](double factor) { show_zoom(factor); });
+  editor_.set_canvas_handlers({[this](double dx, double dy) { nudge(dx, dy); },
+                               [this](double factor) { show_zoom(factor); }});
   // A gesture's step is taken once the event that ended it is handled.
   DesignScene& scene = editor_.scene();
   QObject::connect(
@@ -33,7 +30,7 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
     QObject::connect(shortcut, &QShortcut::activated, editor_.window(), action);
   };
   add_shortcut(QStringLiteral("Ctrl+0"), [this] { fit_page(); });
-  add_shortcut(QStringLiteral("Ctrl+1"), [this] { editor_.canvas_view().set_zoom(1.0); });
+  add_shortcut(QStringLiteral("Ctrl+1"), [this] { editor_.set_zoom(1.0); });
 
   zoom_button_ = new QToolButton(editor_.window());
   zoom_button_->setObjectName(QStringLiteral("zoomButton"));
@@ -43,12 +40,12 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
   menu->addAction(tr("Fit"), editor_.window(), [this] { fit_page(); });
   for (const int percent : {50, 100, 200}) {
     menu->addAction(QStringLiteral("%1 %").arg(percent), editor_.window(),
-                    [this, percent] { editor_.canvas_view().set_zoom(percent / 100.0); });
+                    [this, percent] { editor_.set_zoom(percent / 100.0); });
   }
   zoom_button_->setMenu(menu);
   if (auto* main_window = qobject_cast<QMainWindow*>(editor_.window()))
     main_window->statusBar()->addPermanentWidget(zoom_button_);
-  show_zoom(view.zoom());
+  show_zoom(editor_.zoom());
 }
 
 void EditorCanvasController::nudge(double dx, double dy) {
@@ -59,7 +56,7 @@ void EditorCanvasController::nudge(double dx, double dy) {
   });
 }
 
-void EditorCanvasController::fit_page() { editor_.canvas_view().fit_page(); }
+void EditorCanvasController::fit_page() { editor_.fit_page(); }
 
 QString EditorCanvasController::zoom_text() const { return zoom_button_->text(); }
 

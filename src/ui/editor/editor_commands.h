@@ -8,9 +8,11 @@
 
 namespace maquetra {
 
+class HistoryManager;
+
 // Every command a control of the editor window can run. A command gets its menu entry,
-// its buttons and its tool entry only once a handler is bound to it (EditorWindow::
-// bind_command), so no control is ever shown without something behind it.
+// its buttons and its tool entry only once a handler is bound to it (EditorCommandTable::
+// bind), so no control is ever shown without something behind it.
 enum class EditorCommand {
   Save,
   SaveAs,
@@ -76,19 +78,62 @@ enum class EditorCommand {
   DismissCoachmarks,
 };
 
+// Where a command has a button of its own outside the menus and the command bar.
+enum class ButtonArea {
+  None,
+  LayerRow,      // under the layers list: stacking order, visibility and locks (icons)
+  PublishPanel,  // the "Publish" panel's recovery and publishing buttons
+};
+
+// How a command shows in the command bar above the canvas.
+enum class BarButton {
+  None,        // no button of its own (it may still be listed in a menu button of its group)
+  Button,      // icon and label
+  IconButton,  // its icon, the label as tool tip
+  Trailing,    // icon and label at the bar's right end, where nothing folds
+};
+
+// When a command's controls are enabled.
+enum class CommandEnabled {
+  Always,
+  CanUndo,  // the history has a step to undo
+  CanRedo,  // the history has a step to redo
+};
+
+// Everything the window shows of one command: adding a command is one entry of
+// editor_commands() and a handler bound by its controller. Texts are the English ones.
+struct CommandDescriptor {
+  EditorCommand id;
+  const char* text;              // its menu entry; its name in step names and failure titles
+  const char* icon;              // a bundled icon, ":/icons/{icon}.svg", one per command
+  const char* menu = "";         // the menu of the menu bar listing it; "" for none
+  QKeySequence shortcut = {};
+  QList<QKeySequence> alternate_shortcuts = {};  // further keys users bring from other programs
+  const char* label = "";        // its text on a button when shorter than `text`; "" for `text`
+  const char* bar_group = "";    // the command bar group showing it; "" for none
+  BarButton bar_button = BarButton::None;
+  const char* bar_menu = "";     // the menu button of its group listing it; "" for none
+  ButtonArea button_area = ButtonArea::None;
+  const char* object_name = "";  // of its button in `button_area`
+  const char* step_name = "";    // what Undo and Redo call its step; "" for `text` without "..."
+  CommandEnabled enabled = CommandEnabled::Always;
+};
+
+// Every command, in the order of the menus' entries, the buttons and the command bar.
+const QList<CommandDescriptor>& editor_commands();
+const CommandDescriptor& command_descriptor(EditorCommand command);
+// Whether the command's rule lets its controls be used now.
+bool command_enabled(EditorCommand command, const HistoryManager& history);
+
+// The tables the window builds its controls from, read off editor_commands().
+
 // One entry of the menu bar; menus appear in the order of their first entry.
 struct MenuEntry {
   QString menu;
   QString text;
   QKeySequence shortcut;
   EditorCommand command;
-  QList<QKeySequence> alternate_shortcuts = {};  // further keys users bring from other programs
-};
-
-// The places of the window that hold command buttons.
-enum class ButtonArea {
-  LayerRow,      // under the layers list: stacking order, visibility and locks (icons)
-  PublishPanel,  // the "Publish" panel's recovery and publishing buttons
+  QList<QKeySequence> alternate_shortcuts = {};
 };
 
 struct ButtonEntry {
@@ -129,17 +174,16 @@ const QList<ButtonEntry>& editor_button_entries();
 // sits in one group (a menu may repeat its group's buttons), so the table says where it is.
 const QList<CommandBarGroup>& editor_command_bar_groups();
 const QList<CommandBarItem>& editor_command_bar_trailing();
-// The file name (without ".svg") of a command's icon among the bundled icons; one per
-// command, so its menu entry, its button and its tool show the same picture.
+// The file name (without ".svg") of a command's icon among the bundled icons.
 QString command_icon_name(EditorCommand command);
 // The command's icon from the bundled resources (":/icons/{name}.svg").
 QIcon command_icon(EditorCommand command);
-// A command's first menu, button or command bar text; empty for a command with none.
+// A command's menu text (or, for a command in no menu, its button text).
 QString command_text(EditorCommand command);
 // A command's button text (its command bar or button label), else its menu text: the short
 // form a button beside others shows.
 QString command_label(EditorCommand command);
-// The title of a command's failure box: "{its first menu or button text} Failed".
+// The title of a command's failure box: "{its menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
 // The tables above hold the English texts (menus, buttons, groups); this is one of them in
 // the interface's language.

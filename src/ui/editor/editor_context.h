@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -9,16 +11,15 @@
 #include "ui/editor/editor_services.h"
 
 class QAction;
-class QCheckBox;
+class QRectF;
 class QToolButton;
 class QWidget;
 
 namespace maquetra {
 
-class CanvasView;
 class DesignScene;
+class EditorController;
 class HistoryManager;
-class PageStrip;
 
 // What is brought up to date after a change of the document.
 enum class EditorRefresh {
@@ -45,10 +46,18 @@ struct EditorFolders {
 enum class LeftPanel { Templates, Elements, Assets, AI, Models, Jobs };
 enum class StatusLine { FirstProjectHint, BrandStatus, RecoveryStatus, Coachmark };
 
+// What the canvas tells the feature that handles it: an arrow key's nudge of the selection
+// (in page units) and a new zoom factor.
+struct CanvasHandlers {
+  std::function<void(double dx, double dy)> nudge;
+  std::function<void(double factor)> zoom_changed;
+};
+
 // What a feature controller may reach of its editor window: the document, the scene, the
-// history, the project's folders, the refresh cycle, the selection and the places where
-// features put their controls. Message boxes and dialogs go through `user_interaction()`
-// with `window()` as parent.
+// history, the project's folders, the refresh cycle, the selection, the canvas's view
+// operations, the other features and the places where features put their controls (the
+// widgets stay the window's or the controller's own). Message boxes and dialogs go through
+// `user_interaction()` with `window()` as parent.
 class EditorContext {
  public:
   using PropertiesLoader = std::function<void(const std::vector<LayerModel>&)>;
@@ -106,10 +115,23 @@ class EditorContext {
   // A status line shows what its provider says on every full refresh; empty hides it.
   virtual void set_status_line_provider(StatusLine line, TextProvider provider) = 0;
   virtual void refresh_status_line(StatusLine line) = 0;
-  virtual PageStrip& page_strip() = 0;
-  virtual CanvasView& canvas_view() = 0;
-  // "Transparent PNG": read by the PNG export, set by the export dialog.
-  virtual QCheckBox& transparent_png_box() = 0;
+  // Puts the page strip under the canvas; `refresh` brings it up to date on a full refresh
+  // and on EditorRefresh::PageStrip.
+  virtual void set_page_strip(QWidget* strip, std::function<void()> refresh) = 0;
+  // The canvas's zoom (1 for 100 %), a new one, the whole page in view, and the part of the
+  // page in view (page units).
+  virtual double zoom() const = 0;
+  virtual void set_zoom(double factor) = 0;
+  virtual void fit_page() = 0;
+  virtual QRectF visible_page_area() = 0;
+  virtual void set_canvas_handlers(CanvasHandlers handlers) = 0;
+  // Takes what is dragged onto the canvas in the given format: `drop` receives its data and
+  // the page point it was dropped at, once the drag has ended.
+  virtual void accept_canvas_drops(const QString& mime_type,
+                                   std::function<void(const QByteArray& data, QPointF at)> drop) = 0;
+  // "Transparent PNG" of the export menu: read by the PNG export, set by the export dialog.
+  virtual bool transparent_png() const = 0;
+  virtual void set_transparent_png(bool transparent) = 0;
 
   // The document as it is now counts as saved; closing asks only about later changes.
   virtual void mark_saved() = 0;
@@ -126,6 +148,17 @@ class EditorContext {
   virtual QString current_step_name() const = 0;
   // Whether a controller handles the command (so that a hint may name it).
   virtual bool command_bound(EditorCommand command) const = 0;
+
+  // The window's features, in the order they were created.
+  virtual std::vector<EditorController*> controllers() const = 0;
+  // The feature of type T; nullptr when the window has none.
+  template <class T>
+  T* controller() const {
+    for (EditorController* controller : controllers()) {
+      if (auto* found = dynamic_cast<T*>(controller)) return found;
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace maquetra

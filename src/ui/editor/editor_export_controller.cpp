@@ -1,8 +1,8 @@
 #include "ui/editor/editor_export_controller.h"
 
-#include <QLocale>
 
 #include <QCheckBox>
+#include <QLocale>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -100,7 +100,7 @@ RunningJob* EditorExportController::run_single_export(const QString& title, cons
 RunningJob* EditorExportController::export_png() {
   const QString title = tr("Export PNG");
   return run_single_export(title, QStringLiteral(".png"), tr("PNG Files (*.png)"), [&](const QString& path) {
-    const bool transparent = editor_.transparent_png_box().isChecked();
+    const bool transparent = editor_.transparent_png();
     return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("png"), transparent, 92}, path),
                                          single_export_settings(QStringLiteral("PNG"), transparent, 92, path)});
   });
@@ -212,10 +212,10 @@ void EditorExportController::upscale_picture(const PrintReadinessItem& picture) 
   editor_.run_command(EditorCommand::SimpleUpscale);
 }
 
-ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options) {
+ExportReadiness _export_readiness_summary(EditorContext& editor, const ExportPackOptions& options) {
   const BrandProfileService& brand = editor.services().brand_profile_service;
   const BrandFacts facts{brand.load_profile().business_name, brand.completeness_score()};
-  ExportReadinessOptions readiness_options = ExportReadinessOptions::from_json(options);
+  ExportReadinessOptions readiness_options = ExportReadinessOptions::of(options);
   // Campaign packs are made in the export dialog.
   readiness_options.campaign_pack_offered = editor.command_bound(EditorCommand::ExportDialog);
   ExportReadiness readiness = export_readiness_summary(editor.project().layers(), facts, readiness_options);
@@ -256,12 +256,12 @@ bool run_readiness_fix(EditorContext& editor, ReadinessFix fix, const QString& i
 }
 
 void _show_export_success(EditorContext& editor, const QStringList& outputs, const Json& export_settings) {
-  Json options = Json::object();
-  options["format"] = to_json(format_of_outputs(outputs));
   // A pack's box speaks of its sizes, not of a single file and a pack still to make.
+  ExportPackOptions options;
   if (export_settings.is_object() && export_settings.contains("pack_sizes")) {
-    options["pack_sizes"] = export_settings["pack_sizes"];
+    options.pack_sizes = read_export_pack_options(Json{{"pack_sizes", export_settings["pack_sizes"]}}).pack_sizes;
   }
+  options.format = format_of_outputs(outputs);
   const ExportReadiness readiness = _export_readiness_summary(editor, options);
   record_export_run(editor.services().campaign_state_service, editor.project().name, outputs,
                     editor.folders().project_dir, with_open_items(export_settings, readiness));

@@ -67,7 +67,7 @@ BlockingWork page_file_work(EditorContext& editor, const PageFileFormat& format,
 
 // The readiness of the active page for an export; `options` as an export dialog result
 // ("pack_sizes", "format", "transparent").
-ExportReadiness _export_readiness_summary(EditorContext& editor, const Json& options = Json::object());
+ExportReadiness _export_readiness_summary(EditorContext& editor, const ExportPackOptions& options = {});
 // Runs what fixes an item of the readiness (its text as the check wrote it): adds a text to
 // an empty page, fills the brand placeholders, opens the Brand Profile, or selects the layer
 // the item names. True when the fix goes on on the canvas (the layer is selected).

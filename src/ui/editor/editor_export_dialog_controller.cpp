@@ -1,6 +1,5 @@
 #include "ui/editor/editor_export_dialog_controller.h"
 
-#include <QCheckBox>
 #include <QDir>
 
 #include "document/errors.h"
@@ -24,7 +23,8 @@ void EditorExportDialogController::register_commands(EditorCommandTable& command
 
 void EditorExportDialogController::export_dialog() {
   if (!ensure_project_folder(editor_)) return;
-  ExportDialog dialog(editor_.window(), [this](const Json& values) { return _export_readiness_summary(editor_, values); });
+  ExportDialog dialog(editor_.window(),
+                      [this](const ExportPackOptions& values) { return _export_readiness_summary(editor_, values); });
   dialog.set_fix_handler(
       [this](ReadinessFix fix, const QString& item) { return run_readiness_fix(editor_, fix, item); });
   const SettingsStore& settings = editor_.services().settings_store;
@@ -39,28 +39,26 @@ void EditorExportDialogController::export_dialog() {
   });
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   settings.store_export_dialog_choice(dialog.choice());
-  const Json values = dialog.values();
-  if (!from_json_text(values.at("export_pack")).isEmpty()) {
+  const ExportPackOptions values = dialog.values();
+  if (!values.export_pack.isEmpty()) {
     _export_pack(editor_, values);
     return;
   }
   // The single exports are the window's own commands, each asking for its file.
   EditorExportController single(editor_);
-  const QString format = from_json_text(values.at("format"));
-  if (format == QLatin1String("PNG")) {
-    editor_.transparent_png_box().setChecked(values.at("transparent").get<bool>());
+  if (values.format == QLatin1String("PNG")) {
+    editor_.set_transparent_png(values.transparent);
     single.export_png();
-  } else if (format == QLatin1String("JPG")) {
-    single.export_jpg(values.at("quality").get<int>());
+  } else if (values.format == QLatin1String("JPG")) {
+    single.export_jpg(values.quality);
   } else {
     single.export_pdf();
   }
 }
 
-RunningJob* _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder) {
+RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& pack, const QString& preferred_folder) {
   RunningJob* job = nullptr;
   editor.attempt(EditorExportDialogController::tr("Export Pack Failed"), [&] {
-    const ExportPackOptions pack = read_export_pack_options(options);
     QString root = preferred_folder;
     if (root.isEmpty()) {
       // The folder dialog accepts only a folder that exists: the proposed one is made first

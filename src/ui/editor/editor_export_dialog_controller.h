@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "document/json.h"
+#include "services/export_options.h"
 #include "ui/editor/editor_controller.h"
 
 namespace maquetra {
@@ -29,7 +30,7 @@ class EditorExportDialogController final : public EditorController {
 // stops after the file being written, while the window stays as it is and editable (the
 // canvas, the scene and the undo history never see the pack's sizes). An error is shown as
 // "Export Pack Failed", a cancel records nothing. Returns the job, or nullptr when none
-// started (no folder chosen, unreadable options).
-RunningJob* _export_pack(EditorContext& editor, const Json& options, const QString& preferred_folder = QString());
+// started (no folder chosen).
+RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& options, const QString& preferred_folder = QString());
 
 }  // namespace maquetra

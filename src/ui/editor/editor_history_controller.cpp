@@ -28,9 +28,9 @@ void EditorHistoryController::show_step_names() {
   const QString undo_step = history.undo_name();
   const QString redo_step = history.redo_name();
   show(editor_.command_action(EditorCommand::Undo), undo_step.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo_step),
-       history.can_undo());
+       command_enabled(EditorCommand::Undo, history));
   show(editor_.command_action(EditorCommand::Redo), redo_step.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo_step),
-       history.can_redo());
+       command_enabled(EditorCommand::Redo, history));
 }
 
 void EditorHistoryController::undo() {

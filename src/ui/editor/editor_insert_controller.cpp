@@ -1,9 +1,6 @@
 #include "ui/editor/editor_insert_controller.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGraphicsItem>
-#include <QMimeData>
 
 #include "editor/design_scene.h"
 #include "editor/placement.h"
@@ -24,44 +21,6 @@ namespace {
 
 QString svg_filter() { return EditorInsertController::tr("SVG Files (*.svg)"); }
 constexpr double kIconSide = 120;
-
-// Takes the elements dragged from the Elements panel onto the canvas: the view's own
-// handling would pass them to the scene, which takes no drops.
-class ElementDropFilter final : public QObject {
- public:
-  ElementDropFilter(QGraphicsView* view, std::function<void(const QString&, QPointF)> drop)
-      : QObject(view), view_(view), drop_(std::move(drop)) {}
-
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::DragEnter:
-      case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!drag->mimeData()->hasFormat(QString::fromLatin1(kElementMimeType))) return false;
-        drag->setDropAction(Qt::CopyAction);
-        drag->accept();
-        return true;
-      }
-      case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData()->hasFormat(QString::fromLatin1(kElementMimeType))) return false;
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        const QString id = QString::fromUtf8(drop->mimeData()->data(QString::fromLatin1(kElementMimeType)));
-        const QPointF at = view_->mapToScene(drop->position().toPoint());
-        // Inserted once the drag has ended: an icon may first ask where to save the project.
-        QMetaObject::invokeMethod(this, [this, id, at] { drop_(id, at); }, Qt::QueuedConnection);
-        return true;
-      }
-      default:
-        return false;
-    }
-  }
-
- private:
-  QGraphicsView* view_;
-  std::function<void(const QString&, QPointF)> drop_;
-};
 
 // The colour of the page behind a new element: its background colour, white under a
 // gradient or picture.
@@ -87,11 +46,10 @@ EditorInsertController::EditorInsertController(EditorContext& editor) : EditorCo
 }
 
 void EditorInsertController::accept_element_drops() {
-  CanvasView& view = editor_.canvas_view();
-  view.viewport()->setAcceptDrops(true);
-  view.viewport()->installEventFilter(new ElementDropFilter(&view, [this](const QString& id, QPointF at) {
+  editor_.accept_canvas_drops(QString::fromLatin1(kElementMimeType), [this](const QByteArray& data, QPointF at) {
+    const QString id = QString::fromUtf8(data);
     editor_.attempt(tr("Insert Element Failed"), [&] { insert_element(id, at); });
-  }));
+  });
 }
 
 void EditorInsertController::register_commands(EditorCommandTable& commands) {
@@ -147,8 +105,7 @@ void EditorInsertController::place_in_view(const LayerModel& layer) {
   if (item == nullptr) return;
   const CanvasModel& canvas = editor_.project().canvas();
   const QRectF page(0, 0, canvas.width, canvas.height);
-  const CanvasView& view = editor_.canvas_view();
-  QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect().intersected(page);
+  QRectF visible = editor_.visible_page_area();
   if (visible.isEmpty()) visible = page;
   std::vector<QPointF> taken;
   for (const LayerModel& other : editor_.project().layers()) {

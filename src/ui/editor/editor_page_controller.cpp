@@ -7,8 +7,9 @@
 
 namespace maquetra {
 
-EditorPageController::EditorPageController(EditorContext& editor) : EditorController(editor) {
-  PageStrip* strip = &editor_.page_strip();
+EditorPageController::EditorPageController(EditorContext& editor)
+    : EditorController(editor), strip_(new PageStrip(editor.window())) {
+  PageStrip* strip = strip_;
   QWidget* window = editor_.window();
   const auto guarded = [this](const QString& title, std::function<void()> action) {
     editor_.attempt(title, action);
@@ -30,6 +31,20 @@ EditorPageController::EditorPageController(EditorContext& editor) : EditorContro
   QObject::connect(strip, &PageStrip::page_renamed, window, [=, this](int index, const QString& name) {
     guarded("Rename Page Failed", [=, this] { rename_page(index, name); });
   });
+  editor_.set_page_strip(strip, [this] { refresh_strip(); });
+}
+
+void EditorPageController::refresh_strip() {
+  const ProjectModel& project = editor_.project();
+  strip_->load_pages(project.pages, project.active_page_index);
+  thumbnails_.keep_only(project);
+  if (strip_->isHidden()) return;
+  const EditorFolders& folders = editor_.folders();
+  QList<QIcon> icons;
+  for (int i = 0; i < project.page_count(); ++i) {
+    icons << thumbnails_.thumbnail(project, i, folders.project_dir, folders.asset_dir);
+  }
+  strip_->set_thumbnails(icons);
 }
 
 void EditorPageController::register_commands(EditorCommandTable& commands) {

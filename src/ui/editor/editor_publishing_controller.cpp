@@ -12,6 +12,7 @@
 #include "services/brand_application.h"
 #include "services/brand_profile_service.h"
 #include "services/campaign_state_service.h"
+#include "services/export_options.h"
 #include "services/export_readiness.h"
 #include "services/project_service.h"
 #include "services/publishing_workflow.h"
@@ -124,8 +125,7 @@ void EditorPublishingController::_show_publish_history() {
     _reexport_history_payload_from_history(path, dump(history_entry(payload)));
   };
   callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
-    auto* window = qobject_cast<EditorWindow*>(editor_.window());
-    if (auto* studio = window != nullptr ? window->controller<EditorCreatorStudioController>() : nullptr)
+    if (auto* studio = editor_.controller<EditorCreatorStudioController>())
       studio->send_history_payload_to_creator_studio(outputs, history_entry(payload));
   };
   PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks,
@@ -171,17 +171,10 @@ void EditorPublishingController::_show_publish_checklist() {
 
 void EditorPublishingController::_quick_export_pack() {
   if (!ensure_project_folder(editor_)) return;
-  Json options = quick_export_pack_options();
-  options["relayout"] = user_interaction().ask(editor_.window(), tr("First Export Pack"),
+  ExportPackOptions options = quick_export_pack_options();
+  options.relayout = user_interaction().ask(editor_.window(), tr("First Export Pack"),
                                                tr("Re-lay out the design for each size?"));
   _export_pack(editor_, options);
-}
-
-void EditorPublishingController::_copy_current_assets_to(const QString& folder) {
-  const EditorFolders& folders = editor_.folders();
-  const QString project_assets =
-      folders.project_dir.isEmpty() ? QString() : QDir(folders.project_dir).filePath(QStringLiteral("assets"));
-  copy_project_assets(editor_.project(), {project_assets, folders.template_asset_dir}, folder);
 }
 
 void EditorPublishingController::_run_campaign_clone() {
@@ -247,7 +240,7 @@ void EditorPublishingController::_rerun_export_from_history(const Json& payload)
     }
     switch (plan.kind) {
       case HistoryReexport::Kind::Pack:
-        _export_pack(editor_, plan.settings, plan.path);
+        _export_pack(editor_, read_export_pack_options(plan.settings), plan.path);
         return;
       case HistoryReexport::Kind::Single:
         _export_single_from_history(plan.path, plan.settings);
@@ -263,8 +256,8 @@ void EditorPublishingController::_export_single_from_history(const QString& outp
   editor_.attempt(tr("Re-Export Failed"), [&] {
     const QString folder = QFileInfo(output_path).absolutePath();
     make_folder(folder);
-    const PageFileFormat format{single_reexport_format(output_path, settings), settings.value("transparent", false),
-                                settings.value("quality", 92)};
+    const ExportPackOptions options = read_export_pack_options(settings);
+    const PageFileFormat format{single_reexport_format(output_path, settings), options.transparent, options.quality};
     Json recorded = settings.is_object() ? settings : Json::object();
     recorded["output_dir"] = to_json(folder);
     start_single_export(editor_, {QStringLiteral("Re-Export"), output_path, page_file_work(editor_, format, output_path),

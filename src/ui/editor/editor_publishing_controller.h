@@ -29,9 +29,6 @@ class EditorPublishingController final : public EditorController {
   void register_commands(EditorCommandTable& commands) override;
   // Brings the list of things to fix up to date with the page.
   void refresh() override;
-  // What to fix before publishing, one entry per item; choosing one that names a layer
-  // selects that layer.
-  QListWidget* readiness_list() const { return readiness_list_; }
 
   QStringList _publish_checklist_lines();
   QString _first_project_checklist_text();
@@ -49,8 +46,6 @@ class EditorPublishingController final : public EditorController {
   // "First Export Pack": PNG at Instagram Post and Facebook Link.
   void _quick_export_pack();
   void _run_campaign_clone();
-  // Copies the project's asset files into `folder` (project assets first, then the template's).
-  void _copy_current_assets_to(const QString& folder);
 
   // Runs a recorded export (an export-history entry) again: its pack into the same root,
   // else its first output once more, else the quick pack.
@@ -69,6 +64,8 @@ class EditorPublishingController final : public EditorController {
   EditorWindow* open_recorded_project(const QString& path, const QString& missing_title);
   void select_named_layer(const QString& layer_id);
 
+  // What to fix before publishing, one entry per item; choosing one that names a layer
+  // selects that layer.
   QListWidget* readiness_list_ = nullptr;
 };
 

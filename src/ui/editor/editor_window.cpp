@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -65,8 +68,6 @@
 #include "ui/widgets/command_bar.h"
 #include "ui/widgets/layer_row_delegate.h"
 #include "ui/widgets/layer_thumbnail.h"
-#include "ui/widgets/page_strip.h"
-#include "ui/widgets/page_thumbnails.h"
 #include "ui/widgets/shape_menu.h"
 #include "ui/widgets/progress_dialog.h"
 
@@ -176,6 +177,45 @@ QLabel* section_heading(const QString& text, QWidget* parent) {
   return label;
 }
 
+// Takes what is dragged onto the canvas in one format: the view's own handling would pass
+// it to the scene, which takes no drops.
+class CanvasDropFilter final : public QObject {
+ public:
+  CanvasDropFilter(QGraphicsView* view, QString mime_type, std::function<void(const QByteArray&, QPointF)> drop)
+      : QObject(view), view_(view), mime_type_(std::move(mime_type)), drop_(std::move(drop)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!drag->mimeData()->hasFormat(mime_type_)) return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!drop->mimeData()->hasFormat(mime_type_)) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        const QByteArray data = drop->mimeData()->data(mime_type_);
+        const QPointF at = view_->mapToScene(drop->position().toPoint());
+        // Taken once the drag has ended: an insert may first ask where to save the project.
+        QMetaObject::invokeMethod(this, [this, data, at] { drop_(data, at); }, Qt::QueuedConnection);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QGraphicsView* view_;
+  QString mime_type_;
+  std::function<void(const QByteArray&, QPointF)> drop_;
+};
+
 // A column of widgets edge to edge.
 QVBoxLayout* column_layout(QWidget* column) {
   auto* layout = new QVBoxLayout(column);
@@ -215,15 +255,23 @@ class EditorWindow::Impl final : public EditorContext {
   void set_save_status(const QString& text) override;
   void set_status_line_provider(StatusLine line, TextProvider provider) override;
   void refresh_status_line(StatusLine line) override;
-  PageStrip& page_strip() override { return *page_strip_; }
-  CanvasView& canvas_view() override { return *canvas_view_; }
-  QCheckBox& transparent_png_box() override { return *transparent_png_box_; }
+  void set_page_strip(QWidget* strip, std::function<void()> refresh) override;
+  double zoom() const override { return canvas_view_->zoom(); }
+  void set_zoom(double factor) override { canvas_view_->set_zoom(factor); }
+  void fit_page() override { canvas_view_->fit_page(); }
+  QRectF visible_page_area() override;
+  void set_canvas_handlers(CanvasHandlers handlers) override;
+  void accept_canvas_drops(const QString& mime_type,
+                           std::function<void(const QByteArray& data, QPointF at)> drop) override;
+  bool transparent_png() const override { return transparent_png_box_->isChecked(); }
+  void set_transparent_png(bool transparent) override { transparent_png_box_->setChecked(transparent); }
   void mark_saved() override;
   void announce_records_changed() override { emit q_.records_changed(); }
   void attempt(const QString& failure_title, const std::function<void()>& action) override;
   bool run_command(EditorCommand command) override;
   bool command_bound(EditorCommand command) const override { return commands_.contains(command); }
   QString current_step_name() const override { return step_name_; }
+  std::vector<EditorController*> controllers() const override;
 
   // --- The window ---
   // The controllers of the features; each new feature is one line here.
@@ -290,7 +338,6 @@ class EditorWindow::Impl final : public EditorContext {
   std::map<StatusLine, QLabel*> status_labels_;
   std::array<QWidget*, 6> left_panels_{};
   std::array<QToolButton*, 6> rail_tabs_{};
-  PageThumbnails page_thumbnails_{QSize(120, 72)};
 
   CommandBar* command_bar_ = nullptr;
   QVBoxLayout* rail_layout_ = nullptr;
@@ -302,7 +349,8 @@ class EditorWindow::Impl final : public EditorContext {
   QButtonGroup* tools_ = nullptr;
   CollapsibleSection* publish_section_ = nullptr;
   QVBoxLayout* publish_layout_ = nullptr;
-  PageStrip* page_strip_ = nullptr;
+  QVBoxLayout* canvas_column_ = nullptr;  // the canvas, then the page strip
+  std::function<void()> refresh_page_strip_;
   CanvasView* canvas_view_ = nullptr;
   QLabel* alignment_label_ = nullptr;
   QLabel* save_status_label_ = nullptr;
@@ -396,11 +444,7 @@ QAction* EditorWindow::command_action(EditorCommand command) const {
   return d_->command_action(command);
 }
 
-std::vector<EditorController*> EditorWindow::controllers() const {
-  std::vector<EditorController*> list;
-  for (const auto& controller : d_->controllers_) list.push_back(controller.get());
-  return list;
-}
+std::vector<EditorController*> EditorWindow::controllers() const { return d_->controllers(); }
 
 // --- Commands and their controls ---
 
@@ -427,6 +471,7 @@ QAction* EditorWindow::Impl::command_action(EditorCommand command) {
   QAction*& action = actions_[command];
   if (action != nullptr) return action;
   action = new QAction(command_icon(command), command_text(command), &q_);
+  action->setEnabled(command_enabled(command, history_));
   for (const MenuEntry& entry : editor_menu_entries()) {
     if (entry.command != command) continue;
     // A key listed twice would make the shortcut ambiguous and do nothing.
@@ -492,12 +537,13 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
   }
   auto* menu = new QMenu(parent);
   for (const EditorCommand command : bound) {
-    // A command that offers choices adds them after the plain commands.
+    if (commands_.find_menu(command) == nullptr) menu->addAction(command_action(command));
+  }
+  // A command that offers choices adds them after the plain commands.
+  for (const EditorCommand command : bound) {
     if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(command)) {
       menu->addSeparator();
       menu->addActions((*builder)(menu)->actions());
-    } else {
-      menu->addAction(command_action(command));
     }
   }
   const bool split = item.kind == CommandBarItemKind::Split;
@@ -713,8 +759,7 @@ QWidget* EditorWindow::Impl::build_middle_column() {
   connect(canvas_view_, &CanvasView::tool_changed, &q_, [this](CanvasTool tool) { show_tool(tool); });
   connect(scene_.get(), &QGraphicsScene::selectionChanged, &q_, [this] { on_scene_selection_changed(); });
 
-  page_strip_ = new PageStrip(column);
-  layout->addWidget(page_strip_);
+  canvas_column_ = layout;
   return column;
 }
 
@@ -976,17 +1021,36 @@ void EditorWindow::Impl::sync_scene_paths() {
   scene_->asset_dir = folders_.asset_dir;
 }
 
-// The pages' pictures are drawn after the document is up to date with the canvas (the
-// properties refresh writes it back); only pages that changed are drawn again.
 void EditorWindow::Impl::refresh_page_strip() {
-  page_strip_->load_pages(project_.pages, project_.active_page_index);
-  page_thumbnails_.keep_only(project_);
-  if (page_strip_->isHidden()) return;
-  QList<QIcon> icons;
-  for (int i = 0; i < project_.page_count(); ++i) {
-    icons << page_thumbnails_.thumbnail(project_, i, folders_.project_dir, folders_.asset_dir);
-  }
-  page_strip_->set_thumbnails(icons);
+  if (refresh_page_strip_) refresh_page_strip_();
+}
+
+void EditorWindow::Impl::set_page_strip(QWidget* strip, std::function<void()> refresh) {
+  canvas_column_->addWidget(strip);
+  refresh_page_strip_ = std::move(refresh);
+}
+
+QRectF EditorWindow::Impl::visible_page_area() {
+  const CanvasModel& canvas = project_.canvas();
+  const QRectF page(0, 0, canvas.width, canvas.height);
+  return canvas_view_->mapToScene(canvas_view_->viewport()->rect()).boundingRect().intersected(page);
+}
+
+void EditorWindow::Impl::set_canvas_handlers(CanvasHandlers handlers) {
+  connect(canvas_view_, &CanvasView::nudge_requested, &q_, handlers.nudge);
+  connect(canvas_view_, &CanvasView::zoom_changed, &q_, handlers.zoom_changed);
+}
+
+void EditorWindow::Impl::accept_canvas_drops(const QString& mime_type,
+                                             std::function<void(const QByteArray& data, QPointF at)> drop) {
+  canvas_view_->viewport()->setAcceptDrops(true);
+  canvas_view_->viewport()->installEventFilter(new CanvasDropFilter(canvas_view_, mime_type, std::move(drop)));
+}
+
+std::vector<EditorController*> EditorWindow::Impl::controllers() const {
+  std::vector<EditorController*> list;
+  for (const auto& controller : controllers_) list.push_back(controller.get());
+  return list;
 }
 
 void EditorWindow::Impl::refresh_layers_list() {

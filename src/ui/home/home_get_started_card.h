@@ -34,8 +34,6 @@ class GetStartedCard : public QFrame {
   void show_next_best_action(const NextBestAction& action);
 
   QList<QLabel*> step_labels() const { return steps_; }
-  QLabel* next_best_action_label() const { return next_label_; }
-  QPushButton* next_best_action_button() const { return next_button_; }
   QToolButton* dismiss_button() const { return dismiss_; }
 
  private:

@@ -125,7 +125,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
     set_dashboard_labels(*inputs);
     fill_sections(*inputs);
   }
-  _load_recents();
+  load_recents();
   report_set_aside_files(tr("Start-Up Problems"));
   _maybe_show_first_run_note();
 }
@@ -162,7 +162,7 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
         {tr("New from Template"), QStringLiteral("file-plus"), run(&HomeWindow::_new_from_template), {}},
         {tr("Browse Templates"), QStringLiteral("layout-grid"), run(&HomeWindow::_show_templates), {}}}},
       {tr("Brand and campaigns"),
-       {{tr("Brand Profile"), QStringLiteral("palette"), run(&HomeWindow::_open_brand_profile), {}},
+       {{tr("Brand Profile"), QStringLiteral("palette"), run(&HomeWindow::open_brand_profile), {}},
         {tr("Campaign Packs"), QStringLiteral("package"), run(&HomeWindow::_open_campaign_manager), {}},
         {tr("Publish History"), QStringLiteral("history"), run(&HomeWindow::_open_publish_history), {}},
         {tr("Creator Studio"), QStringLiteral("movie"), run(&HomeWindow::_open_creator_studio), {}},
@@ -170,7 +170,7 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
          tr("The guided path from brand kit to campaign pack")}}},
       {tr("Files"),
        {{tr("Import Publisher Files..."), QStringLiteral("file-import"),
-         run(&HomeWindow::_import_publisher_files),
+         run(&HomeWindow::import_publisher_files),
          tr("Many Publisher files, or a folder of them, as projects in one go")},
         {tr("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
         {tr("Open Latest Export Folder"), QStringLiteral("file-export"),
@@ -184,7 +184,7 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
   };
   sidebar_ = new HomeSidebar({tr("New Project"), QString(), run(&HomeWindow::_new_project),
                               tr("A blank design of any size (Ctrl+N)")},
-                             groups, run(&HomeWindow::_open_brand_profile));
+                             groups, run(&HomeWindow::open_brand_profile));
   QScrollArea* scroll = vertical_scroll(sidebar_);
   // As wide as its longest entry needs, in languages with longer words too.
   scroll->setFixedWidth(std::max(kSidebarWidth, sidebar_->minimumSizeHint().width() +
@@ -200,10 +200,10 @@ void HomeWindow::build_page(QBoxLayout& row) {
   column->setSpacing(kSectionGap);
 
   create_ = new CreateDesignSection(
-      {[this](const QString& name, int width, int height) { _launch_editor(name, width, height); },
+      {[this](const QString& name, int width, int height) { launch_editor(name, width, height); },
        [this] { _new_project(); }});
   column->addWidget(create_);
-  recent_ = new RecentProjectsSection([this](const RecentProject& record) { _open_recent(record); }, *thumbnails_);
+  recent_ = new RecentProjectsSection([this](const RecentProject& record) { open_recent(record); }, *thumbnails_);
   column->addWidget(recent_);
   templates_ = new TemplatesSection({[this](const QString& id) { open_template(id); },
                                      [this] {
@@ -214,11 +214,11 @@ void HomeWindow::build_page(QBoxLayout& row) {
   column->addWidget(templates_);
 
   // Until the first refresh the next best action leads to the brand kit, the first step.
-  next_best_action_ = [this] { _open_brand_profile(); };
+  next_best_action_ = [this] { open_brand_profile(); };
   get_started_ = new GetStartedCard({[this] { _run_next_best_action(); },
                                      [this] { _start_guided_brand_project(); },
-                                     [this] { _continue_guided_project(); },
-                                     [this] { _rerun_last_campaign(); },
+                                     [this] { continue_guided_project(); },
+                                     [this] { rerun_last_campaign(); },
                                      [this] { dismiss_get_started(); }});
   column->addWidget(get_started_);
 
@@ -241,7 +241,7 @@ void HomeWindow::build_page(QBoxLayout& row) {
                             },
                             [this](const QString& project_id) {
                               if (const SampleProject* sample = find_sample_project(project_id))
-                                _open_sample_project(*sample);
+                                open_sample_project(*sample);
                             },
                         });
   column->addWidget(examples);
@@ -257,12 +257,12 @@ void HomeWindow::build_page(QBoxLayout& row) {
                                                  [this](const QString& output, const QString& project_name) {
                                                    _open_creator_studio_from_outputs({output}, project_name);
                                                  },
-                                                 [this] { _refresh_export_folders(); },
+                                                 [this] { refresh_export_folders(); },
                                              });
   column->addWidget(exports);
 
   const RecommendationActions tile_actions{[this](const QString& id) { _start_guided_brand_project(id); },
-                                           [this](const QString& id) { _start_campaign_quick_run(id); },
+                                           [this](const QString& id) { start_campaign_quick_run(id); },
                                            [this] { _open_favorite_templates(); }};
   insights_ = new InsightsSection(
       {[this] { _open_campaign_manager(); }, [this] { _open_publish_history(); }, [this] { _show_templates(); }},
@@ -453,10 +453,10 @@ void HomeWindow::_new_project() {
   NewProjectDialog dialog(this);
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;
   const NewProjectValues values = dialog.values();
-  _launch_editor(values.name, values.width, values.height);
+  launch_editor(values.name, values.width, values.height);
 }
 
-void HomeWindow::_launch_editor(const QString& name, int width, int height) {
+void HomeWindow::launch_editor(const QString& name, int width, int height) {
   try {
     open_editor(container_.project_service->new_project(name, width, height), std::nullopt, std::nullopt);
   } catch (const std::exception& error) {
@@ -464,7 +464,7 @@ void HomeWindow::_launch_editor(const QString& name, int width, int height) {
   }
 }
 
-void HomeWindow::_load_recents() {
+void HomeWindow::load_recents() {
   load_recent_rows();
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_recents(*inputs);
 }
@@ -474,7 +474,7 @@ void HomeWindow::load_recent_rows() {
                          QDateTime::currentDateTime());
 }
 
-void HomeWindow::_open_recent(const RecentProject& record) {
+void HomeWindow::open_recent(const RecentProject& record) {
   try {
     open_folder_editor(record.path, [&] { return container_.project_service->load_project(record.path); });
   } catch (const std::exception& error) {
@@ -482,7 +482,7 @@ void HomeWindow::_open_recent(const RecentProject& record) {
   }
 }
 
-void HomeWindow::open_project_folder(const QString& folder) { _open_recent({QString(), folder}); }
+void HomeWindow::open_project_folder(const QString& folder) { open_recent({QString(), folder}); }
 
 void HomeWindow::open_publisher_file(const QString& path) {
   // The file is read first: one that is not a Publisher file gets its box before any window
@@ -504,8 +504,8 @@ void HomeWindow::open_publisher_file(const QString& path) {
   });
 }
 
-void HomeWindow::_import_publisher_files() {
-  import_publisher_files(this, *container_.job_runner, container_.paths.projects_dir,
+void HomeWindow::import_publisher_files() {
+  maquetra::import_publisher_files(this, *container_.job_runner, container_.paths.projects_dir,
                          [this](const QString& project_dir) { open_project_folder(project_dir); });
 }
 
@@ -539,7 +539,7 @@ void HomeWindow::browse_all_templates(const TemplateFilters& filters) {
 
 void HomeWindow::open_template(const QString& template_id) {
   try {
-    _create_editor_from_template(template_id);
+    create_editor_from_template(template_id);
   } catch (const std::exception& error) {
     user_interaction().critical(this, tr("Template Open Failed"), error_text(error));
   }
@@ -562,7 +562,7 @@ void HomeWindow::open_file_dialog() {
   }
 }
 
-EditorWindow* HomeWindow::_create_editor_from_template(const QString& template_id, bool auto_apply_brand) {
+EditorWindow* HomeWindow::create_editor_from_template(const QString& template_id, bool auto_apply_brand) {
   const TemplateService& templates = *container_.template_service;
   ProjectModel project = container_.project_service->create_project_from_json(
       templates.load_template_project_json(template_id).toUtf8());
@@ -626,7 +626,7 @@ void HomeWindow::after_template_start() {
   }
 }
 
-EditorWindow* HomeWindow::_start_campaign_quick_run(const QString& campaign_id) {
+EditorWindow* HomeWindow::start_campaign_quick_run(const QString& campaign_id) {
   std::optional<CampaignDefinition> campaign;
   try {
     for (const CampaignDefinition& candidate : container_.campaign_state_service->load_campaigns()) {
@@ -646,14 +646,14 @@ EditorWindow* HomeWindow::_start_campaign_quick_run(const QString& campaign_id) 
   }
   try {
     _record_onboarding_template(campaign->template_id, campaign->campaign_id);
-    return _create_editor_from_template(campaign->template_id, true);
+    return create_editor_from_template(campaign->template_id, true);
   } catch (const std::exception& error) {
     user_interaction().critical(this, tr("Campaign Quick Run Failed"), error_text(error));
     return nullptr;
   }
 }
 
-void HomeWindow::_rerun_last_campaign() {
+void HomeWindow::rerun_last_campaign() {
   QString campaign_id;
   try {
     campaign_id = container_.campaign_state_service->load_onboarding().last_campaign_definition_id;
@@ -666,7 +666,7 @@ void HomeWindow::_rerun_last_campaign() {
                               tr("No campaign has been started yet."));
     return;
   }
-  _start_campaign_quick_run(campaign_id);
+  start_campaign_quick_run(campaign_id);
 }
 
 std::optional<QString> HomeWindow::template_assets_dir(const QString& template_id) const {
@@ -723,7 +723,7 @@ void HomeWindow::_open_qa() {
   user_interaction().exec(dialog);
 }
 
-void HomeWindow::_open_brand_profile() {
+void HomeWindow::open_brand_profile() {
   try {
     BrandProfileDialog dialog(*container_.brand_profile_service, this);
     if (user_interaction().exec(dialog) != QDialog::Accepted) return;
@@ -759,19 +759,19 @@ void HomeWindow::_open_publish_history() {
     return;
   }
   PublishHistoryCallbacks callbacks;
-  callbacks.open_project = [this](const QString& path) { _open_project_from_path(path); };
-  callbacks.reexport = [this](const QString& path) { _reexport_project_from_path(path); };
+  callbacks.open_project = [this](const QString& path) { open_project_from_path(path); };
+  callbacks.reexport = [this](const QString& path) { reexport_project_from_path(path); };
   callbacks.exact_reexport = [this](const QString& path, const PublishHistoryPayload& payload) {
-    _reexport_history_payload_from_path(path, dump(history_entry(payload)));
+    reexport_history_payload_from_path(path, dump(history_entry(payload)));
   };
   callbacks.creator_studio = [this](const QStringList& outputs, const PublishHistoryPayload& payload) {
-    _send_history_payload_to_creator_studio(outputs, history_entry(payload));
+    send_history_payload_to_creator_studio(outputs, history_entry(payload));
   };
   PublishHistoryDialog dialog(progress.export_history, progress.campaign_clone_history, callbacks, this);
   user_interaction().exec(dialog);
 }
 
-void HomeWindow::_refresh_export_folders() {
+void HomeWindow::refresh_export_folders() {
   export_section_->refresh();
   _refresh_dashboard_cards();
 }
@@ -820,13 +820,13 @@ void HomeWindow::_maybe_show_first_run_note() {
   }
 }
 
-EditorWindow* HomeWindow::_open_project_from_path(const QString& path) {
+EditorWindow* HomeWindow::open_project_from_path(const QString& path) {
   return open_folder_editor(path, [&] {
     return load_recorded_project(*container_.project_service, this, path, tr("Reopen Project"));
   });
 }
 
-EditorWindow* HomeWindow::_reexport_project_from_path(const QString& path) {
+EditorWindow* HomeWindow::reexport_project_from_path(const QString& path) {
   EditorWindow* window = open_folder_editor(path, [&] {
     return load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
   });
@@ -834,7 +834,7 @@ EditorWindow* HomeWindow::_reexport_project_from_path(const QString& path) {
   return window;
 }
 
-EditorWindow* HomeWindow::_reexport_history_payload_from_path(const QString& path, const Json& payload) {
+EditorWindow* HomeWindow::reexport_history_payload_from_path(const QString& path, const Json& payload) {
   EditorWindow* window = open_folder_editor(path, [&] {
     return load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
   });
@@ -897,7 +897,7 @@ void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, c
   }
 }
 
-void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outputs,
+void HomeWindow::send_history_payload_to_creator_studio(const QStringList& outputs,
                                                          const ExportHistoryEntry& payload) {
   const QString first_stem = outputs.isEmpty() ? QString() : QFileInfo(outputs.first()).completeBaseName();
   const QString fallback = first_stem.isEmpty() ? tr("Maquetra Project") : first_stem;
@@ -906,10 +906,6 @@ void HomeWindow::_send_history_payload_to_creator_studio(const QStringList& outp
 
 // Guidance for a new user: the launch progress, the next best action, the guided brand
 // start and the rows of samples.
-
-QString HomeWindow::_onboarding_status_text() const {
-  return launch_progress_text(container_.campaign_state_service->load_onboarding());
-}
 
 void HomeWindow::show_onboarding_status(const DashboardInputs& inputs) {
   insights_->onboarding_status()->setText(launch_progress_text(inputs.progress));
@@ -921,7 +917,7 @@ NextBestAction HomeWindow::_next_best_action_state() const {
                           brand.completeness_score());
 }
 
-void HomeWindow::_refresh_launch_guidance() {
+void HomeWindow::refresh_launch_guidance() {
   refresh_quietly([this] { show_next_best_action(_next_best_action_state()); });
 }
 
@@ -937,11 +933,11 @@ void HomeWindow::show_next_best_action(const NextBestAction& state) {
 std::function<void()> HomeWindow::next_best_action_for(const NextBestAction& state) {
   switch (state.kind) {
     case NextBestActionKind::BrandProfile:
-      return [this] { _open_brand_profile(); };
+      return [this] { open_brand_profile(); };
     case NextBestActionKind::GuidedBrandStart:
       return [this] { _start_guided_brand_project(); };
     case NextBestActionKind::ContinueGuided:
-      return [this] { _continue_guided_project(); };
+      return [this] { continue_guided_project(); };
     case NextBestActionKind::FavoriteTemplates:
       return [this] { _open_favorite_templates(); };
   }
@@ -961,7 +957,7 @@ void HomeWindow::ask_for_business_name_when_missing() {
   } catch (const std::exception&) {
     // An unreadable kit is edited like a missing one; the dialog reports it.
   }
-  if (missing) _open_brand_profile();
+  if (missing) open_brand_profile();
 }
 
 void HomeWindow::_start_guided_brand_project() {
@@ -979,13 +975,13 @@ void HomeWindow::_start_guided_brand_project(const QString& template_id) {
 void HomeWindow::start_branded_template(const QString& template_id) {
   try {
     _record_onboarding_template(template_id, QString());
-    _create_editor_from_template(template_id, true);
+    create_editor_from_template(template_id, true);
   } catch (const std::exception& error) {
     user_interaction().critical(this, tr("Guided Start Failed"), error_text(error));
   }
 }
 
-void HomeWindow::_continue_guided_project() {
+void HomeWindow::continue_guided_project() {
   const QString title = tr("Continue Guided Project");
   try {
     const QString path = container_.campaign_state_service->load_onboarding().last_guided_project_path;
@@ -1053,7 +1049,7 @@ void HomeWindow::_open_niche_hub(const QString& business_type, const QString& ti
   _start_guided_brand_project(*dialog.selected_template_id);
 }
 
-EditorWindow* HomeWindow::_open_sample_project(const SampleProject& sample) {
+EditorWindow* HomeWindow::open_sample_project(const SampleProject& sample) {
   try {
     // No brand and no recorded start: a sample shows a finished example as it ships.
     return open_editor(

@@ -23,7 +23,6 @@ class AIPanel : public QWidget {
   QComboBox& objective_box() const { return *objective_; }
   // Offers a tool or shows it disabled, with the reason as its tooltip.
   void set_tool_available(const QString& tool, bool available, const QString& reason);
-  QLineEdit& prompt_field() const { return *prompt_; }
   QListWidget& tool_list() const { return *tools_; }
   QPlainTextEdit& result_view() const { return *result_; }
   void show_result(const QString& text);

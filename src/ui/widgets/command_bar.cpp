@@ -130,11 +130,6 @@ bool CommandBar::is_folded(const QString& name) const {
   return group != nullptr && group->folded != nullptr && !group->folded->isHidden();
 }
 
-QToolButton* CommandBar::folded_button(const QString& name) const {
-  const Group* group = find(name);
-  return group != nullptr ? group->folded : nullptr;
-}
-
 // Every group's width is taken from its size hint whether it is shown or not, so that a
 // row that grew again unfolds exactly the groups that fit once more.
 void CommandBar::fit_to_width() {

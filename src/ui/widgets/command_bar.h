@@ -44,7 +44,6 @@ class CommandBar : public QWidget {
 
   // Whether the group is folded into its menu button.
   bool is_folded(const QString& name) const;
-  QToolButton* folded_button(const QString& name) const;
   // Folds groups from the right until the row fits its width.
   void fit_to_width();
 

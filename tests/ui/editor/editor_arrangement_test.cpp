@@ -86,7 +86,7 @@ QStringList page_names(const ProjectModel& project) {
 TEST(EditorArrangement, DraggingAPageReordersThePagesInOneStep) {
   EditorHarness h;
   auto window = h.open(three_pages());
-  QListWidget* strip = window->context().page_strip().list();
+  QListWidget* strip = test::page_strip(*window).list();
   const size_t depth = window->history().undo_depth();
   // What a drop in the list does to its model: the first page put after the third.
   ASSERT_TRUE(strip->model()->moveRow(QModelIndex(), 0, QModelIndex(), 3));
@@ -96,7 +96,7 @@ TEST(EditorArrangement, DraggingAPageReordersThePagesInOneStep) {
   window->run_command(EditorCommand::Undo);
   EXPECT_EQ(page_names(window->project()), (QStringList{"One", "Two", "Three"}));
 
-  ASSERT_TRUE(window->context().page_strip().list()->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+  ASSERT_TRUE(test::page_strip(*window).list()->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
   EXPECT_EQ(page_names(window->project()), (QStringList{"Three", "One", "Two"}));
 }
 
@@ -106,7 +106,7 @@ TEST(EditorArrangement, PagePicturesFollowEditsAndAreKeptOtherwise) {
   ProjectModel project = three_pages();
   project.pages[0].canvas.background.value = "#FFFFFF";
   auto window = h.open(std::move(project));
-  QListWidget* strip = window->context().page_strip().list();
+  QListWidget* strip = test::page_strip(*window).list();
   const auto picture = [&](int row) { return strip->item(row)->icon().pixmap(QSize(120, 72)).toImage(); };
   ASSERT_FALSE(strip->item(0)->icon().isNull());
   const QImage first = picture(0);

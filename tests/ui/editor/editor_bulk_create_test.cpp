@@ -49,7 +49,7 @@ TEST_F(BulkCreateTest, APreviewedRowShowsOnTheCanvasAndLeavesTheDesignAndItsHist
   window->scene().sync_back_to_project();
   const std::string design_before = project_to_file_text(window->project());
   const size_t undo_before = window->history().undo_depth();
-  const size_t redo_before = window->history().redo_depth();
+  const bool redo_before = window->history().can_redo();
   bool checked = false;
   h.interaction.dialog_answers.push_back([&](QDialog& dialog) {
     auto& bulk = dynamic_cast<BulkCreateDialog&>(dialog);
@@ -72,7 +72,7 @@ TEST_F(BulkCreateTest, APreviewedRowShowsOnTheCanvasAndLeavesTheDesignAndItsHist
   window->scene().sync_back_to_project();
   EXPECT_EQ(project_to_file_text(window->project()), design_before);
   EXPECT_EQ(window->history().undo_depth(), undo_before);
-  EXPECT_EQ(window->history().redo_depth(), redo_before);
+  EXPECT_EQ(window->history().can_redo(), redo_before);
   EXPECT_FALSE(window->has_unsaved_changes());
 }
 

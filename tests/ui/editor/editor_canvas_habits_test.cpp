@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 
 #include "editor_test_support.h"
 #include "ui/editor/editor_canvas_controller.h"
@@ -33,9 +34,28 @@ using test::project_with;
 using test::select_on_canvas;
 using test::shape;
 
-TEST(EditorCommands, EveryCommandHasItsOwnBundledIcon) {
+// The command table: one entry per command, each with a text, a bundled icon of its own and
+// keys no other command uses.
+TEST(EditorCommands, EveryCommandHasOneEntryWithATextItsOwnIconAndItsOwnKeys) {
+  constexpr int kCommands = static_cast<int>(EditorCommand::DismissCoachmarks) + 1;
+  std::map<int, int> entries;
+  std::map<QString, QString> key_owners;
+  for (const CommandDescriptor& descriptor : editor_commands()) {
+    ++entries[static_cast<int>(descriptor.id)];
+    const QString text = QString::fromUtf8(descriptor.text);
+    EXPECT_FALSE(text.isEmpty()) << "command " << static_cast<int>(descriptor.id);
+    QList<QKeySequence> keys = descriptor.alternate_shortcuts;
+    if (!descriptor.shortcut.isEmpty()) keys.prepend(descriptor.shortcut);
+    // A platform's standard key may repeat one of the command's own further keys.
+    for (const QKeySequence& key : keys) {
+      const auto owner = key_owners.emplace(key.toString(), text).first;
+      EXPECT_EQ(owner->second, text) << key.toString().toStdString() << " is also " << owner->second.toStdString();
+    }
+  }
+  EXPECT_EQ(static_cast<int>(entries.size()), kCommands);
+  for (const auto& [command, count] : entries) EXPECT_EQ(count, 1) << "command " << command;
   QSet<QString> names;
-  for (int i = 0; i <= static_cast<int>(EditorCommand::DismissCoachmarks); ++i) {
+  for (int i = 0; i < kCommands; ++i) {
     const auto command = static_cast<EditorCommand>(i);
     const QString name = command_icon_name(command);
     ASSERT_FALSE(name.isEmpty()) << "command " << i;
@@ -43,7 +63,7 @@ TEST(EditorCommands, EveryCommandHasItsOwnBundledIcon) {
     EXPECT_FALSE(command_icon(command).pixmap(20, 20).isNull()) << name.toStdString();
     names.insert(name);
   }
-  EXPECT_EQ(names.size(), static_cast<int>(EditorCommand::DismissCoachmarks) + 1) << "no icon is shared";
+  EXPECT_EQ(names.size(), kCommands) << "no icon is shared";
   EXPECT_TRUE(QFile::exists(QDir(test::test_data_dir()).absoluteFilePath("../../src/ui/icons/LICENSE")));
 }
 
@@ -79,8 +99,8 @@ std::map<const QAction*, int> reachable_actions(EditorWindow& window) {
   return clicks;
 }
 
-// Every control of the editor's command tables is reachable in two clicks at most, on a
-// laptop screen where groups of the command bar fold, enabled, with its menu shortcut.
+// Every command of the table is reachable in two clicks at most, on a laptop screen where
+// groups of the command bar fold, enabled, with its menu shortcut.
 TEST(EditorWindow, EveryCommandIsWithinTwoClicksWithItsShortcut) {
   EditorHarness h;
   auto window = h.open_template("food_combo_promo");
@@ -89,13 +109,8 @@ TEST(EditorWindow, EveryCommandIsWithinTwoClicksWithItsShortcut) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QTest::qWait(20);
   const std::map<const QAction*, int> clicks = reachable_actions(*window);
-  QList<EditorCommand> commands;
-  for (const MenuEntry& entry : editor_menu_entries()) commands << entry.command;
-  for (const ButtonEntry& entry : editor_button_entries()) commands << entry.command;
-  for (const CommandBarGroup& group : editor_command_bar_groups()) {
-    for (const CommandBarItem& item : group.items) commands += item.commands;
-  }
-  for (const EditorCommand command : commands) {
+  for (const CommandDescriptor& descriptor : editor_commands()) {
+    const EditorCommand command = descriptor.id;
     const QAction* action = window->command_action(command);
     ASSERT_NE(action, nullptr) << command_text(command).toStdString();
     const auto found = clicks.find(action);
@@ -144,11 +159,11 @@ TEST(EditorWindow, CtrlYRedoesLikeCtrlShiftZ) {
   auto window = h.open(project_with({}));
   ASSERT_TRUE(shown_active(*window));
   click_control(*window, "Add Rectangle");
-  window->context().canvas_view().setFocus();
+  test::canvas_view(*window).setFocus();
   for (const QKeySequence& keys : {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}) {
     window->run_command(EditorCommand::Undo);
     ASSERT_TRUE(window->project().layers().empty());
-    QTest::keySequence(&window->context().canvas_view(), keys);
+    QTest::keySequence(&test::canvas_view(*window), keys);
     EXPECT_EQ(layer_names(window->project()), QStringList{"Rectangle"}) << keys.toString().toStdString();
   }
 }
@@ -157,7 +172,7 @@ TEST(EditorWindow, ArrowKeysNudgeTheSelectionAsOneStepPerBurst) {
   EditorHarness h;
   // "b" shares the top edge of "a": a one-unit step off that edge must not snap back.
   auto window = h.open(project_with({shape("a", "A", 10, 10), shape("b", "B", 200, 10)}));
-  CanvasView* view = &window->context().canvas_view();
+  CanvasView* view = &test::canvas_view(*window);
   select_on_canvas(*window, {"a"});
   const size_t depth = window->history().undo_depth();
   QTest::keyClick(view, Qt::Key_Up);
@@ -195,7 +210,7 @@ TEST(EditorWindow, EnterEditsTheSelectedTextAndEscapeEndsTheEditingThenTheSelect
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A", 10, 10)}));
   ASSERT_TRUE(shown_active(*window));
-  CanvasView* view = &window->context().canvas_view();
+  CanvasView* view = &test::canvas_view(*window);
   view->setFocus();
   select_on_canvas(*window, {"a"});
   QTest::keyClick(view, Qt::Key_Return);
@@ -248,7 +263,7 @@ TEST(EditorWindow, ZoomKeysAndStatusBarMenu) {
   EditorHarness h;
   auto window = h.open(project_with({}));
   ASSERT_TRUE(shown_active(*window));
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   auto* canvas = window->controller<EditorCanvasController>();
   ASSERT_NE(canvas, nullptr);
   QTest::keySequence(window.get(), QKeySequence("Ctrl+1"));
@@ -272,7 +287,7 @@ TEST(EditorWindow, NewObjectsGoToTheMiddleOfTheViewAndFanOut) {
   auto window = h.open(project_with({}));
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   view.set_zoom(2.0);
   view.centerOn(400, 500);  // the view lies wholly on the page
   QTest::qWait(50);

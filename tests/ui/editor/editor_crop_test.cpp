@@ -54,7 +54,7 @@ class EditorCrop : public ::testing::Test {
   EditorHarness h;
   CropFixture f{h};
   std::unique_ptr<EditorWindow> window = h.open(f.project, f.folder);
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   QWidget* viewport = view.viewport();
 };
 

@@ -74,7 +74,7 @@ struct ElementsEditor {
 
   // Drags the element over the canvas and drops it at a point of the page.
   void drop(const QString& id, QPointF page_point) {
-    CanvasView& view = window->context().canvas_view();
+    CanvasView& view = test::canvas_view(*window);
     const QPoint at = view.mapFromScene(page_point);
     QMimeData mime;
     mime.setData(kElementMimeType, id.toUtf8());
@@ -189,7 +189,7 @@ TEST(EditorElements, ADropPlacesTheElementUnderThePointerInOneStep) {
   EXPECT_EQ(e.window->project().layers().size(), 3u);
 
   // Anything else dragged over the canvas is left to the view.
-  CanvasView& view = e.window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*e.window);
   QMimeData text;
   text.setText("hello");
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, {});

@@ -150,17 +150,14 @@ std::vector<ExportHistoryEntry> export_history(EditorHarness& h) {
 }
 
 TEST(ExportDialog, ValuesNoteAndReadinessFollowTheControls) {
-  std::vector<Json> asked;
+  std::vector<ExportPackOptions> asked;
   ExportReadiness readiness{{}, {"w1", "", "w2"}, "Fine."};
-  ExportDialog dialog(nullptr, [&](const Json& values) {
+  ExportDialog dialog(nullptr, [&](const ExportPackOptions& values) {
     asked.push_back(values);
     return readiness;
   });
   EXPECT_EQ(dialog.windowTitle(), "Export Review");
-  EXPECT_EQ(dump_line(dialog.values()),
-            dump_line(Json{{"format", "PNG"}, {"transparent", false}, {"quality", 92}, {"export_pack", ""},
-                           {"pack_sizes", Json::array()}, {"filename_prefix", ""}, {"include_original_size", false},
-                           {"separate_folders", false}, {"relayout", false}}));
+  EXPECT_TRUE(dialog.values() == ExportPackOptions{}) << "PNG, quality 92, a single export, no options";
   EXPECT_EQ(test::label_text(dialog, "exportReadinessSummary"), "Export ready with warnings. Fine.");
   EXPECT_EQ(plain_text(dialog, "exportReadinessDetails"), "Warning: w1\nWarning: w2");
 
@@ -168,13 +165,14 @@ TEST(ExportDialog, ValuesNoteAndReadinessFollowTheControls) {
   EXPECT_EQ(note_of(dialog), "Export warning: transparent background only applies to PNG files.");
   fill(dialog, {"JPG", "Custom batch", "Flyer, , Poster ,Unknown", "  promo ", true});
   EXPECT_TRUE(note_of(dialog).startsWith("Export confidence: ready to create 3 sizes: Flyer, Poster, Unknown"));
-  const Json values = dialog.values();
-  EXPECT_EQ(values["export_pack"], "custom_batch");
-  EXPECT_EQ(values["pack_sizes"], Json::array({"Flyer", "Poster", "Unknown"}));
-  EXPECT_EQ(values["filename_prefix"], "promo");
-  EXPECT_EQ(dump_line(asked.back()), dump_line(values)) << "the provider sees the current result";
+  const ExportPackOptions values = dialog.values();
+  EXPECT_EQ(values.format, "JPG");
+  EXPECT_EQ(values.export_pack, "custom_batch");
+  EXPECT_EQ(values.pack_sizes, (QStringList{"Flyer", "Poster", "Unknown"}));
+  EXPECT_EQ(values.filename_prefix, "promo");
+  EXPECT_TRUE(asked.back() == values) << "the provider sees the current result";
   fill(dialog, {"PNG", "Social launch pack"});
-  EXPECT_EQ(dialog.values()["pack_sizes"], Json::array({"Instagram Post", "Instagram Story", "Facebook Link"}));
+  EXPECT_EQ(dialog.values().pack_sizes, (QStringList{"Instagram Post", "Instagram Story", "Facebook Link"}));
 
   readiness.blockers = {"Add at least one layer before exporting."};
   dialog.findChildren<QSpinBox*>()[0]->setValue(80);  // any change recomputes
@@ -588,7 +586,7 @@ struct CanvasLook {
 };
 
 CanvasLook canvas_look(EditorWindow& window) {
-  CanvasView& view = window.context().canvas_view();
+  CanvasView& view = test::canvas_view(window);
   return {window.scene().sceneRect(), view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
           view.zoom(), window.scene().page_item()->rect()};
 }
@@ -597,8 +595,8 @@ TEST(EditorExportPack, TheCanvasStaysAsItIsWhileAPackRunsAndEditsMadeMeanwhileDo
   EditorHarness h;
   auto window = saved_window(h);
   window->show();
-  window->context().canvas_view().set_zoom(2.0);
-  window->context().canvas_view().horizontalScrollBar()->setValue(150);
+  test::canvas_view(*window).set_zoom(2.0);
+  test::canvas_view(*window).horizontalScrollBar()->setValue(150);
   const CanvasLook before = canvas_look(*window);
   const size_t undo_depth = window->history().undo_depth();
   const QString root = h.tmp.file("long");
@@ -692,10 +690,9 @@ TEST(EditorExportPack, TwoPacksAtOnceFromTwoEditorsEachWriteTheirOwnDesign) {
   auto second = h.open(project_with({LayerModel{"green", "Green", {}, true, false, {}, green}}, "Second"));
   h.interaction.file_answers = {h.tmp.file("Second.maquetra")};
   ASSERT_TRUE(save_project_as(second->context(), true));
-  Json options = Json::object();
-  options["format"] = "PNG";
-  options["export_pack"] = "custom_batch";
-  options["pack_sizes"] = to_json(kLongBatch.split(','));
+  ExportPackOptions options;
+  options.export_pack = "custom_batch";
+  options.pack_sizes = kLongBatch.split(',');
   ASSERT_NE(_export_pack(first->context(), options, h.tmp.file("first")), nullptr);
   ASSERT_NE(_export_pack(second->context(), options, h.tmp.file("second")), nullptr);
   EXPECT_EQ(h.container->job_runner->jobs().size(), 2);

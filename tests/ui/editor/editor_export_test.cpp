@@ -87,7 +87,7 @@ TEST(EditorExport, SingleExportsWriteRecordAndReportTheirSettings) {
 TEST(EditorExport, TransparentPngIsRecordedAsSuch) {
   EditorHarness h;
   auto window = saved_window(h, red_square_project());
-  (&window->context().transparent_png_box())->setChecked(true);
+  window->context().set_transparent_png(true);
   h.interaction.file_answers = {h.tmp.file("t.png")};
   window->command_action(EditorCommand::ExportPng)->trigger();
   EXPECT_TRUE(h.finish_jobs());
@@ -295,8 +295,8 @@ TEST(EditorExport, ReadinessReadsTheBrandKit) {
   TextObjectModel placeholder;
   placeholder.text = "Your Business Name";
   auto window = h.open(project_with({LayerModel{"n", "Brand Name", {}, true, false, {}, placeholder}}));
-  Json options = Json::object();
-  options["format"] = "PNG";
+  ExportPackOptions options;
+  options.format = "PNG";
   ExportReadiness readiness = _export_readiness_summary(window->context(), options);
   EXPECT_EQ(
       readiness.blockers,

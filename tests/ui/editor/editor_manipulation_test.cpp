@@ -89,7 +89,7 @@ class EditorManipulation : public ::testing::Test {
   EditorHarness h;
   Design d{h};
   std::unique_ptr<EditorWindow> window = h.open(d.project, d.folder);
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   QWidget* viewport = view.viewport();
 };
 

@@ -134,8 +134,8 @@ TEST(EditorPublishing, RerunsFromHistory) {
 
   // A pack with a subfolder per size goes into the same root and subfolders again.
   const QString root = h.tmp.file("packs");
-  Json options = quick_export_pack_options();
-  options["separate_folders"] = true;
+  ExportPackOptions options = quick_export_pack_options();
+  options.separate_folders = true;
   ASSERT_TRUE(_export_pack(window->context(), options, root));
   EXPECT_TRUE(h.finish_jobs());
   const ExportHistoryEntry pack_run = export_history(h).back();
@@ -202,7 +202,8 @@ TEST(EditorPublishing, ReadinessNamesPicturesTheExportWouldLackOrShowPartlyGrey)
   auto window = h.open(project_with({picture("gone", "Hero photo", "hero.jpg"), picture("cut", "Shop front", "cut.jpg")}),
                        folder);
   window->context().refresh(EditorRefresh::All);
-  QListWidget* list = publishing(*window).readiness_list();
+  auto* list = window->findChild<QListWidget*>("readinessList");
+  ASSERT_NE(list, nullptr);
   const QStringList rows = test::entries(list);
   const QString missing = "No picture can be loaded for 'Hero photo': hero.jpg is missing.";
   const QString damaged = "The picture of 'Shop front' is damaged: only part of cut.jpg can be read.";

@@ -39,8 +39,8 @@ TEST_F(EditorRegistryTest, AProjectAlreadyOpenBringsItsEditorToTheFront) {
   ASSERT_EQ(home.editor_windows().size(), 1);
   EditorWindow* editor = home.editor_windows().first();
 
-  home._open_recent({"Menu", menu + "/"});  // spelled another way
-  EXPECT_EQ(home._open_project_from_path(QDir(menu).filePath("../Menu.maquetra")), editor);
+  home.open_recent({"Menu", menu + "/"});  // spelled another way
+  EXPECT_EQ(home.open_project_from_path(QDir(menu).filePath("../Menu.maquetra")), editor);
   EXPECT_EQ(editor->controller<EditorPublishingController>()->_open_project_from_history(menu), editor);
   EXPECT_EQ(home.editor_windows().size(), 1);
   EXPECT_EQ(registry().windows(), QList<EditorWindow*>{editor});
@@ -97,7 +97,7 @@ TEST_F(EditorRegistryTest, AnEditorOpenedFromAnotherEditorsHistoryIsAskedAtSessi
 // A design saved into a folder is found by that folder from then on.
 TEST_F(EditorRegistryTest, ADesignIsFoundByTheFolderItWasSavedInto) {
   HomeWindow home(fixture.container());
-  home._launch_editor("Poster", 800, 1200);
+  home.launch_editor("Poster", 800, 1200);
   ASSERT_EQ(home.editor_windows().size(), 1);
   EditorWindow* editor = home.editor_windows().first();
   EXPECT_EQ(registry().find(fixture.paths().projects_dir), nullptr);

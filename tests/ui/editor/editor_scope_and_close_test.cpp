@@ -171,9 +171,9 @@ TEST(HomeWindowQuit, EveryOpenEditorIsAskedUntilOneStaysOpen) {
   EditorHarness h;
   HomeWindow home(*h.container);
   h.interaction.messages.clear();  // the welcome note of a first start
-  home._launch_editor("First", 300, 200);
-  home._launch_editor("Second", 300, 200);
-  home._launch_editor("Third", 300, 200);
+  home.launch_editor("First", 300, 200);
+  home.launch_editor("Second", 300, 200);
+  home.launch_editor("Third", 300, 200);
   const QList<EditorWindow*> editors = home.editor_windows();
   ASSERT_EQ(editors.size(), 3);
   for (EditorWindow* editor : editors) editor->run_command(EditorCommand::AddRectangle);

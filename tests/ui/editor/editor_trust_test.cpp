@@ -49,7 +49,7 @@ TEST(EditorTrust, WordsTypedOnTheCanvasSurviveApplyProperties) {
   ASSERT_NE(item, nullptr);
 
   // Typing into the text item, through the canvas view: Enter opens it for editing.
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   view.setFocus();
   QTest::keyClick(&view, Qt::Key_Return);
   ASSERT_TRUE(item->isEditing());
@@ -122,7 +122,7 @@ TEST(EditorTrust, UndoAndRedoOfApplyTemplateBringBackTheirPictureSource) {
 
 // Whether the whole active page lies inside the canvas view.
 bool page_in_view(EditorWindow& window) {
-  CanvasView& view = window.context().canvas_view();
+  CanvasView& view = test::canvas_view(window);
   const QRectF shown = view.mapToScene(view.viewport()->rect()).boundingRect();
   const CanvasModel& canvas = window.project().canvas();
   return shown.adjusted(-1, -1, 1, 1).contains(QRectF(0, 0, canvas.width, canvas.height));
@@ -144,7 +144,7 @@ TEST(EditorTrust, TheViewFitsANewPageSizeOrPageAndKeepsTheUsersZoomOtherwise) {
   EXPECT_TRUE(page_in_view(*window)) << "template undone";
 
   // The user zooms in; a change of the page's contents keeps that zoom.
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   const QPointF centre = view.viewport()->rect().center();
   QWheelEvent wheel(centre, view.viewport()->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton,
                     Qt::ControlModifier, Qt::NoScrollPhase, false);
@@ -207,7 +207,7 @@ TEST(EditorTrust, PanelRowsFollowTheSelectionThroughAWholeSession) {
   ASSERT_TRUE(window->run_command(EditorCommand::AddRectangle));
   const QString rect_id = window->project().layers().back().id;
 
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   QCoreApplication::processEvents();
   const QPoint from = view.mapFromScene(window->scene().get_item_by_layer_id(rect_id)->sceneBoundingRect().center());
   QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);

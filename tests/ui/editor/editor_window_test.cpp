@@ -103,14 +103,14 @@ TEST(EditorWindow, MenusKeepTheirOrderAndShortcuts) {
 TEST(EditorWindow, PageStripAppearsWithASecondPageAndUndoTakesItAway) {
   EditorHarness h;
   auto window = h.open(project_with({shape("a", "A")}));
-  EXPECT_TRUE((&window->context().page_strip())->isHidden());
+  EXPECT_TRUE(test::page_strip(*window).isHidden());
   window->command_action(EditorCommand::AddPage)->trigger();
-  EXPECT_FALSE((&window->context().page_strip())->isHidden());
-  EXPECT_EQ(entries((&window->context().page_strip())->list()), (QStringList{"Page 1", "Page 2"}));
-  EXPECT_EQ((&window->context().page_strip())->list()->currentRow(), 1);
+  EXPECT_FALSE(test::page_strip(*window).isHidden());
+  EXPECT_EQ(entries(test::page_strip(*window).list()), (QStringList{"Page 1", "Page 2"}));
+  EXPECT_EQ(test::page_strip(*window).list()->currentRow(), 1);
   EXPECT_TRUE(window->project().layers().empty()) << "the new page is active";
   window->run_command(EditorCommand::Undo);
-  EXPECT_TRUE((&window->context().page_strip())->isHidden());
+  EXPECT_TRUE(test::page_strip(*window).isHidden());
   EXPECT_EQ(window->project().page_count(), 1);
   EXPECT_EQ(layer_names(window->project()), QStringList{"A"});
 }
@@ -291,7 +291,7 @@ TEST(EditorWindow, DeletePageAsksAndIsUndoneWhole) {
   project.add_page("Back");
   project.set_active_page(1);
   auto window = h.open(std::move(project));
-  PageStrip* strip = (&window->context().page_strip());
+  PageStrip* strip = &test::page_strip(*window);
   ASSERT_EQ(strip->list()->currentRow(), 1);
 
   find_button(*strip, "Delete")->click();
@@ -327,7 +327,7 @@ TEST(EditorWindow, SwitchingPagesTakesNoSnapshot) {
   auto window = h.open(std::move(project));
   click_control(*window, "Add Text");
   const size_t snapshots = window->history().undo_depth();
-  (&window->context().page_strip())->list()->setCurrentRow(1);
+  test::page_strip(*window).list()->setCurrentRow(1);
   EXPECT_EQ(window->project().active_page_index, 1);
   EXPECT_EQ(window->history().undo_depth(), snapshots);
   window->run_command(EditorCommand::Undo);
@@ -340,7 +340,7 @@ TEST(EditorWindow, PageStripRequestsMoveRenameAndDuplicate) {
   ProjectModel project = project_with({shape("a", "A")});
   project.add_page("Second");
   auto window = h.open(std::move(project));
-  PageStrip* strip = (&window->context().page_strip());
+  PageStrip* strip = &test::page_strip(*window);
   find_button(*strip, "<")->click();
   EXPECT_EQ(entries(strip->list()), (QStringList{"Second", "Page 1"}));
   EXPECT_EQ(strip->list()->currentRow(), 0);
@@ -407,7 +407,7 @@ TEST(EditorWindow, ToolsPlaceAndDrawOnTheCanvasAndReturnToSelect) {
   window->resize(1366, 768);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  CanvasView& view = window->context().canvas_view();
+  CanvasView& view = test::canvas_view(*window);
   QWidget* viewport = view.viewport();
   for (const char* name : {"Select", "Text", "Rectangle", "Ellipse", "Image", "AI"}) {
     ASSERT_NE(tool(*window, name), nullptr) << name;
@@ -473,8 +473,8 @@ TEST(EditorWindow, DeleteKeyOnTheCanvasDeletesTheSelection) {
   EditorHarness h;
   auto window = h.open(grouped_project());
   select_on_canvas(*window, {"badge"});
-  (&window->context().canvas_view())->setFocus();
-  QTest::keyClick((&window->context().canvas_view()), Qt::Key_Delete);
+  (&test::canvas_view(*window))->setFocus();
+  QTest::keyClick((&test::canvas_view(*window)), Qt::Key_Delete);
   EXPECT_EQ(layer_names(window->project()), QStringList{"Brand Logo"});
   EXPECT_TRUE(window->project().groups().empty()) << "a group left with no members goes";
   window->run_command(EditorCommand::Undo);
@@ -555,7 +555,7 @@ TEST(EditorWindow, RealClicksAndEditsGoThroughTheLists) {
   EXPECT_EQ(layers->item(1)->text(), "• A");
 
   // Renaming in place: the strip is refilled while the edit is being committed.
-  QListWidget* pages = (&window->context().page_strip())->list();
+  QListWidget* pages = test::page_strip(*window).list();
   pages->editItem(pages->item(1));
   auto* editor = pages->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
@@ -602,7 +602,7 @@ TEST(EditorWindow, TheCanvasTakesMostOfTheWindowAndFitsThePage) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(20);
-    const CanvasView& view = window->context().canvas_view();
+    const CanvasView& view = test::canvas_view(*window);
     const double share = double(view.width() * view.height()) / (window->width() * window->height());
     EXPECT_GE(share, 0.65) << size.width() << "x" << size.height();
     const CanvasModel& canvas = window->project().canvas();

@@ -65,7 +65,7 @@ TEST_F(HomeBrandedStart, BrandIsAppliedWithoutThePreviewInAnUnusedFolderMadeByTh
   QDir().mkpath(projects() + "/Forge Athletics - Food Combo Promo_2.maquetra");
   HomeWindow home(*h.container);
 
-  EditorWindow* editor = home._create_editor_from_template("food_combo_promo", true);
+  EditorWindow* editor = home.create_editor_from_template("food_combo_promo", true);
   ASSERT_NE(editor, nullptr);
   // No dialog was answered: a preview would have been rejected and left the page as it was.
   EXPECT_TRUE(h.interaction.dialog_answers.empty());
@@ -85,7 +85,7 @@ TEST_F(HomeBrandedStart, BrandIsAppliedWithoutThePreviewInAnUnusedFolderMadeByTh
 
   // The logo made the folder, but no project is saved there yet.
   ASSERT_TRUE(QFileInfo(folder).isDir());
-  home._continue_guided_project();
+  home.continue_guided_project();
   EXPECT_EQ(h.interaction.last_message().kind, "inform");
   EXPECT_EQ(h.interaction.last_message().text, "The last guided project folder could not be found yet.");
 
@@ -100,7 +100,7 @@ TEST_F(HomeBrandedStart, BrandIsAppliedWithoutThePreviewInAnUnusedFolderMadeByTh
 TEST_F(HomeBrandedStart, AnEmptyBrandKitStartsWithoutAMessage) {
   h.container->brand_profile_service->save_profile(BrandProfile{});
   HomeWindow home(*h.container);
-  EditorWindow* editor = home._create_editor_from_template("food_combo_promo", true);
+  EditorWindow* editor = home.create_editor_from_template("food_combo_promo", true);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->project().name, "Branded Project - Food Combo Promo");
   EXPECT_TRUE(h.interaction.messages.isEmpty()) << h.interaction.last_message().text.toStdString();
@@ -109,7 +109,7 @@ TEST_F(HomeBrandedStart, AnEmptyBrandKitStartsWithoutAMessage) {
 
 TEST_F(HomeBrandedStart, AStartWithoutTheBrandKeepsTheTemplateName) {
   HomeWindow home(*h.container);
-  EditorWindow* editor = home._create_editor_from_template("food_combo_promo");
+  EditorWindow* editor = home.create_editor_from_template("food_combo_promo");
   EXPECT_EQ(editor->project().name, "Food Combo Promo");
   EXPECT_TRUE(editor->project_dir().isEmpty());
   EXPECT_NE(text_named(*editor, "Brand Name")->text, "Forge Athletics");
@@ -127,11 +127,11 @@ TEST_F(HomeBrandedStart, CampaignQuickRunsRecordTheStartAndReRunTheLastCampaign)
   state.save_campaigns(QList<CampaignDefinition>{campaign});
   HomeWindow home(*h.container);
 
-  home._rerun_last_campaign();
+  home.rerun_last_campaign();
   EXPECT_EQ(h.interaction.last_message().title, "Re-Run Last Campaign");
   EXPECT_EQ(h.interaction.last_message().text, "No campaign has been started yet.");
 
-  EditorWindow* editor = home._start_campaign_quick_run("combo_week");
+  EditorWindow* editor = home.start_campaign_quick_run("combo_week");
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(text_named(*editor, "Brand Name")->text, "Forge Athletics");
   OnboardingProgress progress = state.load_onboarding();
@@ -140,7 +140,7 @@ TEST_F(HomeBrandedStart, CampaignQuickRunsRecordTheStartAndReRunTheLastCampaign)
   EXPECT_EQ(progress.last_brand_template_name, "Food Combo Promo");
   discard_and_close(editor);
 
-  home._rerun_last_campaign();
+  home.rerun_last_campaign();
   ASSERT_EQ(home.editor_windows().size(), 1);
   EXPECT_EQ(home.editor_windows().first()->project().name, "Forge Athletics - Food Combo Promo");
   discard_and_close(home.editor_windows().first());
@@ -148,7 +148,7 @@ TEST_F(HomeBrandedStart, CampaignQuickRunsRecordTheStartAndReRunTheLastCampaign)
   // Deleted in the campaign manager since.
   state.save_campaigns(QList<CampaignDefinition>{});
   const qsizetype messages = h.interaction.messages.size();
-  home._rerun_last_campaign();
+  home.rerun_last_campaign();
   ASSERT_EQ(h.interaction.messages.size(), messages + 1);
   EXPECT_EQ(h.interaction.last_message().title, "Campaign Quick Run");
   EXPECT_EQ(h.interaction.last_message().text, "That campaign definition is no longer available.");

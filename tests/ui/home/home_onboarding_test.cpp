@@ -95,7 +95,7 @@ TEST_F(HomeOnboarding, NextBestActionWalksFromBrandSetupToReuse) {
   // A start recorded elsewhere (an editor, a campaign run) shows when the window is refreshed.
   campaign_state().record_template_start("flash_sale", "Flash Sale");
   campaign_state().set_guided_project("Forge - Flash Sale", fixture.paths().projects_dir + "/Unsaved.maquetra");
-  window._load_recents();
+  window.load_recents();
   EXPECT_EQ(next_button(window)->text(), "Export First Graphic");
   EXPECT_TRUE(window.findChild<QLabel*>("onboardingStatusLabel")->text().startsWith(
       "Launch progress: last template Flash Sale |"));
@@ -114,7 +114,7 @@ TEST_F(HomeOnboarding, NextBestActionWalksFromBrandSetupToReuse) {
   OnboardingProgress progress = campaign_state().load_onboarding();
   progress.last_campaign_clone_paths = {"/x/A.maquetra"};
   campaign_state().save_onboarding(progress);
-  window._refresh_launch_guidance();
+  window.refresh_launch_guidance();
   EXPECT_EQ(next_button(window)->text(), "Open Favorite Templates");
   EXPECT_TRUE(next_label(window).endsWith("faster for Forge Athletics."));
   QString browser_title;
@@ -322,7 +322,7 @@ TEST_F(HomeOnboarding, SampleProjectOpensWithItsTextsAndRecordsNothing) {
 
   SampleProject gone = SAMPLE_PROJECTS.first();
   gone.template_id = "deleted_template";
-  EXPECT_EQ(window._open_sample_project(gone), nullptr);
+  EXPECT_EQ(window.open_sample_project(gone), nullptr);
   EXPECT_EQ(fixture.interaction.last_message().title, "Sample Project Failed");
 }
 

@@ -81,7 +81,7 @@ TEST_F(HomePublisherFilesTest, AFolderBecomesProjectsAndEveryFileIsListedWithIts
     results.open_button()->click();
     EXPECT_EQ(results.result(), QDialog::Accepted) << "closed before the project opens";
   });
-  home._import_publisher_files();
+  home.import_publisher_files();
   ASSERT_TRUE(wait_for_results());
 
   EXPECT_EQ(rows, (QStringList{"2019/Autumn.pub | With limitations", "2019/Broken.pub | Failed",
@@ -106,7 +106,7 @@ TEST_F(HomePublisherFilesTest, ACancelStopsBetweenFilesAndLeavesNoHalfProject) {
     summary = results.summary_label()->text();
     listed = results.list()->topLevelItemCount();
   });
-  home._import_publisher_files();
+  home.import_publisher_files();
   auto* progress = home.findChild<ProgressDialog*>();
   ASSERT_NE(progress, nullptr);
   EXPECT_TRUE(progress->isVisible());
@@ -131,7 +131,7 @@ TEST_F(HomePublisherFilesTest, AFolderWithoutPublisherFilesSaysSo) {
   QDir().mkpath(source());
   HomeWindow home(fixture.container());
   answer_with_folder([](PubImportResultsDialog&) {});
-  home._import_publisher_files();
+  home.import_publisher_files();
   EXPECT_EQ(fixture.interaction.last_message().kind, "inform");
   EXPECT_TRUE(fixture.interaction.last_message().text.startsWith("There is no Publisher (.pub) file in "));
   EXPECT_FALSE(results_seen);

@@ -289,7 +289,7 @@ TEST_F(HomeRecommendations, ATemplateTileStartsABrandedProjectAndTheRowsFollow) 
 
 TEST_F(HomeRecommendations, FollowsWhatItsEditorsSaveExportAndRecordBeforeClosing) {
   HomeWindow window(fixture.container());
-  window._launch_editor("Poster", 200, 100);
+  window.launch_editor("Poster", 200, 100);
   ASSERT_EQ(window.editor_windows().size(), 1);
   EditorWindow* editor = window.editor_windows()[0];
   const QString folder = QDir(fixture.paths().projects_dir).filePath("Poster.maquetra");

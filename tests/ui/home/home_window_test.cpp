@@ -384,10 +384,10 @@ TEST_F(HomeWindowTest, ARecentProjectOpensOnItsFolder) {
 TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
   HomeWindow window(fixture.container());
   const QString gone = QDir(fixture.paths().projects_dir).filePath("Gone.maquetra");
-  EXPECT_EQ(window._open_project_from_path(gone), nullptr);
+  EXPECT_EQ(window.open_project_from_path(gone), nullptr);
   EXPECT_EQ(fixture.interaction.last_message().title, "Reopen Project");
   EXPECT_EQ(fixture.interaction.last_message().text, "That project folder could not be found anymore.");
-  EXPECT_EQ(window._reexport_history_payload_from_path(gone, Json::object()), nullptr);
+  EXPECT_EQ(window.reexport_history_payload_from_path(gone, Json::object()), nullptr);
   EXPECT_EQ(fixture.interaction.last_message().title, "Re-Export");
   EXPECT_TRUE(window.editor_windows().isEmpty());
 
@@ -395,14 +395,14 @@ TEST_F(HomeWindowTest, ReopenAndReexportFromHistory) {
   ProjectModel project = projects.new_project("Menu", 300, 200);
   const QString folder = QDir(fixture.paths().projects_dir).filePath("Menu.maquetra");
   projects.save_project(project, folder);
-  EditorWindow* opened = window._open_project_from_path(folder);
+  EditorWindow* opened = window.open_project_from_path(folder);
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->project_dir(), folder);
 
   // The quick pack runs in the editor that has the project open, asks for its folder and
   // writes both sizes there.
   fixture.interaction.file_answers = {output("quick")};
-  EXPECT_EQ(window._reexport_project_from_path(folder), opened);
+  EXPECT_EQ(window.reexport_project_from_path(folder), opened);
   EXPECT_TRUE(test::finish_jobs(*fixture.container().job_runner));
   EXPECT_EQ(window.editor_windows().size(), 1);
   EXPECT_TRUE(QFileInfo(output("quick/Menu_instagram_post.png")).isFile());

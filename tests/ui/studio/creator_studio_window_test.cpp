@@ -428,7 +428,7 @@ TEST_F(StudioHandOffTest, HomeCreatorStudioEntriesOpenKeptWindows) {
   run.outputs = {picture("Card.png")};
   progress.export_history.push_back(run);
   fixture.container().campaign_state_service->save_onboarding(progress);
-  home()._refresh_export_folders();
+  home().refresh_export_folders();
   ASSERT_FALSE(home().export_section().card_row().tiles().isEmpty());
   home().export_section().card_row().tiles().first()->findChild<QPushButton*>("creatorStudioExportButton")->click();
   ASSERT_EQ(home().studio_windows().size(), 3u);
@@ -436,7 +436,7 @@ TEST_F(StudioHandOffTest, HomeCreatorStudioEntriesOpenKeptWindows) {
 
   ExportHistoryEntry row;
   row.project_path = "/somewhere/Bakery.maquetra";
-  home()._send_history_payload_to_creator_studio({picture("Row.png")}, row);
+  home().send_history_payload_to_creator_studio({picture("Row.png")}, row);
   ASSERT_EQ(home().studio_windows().size(), 4u);
   EXPECT_EQ(home().studio_windows()[3]->project().name, "Bakery Creator Studio");
   EXPECT_EQ(home().studio_windows()[3]->project().prompt, "Motion follow-up for Bakery");

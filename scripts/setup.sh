@@ -11,6 +11,9 @@ packages=(
   g++ cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6svgwidgets6 qt6-image-formats-plugins
   libgl-dev libopengl-dev libxkbcommon-dev
+  # the interface's translations: Qt's lupdate and lrelease, their CMake package, and the
+  # toolkit's own translations (standard buttons, file dialogs)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libavfilter-dev libx264-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libicu-dev zlib1g-dev libqpdf-dev
   # bulk creation: the spreadsheet import library (.xlsx tables)

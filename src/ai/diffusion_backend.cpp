@@ -17,11 +17,11 @@ class MissingDiffusionBackend final : public DiffusionBackend {
   }
   std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override {
     throw BackendUnavailableError(
-        QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
+        QStringLiteral("%1. %2").arg(generation_backend_missing(), unavailable_reason()));
   }
   std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
     throw BackendUnavailableError(
-        QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, unavailable_reason()));
+        QStringLiteral("%1. %2").arg(generation_backend_missing(), unavailable_reason()));
   }
 };
 

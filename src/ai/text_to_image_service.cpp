@@ -62,7 +62,7 @@ TextToImagePipeline& TextToImageService::pipeline() {
     // Without a backend no model folder would help, so that is what is said first.
     if (!backend_.installed()) {
       QString message =
-          QStringLiteral("%1. %2").arg(GENERATION_BACKEND_MISSING, backend_.unavailable_reason()).trimmed();
+          QStringLiteral("%1. %2").arg(generation_backend_missing(), backend_.unavailable_reason()).trimmed();
       const QString command = backend_.install_command();
       if (!command.isEmpty()) message += QStringLiteral(" Install it with: %1").arg(command);
       throw BackendUnavailableError(message);

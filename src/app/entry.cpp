@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSessionManager>
@@ -12,12 +13,14 @@
 
 #include "app/container.h"
 #include "app/self_test.h"
+#include "config/interface_language.h"
 #include "document/font_library.h"
 #include "document/scratch_folder.h"
 #include "jobs/job_runner.h"
 #include "maquetra_version.h"
 #include "ui/home/home_window.h"
 #include "ui/utils/app_theme.h"
+#include "ui/utils/interface_translations.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/utils/wheel_guard.h"
 
@@ -113,6 +116,9 @@ int run_app(int argc, char** argv) {
   QApplication app(argc, argv);
   set_up_application(app);
   const std::unique_ptr<Container> container = build_container();
+  // The interface speaks the language chosen under "Language", else the system's.
+  install_interface_translations(resolve_interface_language(load_language_choice(*container->settings_store),
+                                                            QLocale::system().uiLanguages()));
   HomeWindow window(*container);
   // The desktop session ending is a quit: every open editor asks about its unsaved
   // changes, and a Cancel keeps the session (and the application) going.

@@ -1,5 +1,6 @@
 #include "importers/pub_batch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -162,8 +163,8 @@ Json to_json(const PubBatchCounts& counts) {
 }
 
 QString summary_text(const PubBatchCounts& counts) {
-  return QStringLiteral("%1 file(s): %2 converted, %3 with limitations, %4 failed")
-      .arg(counts.total())
+  return QCoreApplication::translate("PubBatch", "%n file(s): %1 converted, %2 with limitations, %3 failed", nullptr,
+                                     counts.total())
       .arg(counts.converted)
       .arg(counts.limited)
       .arg(counts.failed);

@@ -1,10 +1,21 @@
 #include "services/ai_service.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "config/model_paths.h"
 
 namespace maquetra {
+
+QString generation_backend_missing() {
+  return QCoreApplication::translate(
+      "AIService", "Image generation needs a local generation backend, which this installation does not include");
+}
+
+QString clip_backend_missing() {
+  return QCoreApplication::translate(
+      "AIService", "Image-to-video clips need a local generation backend, which this installation does not include");
+}
 
 namespace {
 
@@ -26,7 +37,7 @@ QString remove_background_detail(bool ready, const QString& model_in_use, const 
 }  // namespace
 
 AIFeatureRow generate_image_row(bool backend_present, bool model_folder_present, const QString& model_dir) {
-  if (!backend_present) return {QStringLiteral("Generate Image"), false, GENERATION_BACKEND_MISSING, false};
+  if (!backend_present) return {QStringLiteral("Generate Image"), false, generation_backend_missing(), false};
   if (!model_folder_present) {
     return {QStringLiteral("Generate Image"), false,
             QStringLiteral("Needs a local diffusion model folder at %1").arg(model_dir)};
@@ -75,35 +86,50 @@ QString feature_state(const AIFeatureRow& row) {
   return row.included ? QStringLiteral("Needs setup") : QStringLiteral("Not included");
 }
 
+namespace {
+
+// A feature's name as the user reads it.
+QString feature_title(const QString& feature) {
+  // The names the feature rows carry, for the translation files.
+  [[maybe_unused]] static const char* const names[] = {
+      QT_TRANSLATE_NOOP("AIService", "Remove Background"), QT_TRANSLATE_NOOP("AIService", "Upscale 2x"),
+      QT_TRANSLATE_NOOP("AIService", "Upscale Model"), QT_TRANSLATE_NOOP("AIService", "Generate Image")};
+  return QCoreApplication::translate("AIService", feature.toUtf8().constData());
+}
+
+}  // namespace
+
 QStringList first_run_tool_lines(const QList<AIFeatureRow>& rows) {
   // What a user who has not set anything up yet is told to do, per feature.
   const auto setup_hint = [](const AIFeatureRow& row) {
-    if (!row.included)
-      return QStringLiteral("needs a local generation backend, which this installation does not include");
-    if (row.feature == QLatin1String("Remove Background")) {
-      return QStringLiteral(
-          "install the background-removal component and ONNX Runtime (bash scripts/setup.sh)");
+    if (!row.included) {
+      return QCoreApplication::translate("AIService",
+                                         "needs a local generation backend, which this installation does not include");
     }
-    if (row.feature == QLatin1String("Upscale Model"))
-      return QStringLiteral("install an ONNX model in Model Manager");
+    if (row.feature == QLatin1String("Remove Background")) {
+      return QCoreApplication::translate("AIService", "install the background-removal component (Model Manager shows how)");
+    }
+    if (row.feature == QLatin1String("Upscale Model")) {
+      return QCoreApplication::translate("AIService", "install an ONNX model in Model Manager");
+    }
     if (row.feature == QLatin1String("Generate Image")) {
-      return QStringLiteral("install a local diffusion model folder in Model Manager");
+      return QCoreApplication::translate("AIService", "install a local diffusion model folder in Model Manager");
     }
     return row.detail;
   };
   QStringList ready, setup, missing;
   for (const AIFeatureRow& row : rows) {
     if (row.available) {
-      ready << QStringLiteral("- ") + row.feature;
+      ready << QStringLiteral("- ") + feature_title(row.feature);
     } else {
-      (row.included ? setup : missing) << QStringLiteral("- %1: %2").arg(row.feature, setup_hint(row));
+      (row.included ? setup : missing) << QStringLiteral("- %1: %2").arg(feature_title(row.feature), setup_hint(row));
     }
   }
   QStringList lines;
   for (const auto& [heading, group] :
-       {std::pair{QStringLiteral("Works immediately:"), ready},
-        std::pair{QStringLiteral("Needs extra setup:"), setup},
-        std::pair{QStringLiteral("Not included in this installation:"), missing}}) {
+       {std::pair{QCoreApplication::translate("AIService", "Works immediately:"), ready},
+        std::pair{QCoreApplication::translate("AIService", "Needs extra setup:"), setup},
+        std::pair{QCoreApplication::translate("AIService", "Not included in this installation:"), missing}}) {
     if (group.isEmpty()) continue;
     if (!lines.isEmpty()) lines << QString();
     lines << heading << group;

@@ -25,12 +25,10 @@ struct AIFeatureRow {
 };
 
 // What image generation says when this installation has no generation backend.
-inline const QString GENERATION_BACKEND_MISSING = QStringLiteral(
-    "Image generation needs a local generation backend, which this installation does not include");
+QString generation_backend_missing();
 
 // What image-to-video clips say when this installation has no generation backend.
-inline const QString CLIP_BACKEND_MISSING = QStringLiteral(
-    "Image-to-video clips need a local generation backend, which this installation does not include");
+QString clip_backend_missing();
 
 // The "Generate Image" row: ready when the backend is there and its model folder too.
 AIFeatureRow generate_image_row(bool backend_present, bool model_folder_present, const QString& model_dir);

@@ -1,5 +1,6 @@
 #include "services/brand_application.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFileInfo>
 #include <algorithm>
@@ -149,18 +150,23 @@ std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandPr
 
 QString brand_fills_text(const std::vector<BrandFill>& fills, bool logo_reused, bool kit_is_empty) {
   if (fills.empty()) {
-    return kit_is_empty ? QStringLiteral("Your Brand Profile has no business name, tagline or logo to fill in yet. "
-                                         "Add them with Review Brand Setup, then apply the brand assets again.")
-                        : QStringLiteral("No matching brand name, tagline, or logo placeholder layers were found.");
+    return kit_is_empty ? QCoreApplication::translate("BrandApplication",
+                                                      "Your Brand Profile has no business name, tagline or logo to "
+                                                      "fill in yet. Add them with Review Brand Setup, then apply the "
+                                                      "brand assets again.")
+                        : QCoreApplication::translate("BrandApplication",
+                                                      "No matching brand name, tagline, or logo placeholder layers "
+                                                      "were found.");
   }
-  QStringList lines{QStringLiteral("Filled %1 placeholder(s) from your Brand Profile:").arg(fills.size())};
+  QStringList lines{QCoreApplication::translate("BrandApplication", "Filled %n placeholder(s) from your Brand Profile:",
+                                                nullptr, int(fills.size()))};
   for (const BrandFill& fill : fills) {
-    const QString what = fill.kind == BrandFill::Kind::BusinessName ? QStringLiteral("the business name")
-                         : fill.kind == BrandFill::Kind::Tagline    ? QStringLiteral("the tagline")
-                                                                    : QStringLiteral("the logo");
-    lines << QStringLiteral("- %1 in '%2'").arg(what, fill.layer_name);
+    const char* line = fill.kind == BrandFill::Kind::BusinessName ? QT_TRANSLATE_NOOP("BrandApplication", "- the business name in '%1'")
+                       : fill.kind == BrandFill::Kind::Tagline    ? QT_TRANSLATE_NOOP("BrandApplication", "- the tagline in '%1'")
+                                                                  : QT_TRANSLATE_NOOP("BrandApplication", "- the logo in '%1'");
+    lines << QCoreApplication::translate("BrandApplication", line).arg(fill.layer_name);
   }
-  if (logo_reused) lines << QString() << QStringLiteral("The logo already in this project was used again.");
+  if (logo_reused) lines << QString() << QCoreApplication::translate("BrandApplication", "The logo already in this project was used again.");
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 #include "services/brand_profile_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -140,31 +141,31 @@ BrandReadiness BrandProfileService::readiness_summary() const {
   BrandReadiness readiness;
   readiness.score = completeness_score(profile);
   if (!blank(profile.business_name)) {
-    readiness.strengths.append("Business name is set.");
+    readiness.strengths.append(QCoreApplication::translate("BrandProfileService", "Business name is set."));
   } else {
-    readiness.blockers.append("Add a business name so templates can replace brand placeholders.");
+    readiness.blockers.append(QCoreApplication::translate("BrandProfileService", "Add a business name so templates can replace brand placeholders."));
   }
   if (!blank(profile.logo_path)) {
-    readiness.strengths.append("Logo is ready for Brand Ready templates.");
+    readiness.strengths.append(QCoreApplication::translate("BrandProfileService", "Logo is ready for Brand Ready templates."));
   } else {
-    readiness.warnings.append("Add a logo to replace logo placeholders automatically.");
+    readiness.warnings.append(QCoreApplication::translate("BrandProfileService", "Add a logo to replace logo placeholders automatically."));
   }
   if (!blank(profile.tagline)) {
-    readiness.strengths.append("Tagline is available for footer and support copy.");
+    readiness.strengths.append(QCoreApplication::translate("BrandProfileService", "Tagline is available for footer and support copy."));
   } else {
-    readiness.warnings.append("Add a tagline for templates that use brand support copy.");
+    readiness.warnings.append(QCoreApplication::translate("BrandProfileService", "Add a tagline for templates that use brand support copy."));
   }
   if (!blank(profile.primary_color) && !blank(profile.secondary_color) && !blank(profile.accent_color)) {
-    readiness.strengths.append("Brand colors are ready for Apply Brand.");
+    readiness.strengths.append(QCoreApplication::translate("BrandProfileService", "Brand colors are ready for Apply Brand."));
   }
   const RolePairContrast lowest = lowest_role_contrast(brand_roles_for(profile, role_service_));
   (lowest.passes() ? readiness.strengths : readiness.warnings).append(role_contrast_text(lowest));
   if (readiness.score >= 85) {
-    readiness.headline = "Brand setup looks strong for branded template work.";
+    readiness.headline = QCoreApplication::translate("BrandProfileService", "Brand setup looks strong for branded template work.");
   } else if (readiness.score >= 60) {
-    readiness.headline = "Brand setup is usable, but a few missing details may reduce polish.";
+    readiness.headline = QCoreApplication::translate("BrandProfileService", "Brand setup is usable, but a few missing details may reduce polish.");
   } else {
-    readiness.headline = "Brand setup is still incomplete for a confident branded-content workflow.";
+    readiness.headline = QCoreApplication::translate("BrandProfileService", "Brand setup is still incomplete for a confident branded-content workflow.");
   }
   return readiness;
 }

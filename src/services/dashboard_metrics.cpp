@@ -1,5 +1,6 @@
 #include "services/dashboard_metrics.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,9 @@ ConversionBucket best_converting(const QList<ConversionBucket>& buckets) {
 }
 
 QString top_template_card_value(const OnboardingProgress& progress, const std::optional<TemplateInfo>& top) {
-  if (!top) return "No top template yet\nStart a Brand Ready project to build trend history\nTrend: collecting data";
+  if (!top) {
+    return QCoreApplication::translate("DashboardMetrics", "No top template yet\nStart a Brand Ready project to build trend history\nTrend: collecting data");
+  }
   const QList<TemplateTrendEntry> trend = template_trend(progress, top->template_id);
   QStringList timeline;
   for (qsizetype i = std::max<qsizetype>(0, trend.size() - 3); i < trend.size(); ++i) {
@@ -68,18 +71,20 @@ QString top_template_card_value(const OnboardingProgress& progress, const std::o
   }
   const QStringList sections = top->sections.mid(0, 3);
   return QStringList{top->name,
-                     QString("%1 starts | %2 exports")
+                     QCoreApplication::translate("DashboardMetrics", "%1 starts | %2 exports")
                          .arg(template_starts(progress, top->template_id))
                          .arg(template_exports(progress, top->template_id)),
-                     "Trend: " + top_template_trend_word(progress, top),
-                     "Timeline: " + (timeline.isEmpty() ? QString("No timeline yet") : timeline.join(" -> ")),
-                     "Sections: " + (sections.isEmpty() ? QString("No sections yet") : sections.join(" | "))}
+                     QCoreApplication::translate("DashboardMetrics", "Trend: %1").arg(top_template_trend_word(progress, top)),
+                     QCoreApplication::translate("DashboardMetrics", "Timeline: %1")
+                         .arg(timeline.isEmpty() ? QCoreApplication::translate("DashboardMetrics", "No timeline yet") : timeline.join(" -> ")),
+                     QCoreApplication::translate("DashboardMetrics", "Sections: %1")
+                         .arg(sections.isEmpty() ? QCoreApplication::translate("DashboardMetrics", "No sections yet") : sections.join(" | "))}
       .join("\n");
 }
 
 QString top_template_card_footer(const OnboardingProgress& progress, const std::optional<TemplateInfo>& top) {
-  if (!top) return "Top performer will appear after your first few starts.";
-  return QString("Top template trend: %1 | momentum %2")
+  if (!top) return QCoreApplication::translate("DashboardMetrics", "Top performer will appear after your first few starts.");
+  return QCoreApplication::translate("DashboardMetrics", "Top template trend: %1 | momentum %2")
       .arg(recent_conversion_text(progress, top))
       .arg(momentum_score(progress, top->template_id));
 }
@@ -256,7 +261,9 @@ bool has_usage_history(const OnboardingProgress& progress) {
          !progress.export_history.empty() || progress.campaign_clone_count > 0 || progress.guided_export_count > 0;
 }
 
-QString brand_score_text(int score) { return QString("Brand completeness: %1%").arg(score); }
+QString brand_score_text(int score) {
+  return QCoreApplication::translate("DashboardMetrics", "Brand completeness: %1%").arg(score);
+}
 
 QString performance_summary_text(const DashboardInputs& inputs) {
   const OnboardingProgress& progress = inputs.progress;
@@ -296,7 +303,7 @@ QString niche_analytics_text(const DashboardInputs& inputs) {
   }
   const ConversionBucket niche = best_converting(niches);
   const ConversionBucket use_case = best_converting(use_cases);
-  return QString("Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)")
+  return QCoreApplication::translate("DashboardMetrics", "Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)")
       .arg(QString(niche.name).replace('_', ' '))
       .arg(conversion_percent(niche.starts, niche.exports))
       .arg(use_case.name)
@@ -305,34 +312,36 @@ QString niche_analytics_text(const DashboardInputs& inputs) {
 
 QString campaign_dashboard_text(const DashboardInputs& inputs) {
   const OnboardingProgress& progress = inputs.progress;
-  return QString("Campaign dashboard: %1 pack(s) | last campaign %2 | variants %3")
-      .arg(filtered_campaigns(inputs.campaigns, dashboard_business_type(inputs.brand)).size())
-      .arg(progress.last_campaign_name.isEmpty() ? QString("not started yet") : progress.last_campaign_name)
+  const int packs = static_cast<int>(filtered_campaigns(inputs.campaigns, dashboard_business_type(inputs.brand)).size());
+  return QCoreApplication::translate("DashboardMetrics", "Campaign dashboard: %n pack(s) | last campaign %1 | variants %2",
+                                     nullptr, packs)
+      .arg(progress.last_campaign_name.isEmpty() ? QCoreApplication::translate("DashboardMetrics", "not started yet")
+                                                 : progress.last_campaign_name)
       .arg(progress.campaign_clone_count);
 }
 
 QString recent_conversion_text(const OnboardingProgress& progress, const std::optional<TemplateInfo>& top) {
-  if (!top) return "No template data yet";
+  if (!top) return QCoreApplication::translate("DashboardMetrics", "No template data yet");
   const int starts = template_starts(progress, top->template_id);
-  if (starts <= 0) return "No conversion data yet";
-  return QString("%1% for %2").arg(conversion_percent(starts, template_exports(progress, top->template_id))).arg(top->name);
+  if (starts <= 0) return QCoreApplication::translate("DashboardMetrics", "No conversion data yet");
+  return QCoreApplication::translate("DashboardMetrics", "%1% for %2").arg(conversion_percent(starts, template_exports(progress, top->template_id))).arg(top->name);
 }
 
 QString top_template_trend_word(const OnboardingProgress& progress, const std::optional<TemplateInfo>& top) {
-  if (!top) return "collecting data";
+  if (!top) return QCoreApplication::translate("DashboardMetrics", "collecting data");
   const QList<TemplateTrendEntry> trend = template_trend(progress, top->template_id);
   if (trend.size() >= 2) {
     const TemplateTrendEntry& newest = trend.last();
     const TemplateTrendEntry& previous = trend[trend.size() - 2];
-    if (newest.exports > previous.exports) return "converting this round";
-    if (newest.starts > previous.starts) return "gaining traction";
+    if (newest.exports > previous.exports) return QCoreApplication::translate("DashboardMetrics", "converting this round");
+    if (newest.starts > previous.starts) return QCoreApplication::translate("DashboardMetrics", "gaining traction");
   }
   const int starts = template_starts(progress, top->template_id);
   const int exports = template_exports(progress, top->template_id);
-  if (starts >= 3 && exports >= 2) return "up and converting";
-  if (starts >= 2) return "getting repeat use";
-  if (starts >= 1) return "first wins";
-  return "warming up";
+  if (starts >= 3 && exports >= 2) return QCoreApplication::translate("DashboardMetrics", "up and converting");
+  if (starts >= 2) return QCoreApplication::translate("DashboardMetrics", "getting repeat use");
+  if (starts >= 1) return QCoreApplication::translate("DashboardMetrics", "first wins");
+  return QCoreApplication::translate("DashboardMetrics", "warming up");
 }
 
 QList<int> top_template_sparkline(const OnboardingProgress& progress, const std::optional<TemplateInfo>& top) {
@@ -353,29 +362,35 @@ QList<DashboardCard> dashboard_cards(const DashboardInputs& inputs) {
   const auto packs = filtered_campaigns(inputs.campaigns, dashboard_business_type(inputs.brand)).size();
 
   DashboardCard campaign{"campaignMetricCard",
-                         "Campaign Momentum",
-                         QString("%1 pack(s)\n%2 variants\nTrend: %3")
-                             .arg(packs)
+                         QCoreApplication::translate("DashboardMetrics", "Campaign Momentum"),
+                         QCoreApplication::translate("DashboardMetrics", "%n pack(s)\n%1 variants\nTrend: %2", nullptr,
+                                                     int(packs))
                              .arg(progress.campaign_clone_count)
-                             .arg(progress.campaign_clone_count >= 3 ? "growing" : "starting"),
-                         "Open Campaign Packs",
+                             .arg(progress.campaign_clone_count >= 3
+                                      ? QCoreApplication::translate("DashboardMetrics", "growing")
+                                      : QCoreApplication::translate("DashboardMetrics", "starting")),
+                         QCoreApplication::translate("DashboardMetrics", "Open Campaign Packs"),
                          top_preview,
-                         "Top template: " + (top ? top->name : QString("none yet")),
+                         QCoreApplication::translate("DashboardMetrics", "Top template: %1")
+                             .arg(top ? top->name : QCoreApplication::translate("DashboardMetrics", "none yet")),
                          {}};
   DashboardCard exports{"exportMetricCard",
-                        "Export Activity",
-                        QString("%1 guided exports\n%2 latest output(s)\nTrend: %3")
+                        QCoreApplication::translate("DashboardMetrics", "Export Activity"),
+                        QCoreApplication::translate("DashboardMetrics", "%1 guided exports\n%n latest output(s)\nTrend: %2",
+                                                    nullptr, int(progress.last_export_outputs.size()))
                             .arg(progress.guided_export_count)
-                            .arg(progress.last_export_outputs.size())
-                            .arg(progress.guided_export_count >= 3 ? "active" : "warming up"),
-                        "Open Publish History",
+                            .arg(progress.guided_export_count >= 3
+                                     ? QCoreApplication::translate("DashboardMetrics", "active")
+                                     : QCoreApplication::translate("DashboardMetrics", "warming up")),
+                        QCoreApplication::translate("DashboardMetrics", "Open Publish History"),
                         latest_picture_output(progress),
-                        "Recent conversion: " + recent_conversion_text(progress, top),
+                        QCoreApplication::translate("DashboardMetrics", "Recent conversion: %1")
+                            .arg(recent_conversion_text(progress, top)),
                         {}};
   DashboardCard wins{"templateTrendCard",
-                     "Template Wins",
+                     QCoreApplication::translate("DashboardMetrics", "Template Wins"),
                      top_template_card_value(progress, top),
-                     "Browse Templates",
+                     QCoreApplication::translate("DashboardMetrics", "Browse Templates"),
                      top_preview,
                      top_template_card_footer(progress, top),
                      top_template_sparkline(progress, top)};
@@ -400,8 +415,9 @@ QList<QPointF> sparkline_positions(const QList<int>& points) {
 
 QString unreadable_templates_text(const DashboardInputs& inputs) {
   if (inputs.unreadable_templates.isEmpty()) return QString();
-  return QStringLiteral("%1 template(s) could not be read and are left out of the library:\n%2")
-      .arg(inputs.unreadable_templates.size())
+  return QCoreApplication::translate("DashboardMetrics",
+                                     "%n template(s) could not be read and are left out of the library:\n%1", nullptr,
+                                     int(inputs.unreadable_templates.size()))
       .arg(inputs.unreadable_templates.join(QLatin1Char('\n')));
 }
 

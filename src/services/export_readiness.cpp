@@ -1,5 +1,6 @@
 #include "services/export_readiness.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -169,7 +170,8 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
   }
   if (!pack_sizes.isEmpty()) {
     readiness.ready_text =
-        QStringLiteral("Campaign export will create %1 size(s) for review.").arg(pack_sizes.size());
+        QCoreApplication::translate("ExportReadiness", "Campaign export will create %n size(s) for review.", nullptr,
+                                    int(pack_sizes.size()));
   } else {
     if (options.campaign_pack_offered) {
       warnings << QStringLiteral(

@@ -1,5 +1,6 @@
 #include "services/layer_commands.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QTransform>
 #include <algorithm>
@@ -244,35 +245,29 @@ double shared_rotation(const std::vector<LayerModel*>& layers) {
 }
 
 QString alignment_message(Alignment alignment, int count) {
-  const char* word = "left";
   switch (alignment) {
     case Alignment::Left:
-      word = "left";
       break;
     case Alignment::Center:
-      word = "center";
-      break;
+      return QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) aligned center.", nullptr, count);
     case Alignment::Right:
-      word = "right";
-      break;
+      return QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) aligned right.", nullptr, count);
     case Alignment::Top:
-      word = "top";
-      break;
+      return QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) aligned top.", nullptr, count);
     case Alignment::Middle:
-      word = "middle";
-      break;
+      return QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) aligned middle.", nullptr, count);
     case Alignment::Bottom:
-      word = "bottom";
-      break;
+      return QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) aligned bottom.", nullptr, count);
   }
-  return QStringLiteral("Alignment: %1 layer(s) aligned %2.").arg(count).arg(QLatin1String(word));
+  return QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) aligned left.", nullptr, count);
 }
 
 QString distribution_message(Distribution distribution, int count) {
-  return QStringLiteral("Alignment: %1 layer(s) distributed %2.")
-      .arg(count)
-      .arg(distribution == Distribution::Horizontal ? QStringLiteral("horizontally")
-                                                    : QStringLiteral("vertically"));
+  return distribution == Distribution::Horizontal
+             ? QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) distributed horizontally.", nullptr,
+                                           count)
+             : QCoreApplication::translate("LayerCommands", "Alignment: %n layer(s) distributed vertically.", nullptr,
+                                           count);
 }
 
 bool move_layers(std::vector<LayerModel>& layers, const std::vector<QString>& layer_ids, int direction) {
@@ -351,9 +346,11 @@ SectionLockChange toggle_section_lock(std::vector<LayerModel>& layers, const QSt
 }
 
 QString section_lock_message(const SectionLockChange& change) {
-  return QStringLiteral("Sections: '%1' %2 (%3 layer(s)).")
-      .arg(change.section, change.locked ? QStringLiteral("locked") : QStringLiteral("unlocked"))
-      .arg(change.count);
+  return (change.locked ? QCoreApplication::translate("LayerCommands", "Sections: '%1' locked (%n layer(s)).", nullptr,
+                                                      change.count)
+                        : QCoreApplication::translate("LayerCommands", "Sections: '%1' unlocked (%n layer(s)).", nullptr,
+                                                      change.count))
+      .arg(change.section);
 }
 
 void apply_template_to_active_page(ProjectModel& project, const ProjectModel& template_project) {

@@ -1,5 +1,6 @@
 #include "services/onboarding_guidance.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <tuple>
 
@@ -56,27 +57,30 @@ QString launch_progress_text(const OnboardingProgress& progress) {
 NextBestAction next_best_action(const OnboardingProgress& progress, const BrandProfile& brand, int brand_score) {
   using Kind = NextBestActionKind;
   if (brand_score < kBrandReadyScore) {
-    return {"Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.",
-            "Finish Brand Profile", Kind::BrandProfile};
+    return {QCoreApplication::translate("OnboardingGuidance", "Next best action: finish your Brand Profile so templates can apply your colors, "
+                                                              "name, and logo cleanly."),
+            QCoreApplication::translate("OnboardingGuidance", "Finish Brand Profile"), Kind::BrandProfile};
   }
   if (progress.last_brand_template_id.trimmed().isEmpty()) {
-    return {"Next best action: start with a Brand Ready template so you get a polished layout before editing "
-            "details.",
-            "Start Brand Ready Project", Kind::GuidedBrandStart};
+    return {QCoreApplication::translate("OnboardingGuidance", "Next best action: start with a Brand Ready template so you get a polished "
+                                                              "layout before editing details."),
+            QCoreApplication::translate("OnboardingGuidance", "Start Brand Ready Project"), Kind::GuidedBrandStart};
   }
   if (!progress.first_export_completed) {
-    return {"Next best action: export your first finished graphic to confirm sizing, copy, and image quality.",
-            "Export First Graphic", Kind::ContinueGuided};
+    return {QCoreApplication::translate("OnboardingGuidance", "Next best action: export your first finished graphic to confirm sizing, copy, "
+                                                              "and image quality."),
+            QCoreApplication::translate("OnboardingGuidance", "Export First Graphic"), Kind::ContinueGuided};
   }
   if (progress.last_campaign_clone_paths.isEmpty()) {
-    return {"Next best action: create campaign variants so one design becomes a reusable multi-channel content "
-            "pack.",
-            "Continue Guided Project", Kind::ContinueGuided};
+    return {QCoreApplication::translate("OnboardingGuidance", "Next best action: create campaign variants so one design becomes a reusable "
+                                                              "multi-channel content pack."),
+            QCoreApplication::translate("OnboardingGuidance", "Continue Guided Project"), Kind::ContinueGuided};
   }
-  const QString business = first_non_empty(brand.business_name, QStringLiteral("your business"));
-  return {"Next best action: reuse a proven template or favorite and publish your next branded campaign faster for " +
-              business + ".",
-          "Open Favorite Templates", Kind::FavoriteTemplates};
+  const QString business = first_non_empty(brand.business_name, QCoreApplication::translate("OnboardingGuidance", "your business"));
+  return {QCoreApplication::translate("OnboardingGuidance", "Next best action: reuse a proven template or favorite and publish your next "
+                                                         "branded campaign faster for %1.")
+              .arg(business),
+          QCoreApplication::translate("OnboardingGuidance", "Open Favorite Templates"), Kind::FavoriteTemplates};
 }
 
 QList<GetStartedStep> get_started_steps(const OnboardingProgress& progress, int brand_score,
@@ -85,10 +89,10 @@ QList<GetStartedStep> get_started_steps(const OnboardingProgress& progress, int 
   const bool pack = !progress.last_campaign_clone_paths.isEmpty() ||
                     std::any_of(progress.export_history.begin(), progress.export_history.end(),
                                 [](const ExportHistoryEntry& run) { return run.outputs.size() > 1; });
-  return {{"Brand ready", brand_score >= kBrandReadyScore},
-          {"Template chosen", !progress.last_brand_template_id.trimmed().isEmpty()},
-          {"Content customized", guided_project_saved || exported},
-          {"Export pack ready", pack}};
+  return {{QCoreApplication::translate("OnboardingGuidance", "Brand ready"), brand_score >= kBrandReadyScore},
+          {QCoreApplication::translate("OnboardingGuidance", "Template chosen"), !progress.last_brand_template_id.trimmed().isEmpty()},
+          {QCoreApplication::translate("OnboardingGuidance", "Content customized"), guided_project_saved || exported},
+          {QCoreApplication::translate("OnboardingGuidance", "Export pack ready"), pack}};
 }
 
 bool get_started_done(const QList<GetStartedStep>& steps) {
@@ -127,7 +131,8 @@ DashboardRow sample_starters(const QList<SampleStarter>& starters, const QList<T
   std::stable_sort(pairs.begin(), pairs.end(), [&](const Paired& a, const Paired& b) { return key(a) < key(b); });
 
   DashboardRow row;
-  row.empty_text = "Built-in sample starters will appear here once business-focused templates are available.";
+  row.empty_text = QCoreApplication::translate("OnboardingGuidance", "Built-in sample starters will appear here once business-focused templates "
+                                                 "are available.");
   for (const Paired& p : pairs.mid(0, 4)) {
     const SampleStarter& starter = *p.starter;
     const TemplateInfo& info = *p.info;

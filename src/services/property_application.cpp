@@ -1,5 +1,6 @@
 #include "services/property_application.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -337,39 +338,39 @@ AppliedProperties apply_properties(ProjectModel& project, const QVariantMap& pay
 }
 
 QString property_step_name(const QString& key) {
-  static const QList<std::pair<QStringList, QString>> names = {
-      {{"x", "y"}, "Move"},
-      {{"width", "height"}, "Resize"},
-      {{"rotation"}, "Rotate"},
-      {{"name"}, "Rename Layer"},
-      {{"section_name"}, "Change Section"},
-      {{"text"}, "Edit Text"},
-      {{"text_style"}, "Change Text Style"},
-      {{"font_family"}, "Change Font"},
-      {{"font_size"}, "Change Font Size"},
-      {{"text_align"}, "Change Alignment"},
-      {{"line_height"}, "Change Line Height"},
-      {{"text_padding"}, "Change Padding"},
-      {{"paragraph_spacing"}, "Change Paragraph Gap"},
-      {{"letter_spacing"}, "Change Letter Spacing"},
-      {{"bold"}, "Bold"},
-      {{"italic"}, "Italic"},
-      {{"underline"}, "Underline"},
-      {{"fill"}, "Change Fill"},
-      {{"gradient_enabled", "gradient_type", "gradient_angle", "gradient_start", "gradient_end"}, "Change Gradient"},
-      {{"corner_radius", "picture_corner_radius"}, "Change Corner Radius"},
-      {{"stroke_style", "stroke_color", "stroke_width"}, "Change Border"},
-      {{"shadow_enabled", "shadow_blur", "shadow_offset_y", "shadow_opacity", "shadow_color"}, "Change Shadow"},
-      {{"icon_tint"}, "Change Icon Colour"},
-      {{"image_fit", "crop_focus", "crop_offset_x", "crop_offset_y", "crop_zoom"}, "Change Crop"},
-      {{"path_kind"}, "Change Shape"},
-      {{"line_direction", "line_start", "line_end"}, "Change Line"},
-      {{"canvas_bg"}, "Change Background"},
+  static const QList<std::pair<QStringList, const char*>> names = {
+      {{"x", "y"}, QT_TRANSLATE_NOOP("PropertyApplication", "Move")},
+      {{"width", "height"}, QT_TRANSLATE_NOOP("PropertyApplication", "Resize")},
+      {{"rotation"}, QT_TRANSLATE_NOOP("PropertyApplication", "Rotate")},
+      {{"name"}, QT_TRANSLATE_NOOP("PropertyApplication", "Rename Layer")},
+      {{"section_name"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Section")},
+      {{"text"}, QT_TRANSLATE_NOOP("PropertyApplication", "Edit Text")},
+      {{"text_style"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Text Style")},
+      {{"font_family"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Font")},
+      {{"font_size"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Font Size")},
+      {{"text_align"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Alignment")},
+      {{"line_height"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Line Height")},
+      {{"text_padding"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Padding")},
+      {{"paragraph_spacing"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Paragraph Gap")},
+      {{"letter_spacing"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Letter Spacing")},
+      {{"bold"}, QT_TRANSLATE_NOOP("PropertyApplication", "Bold")},
+      {{"italic"}, QT_TRANSLATE_NOOP("PropertyApplication", "Italic")},
+      {{"underline"}, QT_TRANSLATE_NOOP("PropertyApplication", "Underline")},
+      {{"fill"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Fill")},
+      {{"gradient_enabled", "gradient_type", "gradient_angle", "gradient_start", "gradient_end"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Gradient")},
+      {{"corner_radius", "picture_corner_radius"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Corner Radius")},
+      {{"stroke_style", "stroke_color", "stroke_width"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Border")},
+      {{"shadow_enabled", "shadow_blur", "shadow_offset_y", "shadow_opacity", "shadow_color"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Shadow")},
+      {{"icon_tint"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Icon Colour")},
+      {{"image_fit", "crop_focus", "crop_offset_x", "crop_offset_y", "crop_zoom"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Crop")},
+      {{"path_kind"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Shape")},
+      {{"line_direction", "line_start", "line_end"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Line")},
+      {{"canvas_bg"}, QT_TRANSLATE_NOOP("PropertyApplication", "Change Background")},
   };
   for (const auto& [keys, name] : names) {
-    if (keys.contains(key)) return name;
+    if (keys.contains(key)) return QCoreApplication::translate("PropertyApplication", name);
   }
-  return QStringLiteral("Change Properties");
+  return QCoreApplication::translate("PropertyApplication", "Change Properties");
 }
 
 }  // namespace maquetra

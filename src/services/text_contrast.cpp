@@ -1,5 +1,6 @@
 #include "services/text_contrast.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -198,11 +199,30 @@ RolePairContrast lowest_role_contrast(const ColorRoles& roles) {
 }
 
 QString role_contrast_text(const RolePairContrast& pair) {
-  const QString head = QStringLiteral("Lowest template contrast: %1 on %2 reads at %3")
-                           .arg(pair.text_role, pair.ground_role, contrast_ratio_text(pair.ratio));
-  if (pair.passes()) return head + QStringLiteral(" (needs %1).").arg(contrast_ratio_text(pair.needed));
-  return head + QStringLiteral("; needs %1. Apply Brand adjusts such text to %2.")
-                    .arg(contrast_ratio_text(pair.needed), pair.adjusted);
+  const QString text_role = contrast_role_name(pair.text_role);
+  const QString ground_role = contrast_role_name(pair.ground_role);
+  if (pair.passes()) {
+    return QCoreApplication::translate("TextContrast", "Lowest template contrast: %1 on %2 reads at %3 (needs %4).")
+        .arg(text_role, ground_role, contrast_ratio_text(pair.ratio), contrast_ratio_text(pair.needed));
+  }
+  return QCoreApplication::translate("TextContrast",
+                                     "Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts "
+                                     "such text to %5.")
+      .arg(text_role, ground_role, contrast_ratio_text(pair.ratio), contrast_ratio_text(pair.needed), pair.adjusted);
+}
+
+QString contrast_role_name(const QString& role) {
+  static const QHash<QString, const char*> names{
+      {QStringLiteral("Headline"), QT_TRANSLATE_NOOP("TextContrast", "Headline")},
+      {QStringLiteral("Body"), QT_TRANSLATE_NOOP("TextContrast", "Body")},
+      {QStringLiteral("Text"), QT_TRANSLATE_NOOP("TextContrast", "Text")},
+      {QStringLiteral("CTA text"), QT_TRANSLATE_NOOP("TextContrast", "Call-to-action text")},
+      {QStringLiteral("Background"), QT_TRANSLATE_NOOP("TextContrast", "Background")},
+      {QStringLiteral("Surface"), QT_TRANSLATE_NOOP("TextContrast", "Surface")},
+      {QStringLiteral("CTA"), QT_TRANSLATE_NOOP("TextContrast", "Call to action")},
+  };
+  const auto found = names.constFind(role);
+  return found != names.cend() ? QCoreApplication::translate("TextContrast", *found) : role;
 }
 
 QList<QColor> role_palette(const ColorRoles& roles) {

@@ -74,6 +74,9 @@ RolePairContrast lowest_role_contrast(const ColorRoles& roles);
 // "Lowest template contrast: Body on Background reads at 9.0:1 (needs 4.5:1)." or, short of
 // its level, "...reads at 2.0:1; needs 4.5:1. Apply Brand adjusts such text to #1F3A93."
 QString role_contrast_text(const RolePairContrast& pair);
+// A role of those pairs by its full name in the interface's language ("Call to action" for
+// "CTA").
+QString contrast_role_name(const QString& role);
 
 // The colours of the roles, each once, in role order: what a text prefers when its own
 // colour does not read.

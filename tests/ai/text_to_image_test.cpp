@@ -107,12 +107,12 @@ TEST(TextToImageWithoutBackend, IsHonestlyUnavailableWithOrWithoutAModelFolder) 
     EXPECT_FALSE(service.is_available());
     const AIFeatureRow row = service.feature_row();
     EXPECT_FALSE(row.available);
-    EXPECT_EQ(row.detail, GENERATION_BACKEND_MISSING);
+    EXPECT_EQ(row.detail, generation_backend_missing());
     try {
       service.generate(QStringLiteral("cake"), dir.file("out.png"), 512, 512);
       FAIL() << "expected the backend to be reported missing";
     } catch (const BackendUnavailableError& error) {
-      EXPECT_TRUE(error.message().startsWith(GENERATION_BACKEND_MISSING + ".")) << error.what();
+      EXPECT_TRUE(error.message().startsWith(generation_backend_missing() + ".")) << error.what();
       EXPECT_FALSE(error.message().contains("model folder")) << error.what();
     }
   }

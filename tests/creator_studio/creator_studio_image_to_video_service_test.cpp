@@ -109,7 +109,7 @@ TEST_F(ImageToVideoTest, TheDeliveredInstallationHasNoBackend) {
     EXPECT_FALSE(status.ready);
     const QString message =
         error_of<DependencyMissingError>([&] { service.generate_clip(picture, temp.file("c.mp4")); });
-    EXPECT_TRUE(message.startsWith(CLIP_BACKEND_MISSING + ".")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(clip_backend_missing() + ".")) << message.toStdString();
     EXPECT_FALSE(message.contains("model folder")) << message.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(temp.file("c.mp4")));

@@ -103,8 +103,7 @@ TEST(FirstRunToolLines, FollowWhatIsInstalled) {
       {"nothing fetched",
        rows(false, false, false),
        {"Works immediately:", "- Upscale 2x", "", "Needs extra setup:",
-        "- Remove Background: install the background-removal component and ONNX Runtime (bash "
-        "scripts/setup.sh)",
+        "- Remove Background: install the background-removal component (Model Manager shows how)",
         "- Upscale Model: install an ONNX model in Model Manager", "", "Not included in this installation:",
         "- Generate Image: needs a local generation backend, which this installation does not include"}},
       {"everything",

@@ -11,10 +11,20 @@
 #include "app/container.h"
 #include "document/document_json.h"
 #include "layer_builders.h"
+#include "ui/utils/interface_translations.h"
 
 namespace maquetra::test {
 
 namespace {
+
+// The windows speak English as the program starts them on an English system: with the
+// English plural forms ("1 page", "3 pages").
+class EnglishInterface : public ::testing::Environment {
+ public:
+  void SetUp() override { install_interface_translations(QStringLiteral("en")); }
+};
+[[maybe_unused]] ::testing::Environment* const english_interface =
+    ::testing::AddGlobalTestEnvironment(new EnglishInterface);
 
 AppPaths fixture_paths(const TempDir& dir) {
   PathEnvironment env;

@@ -58,7 +58,7 @@ ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
   // Without a backend no model folder would help, so that is what is said first.
   if (!backend_.installed()) {
     throw DependencyMissingError(
-        QStringLiteral("%1. %2").arg(CLIP_BACKEND_MISSING, backend_.unavailable_reason()).trimmed());
+        QStringLiteral("%1. %2").arg(clip_backend_missing(), backend_.unavailable_reason()).trimmed());
   }
   if (!is_available()) {
     throw FileNotFoundError(

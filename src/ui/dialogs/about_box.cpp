@@ -8,18 +8,24 @@
 
 namespace maquetra {
 
+namespace {
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(AboutBox)
+};
+}  // namespace
+
 QString about_text(const QString& version, const QString& licences_file) {
   QStringList lines{
-      QStringLiteral("Maquetra %1").arg(version),
+      Texts::tr("Maquetra %1").arg(version),
       QString(),
-      QStringLiteral("Marketing graphics for small businesses: social posts, stories, banners, flyers, posters, "
+      Texts::tr("Marketing graphics for small businesses: social posts, stories, banners, flyers, posters, "
                      "menus and business cards, made on this computer."),
       QString(),
-      QStringLiteral("Maquetra is free software under the GNU General Public License, version 3 or later."),
+      Texts::tr("Maquetra is free software under the GNU General Public License, version 3 or later."),
   };
   if (!licences_file.isEmpty()) {
     lines << QString()
-          << QStringLiteral("The components installed with it (ONNX Runtime, the background-removal model, fonts and "
+          << Texts::tr("The components installed with it (ONNX Runtime, the background-removal model, fonts and "
                             "icons) keep their own licences, listed in %1.")
                  .arg(QDir::toNativeSeparators(licences_file));
   }
@@ -32,7 +38,7 @@ QString installed_licences_file(const QString& program_dir) {
 }
 
 void show_about_box(QWidget* parent) {
-  user_interaction().inform(parent, QStringLiteral("About Maquetra"),
+  user_interaction().inform(parent, Texts::tr("About Maquetra"),
                             about_text(QCoreApplication::applicationVersion(),
                                        installed_licences_file(QCoreApplication::applicationDirPath())));
 }

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,7 +15,19 @@ namespace {
 const QString kInk = QStringLiteral("#0F172A");
 }  // namespace
 
-QString role_title(const QString& role) { return role.left(1).toUpper() + role.mid(1); }
+QString role_title(const QString& role) {
+  static const QHash<QString, const char*> titles{
+      {QStringLiteral("background"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Background")},
+      {QStringLiteral("surface"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Surface")},
+      {QStringLiteral("cta"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Call to action")},
+      {QStringLiteral("headline"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Headline")},
+      {QStringLiteral("body"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Body")},
+      {QStringLiteral("cta_text"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Call-to-action text")},
+      {QStringLiteral("body_text"), QT_TRANSLATE_NOOP("maquetra::BrandApplyPreviewDialog", "Body text")},
+  };
+  const auto found = titles.constFind(role);
+  return found != titles.cend() ? BrandApplyPreviewDialog::tr(*found) : role.left(1).toUpper() + role.mid(1);
+}
 
 QString swatch_text_color(const ColorRoles& roles, const QString& role, const QString& color) {
   const QString named = role == QLatin1String("background") || role == QLatin1String("surface") ? roles.body_text
@@ -43,16 +56,16 @@ void show_swatch(QLabel& label, const ColorRoles& roles, const QString& role, co
 
 QString contrast_mark_text(const RolePairContrast& pair) {
   const QString needs = contrast_ratio_text(pair.needed);
-  if (pair.passes()) return QStringLiteral("\u2713 Pass (needs %1)").arg(needs);
-  return QStringLiteral("\u2717 Fail (needs %1): Apply Brand uses %2 (%3)")
+  if (pair.passes()) return BrandApplyPreviewDialog::tr("\u2713 Pass (needs %1)").arg(needs);
+  return BrandApplyPreviewDialog::tr("\u2717 Fail (needs %1): Apply Brand uses %2 (%3)")
       .arg(needs, pair.adjusted, contrast_ratio_text(pair.adjusted_ratio));
 }
 
 BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Brand Preview"));
+  setWindowTitle(tr("Brand Preview"));
   resize(560, 340);
   auto* layout = new QVBoxLayout(this);
-  auto* intro = new QLabel(QStringLiteral("Review the generated brand roles before applying them to the canvas."));
+  auto* intro = new QLabel(tr("Review the generated brand roles before applying them to the canvas."));
   intro->setWordWrap(true);
   layout->addWidget(intro);
 
@@ -66,7 +79,7 @@ BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidge
   }
   layout->addLayout(swatches);
 
-  auto* reading = new QLabel(QStringLiteral("How text reads on the roles behind it in templates:"));
+  auto* reading = new QLabel(tr("How text reads on the roles behind it in templates:"));
   reading->setStyleSheet(QStringLiteral("color: #0F172A; font-size: 12px; font-weight: 600;"));
   layout->addWidget(reading);
   auto* pairs = new QGridLayout;
@@ -74,7 +87,7 @@ BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidge
   int row = 0;
   for (const RolePairContrast& pair : role_pair_contrasts(roles)) {
     const QString suffix = QString::number(row);
-    auto* sample = new QLabel(pair.text_role + QStringLiteral(" on ") + pair.ground_role);
+    auto* sample = new QLabel(tr("%1 on %2").arg(contrast_role_name(pair.text_role), contrast_role_name(pair.ground_role)));
     sample->setObjectName(QStringLiteral("contrastSample_") + suffix);
     sample->setStyleSheet(QStringLiteral("padding: 6px 10px; border-radius: 6px; background: %1; color: %2; "
                                          "font-weight: 600;")
@@ -94,7 +107,7 @@ BrandApplyPreviewDialog::BrandApplyPreviewDialog(const ColorRoles& roles, QWidge
 
   // The text colours Apply Brand will write, kept readable on their roles.
   const BrandTextColors applied = brand_text_colors(roles);
-  auto* text_colors = new QLabel(QStringLiteral("CTA text: %1 | Body text: %2").arg(applied.action, applied.plain));
+  auto* text_colors = new QLabel(tr("Call-to-action text: %1 | Body text: %2").arg(applied.action, applied.plain));
   text_colors->setStyleSheet(QStringLiteral("color: #475569; font-size: 11px;"));
   layout->addWidget(text_colors);
 

@@ -21,7 +21,7 @@ class BrandApplyPreviewDialog : public QDialog {
 
 // "✓ Pass (needs 3:1)", or "✗ Fail (needs 4.5:1): Apply Brand uses #1F3A93 (5.2:1)".
 QString contrast_mark_text(const RolePairContrast& pair);
-// The role name with a capital first letter ("Cta" for cta).
+// The role's name in full, as the user reads it ("Call to action" for cta).
 QString role_title(const QString& role);
 // The text colour a role's swatch (of colour `color`) is written in: `body_text` on
 // background and surface, `cta_text` on cta, `headline` on headline and body, unless that

@@ -47,51 +47,53 @@ void add_lines(QStringList& lines, const QStringList& entries, const QString& pr
 
 BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_service, QWidget* parent)
     : QDialog(parent), brand_(brand_profile_service) {
-  setWindowTitle(QStringLiteral("Brand Profile"));
+  setWindowTitle(tr("Brand Profile"));
   const BrandProfile stored = brand_.load_profile();
 
   auto* form = new QFormLayout;
   business_name_ = add_line(QStringLiteral("businessNameEdit"), stored.business_name);
-  form->addRow(QStringLiteral("Business name"), business_name_);
+  form->addRow(tr("Business name"), business_name_);
 
   business_type_ = new QComboBox;
   business_type_->setObjectName(QStringLiteral("businessTypeBox"));
   for (const auto& [key, name] : brand_.list_business_types()) business_type_->addItem(name, key);
   const int type_index = business_type_->findData(stored.business_type);
   if (type_index >= 0) business_type_->setCurrentIndex(type_index);
-  form->addRow(QStringLiteral("Business type"), business_type_);
+  form->addRow(tr("Business type"), business_type_);
 
   tagline_ = add_line(QStringLiteral("taglineEdit"), stored.tagline);
-  form->addRow(QStringLiteral("Tagline"), tagline_);
+  form->addRow(tr("Tagline"), tagline_);
 
   logo_path_ = add_line(QStringLiteral("logoPathEdit"), stored.logo_path);
-  auto* browse = new QPushButton(QStringLiteral("Browse"));
-  auto* extract = new QPushButton(QStringLiteral("Extract Colors"));
+  auto* browse = new QPushButton(tr("Browse"));
+  auto* extract = new QPushButton(tr("Extract Colors"));
   connect(browse, &QPushButton::clicked, this, &BrandProfileDialog::_browse_logo);
   connect(extract, &QPushButton::clicked, this, &BrandProfileDialog::_extract_colors);
   auto* logo_row = new QHBoxLayout;
   logo_row->addWidget(logo_path_, 1);
   logo_row->addWidget(browse);
   logo_row->addWidget(extract);
-  form->addRow(QStringLiteral("Logo path"), logo_row);
+  form->addRow(tr("Logo path"), logo_row);
 
   primary_ = add_line(QStringLiteral("primaryColorEdit"), stored.primary_color);
   secondary_ = add_line(QStringLiteral("secondaryColorEdit"), stored.secondary_color);
   accent_ = add_line(QStringLiteral("accentColorEdit"), stored.accent_color);
   // Each colour has a swatch whose dialog offers the kit's colours as they stand now.
   const std::pair<const char*, QLineEdit*> colour_rows[] = {
-      {"Primary color", primary_}, {"Secondary color", secondary_}, {"Accent color", accent_}};
+      {QT_TR_NOOP("Primary color"), primary_},
+      {QT_TR_NOOP("Secondary color"), secondary_},
+      {QT_TR_NOOP("Accent color"), accent_}};
   for (const auto& [label, field] : colour_rows) {
     auto* swatch = new ColourSwatchButton(field);
     swatch->set_custom_colours([this] { return brand_colours(values()); });
-    form->addRow(QString::fromLatin1(label), colour_row(field, swatch));
+    form->addRow(tr(label), colour_row(field, swatch));
   }
 
   style_preset_ = new QComboBox;
   style_preset_->setObjectName(QStringLiteral("stylePresetBox"));
   for (const StylePreset& preset : brand_.list_style_presets()) style_preset_->addItem(preset.name, preset.preset_id);
   style_preset_->setCurrentIndex(std::max(0, style_preset_->findData(stored.style_preset_id)));
-  form->addRow(QStringLiteral("Style preset"), style_preset_);
+  form->addRow(tr("Style preset"), style_preset_);
 
   auto* preview = new QWidget;
   auto* preview_layout = new QVBoxLayout(preview);
@@ -105,15 +107,15 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
   }
   preview_layout->addLayout(swatches);
   auto* note = new QLabel(brand_.palette_extractor_available()
-                              ? QStringLiteral("Logo color extraction is available.")
-                              : QStringLiteral("Install the palette-extraction component to extract colors "
+                              ? tr("Logo color extraction is available.")
+                              : tr("Install the palette-extraction component to extract colors "
                                                "from a logo automatically."));
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("color: #64748B; font-size: 11px;"));
   contrast_ = wrapped_label("brandContrastSummary", "font-size: 11px;");
   preview_layout->addWidget(contrast_);
   preview_layout->addWidget(note);
-  form->addRow(QStringLiteral("Role preview"), preview);
+  form->addRow(tr("Role preview"), preview);
 
   auto* readiness = new QWidget;
   auto* readiness_layout = new QVBoxLayout(readiness);
@@ -123,7 +125,7 @@ BrandProfileDialog::BrandProfileDialog(const BrandProfileService& brand_profile_
   readiness_details_ = wrapped_label("brandReadinessDetails", "color: #475569; font-size: 11px;");
   readiness_layout->addWidget(readiness_summary_);
   readiness_layout->addWidget(readiness_details_);
-  form->addRow(QStringLiteral("Brand readiness"), readiness);
+  form->addRow(tr("Brand readiness"), readiness);
 
   for (QLineEdit* field : {business_name_, tagline_, logo_path_, primary_, secondary_, accent_}) {
     connect(field, &QLineEdit::textChanged, this, &BrandProfileDialog::refresh_preview);
@@ -165,15 +167,15 @@ BrandProfile BrandProfileDialog::values() const {
 }
 
 void BrandProfileDialog::_browse_logo() {
-  const QString path = user_interaction().open_file(this, QStringLiteral("Choose Logo"), logo_path_->text(),
-                                                    QStringLiteral("Images (*.png *.jpg *.jpeg *.svg *.webp)"));
+  const QString path = user_interaction().open_file(this, tr("Choose Logo"), logo_path_->text(),
+                                                    tr("Images (*.png *.jpg *.jpeg *.svg *.webp)"));
   if (!path.isEmpty()) logo_path_->setText(path);
 }
 
 void BrandProfileDialog::_extract_colors() {
   const QString path = logo_path_->text().trimmed();
   if (path.isEmpty()) {
-    user_interaction().inform(this, QStringLiteral("Extract Colors"), QStringLiteral("Choose a logo image first."));
+    user_interaction().inform(this, tr("Extract Colors"), tr("Choose a logo image first."));
     return;
   }
   try {
@@ -182,7 +184,7 @@ void BrandProfileDialog::_extract_colors() {
     secondary_->setText(colors.secondary);
     accent_->setText(colors.accent);
   } catch (const std::exception& error) {
-    user_interaction().inform(this, QStringLiteral("Extract Colors"), QString::fromUtf8(error.what()));
+    user_interaction().inform(this, tr("Extract Colors"), QString::fromUtf8(error.what()));
   }
 }
 
@@ -205,13 +207,13 @@ void BrandProfileDialog::refresh_preview() {
 void BrandProfileDialog::refresh_readiness() {
   const BrandReadiness readiness = brand_.readiness_summary();
   readiness_summary_->setText(
-      QStringLiteral("Brand readiness: %1%\n%2").arg(readiness.score).arg(readiness.headline));
+      tr("Brand readiness: %1%\n%2").arg(readiness.score).arg(readiness.headline));
   QStringList lines;
-  add_lines(lines, readiness.strengths, QStringLiteral("Strength: "));
-  add_lines(lines, readiness.blockers, QStringLiteral("Blocker: "));
-  add_lines(lines, readiness.warnings, QStringLiteral("Warning: "));
+  add_lines(lines, readiness.strengths, tr("Strength: "));
+  add_lines(lines, readiness.blockers, tr("Blocker: "));
+  add_lines(lines, readiness.warnings, tr("Warning: "));
   readiness_details_->setText(lines.isEmpty()
-                                  ? QStringLiteral("Brand setup is ready to apply across templates and exports.")
+                                  ? tr("Brand setup is ready to apply across templates and exports.")
                                   : lines.join(QLatin1Char('\n')));
 }
 

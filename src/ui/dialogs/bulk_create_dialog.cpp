@@ -26,23 +26,22 @@ namespace maquetra {
 
 namespace {
 
-const QString TABLE_FILTER = QStringLiteral("Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)");
 const QColor PROBLEM_COLOUR(0xB4, 0x23, 0x18);
 
 QString kind_text(MergeFieldKind kind) {
   switch (kind) {
-    case MergeFieldKind::Text: return QStringLiteral("Text");
-    case MergeFieldKind::Picture: return QStringLiteral("Picture");
-    case MergeFieldKind::Colour: return QStringLiteral("Colour");
+    case MergeFieldKind::Text: return BulkCreateDialog::tr("Text");
+    case MergeFieldKind::Picture: return BulkCreateDialog::tr("Picture");
+    case MergeFieldKind::Colour: return BulkCreateDialog::tr("Colour");
   }
   return {};
 }
 
 QString status_text(const QString& status) {
-  if (status == QLatin1String(BatchStatus::Complete)) return QStringLiteral("Done");
-  if (status == QLatin1String(BatchStatus::Incomplete)) return QStringLiteral("Done, with problems");
-  if (status == QLatin1String(BatchStatus::Skipped)) return QStringLiteral("Skipped");
-  return QStringLiteral("Failed");
+  if (status == QLatin1String(BatchStatus::Complete)) return BulkCreateDialog::tr("Done");
+  if (status == QLatin1String(BatchStatus::Incomplete)) return BulkCreateDialog::tr("Done, with problems");
+  if (status == QLatin1String(BatchStatus::Skipped)) return BulkCreateDialog::tr("Skipped");
+  return BulkCreateDialog::tr("Failed");
 }
 
 QTreeWidget* make_tree(const QStringList& headers, QWidget* parent) {
@@ -65,7 +64,7 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
       asset_dir_(asset_dir),
       preview_(std::move(preview)),
       runner_(runner) {
-  setWindowTitle(QStringLiteral("Bulk Create"));
+  setWindowTitle(tr("Bulk Create"));
   setObjectName(QStringLiteral("bulkCreateDialog"));
   resize(640, 760);
   auto* layout = new QVBoxLayout(this);
@@ -77,9 +76,9 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
   layout->addWidget(intro);
 
   auto* table_row = new QHBoxLayout;
-  table_label_ = new QLabel(QStringLiteral("No table chosen"), this);
+  table_label_ = new QLabel(tr("No table chosen"), this);
   table_label_->setObjectName(QStringLiteral("bulkTableLabel"));
-  auto* choose = new QPushButton(QStringLiteral("Choose Table..."), this);
+  auto* choose = new QPushButton(tr("Choose Table..."), this);
   connect(choose, &QPushButton::clicked, this, &BulkCreateDialog::choose_table);
   table_row->addWidget(table_label_, 1);
   table_row->addWidget(choose);
@@ -89,25 +88,25 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
   layout->addWidget(table_notes_);
 
   auto* lists = new QHBoxLayout;
-  auto* fields_box = new QGroupBox(QStringLiteral("Placeholders in the design"), this);
+  auto* fields_box = new QGroupBox(tr("Placeholders in the design"), this);
   auto* fields_layout = new QVBoxLayout(fields_box);
-  fields_ = make_tree({QStringLiteral("Placeholder"), QStringLiteral("Layer"), QStringLiteral("Takes"), QStringLiteral("Column")}, fields_box);
+  fields_ = make_tree({tr("Placeholder"), tr("Layer"), tr("Takes"), tr("Column")}, fields_box);
   fields_->setObjectName(QStringLiteral("bulkFields"));
   fields_layout->addWidget(fields_);
-  auto* columns_box = new QGroupBox(QStringLiteral("Columns of the table"), this);
+  auto* columns_box = new QGroupBox(tr("Columns of the table"), this);
   auto* columns_layout = new QVBoxLayout(columns_box);
-  columns_ = make_tree({QStringLiteral("Column"), QStringLiteral("Used")}, columns_box);
+  columns_ = make_tree({tr("Column"), tr("Used")}, columns_box);
   columns_->setObjectName(QStringLiteral("bulkColumns"));
   columns_layout->addWidget(columns_);
   lists->addWidget(fields_box, 3);
   lists->addWidget(columns_box, 2);
   layout->addLayout(lists, 2);
 
-  auto* links_box = new QGroupBox(QStringLiteral("Link picture layers to columns"), this);
+  auto* links_box = new QGroupBox(tr("Link picture layers to columns"), this);
   auto* links_layout = new QVBoxLayout(links_box);
   links_ = new QTableWidget(0, 2, links_box);
   links_->setObjectName(QStringLiteral("bulkLinks"));
-  links_->setHorizontalHeaderLabels({QStringLiteral("Picture layer"), QStringLiteral("Column")});
+  links_->setHorizontalHeaderLabels({tr("Picture layer"), tr("Column")});
   links_->horizontalHeader()->setStretchLastSection(true);
   links_->verticalHeader()->hide();
   links_->setMaximumHeight(120);
@@ -121,7 +120,7 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
   layout->addWidget(blockers_);
 
   auto* preview_row = new QHBoxLayout;
-  preview_box_ = new QCheckBox(QStringLiteral("Preview row on the canvas"), this);
+  preview_box_ = new QCheckBox(tr("Preview row on the canvas"), this);
   preview_box_->setObjectName(QStringLiteral("bulkPreview"));
   row_box_ = new QSpinBox(this);
   row_box_->setObjectName(QStringLiteral("bulkPreviewRow"));
@@ -140,16 +139,16 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
   auto* output = new QFormLayout;
   format_box_ = new QComboBox(this);
   format_box_->setObjectName(QStringLiteral("bulkFormat"));
-  format_box_->addItem(QStringLiteral("PNG pictures"), int(MergeFormat::Png));
-  format_box_->addItem(QStringLiteral("JPEG pictures"), int(MergeFormat::Jpg));
-  format_box_->addItem(QStringLiteral("PDF documents"), int(MergeFormat::Pdf));
-  format_box_->addItem(QStringLiteral("Print PDFs (bleed and crop marks)"), int(MergeFormat::PrintPdf));
-  format_box_->addItem(QStringLiteral("Project folders"), int(MergeFormat::Project));
+  format_box_->addItem(tr("PNG pictures"), int(MergeFormat::Png));
+  format_box_->addItem(tr("JPEG pictures"), int(MergeFormat::Jpg));
+  format_box_->addItem(tr("PDF documents"), int(MergeFormat::Pdf));
+  format_box_->addItem(tr("Print PDFs (bleed and crop marks)"), int(MergeFormat::PrintPdf));
+  format_box_->addItem(tr("Project folders"), int(MergeFormat::Project));
   connect(format_box_, &QComboBox::currentIndexChanged, this, [this] {
     rebuild_plan();
     show_plan();
   });
-  output->addRow(QStringLiteral("Create"), format_box_);
+  output->addRow(tr("Create"), format_box_);
   name_edit_ = new QLineEdit(this);
   name_edit_->setObjectName(QStringLiteral("bulkNames"));
   name_edit_->setPlaceholderText(name_part(file_name_part(design_.name)) + QStringLiteral("-{{row}}"));
@@ -157,16 +156,16 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
     rebuild_plan();
     show_plan();
   });
-  output->addRow(QStringLiteral("Names"), name_edit_);
+  output->addRow(tr("Names"), name_edit_);
   auto* out_row = new QHBoxLayout;
   out_edit_ = new QLineEdit(default_out_dir, this);
   out_edit_->setObjectName(QStringLiteral("bulkOutDir"));
-  auto* choose_out = new QPushButton(QStringLiteral("Choose..."), this);
+  auto* choose_out = new QPushButton(tr("Choose..."), this);
   connect(choose_out, &QPushButton::clicked, this, &BulkCreateDialog::choose_out_dir);
   out_row->addWidget(out_edit_, 1);
   out_row->addWidget(choose_out);
-  output->addRow(QStringLiteral("Folder"), out_row);
-  skip_box_ = new QCheckBox(QStringLiteral("Skip rows with problems (otherwise they are created with the placeholder kept)"), this);
+  output->addRow(tr("Folder"), out_row);
+  skip_box_ = new QCheckBox(tr("Skip rows with problems (otherwise they are created with the placeholder kept)"), this);
   output->addRow(QString(), skip_box_);
   layout->addLayout(output);
 
@@ -178,22 +177,22 @@ BulkCreateDialog::BulkCreateDialog(JobRunner& runner, const ProjectModel& design
   progress_label_->setWordWrap(true);
   layout->addWidget(progress_);
   layout->addWidget(progress_label_);
-  results_view_ = make_tree({QStringLiteral("Row"), QStringLiteral("Name"), QStringLiteral("Result"), QStringLiteral("Problems")}, this);
+  results_view_ = make_tree({tr("Row"), tr("Name"), tr("Result"), tr("Problems")}, this);
   results_view_->setObjectName(QStringLiteral("bulkResults"));
   results_view_->hide();
   layout->addWidget(results_view_, 2);
 
   auto* buttons = new QHBoxLayout;
-  open_folder_button_ = new QPushButton(QStringLiteral("Open Folder"), this);
+  open_folder_button_ = new QPushButton(tr("Open Folder"), this);
   open_folder_button_->hide();
   connect(open_folder_button_, &QPushButton::clicked, this, [this] { open_in_file_explorer(out_edit_->text(), this); });
-  create_button_ = new QPushButton(QStringLiteral("Create"), this);
+  create_button_ = new QPushButton(tr("Create"), this);
   create_button_->setObjectName(QStringLiteral("bulkCreate"));
   create_button_->setEnabled(false);
   create_button_->setDefault(true);
-  cancel_button_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_button_ = new QPushButton(tr("Cancel"), this);
   cancel_button_->hide();
-  close_button_ = new QPushButton(QStringLiteral("Close"), this);
+  close_button_ = new QPushButton(tr("Close"), this);
   connect(create_button_, &QPushButton::clicked, this, &BulkCreateDialog::start);
   connect(cancel_button_, &QPushButton::clicked, this, &BulkCreateDialog::cancel);
   connect(close_button_, &QPushButton::clicked, this, &BulkCreateDialog::reject);
@@ -223,12 +222,13 @@ void BulkCreateDialog::showEvent(QShowEvent* event) {
 
 void BulkCreateDialog::choose_table() {
   const QString start = table_path_.isEmpty() ? project_dir_ : QFileInfo(table_path_).absolutePath();
-  const QString path = user_interaction().open_file(this, QStringLiteral("Choose Table"), start, TABLE_FILTER);
+  const QString path = user_interaction().open_file(this, tr("Choose Table"), start,
+                                                     tr("Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)"));
   if (!path.isEmpty()) set_table(path);
 }
 
 void BulkCreateDialog::choose_out_dir() {
-  const QString folder = user_interaction().choose_folder(this, QStringLiteral("Choose Folder"), out_edit_->text());
+  const QString folder = user_interaction().choose_folder(this, tr("Choose Folder"), out_edit_->text());
   if (!folder.isEmpty()) out_edit_->setText(folder);
 }
 
@@ -241,7 +241,7 @@ void BulkCreateDialog::set_table(const QString& path) {
     const std::unique_ptr<TableReader> table = open_table(path);
     header_ = table->header();
     row_count_ = count_table_rows(path);
-    table_notes_->setText(QStringLiteral("%1, %2 row(s)").arg(table->description()).arg(row_count_));
+    table_notes_->setText(tr("%1, %n row(s)", nullptr, int(row_count_)).arg(table->description()));
     table_notes_->setStyleSheet(QString());
   } catch (const std::exception& error) {
     table_notes_->setText(QString::fromUtf8(error.what()));
@@ -258,7 +258,7 @@ void BulkCreateDialog::set_table(const QString& path) {
     name->setFlags(Qt::ItemIsEnabled);
     links_->setItem(row, 0, name);
     auto* columns = new QComboBox(links_);
-    columns->addItem(QStringLiteral("(not linked)"));
+    columns->addItem(tr("(not linked)"));
     for (const QString& column : header_) {
       if (!column.isEmpty()) columns->addItem(column);
     }
@@ -304,17 +304,17 @@ void BulkCreateDialog::show_plan() {
   if (plan_) {
     QStringList used;
     for (const MergeField& field : plan_->fields()) {
-      const QString layer = field.layer_id.isEmpty() ? QStringLiteral("Page background") : field.layer_name;
-      const QString page = design_.page_count() > 1 ? QStringLiteral(" (page %1)").arg(field.page + 1) : QString();
+      const QString layer = field.layer_id.isEmpty() ? tr("Page background") : field.layer_name;
+      const QString page = design_.page_count() > 1 ? tr(" (page %1)").arg(field.page + 1) : QString();
       auto* item = new QTreeWidgetItem(fields_, {QStringLiteral("{{%1}}").arg(field.column), layer + page,
-                                                 kind_text(field.kind), field.matched ? QStringLiteral("Found") : QStringLiteral("No such column")});
+                                                 kind_text(field.kind), field.matched ? tr("Found") : tr("No such column")});
       if (!field.matched) item->setForeground(3, PROBLEM_COLOUR);
       used << column_key(field.column);
     }
     for (qsizetype i = 0; i < header_.size(); ++i) {
       const QString& name = header_[i];
-      auto* item = new QTreeWidgetItem(columns_, {name.isEmpty() ? QStringLiteral("(column %1, no name)").arg(i + 1) : name,
-                                                  used.contains(column_key(name)) && !name.isEmpty() ? QStringLiteral("Yes") : QStringLiteral("No")});
+      auto* item = new QTreeWidgetItem(columns_, {name.isEmpty() ? tr("(column %1, no name)").arg(i + 1) : name,
+                                                  used.contains(column_key(name)) && !name.isEmpty() ? tr("Yes") : tr("No")});
       if (name.isEmpty()) item->setForeground(0, PROBLEM_COLOUR);
     }
     for (int c = 0; c < fields_->columnCount(); ++c) fields_->resizeColumnToContents(c);
@@ -325,8 +325,8 @@ void BulkCreateDialog::show_plan() {
   row_box_->setRange(1, std::max(1, row_count_));
   const bool ready = plan_ && plan_->blockers().isEmpty() && row_count_ > 0 && !running();
   create_button_->setEnabled(ready);
-  create_button_->setText(row_count_ > 0 ? QStringLiteral("Create %1 Designs").arg(settings().shard.size_of(row_count_))
-                                         : QStringLiteral("Create"));
+  create_button_->setText(row_count_ > 0 ? tr("Create %1 Designs").arg(settings().shard.size_of(row_count_))
+                                         : tr("Create"));
 }
 
 std::optional<TableRow> BulkCreateDialog::read_row(int number) const {
@@ -360,8 +360,8 @@ void BulkCreateDialog::refresh_preview() {
     const MergedRow merged = plan_->merge(*row);
     if (preview_) preview_(&merged);
     row_problems_->setText(merged.problems.isEmpty()
-                               ? QStringLiteral("Row %1 is complete.").arg(row->number)
-                               : QStringLiteral("Row %1: %2").arg(row->number).arg(merged.problems.join(QStringLiteral("; "))));
+                               ? tr("Row %1 is complete.").arg(row->number)
+                               : tr("Row %1: %2").arg(row->number).arg(merged.problems.join(QStringLiteral("; "))));
   } catch (const std::exception& error) {
     row_problems_->setText(QString::fromUtf8(error.what()));
   }
@@ -371,7 +371,7 @@ void BulkCreateDialog::start() {
   if (running() || !plan_ || !plan_->blockers().isEmpty()) return;
   const BulkMergeSettings chosen = settings();
   if (chosen.out_dir.isEmpty()) {
-    user_interaction().inform(this, QStringLiteral("Bulk Create"), QStringLiteral("Choose the folder the designs go to."));
+    user_interaction().inform(this, tr("Bulk Create"), tr("Choose the folder the designs go to."));
     return;
   }
   results_.clear();
@@ -380,7 +380,7 @@ void BulkCreateDialog::start() {
   open_folder_button_->hide();
   progress_->setRange(0, 0);
   progress_->show();
-  progress_label_->setText(QStringLiteral("Creating..."));
+  progress_label_->setText(tr("Creating..."));
   create_button_->setEnabled(false);
   cancel_button_->show();
   close_button_->setEnabled(false);
@@ -412,7 +412,7 @@ void BulkCreateDialog::start() {
   connect(job_, &RunningJob::progress, this, [this](int done, int total, const QString& text) {
     progress_->setRange(0, std::max(1, total));
     progress_->setValue(done);
-    if (!text.isEmpty()) progress_label_->setText(QStringLiteral("Creating %1 of %2: %3").arg(done + 1).arg(total).arg(text));
+    if (!text.isEmpty()) progress_label_->setText(tr("Creating %1 of %2: %3").arg(done + 1).arg(total).arg(text));
   });
 }
 
@@ -433,8 +433,8 @@ void BulkCreateDialog::show_results(const QString& failure) {
   results_view_->setVisible(!results_.empty());
   progress_->setRange(0, 1);
   progress_->setValue(failure.isEmpty() ? 1 : 0);
-  QString summary = QStringLiteral("Created %1 design(s): %2 complete, %3 with problems, %4 skipped, %5 failed.")
-                        .arg(counts.complete + counts.incomplete)
+  QString summary = tr("Created %n design(s): %1 complete, %2 with problems, %3 skipped, %4 failed.", nullptr,
+                       int(counts.complete + counts.incomplete))
                         .arg(counts.complete)
                         .arg(counts.incomplete)
                         .arg(counts.skipped)

@@ -41,7 +41,7 @@ QLineEdit* named_line(const char* object_name) {
 CampaignManagerDialog::CampaignManagerDialog(QList<CampaignDefinition> campaigns,
                                              const QList<QPair<QString, QString>>& template_options, QWidget* parent)
     : QDialog(parent), campaigns_(std::move(campaigns)) {
-  setWindowTitle(QStringLiteral("Campaign Manager"));
+  setWindowTitle(tr("Campaign Manager"));
   resize(760, 420);
 
   list_ = new QListWidget;
@@ -55,14 +55,14 @@ CampaignManagerDialog::CampaignManagerDialog(QList<CampaignDefinition> campaigns
   business_type_ = business_type_box();
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Name"), name_);
-  form->addRow(QStringLiteral("Template"), template_);
-  form->addRow(QStringLiteral("Use case"), use_case_);
-  form->addRow(QStringLiteral("Pack sizes"), pack_sizes_);
-  form->addRow(QStringLiteral("Business type"), business_type_);
+  form->addRow(tr("Name"), name_);
+  form->addRow(tr("Template"), template_);
+  form->addRow(tr("Use case"), use_case_);
+  form->addRow(tr("Pack sizes"), pack_sizes_);
+  form->addRow(tr("Business type"), business_type_);
   auto* editor = new QVBoxLayout;
   editor->addLayout(form);
-  editor->addWidget(new QLabel(QStringLiteral("Edit saved campaign packs")));
+  editor->addWidget(new QLabel(tr("Edit saved campaign packs")));
   auto* actions = new QHBoxLayout;
   const QList<QPair<QString, std::function<void()>>> buttons = {
       {"Add Campaign", [this] { _add_campaign(); }},   {"Duplicate", [this] { _duplicate_campaign(); }},
@@ -104,11 +104,11 @@ void CampaignManagerDialog::_add_campaign() {
   save_current();
   CampaignDefinition campaign;
   campaign.campaign_id = QStringLiteral("custom_%1").arg(campaigns_.size() + 1);
-  campaign.name = QStringLiteral("New Campaign");
+  campaign.name = tr("New Campaign");
   campaign.template_id = template_->currentData().toString();
   campaign.template_name = template_->currentIndex() >= 0 ? template_->currentText() : QString();
-  campaign.pack_sizes = {QStringLiteral("Instagram Post"), QStringLiteral("Facebook Link")};
-  campaign.use_case = QStringLiteral("Custom campaign");
+  campaign.pack_sizes = {tr("Instagram Post"), tr("Facebook Link")};
+  campaign.use_case = tr("Custom campaign");
   campaigns_.append(campaign);
   show_row(int(campaigns_.size()) - 1);
 }
@@ -118,7 +118,7 @@ void CampaignManagerDialog::_duplicate_campaign() {
   save_current();
   CampaignDefinition copy = campaigns_[current_];
   copy.campaign_id = QStringLiteral("%1_copy_%2").arg(copy.campaign_id).arg(campaigns_.size() + 1);
-  copy.name += QStringLiteral(" Copy");
+  copy.name = tr("%1 Copy").arg(copy.name);
   campaigns_.append(copy);
   show_row(int(campaigns_.size()) - 1);
 }
@@ -200,7 +200,7 @@ void CampaignManagerDialog::save_current() {
 
 QString CampaignManagerDialog::chosen_name() const {
   const QString name = name_->text().trimmed();
-  return name.isEmpty() ? QStringLiteral("Campaign") : name;
+  return name.isEmpty() ? tr("Campaign") : name;
 }
 
 }  // namespace maquetra

@@ -42,7 +42,7 @@ QString details_text(const std::vector<ExportReviewLine>& lines, bool with_fixes
                                : line.text.toHtmlEscaped();
     const QString fix = readiness_fix_label(line.fix);
     if (with_fixes && !fix.isEmpty()) {
-      row += QStringLiteral(" &middot; <a href=\"%1%2\">%3</a>").arg(kFixLink).arg(i).arg(fix.toHtmlEscaped());
+      row += ExportDialog::tr(" &middot; <a href=\"%1%2\">%3</a>").arg(kFixLink).arg(i).arg(fix.toHtmlEscaped());
     }
     rows << row;
   }
@@ -53,7 +53,7 @@ QString details_text(const std::vector<ExportReviewLine>& lines, bool with_fixes
 
 ExportDialog::ExportDialog(QWidget* parent, ReadinessProvider readiness_provider)
     : QDialog(parent), readiness_provider_(std::move(readiness_provider)) {
-  setWindowTitle(QStringLiteral("Export Review"));
+  setWindowTitle(tr("Export Review"));
   auto* layout = new QVBoxLayout(this);
   // The choices scroll as a whole when the screen is too small for them; the review lines
   // and the buttons below stay in sight.
@@ -69,13 +69,13 @@ ExportDialog::ExportDialog(QWidget* parent, ReadinessProvider readiness_provider
   format_ = new QComboBox(choices);
   format_->setObjectName(QStringLiteral("exportFormat"));
   format_->addItems({QStringLiteral("PNG"), QStringLiteral("JPG"), QStringLiteral("PDF")});
-  form->addRow(QStringLiteral("Format"), format_);
-  transparent_ = new QCheckBox(QStringLiteral("Transparent background (PNG only)"), choices);
+  form->addRow(tr("Format"), format_);
+  transparent_ = new QCheckBox(tr("Transparent background (PNG only)"), choices);
   form->addRow(transparent_);
   quality_ = new QSpinBox(choices);
   quality_->setRange(50, 100);
   quality_->setValue(92);
-  form->addRow(QStringLiteral("JPG quality"), quality_);
+  form->addRow(tr("JPG quality"), quality_);
   pack_ = new QComboBox(choices);
   pack_->setObjectName(QStringLiteral("exportPack"));
   const std::pair<const char*, const char*> packs[] = {
@@ -89,18 +89,18 @@ ExportDialog::ExportDialog(QWidget* parent, ReadinessProvider readiness_provider
       {"Custom batch", "custom_batch"},
   };
   for (const auto& [text, key] : packs) pack_->addItem(QString::fromUtf8(text), QString::fromUtf8(key));
-  form->addRow(QStringLiteral("Export pack"), pack_);
+  form->addRow(tr("Export pack"), pack_);
   sizes_ = new SizeChecklist(choices);
-  form->addRow(QStringLiteral("Batch sizes"), sizes_);
+  form->addRow(tr("Batch sizes"), sizes_);
   prefix_ = new QLineEdit(choices);
   prefix_->setObjectName(QStringLiteral("filenamePrefix"));
-  prefix_->setPlaceholderText(QStringLiteral("Optional batch prefix"));
-  form->addRow(QStringLiteral("Filename prefix"), prefix_);
-  include_original_ = new QCheckBox(QStringLiteral("Include original canvas size in batch export"), choices);
+  prefix_->setPlaceholderText(tr("Optional batch prefix"));
+  form->addRow(tr("Filename prefix"), prefix_);
+  include_original_ = new QCheckBox(tr("Include original canvas size in batch export"), choices);
   form->addRow(include_original_);
-  separate_folders_ = new QCheckBox(QStringLiteral("Create a subfolder per exported size"), choices);
+  separate_folders_ = new QCheckBox(tr("Create a subfolder per exported size"), choices);
   form->addRow(separate_folders_);
-  relayout_ = new QCheckBox(QStringLiteral("Re-lay out for each size"), choices);
+  relayout_ = new QCheckBox(tr("Re-lay out for each size"), choices);
   form->addRow(relayout_);
 
   note_ = wrapped_label(this, QStringLiteral("color: #64748B; font-size: 11px;"));
@@ -115,8 +115,8 @@ ExportDialog::ExportDialog(QWidget* parent, ReadinessProvider readiness_provider
   layout->addWidget(readiness_details_);
 
   auto* buttons = new QDialogButtonBox(this);
-  export_button_ = buttons->addButton(QStringLiteral("Export Now"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  export_button_ = buttons->addButton(tr("Export Now"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &ExportDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -190,7 +190,7 @@ void ExportDialog::set_fix_handler(FixHandler handler) {
 void ExportDialog::accept() {
   if (review_.open_items > 0 &&
       user_interaction().choose(this, windowTitle(), open_items_question(review_.open_items),
-                                {QStringLiteral("Export"), QStringLiteral("Review")}) != 0) {
+                                {tr("Export"), tr("Review")}) != 0) {
     return;
   }
   QDialog::accept();

@@ -20,9 +20,9 @@ namespace maquetra {
 namespace {
 
 QString type_text(const QString& kind) {
-  if (kind == QLatin1String("file_model")) return QStringLiteral("File Model");
-  if (kind == QLatin1String("folder_model")) return QStringLiteral("Folder Model");
-  return QStringLiteral("Dependency");
+  if (kind == QLatin1String("file_model")) return ModelManagerDialog::tr("File Model");
+  if (kind == QLatin1String("folder_model")) return ModelManagerDialog::tr("Folder Model");
+  return ModelManagerDialog::tr("Dependency");
 }
 
 }  // namespace
@@ -33,13 +33,13 @@ ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
       summary_(new QLabel),
       table_(new QTableWidget(0, 5)),
       weights_(new QComboBox) {
-  setWindowTitle(QStringLiteral("Model Manager"));
+  setWindowTitle(tr("Model Manager"));
   resize(820, 460);
 
   summary_->setWordWrap(true);
-  table_->setHorizontalHeaderLabels({QStringLiteral("Type"), QStringLiteral("Model/Backend"),
-                                     QStringLiteral("Required For"), QStringLiteral("Installed"),
-                                     QStringLiteral("Path / Install")});
+  table_->setHorizontalHeaderLabels({tr("Type"), tr("Model"),
+                                     tr("Required For"), tr("Installed"),
+                                     tr("Path / Install")});
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,23 +51,23 @@ ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
     connect(button, &QPushButton::clicked, this, action);
     buttons->addWidget(button);
   };
-  add_button(QStringLiteral("Install Upscale Model (ONNX)..."), [this] { install_upscale_model(); });
-  add_button(QStringLiteral("Remove Upscale Model"), [this] {
-    remove_model(QStringLiteral("upscale_onnx"), QStringLiteral("Upscale model removed."));
+  add_button(tr("Install Upscale Model (ONNX)..."), [this] { install_upscale_model(); });
+  add_button(tr("Remove Upscale Model"), [this] {
+    remove_model(QStringLiteral("upscale_onnx"), tr("Upscale model removed."));
   });
-  add_button(QStringLiteral("Install Image Model Folder..."), [this] { install_image_model(); });
-  add_button(QStringLiteral("Remove Image Model"), [this] {
-    remove_model(QStringLiteral("text_to_image_model"), QStringLiteral("Text-to-image model removed."));
+  add_button(tr("Install Image Model Folder..."), [this] { install_image_model(); });
+  add_button(tr("Remove Image Model"), [this] {
+    remove_model(QStringLiteral("text_to_image_model"), tr("Text-to-image model removed."));
   });
-  add_button(QStringLiteral("Background Removal Install Help"), [this] { show_background_removal_help(); });
-  add_button(QStringLiteral("Refresh"), [this] { refresh(); });
+  add_button(tr("Background Removal Install Help"), [this] { show_background_removal_help(); });
+  add_button(tr("Refresh"), [this] { refresh(); });
   buttons->addStretch();
-  add_button(QStringLiteral("Close"), [this] { accept(); });
+  add_button(tr("Close"), [this] { accept(); });
 
   weights_->setObjectName(QStringLiteral("backgroundWeights"));
   connect(weights_, &QComboBox::activated, this, [this] { choose_background_weights(); });
   auto* weights_row = new QHBoxLayout;
-  weights_row->addWidget(new QLabel(QStringLiteral("Background removal weights:")));
+  weights_row->addWidget(new QLabel(tr("Background removal weights:")));
   weights_row->addWidget(weights_);
   weights_row->addStretch();
 
@@ -81,8 +81,8 @@ ModelManagerDialog::ModelManagerDialog(ModelManager& manager, QWidget* parent)
 
 void ModelManagerDialog::refresh() {
   summary_->setText(
-      QStringLiteral("Install local models and backends into Maquetra so AI tools work natively.\n\n"
-                     "User-writable model folder:\n%1")
+      tr("Add AI models to Maquetra so that its AI tools run right on this computer.\n\n"
+         "Your models folder:\n%1")
           .arg(manager_.models_dir()));
   const QList<ModelStatusRow> rows = manager_.status();
   table_->setRowCount(static_cast<int>(rows.size()));
@@ -90,7 +90,7 @@ void ModelManagerDialog::refresh() {
     const ModelStatusRow& row = rows[i];
     const bool dependency = row.kind == QLatin1String("dependency");
     const QStringList cells{type_text(row.kind), row.label, row.required_for,
-                            row.installed ? QStringLiteral("Yes") : QStringLiteral("No"),
+                            row.installed ? tr("Yes") : tr("No"),
                             dependency ? row.install_command : row.path};
     for (int column = 0; column < cells.size(); ++column) {
       auto* item = new QTableWidgetItem(cells[column]);
@@ -114,7 +114,7 @@ void ModelManagerDialog::refresh_background_weights() {
     if (item != nullptr && !entry.installed) {
       item->setEnabled(false);
       item->setToolTip(
-          QStringLiteral("Not installed. In the Maquetra source folder, \"bash scripts/fetch-bg-model.sh "
+          tr("Not installed. In the Maquetra source folder, \"bash scripts/fetch-bg-model.sh "
                          "third_party/bg_remove %1\" installs these weights beside the others.")
               .arg(entry.id));
     } else if (item != nullptr) {
@@ -125,17 +125,17 @@ void ModelManagerDialog::refresh_background_weights() {
 }
 
 void ModelManagerDialog::choose_background_weights() {
-  attempt(QStringLiteral("Choose Weights Failed"),
+  attempt(tr("Choose Weights Failed"),
           [&] { manager_.choose_background_weights(weights_->currentData().toString()); });
 }
 
 QString ModelManagerDialog::choose_model_file() {
-  return QFileDialog::getOpenFileName(this, QStringLiteral("Select ONNX Model File"), QString(),
-                                      QStringLiteral("ONNX Model (*.onnx)"));
+  return QFileDialog::getOpenFileName(this, tr("Select ONNX Model File"), QString(),
+                                      tr("ONNX Model (*.onnx)"));
 }
 
 QString ModelManagerDialog::choose_model_folder() {
-  return QFileDialog::getExistingDirectory(this, QStringLiteral("Select Local Diffusion Model Folder"));
+  return QFileDialog::getExistingDirectory(this, tr("Select Local Diffusion Model Folder"));
 }
 
 void ModelManagerDialog::show_information(const QString& title, const QString& text) {
@@ -158,33 +158,32 @@ void ModelManagerDialog::attempt(const QString& failure_title, const std::functi
 void ModelManagerDialog::install_upscale_model() {
   const QString file = choose_model_file();
   if (file.isEmpty()) return;
-  attempt(QStringLiteral("Install Failed"), [&] {
+  attempt(tr("Install Failed"), [&] {
     const QString installed = manager_.install_from_file(QStringLiteral("upscale_onnx"), file);
-    show_information(QStringLiteral("Installed"), QStringLiteral("Installed to:\n%1").arg(installed));
+    show_information(tr("Installed"), tr("Installed to:\n%1").arg(installed));
   });
 }
 
 void ModelManagerDialog::install_image_model() {
   const QString folder = choose_model_folder();
   if (folder.isEmpty()) return;
-  attempt(QStringLiteral("Install Failed"), [&] {
+  attempt(tr("Install Failed"), [&] {
     const QString installed = manager_.install_from_directory(QStringLiteral("text_to_image_model"), folder);
-    show_information(QStringLiteral("Installed"), QStringLiteral("Installed to:\n%1").arg(installed));
+    show_information(tr("Installed"), tr("Installed to:\n%1").arg(installed));
   });
 }
 
 void ModelManagerDialog::remove_model(const QString& model_id, const QString& done_text) {
-  attempt(QStringLiteral("Remove Failed"), [&] {
+  attempt(tr("Remove Failed"), [&] {
     manager_.remove(model_id);
-    show_information(QStringLiteral("Removed"), done_text);
+    show_information(tr("Removed"), done_text);
   });
 }
 
 void ModelManagerDialog::show_background_removal_help() {
-  show_information(QStringLiteral("Background Removal Backend"),
-                   QStringLiteral("Background removal uses the local background-removal backend, a "
-                                  "segmentation model (IS-Net, or a U2-Net of your own) run on ONNX "
-                                  "Runtime. To install it:\n\n%1")
+  show_information(tr("Background Removal"),
+                   tr("Background removal runs a cut-out model on this computer; nothing is uploaded. "
+                      "To install it:\n\n%1")
                        .arg(manager_.install_instructions(QStringLiteral("bg_remove_backend"))));
 }
 

@@ -26,8 +26,8 @@ constexpr int kMaxSide = 10000;
 constexpr int kWidthRole = Qt::UserRole;
 constexpr int kHeightRole = Qt::UserRole + 1;
 constexpr int kChannelRole = Qt::UserRole + 2;  // -1 for "Custom size"
-const QString kCustomSize = QStringLiteral("Custom size");
-const QString kDefaultName = QStringLiteral("New Design");
+QString custom_size_text() { return NewProjectDialog::tr("Custom size"); }
+QString default_name_text() { return NewProjectDialog::tr("New Design"); }
 
 // The shape of a page in a small square picture, in its channel's tint.
 QIcon page_icon(int width, int height, const ChannelTint& tint) {
@@ -72,7 +72,7 @@ class AspectPreview : public QWidget {
     painter.drawRect(sheet);
     painter.setPen(QColor(0x47, 0x55, 0x69));
     const QRectF caption(rect().left(), rect().bottom() - 36, rect().width(), 24);
-    painter.drawText(caption, Qt::AlignCenter, size_text(values.width, values.height) + QStringLiteral(" px"));
+    painter.drawText(caption, Qt::AlignCenter, NewProjectDialog::tr("%1 px").arg(size_text(values.width, values.height)));
   }
 
  private:
@@ -90,14 +90,14 @@ QDoubleSpinBox* side_field() {
 
 NewProjectDialog::NewProjectDialog(QWidget* parent)
     : QDialog(parent),
-      name_(new QLineEdit(kDefaultName)),
+      name_(new QLineEdit(default_name_text())),
       sizes_(new QTreeWidget),
       preview_(nullptr),
       width_(side_field()),
       height_(side_field()),
       unit_(new QComboBox) {
-  setWindowTitle(QStringLiteral("New Project"));
-  suggested_name_ = kDefaultName;
+  setWindowTitle(tr("New Project"));
+  suggested_name_ = default_name_text();
   for (const LengthUnit unit : {LengthUnit::Px, LengthUnit::Mm, LengthUnit::In}) {
     unit_->addItem(length_unit_text(unit), static_cast<int>(unit));
   }
@@ -105,7 +105,7 @@ NewProjectDialog::NewProjectDialog(QWidget* parent)
 
   auto* column = new QVBoxLayout(this);
   auto* name_form = new QFormLayout;
-  name_form->addRow(QStringLiteral("Project name"), name_);
+  name_form->addRow(tr("Project name"), name_);
   column->addLayout(name_form);
 
   auto* body = new QHBoxLayout;
@@ -114,9 +114,9 @@ NewProjectDialog::NewProjectDialog(QWidget* parent)
   auto* side = new QVBoxLayout;
   side->addWidget(preview_, 1);
   auto* measures = new QFormLayout;
-  measures->addRow(QStringLiteral("Width"), width_);
-  measures->addRow(QStringLiteral("Height"), height_);
-  measures->addRow(QStringLiteral("Units"), unit_);
+  measures->addRow(tr("Width"), width_);
+  measures->addRow(tr("Height"), height_);
+  measures->addRow(tr("Units"), unit_);
   side->addLayout(measures);
   body->addLayout(side, 2);
   column->addLayout(body, 1);
@@ -155,7 +155,7 @@ void NewProjectDialog::build_size_list() {
   sizes_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   sizes_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
-  auto* custom = new QTreeWidgetItem(sizes_, {kCustomSize, QString()});
+  auto* custom = new QTreeWidgetItem(sizes_, {custom_size_text(), QString()});
   custom->setData(0, kWidthRole, 0);
   custom->setData(0, kChannelRole, -1);
   QFont group_font = sizes_->font();

@@ -17,9 +17,9 @@ namespace {
 // The summary line of the print check.
 QString readiness_summary(const PrintReadiness& readiness) {
   const qsizetype blockers = readiness.blockers().size();
-  if (blockers > 0) return QStringLiteral("Print check: %1 item(s) will print badly.").arg(blockers);
-  if (!readiness.items.empty()) return QStringLiteral("Print check: ready with warnings.");
-  return QStringLiteral("Print check: every picture has the pixels print needs.");
+  if (blockers > 0) return PrintOptionsDialog::tr("Print check: %n item(s) will print badly.", nullptr, blockers);
+  if (!readiness.items.empty()) return PrintOptionsDialog::tr("Print check: ready with warnings.");
+  return PrintOptionsDialog::tr("Print check: every picture has the pixels print needs.");
 }
 
 }  // namespace
@@ -29,20 +29,20 @@ PrintOptionsDialog::PrintOptionsDialog(const PrintPdfOptions& options, const Cmy
     : QDialog(parent),
       dpi_(options.dpi),
       bleed_(new QDoubleSpinBox),
-      crop_marks_(new QCheckBox(QStringLiteral("Crop marks"))),
-      press_ready_(new QCheckBox(QStringLiteral("Press-ready (6 mm slug, marks outside the bleed)"))),
-      cmyk_(new QCheckBox(QStringLiteral("Print PDF (CMYK, PDF/X-4)"))),
+      crop_marks_(new QCheckBox(tr("Crop marks"))),
+      press_ready_(new QCheckBox(tr("Press-ready (6 mm slug, marks outside the bleed)"))),
+      cmyk_(new QCheckBox(tr("Print PDF (CMYK, PDF/X-4)"))),
       cmyk_note_(new QLabel),
       check_(std::move(check)),
       readiness_summary_(new QLabel),
       readiness_items_(new QWidget) {
-  setWindowTitle(QStringLiteral("Print PDF Options"));
+  setWindowTitle(tr("Print PDF Options"));
   // Wide enough for a line of the print check to read as one.
   setMinimumWidth(520);
   bleed_->setRange(0, 50);
   bleed_->setDecimals(1);
   bleed_->setSingleStep(0.5);
-  bleed_->setSuffix(QStringLiteral(" mm"));
+  bleed_->setSuffix(tr(" mm"));
   bleed_->setValue(options.bleed_mm);
   crop_marks_->setChecked(options.crop_marks);
   press_ready_->setChecked(options.press_ready);
@@ -60,12 +60,12 @@ PrintOptionsDialog::PrintOptionsDialog(const PrintPdfOptions& options, const Cmy
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   export_ = buttons->button(QDialogButtonBox::Ok);
-  export_->setText(QStringLiteral("Export"));
+  export_->setText(tr("Export"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* form = new QFormLayout(this);
-  form->addRow(QStringLiteral("Bleed"), bleed_);
+  form->addRow(tr("Bleed"), bleed_);
   form->addRow(crop_marks_);
   form->addRow(press_ready_);
   form->addRow(cmyk_);
@@ -84,8 +84,8 @@ PrintOptionsDialog::PrintOptionsDialog(const PrintPdfOptions& options, const Cmy
 void PrintOptionsDialog::show_readiness() {
   const PrintReadiness readiness = check_(values());
   readiness_summary_->setText(readiness_summary(readiness));
-  export_->setText(readiness.blockers().isEmpty() ? QStringLiteral("Export")
-                                                  : QStringLiteral("Export Anyway"));
+  export_->setText(readiness.blockers().isEmpty() ? tr("Export")
+                                                  : tr("Export Anyway"));
   QLayout* rows = readiness_items_->layout();
   while (QLayoutItem* row = rows->takeAt(0)) {
     delete row->widget();
@@ -96,13 +96,13 @@ void PrintOptionsDialog::show_readiness() {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     auto* text =
-        new QLabel((item.blocker ? QStringLiteral("Blocker: ") : QStringLiteral("Warning: ")) + item.text);
+        new QLabel((item.blocker ? tr("Blocker: ") : tr("Warning: ")) + item.text);
     text->setWordWrap(true);
     text->setStyleSheet(item.blocker ? QStringLiteral("color: #B91C1C;") : QStringLiteral("color: #475569;"));
     line->addWidget(text, 1);
     if (item.low_resolution) {
-      auto* upscale = new QPushButton(QStringLiteral("Upscale 2x"));
-      upscale->setToolTip(QStringLiteral("Doubles the pixels of '%1' (undoable); export again afterwards.")
+      auto* upscale = new QPushButton(tr("Upscale 2x"));
+      upscale->setToolTip(tr("Doubles the pixels of '%1' (undoable); export again afterwards.")
                               .arg(item.layer_name));
       connect(upscale, &QPushButton::clicked, this, [this, item] {
         upscale_request_ = item;

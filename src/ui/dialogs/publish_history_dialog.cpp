@@ -25,9 +25,9 @@ ExportHistoryEntry history_entry(const PublishHistoryPayload& payload) {
 
 namespace {
 
-const QString kAll = QStringLiteral("All");
-const QString kExports = QStringLiteral("Exports");
-const QString kClones = QStringLiteral("Campaign Clones");
+QString all_text() { return PublishHistoryDialog::tr("All"); }
+QString exports_text() { return PublishHistoryDialog::tr("Exports"); }
+QString clones_text() { return PublishHistoryDialog::tr("Campaign Clones"); }
 
 QString first_existing(const QStringList& paths) {
   for (const QString& path : paths) {
@@ -53,15 +53,15 @@ PublishHistoryDialog::PublishHistoryDialog(std::vector<ExportHistoryEntry> expor
       export_history_(std::move(export_history)),
       clone_history_(std::move(clone_history)),
       callbacks_(std::move(callbacks)) {
-  setWindowTitle(QStringLiteral("Publish & Export History"));
+  setWindowTitle(tr("Publish & Export History"));
   resize(620, 420);
 
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("historySearch"));
-  search_->setPlaceholderText(QStringLiteral("Search project names, campaign names, or exported files"));
+  search_->setPlaceholderText(tr("Search project names, campaign names, or exported files"));
   filter_ = new QComboBox;
   filter_->setObjectName(QStringLiteral("historyFilter"));
-  filter_->addItems({kAll, kExports, kClones});
+  filter_->addItems({all_text(), exports_text(), clones_text()});
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("historyList"));
   list_->setIconSize(QSize(120, 68));
@@ -73,12 +73,12 @@ PublishHistoryDialog::PublishHistoryDialog(std::vector<ExportHistoryEntry> expor
     buttons->addWidget(button);
     return button;
   };
-  open_folder_ = add_button(QStringLiteral("Open Folder"), &PublishHistoryDialog::_open_folder);
-  reopen_ = add_button(QStringLiteral("Reopen Project"), &PublishHistoryDialog::_reopen_project);
-  reexport_ = add_button(QStringLiteral("Re-Export"), &PublishHistoryDialog::_reexport);
-  creator_studio_ = add_button(QStringLiteral("Send to Creator Studio"), &PublishHistoryDialog::_send_to_creator_studio);
+  open_folder_ = add_button(tr("Open Folder"), &PublishHistoryDialog::_open_folder);
+  reopen_ = add_button(tr("Reopen Project"), &PublishHistoryDialog::_reopen_project);
+  reexport_ = add_button(tr("Re-Export"), &PublishHistoryDialog::_reexport);
+  creator_studio_ = add_button(tr("Send to Creator Studio"), &PublishHistoryDialog::_send_to_creator_studio);
   buttons->addStretch();
-  auto* close = new QPushButton(QStringLiteral("Close"));
+  auto* close = new QPushButton(tr("Close"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   buttons->addWidget(close);
 
@@ -108,13 +108,13 @@ void PublishHistoryDialog::rebuild() {
   const QString filter = filter_->currentText();
   const QString search = search_->text().trimmed().toLower();
   const auto matches = [&](const QString& text) { return search.isEmpty() || text.toLower().contains(search); };
-  if (filter != kClones) {
+  if (filter != clones_text()) {
     for (const ExportHistoryEntry& entry : export_history_) {
-      QString text = QStringLiteral("Exported Graphic | %1 | %2")
+      QString text = tr("Exported Graphic | %1 | %2")
                          .arg(entry.project_name, entry.outputs.join(QStringLiteral(", ")));
       const auto open_items = entry.export_settings.find("open_items");
       if (open_items != entry.export_settings.end() && open_items->is_array() && !open_items->empty()) {
-        text += QStringLiteral(" | exported with %1 open item(s)").arg(open_items->size());
+        text = tr("%1 | exported with %n open item(s)", nullptr, int(open_items->size())).arg(text);
       }
       if (matches(text)) {
         add_row(text, {QStringLiteral("export"), entry.project_path, entry.outputs, entry.export_settings},
@@ -122,9 +122,9 @@ void PublishHistoryDialog::rebuild() {
       }
     }
   }
-  if (filter != kExports) {
+  if (filter != exports_text()) {
     for (const CampaignCloneHistoryEntry& entry : clone_history_) {
-      const QString text = QStringLiteral("Campaign Variant Set | %1 | %2")
+      const QString text = tr("Campaign Variant Set | %1 | %2")
                                .arg(entry.campaign_name, entry.paths.join(QStringLiteral(", ")));
       if (!matches(text)) continue;
       QStringList previews;
@@ -134,7 +134,7 @@ void PublishHistoryDialog::rebuild() {
     }
   }
   if (list_->count() == 0) {
-    list_->addItem(QStringLiteral("No publish activity matches the current filter yet. Finish an export or "
+    list_->addItem(tr("No publish activity matches the current filter yet. Finish an export or "
                                   "campaign clone to build this launch history."));
     payloads_.push_back(std::nullopt);
   }

@@ -9,41 +9,43 @@
 
 namespace maquetra {
 
-const QStringList QAChecklistDialog::kItems = {
-    QStringLiteral("Launches without error"),
-    QStringLiteral("New Project creates a canvas"),
-    QStringLiteral("Save Project works"),
-    QStringLiteral("Reopen Project works"),
-    QStringLiteral("Autosave runs and restore works"),
-    QStringLiteral("Templates load (grid browser)"),
-    QStringLiteral("PNG export works (opaque)"),
-    QStringLiteral("PNG export works (transparent)"),
-    QStringLiteral("JPG export works (white background)"),
-    QStringLiteral("PDF export works"),
-    QStringLiteral("Remove Background works (background-removal component installed)"),
-    QStringLiteral("Upscale 2x works"),
-    QStringLiteral("Upscale Model works (model installed)"),
-    QStringLiteral("Jobs panel shows jobs + cancel works"),
-};
+QStringList QAChecklistDialog::items() {
+  return {
+      tr("Start a new project on a blank canvas"),
+      tr("Save your project"),
+      tr("Open it again from your recent projects"),
+      tr("Bring back a design from its autosave"),
+      tr("Start a design from a template"),
+      tr("Export a PNG"),
+      tr("Export a PNG with a transparent background"),
+      tr("Export a JPG on a white background"),
+      tr("Export a PDF"),
+      tr("Remove the background of a photo (once the background removal is installed)"),
+      tr("Enlarge a picture 2x"),
+      tr("Enlarge a picture with the AI model (once the model is installed)"),
+      tr("Follow a task in the jobs panel, and cancel one"),
+  };
+}
 
-QAChecklistDialog::QAChecklistDialog(QWidget* parent, const QString& title) : QDialog(parent) {
-  setWindowTitle(title);
+QAChecklistDialog::QAChecklistDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("First-Project Checklist"));
   resize(520, 520);
 
-  auto* items = new QWidget;
-  auto* item_layout = new QVBoxLayout(items);
-  for (const QString& item : kItems) item_layout->addWidget(new QCheckBox(item));
+  auto* steps = new QWidget;
+  auto* item_layout = new QVBoxLayout(steps);
+  for (const QString& item : items()) item_layout->addWidget(new QCheckBox(item));
   item_layout->addStretch();
   auto* scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
-  scroll->setWidget(items);
+  scroll->setWidget(steps);
 
   auto* buttons = new QDialogButtonBox;
-  QPushButton* close = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+  QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(this);
-  auto* intro = new QLabel(QStringLiteral("Quick manual checks before calling this build 'V1 ready'."));
+  auto* intro = new QLabel(tr("Before you share your first design, try each of these once. The ticks are only for you: "
+                              "they are not kept."));
   intro->setWordWrap(true);
   layout->addWidget(intro);
   layout->addWidget(scroll, 1);

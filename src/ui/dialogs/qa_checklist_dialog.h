@@ -6,16 +6,16 @@
 
 namespace maquetra {
 
-// A manual check list before calling a build ready: one unticked check box per item. The
-// ticks are not stored. The editor opens it under its own title.
+// "First-Project Checklist": the steps worth trying once before sharing a first design, one
+// unticked check box each. The ticks are not stored. The home window and the editor open it.
 class QAChecklistDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static const QStringList kItems;
+  // The steps, in the interface's language.
+  static QStringList items();
 
-  explicit QAChecklistDialog(QWidget* parent = nullptr,
-                             const QString& title = QStringLiteral("V1 QA Checklist"));
+  explicit QAChecklistDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace maquetra

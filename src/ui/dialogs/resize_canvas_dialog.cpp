@@ -23,10 +23,10 @@ ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
       width_(make_canvas_side_field(width)),
       height_(make_canvas_side_field(height)),
       lock_(new QToolButton),
-      scale_(new QCheckBox(QStringLiteral("Scale existing layers to fit new canvas"))),
-      uniform_(new QCheckBox(QStringLiteral("Scale layers uniformly"))) {
-  setWindowTitle(QStringLiteral("Resize Canvas"));
-  preset_->addItem(QStringLiteral("Custom"));
+      scale_(new QCheckBox(tr("Scale existing layers to fit new canvas"))),
+      uniform_(new QCheckBox(tr("Scale layers uniformly"))) {
+  setWindowTitle(tr("Resize Canvas"));
+  preset_->addItem(tr("Custom"));
   for (const CanvasPreset& preset : BUSINESS_CANVAS_PRESETS) {
     preset_->addItem(QStringLiteral("%1 (%2×%3)").arg(preset.name).arg(preset.width).arg(preset.height),
                      QSize(preset.width, preset.height));
@@ -34,14 +34,14 @@ ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
   scale_->setChecked(true);
   uniform_->setChecked(true);
   uniform_->setToolTip(
-      QStringLiteral("Scale every layer by the same factor and centre the design on the new canvas"));
+      tr("Scale every layer by the same factor and centre the design on the new canvas"));
   connect(scale_, &QCheckBox::toggled, uniform_, &QWidget::setEnabled);
 
   lock_->setCheckable(true);
   lock_->setAutoRaise(true);
   lock_->setObjectName(QStringLiteral("sizeLock"));
   lock_->setIcon(QIcon(QStringLiteral(":/icons/unlink.svg")));
-  lock_->setToolTip(QStringLiteral("Lock width to height"));
+  lock_->setToolTip(tr("Lock width to height"));
   lock_->setAccessibleName(lock_->toolTip());
   connect(lock_, &QToolButton::toggled, this, [this](bool locked) {
     lock_->setIcon(QIcon(locked ? QStringLiteral(":/icons/link.svg") : QStringLiteral(":/icons/unlink.svg")));
@@ -68,14 +68,14 @@ ResizeCanvasDialog::ResizeCanvasDialog(int width, int height, QWidget* parent)
   // The chain stands between the two sides, joining them.
   auto* sides = new QGridLayout;
   sides->setContentsMargins(0, 0, 0, 0);
-  sides->addWidget(new QLabel(QStringLiteral("Width")), 0, 0);
+  sides->addWidget(new QLabel(tr("Width")), 0, 0);
   sides->addWidget(width_, 0, 1);
   sides->addWidget(lock_, 0, 2, 2, 1, Qt::AlignVCenter);
-  sides->addWidget(new QLabel(QStringLiteral("Height")), 1, 0);
+  sides->addWidget(new QLabel(tr("Height")), 1, 0);
   sides->addWidget(height_, 1, 1);
   sides->setColumnStretch(1, 1);
   auto* form = new QFormLayout(this);
-  form->addRow(QStringLiteral("Preset"), preset_);
+  form->addRow(tr("Preset"), preset_);
   form->addRow(sides);
   form->addRow(scale_);
   form->addRow(uniform_);

@@ -51,19 +51,19 @@ QComboBox* choice_list(const QStringList& entries) {
 QString tile_text(const TemplateUsage& tile) {
   const TemplateInfo& info = *tile.info;
   QString title = title_with_brand_badge(info.name, info);
-  if (tile.favorite) title += QStringLiteral(" [Favorite]");
+  if (tile.favorite) title = TemplateBrowserDialog::tr("%1 [Favorite]").arg(title);
   QStringList flags = quality_flags_below_title(info);
-  flags.removeAll(QStringLiteral("Preview"));
+  flags.removeAll(TemplateBrowserDialog::tr("Preview"));
   QStringList lines{title,
                     chip_line(info.sections, 3),
                     chip_line(info.business_types, 2),
                     chip_line(info.objectives, 2),
                     chip_line(flags, 2),
                     chip_line(tile.badges, 2)};
-  if (!tile.note.isEmpty()) lines.append(QStringLiteral("Note: ") + tile.note.left(32));
-  if (!tile.group.isEmpty()) lines.append(QStringLiteral("Group: ") + tile.group);
+  if (!tile.note.isEmpty()) lines.append(TemplateBrowserDialog::tr("Note: ") + tile.note.left(32));
+  if (!tile.group.isEmpty()) lines.append(TemplateBrowserDialog::tr("Group: ") + tile.group);
   if (tile.starts > 0 || tile.exports > 0) {
-    lines.append(QStringLiteral("Starts %1 | Exports %2").arg(tile.starts).arg(tile.exports));
+    lines.append(TemplateBrowserDialog::tr("Starts %1 | Exports %2").arg(tile.starts).arg(tile.exports));
   }
   lines.removeAll(QString());
   return lines.join(QLatin1Char('\n'));
@@ -76,24 +76,24 @@ QString tile_tooltip(const TemplateUsage& tile) {
   const auto add = [&](const QString& label, const QString& value) {
     if (!value.isEmpty()) lines.append(label + value);
   };
-  add(QStringLiteral("Category: "), info.category);
-  add(QStringLiteral("Use case: "), info.target_use);
-  add(QStringLiteral("Sizes: "), info.recommended_sizes.join(comma));
-  add(QStringLiteral("Sections: "), info.sections.join(comma));
-  add(QStringLiteral("Business types: "), info.business_types.join(comma));
-  add(QStringLiteral("Objectives: "), info.objectives.join(comma));
-  add(QStringLiteral("Trades: "), info.trades.join(comma));
-  add(QStringLiteral("Tags: "), info.tags.join(comma));
-  add(QStringLiteral("Quality: "), info.quality_flags.join(comma));
-  add(QStringLiteral("Performance: "), tile.badges.join(comma));
-  add(QStringLiteral("Favorite note: "), tile.note);
-  add(QStringLiteral("Favorite group: "), tile.group);
-  if (tile.starts > 0) lines.append(QStringLiteral("Starts: %1").arg(tile.starts));
-  if (tile.exports > 0) lines.append(QStringLiteral("Exports: %1").arg(tile.exports));
+  add(TemplateBrowserDialog::tr("Category: "), info.category);
+  add(TemplateBrowserDialog::tr("Use case: "), info.target_use);
+  add(TemplateBrowserDialog::tr("Sizes: "), info.recommended_sizes.join(comma));
+  add(TemplateBrowserDialog::tr("Sections: "), info.sections.join(comma));
+  add(TemplateBrowserDialog::tr("Business types: "), info.business_types.join(comma));
+  add(TemplateBrowserDialog::tr("Objectives: "), info.objectives.join(comma));
+  add(TemplateBrowserDialog::tr("Trades: "), info.trades.join(comma));
+  add(TemplateBrowserDialog::tr("Tags: "), info.tags.join(comma));
+  add(TemplateBrowserDialog::tr("Quality: "), info.quality_flags.join(comma));
+  add(TemplateBrowserDialog::tr("Performance: "), tile.badges.join(comma));
+  add(TemplateBrowserDialog::tr("Favorite note: "), tile.note);
+  add(TemplateBrowserDialog::tr("Favorite group: "), tile.group);
+  if (tile.starts > 0) lines.append(TemplateBrowserDialog::tr("Starts: %1").arg(tile.starts));
+  if (tile.exports > 0) lines.append(TemplateBrowserDialog::tr("Exports: %1").arg(tile.exports));
   if (tile.starts > 0) {
-    lines.append(QStringLiteral("Conversion: %1%").arg(conversion_percent(tile.starts, tile.exports)));
+    lines.append(TemplateBrowserDialog::tr("Conversion: %1%").arg(conversion_percent(tile.starts, tile.exports)));
   }
-  if (info.brand_friendly) lines.append(QStringLiteral("Brand-friendly"));
+  if (info.brand_friendly) lines.append(TemplateBrowserDialog::tr("Brand-friendly"));
   add(QString(), info.description);
   return lines.join(QLatin1Char('\n'));
 }
@@ -129,11 +129,11 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
       brand_(choice_list({text(kAllTemplates), text(kBrandReady)})),
       group_(choice_list({text(kAllGroups)})),
       performance_(choice_list({text(kAllPerformance), text(kFavorites), text(kFavoritesBrandReady),
-                                QStringLiteral("Top Converter"), QStringLiteral("Hot"),
-                                QStringLiteral("High Conversion")})),
+                                tr("Top Converter"), tr("Hot"),
+                                tr("High Conversion")})),
       sort_(choice_list({text(kRecommended), text(kMostStarted), text(kMostExported), text(kBestConversion)})),
-      size_chips_(new ChipRow(QStringLiteral("Size"), text(kAllSizes))),
-      trade_chips_(new ChipRow(QStringLiteral("Trade"), text(kAllTrades))),
+      size_chips_(new ChipRow(tr("Size"), text(kAllSizes))),
+      trade_chips_(new ChipRow(tr("Trade"), text(kAllTrades))),
       grid_(new QListWidget),
       sections_field_(new QLineEdit),
       note_field_(new QLineEdit),
@@ -171,7 +171,7 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
 void TemplateBrowserDialog::build_filter_row() {
   // Two lines of five equal columns: the search field spans two of them, then the lists in
   // order, so that every choice stays readable at the dialog's size.
-  search_->setPlaceholderText(QStringLiteral("Search by template name, use case, section, or tag"));
+  search_->setPlaceholderText(tr("Search by template name, use case, section, or tag"));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this] { refresh(); });
   constexpr int kColumns = 5;
@@ -197,8 +197,8 @@ void TemplateBrowserDialog::build_empty_state() {
   empty_state_ = new QWidget(this);
   empty_state_->setObjectName(QStringLiteral("noTemplatesMatch"));
   auto* row = new QHBoxLayout(empty_state_);
-  row->addWidget(new QLabel(QStringLiteral("No templates match"), empty_state_));
-  auto* clear = new QPushButton(QStringLiteral("Clear Filters"), empty_state_);
+  row->addWidget(new QLabel(tr("No templates match"), empty_state_));
+  auto* clear = new QPushButton(tr("Clear Filters"), empty_state_);
   clear->setAutoDefault(false);
   connect(clear, &QPushButton::clicked, this, [this] { clear_filters(); });
   row->addWidget(clear);
@@ -225,43 +225,43 @@ void TemplateBrowserDialog::build_bottom_row() {
   // The favourite and section fields of the current tile on one line, the dialog's own
   // buttons on the line below.
   auto* fields = new QHBoxLayout;
-  sections_field_->setPlaceholderText(QStringLiteral("Sections for selected template, comma separated"));
-  connect(field_button(fields, sections_field_, 3, QStringLiteral("Save Sections")), &QPushButton::clicked,
+  sections_field_->setPlaceholderText(tr("Sections for selected template, comma separated"));
+  connect(field_button(fields, sections_field_, 3, tr("Save Sections")), &QPushButton::clicked,
           this, [this] {
-            change_current(QStringLiteral("Save Sections Failed"), [this](const QString& id) {
+            change_current(tr("Save Sections Failed"), [this](const QString& id) {
               QStringList sections = sections_field_->text().split(QLatin1Char(','));
               for (QString& section : sections) section = section.trimmed();
               container_.template_service->save_template_sections(id, sections);
             });
           });
-  note_field_->setPlaceholderText(QStringLiteral("Favorite note for selected template"));
+  note_field_->setPlaceholderText(tr("Favorite note for selected template"));
   connect(
-      field_button(fields, note_field_, 3, QStringLiteral("Save Note")), &QPushButton::clicked, this, [this] {
-        change_current(QStringLiteral("Save Note Failed"), [this](const QString& id) {
+      field_button(fields, note_field_, 3, tr("Save Note")), &QPushButton::clicked, this, [this] {
+        change_current(tr("Save Note Failed"), [this](const QString& id) {
           container_.campaign_state_service->save_favorite_template_note(id, note_field_->text().trimmed());
         });
       });
-  group_field_->setPlaceholderText(QStringLiteral("Favorite group, for example Launches"));
-  connect(field_button(fields, group_field_, 2, QStringLiteral("Save Group")), &QPushButton::clicked, this,
+  group_field_->setPlaceholderText(tr("Favorite group, for example Launches"));
+  connect(field_button(fields, group_field_, 2, tr("Save Group")), &QPushButton::clicked, this,
           [this] {
-            change_current(QStringLiteral("Save Group Failed"), [this](const QString& id) {
+            change_current(tr("Save Group Failed"), [this](const QString& id) {
               container_.campaign_state_service->save_favorite_template_group(id,
                                                                               group_field_->text().trimmed());
             });
           });
 
   auto* buttons = new QHBoxLayout;
-  connect(add_button(buttons, QStringLiteral("Refresh")), &QPushButton::clicked, this, [this] { refresh(); });
+  connect(add_button(buttons, tr("Refresh")), &QPushButton::clicked, this, [this] { refresh(); });
   buttons->addStretch();
-  favorite_button_ = add_button(buttons, QStringLiteral("Favorite"));
+  favorite_button_ = add_button(buttons, tr("Favorite"));
   connect(favorite_button_, &QPushButton::clicked, this, [this] {
-    change_current(QStringLiteral("Favorite Failed"), [this](const QString& id) {
+    change_current(tr("Favorite Failed"), [this](const QString& id) {
       container_.campaign_state_service->toggle_favorite_template(id);
     });
   });
-  connect(add_button(buttons, QStringLiteral("Use Template")), &QPushButton::clicked, this,
+  connect(add_button(buttons, tr("Use Template")), &QPushButton::clicked, this,
           [this] { use_template(); });
-  connect(add_button(buttons, QStringLiteral("Cancel")), &QPushButton::clicked, this, &QDialog::reject);
+  connect(add_button(buttons, tr("Cancel")), &QPushButton::clicked, this, &QDialog::reject);
 
   auto* column = static_cast<QBoxLayout*>(layout());
   column->addLayout(fields);
@@ -281,7 +281,7 @@ void TemplateBrowserDialog::refresh() {
     progress = container_.campaign_state_service->load_onboarding();
   } catch (const std::exception& error) {
     update_bottom_row({}, {});
-    user_interaction().critical(this, QStringLiteral("Templates"), QString::fromUtf8(error.what()));
+    user_interaction().critical(this, tr("Templates"), QString::fromUtf8(error.what()));
     return;
   }
 
@@ -339,7 +339,7 @@ void TemplateBrowserDialog::update_bottom_row(const QList<TemplateInfo>& templat
   note_field_->setText(id ? value_or(progress.favorite_template_notes, key, QString()) : QString());
   group_field_->setText(id ? value_or(progress.favorite_template_groups, key, QString()) : QString());
   const bool favorite = id && progress.favorite_template_ids.contains(key);
-  favorite_button_->setText(favorite ? QStringLiteral("Unfavorite") : QStringLiteral("Favorite"));
+  favorite_button_->setText(favorite ? tr("Unfavorite") : tr("Favorite"));
 }
 
 void TemplateBrowserDialog::update_bottom_row_from_fresh_listing() {

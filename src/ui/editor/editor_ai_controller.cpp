@@ -52,7 +52,7 @@ const PictureCommandTexts kRemoveBackground{"Remove BG",
                                             "Remove BG",
                                             "Done.",
                                             "Remove BG Failed"};
-const QString kGenerateTitle = QStringLiteral("Generate Image");
+QString generate_title() { return EditorAiController::tr("Generate Image"); }
 
 // One background job of a picture command. `apply` runs on the UI thread inside the edit
 // scope of the result, with the output's file name.
@@ -81,7 +81,7 @@ void run_picture_job(EditorContext& editor, PictureJob job) {
                          apply(file_name);
                        }
                        QStringList lines{texts->done_text};
-                       for (const QString& warning : warnings) lines << QStringLiteral("Warning: %1.").arg(warning);
+                       for (const QString& warning : warnings) lines << EditorAiController::tr("Warning: %1.").arg(warning);
                        user_interaction().inform(editor.window(), texts->done_title, lines.join(QStringLiteral("\n\n")));
                      });
                    });
@@ -196,7 +196,7 @@ void generate_image(EditorContext& editor, const QString& prompt) {
   if (!ensure_project_folder(editor)) return;
   const QString text = prompt.trimmed();
   if (text.isEmpty()) {
-    user_interaction().inform(editor.window(), kGenerateTitle, QStringLiteral("Enter a prompt first."));
+    user_interaction().inform(editor.window(), generate_title(), EditorAiController::tr("Enter a prompt first."));
     return;
   }
   editor.scene().sync_back_to_project();
@@ -210,9 +210,9 @@ void generate_image(EditorContext& editor, const QString& prompt) {
   static const PictureCommandTexts texts{"",
                                          "text_to_image",
                                          "",
-                                         kGenerateTitle,
+                                         generate_title(),
                                          "Generating image locally from installed model...",
-                                         kGenerateTitle,
+                                         generate_title(),
                                          "Image generated and added to the canvas.",
                                          "Generate Image Failed"};
   TextToImageService* service = &editor.services().text_to_image_service;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/editor/editor_controller.h"
@@ -11,6 +12,8 @@ namespace maquetra {
 // new asset that replaces the picture of the layer selected when the command started, in
 // one undo step applied on the UI thread; a cancelled job changes nothing.
 class EditorAiController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorAiController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -13,7 +13,7 @@ namespace maquetra {
 EditorAiToolsController::EditorAiToolsController(EditorContext& editor) : EditorController(editor) {
   panel_ = new AIPanel;
   QObject::connect(panel_, &AIPanel::run_ai_requested, editor_.window(), [this](const QVariantMap& request) {
-    editor_.attempt(request.value("tool").toString() + QStringLiteral(" Failed"), [&] { run_tool(request); });
+    editor_.attempt(tr("%1 Failed").arg(request.value("tool").toString()), [&] { run_tool(request); });
   });
   editor_.add_left_panel(LeftPanel::AI, panel_);
   refresh();
@@ -21,7 +21,7 @@ EditorAiToolsController::EditorAiToolsController(EditorContext& editor) : Editor
 
 void EditorAiToolsController::refresh() {
   const AIFeatureRow generation = editor_.services().text_to_image_service.feature_row();
-  panel_->set_tool_available(QStringLiteral("Generate Image"), generation.available, generation.detail);
+  panel_->set_tool_available(tr("Generate Image"), generation.available, generation.detail);
 }
 
 CopyContext EditorAiToolsController::copy_context(const QString& objective) const {
@@ -97,7 +97,7 @@ void EditorAiToolsController::apply_suggestion(CopyTool tool, const CopyContext&
     const bool headline = tool == CopyTool::Headline || tool == CopyTool::HeadlineBundle;
     apply_properties_payload(
         editor_, suggestion_payload(*layer, *object, fitted->text, fitted->font_size),
-        headline ? QStringLiteral("Apply Headline") : QStringLiteral("Apply Call to Action"));
+        headline ? tr("Apply Headline") : tr("Apply Call to Action"));
   }
   panel_->show_result(copy_report(
       suggestion, layer_name, design_size,

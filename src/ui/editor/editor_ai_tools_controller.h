@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariantMap>
 
@@ -14,6 +15,8 @@ class AIPanel;
 // whose headline and call to action are written into the selected text layer; what is only
 // for the user (options, style cue, why a text was shortened) goes to the panel's result view.
 class EditorAiToolsController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorAiToolsController)
+
  public:
   explicit EditorAiToolsController(EditorContext& editor);
 

@@ -33,7 +33,7 @@ bool EditorBrandController::_apply_brand_profile(bool confirm) {
     BrandApplyPreviewDialog preview(roles, editor_.window());
     if (user_interaction().exec(preview) != QDialog::Accepted) return false;
   }
-  const EditScope scope(editor_, QStringLiteral("Apply Brand"), EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, tr("Apply Brand"), EditorRefresh::ReloadPage);
   apply_brand_to_page(editor_.project().active_page(), roles, editor_backdrop_sampler(editor_));
   return true;
 }
@@ -42,14 +42,14 @@ int EditorBrandController::_apply_brand_assets(bool report) {
   const BrandProfile profile = editor_.services().brand_profile_service.load_profile();
   const BrandLogo logo = brand_logo(profile);
   if (!logo.warning.isEmpty()) {
-    user_interaction().warn(editor_.window(), QStringLiteral("Apply Brand Assets"), logo.warning);
+    user_interaction().warn(editor_.window(), tr("Apply Brand Assets"), logo.warning);
   }
   const QString& logo_path = logo.path;
   if (!logo_path.isEmpty() && !ensure_project_folder(editor_)) return -1;
   std::vector<BrandFill> fills;
   bool logo_reused = false;
   {
-    const EditScope scope(editor_, QStringLiteral("Apply Brand Assets"), EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, tr("Apply Brand Assets"), EditorRefresh::ReloadPage);
     std::optional<QString> logo_asset_id;
     if (!logo_path.isEmpty()) {
       // The logo imported by an earlier run (the same bytes) serves again: a second run adds
@@ -66,7 +66,7 @@ int EditorBrandController::_apply_brand_assets(bool report) {
     const bool logo_filled = std::any_of(fills.begin(), fills.end(),
                                          [](const BrandFill& fill) { return fill.kind == BrandFill::Kind::Logo; });
     const bool kit_is_empty = profile.business_name.isEmpty() && profile.tagline.isEmpty() && logo_path.isEmpty();
-    user_interaction().inform(editor_.window(), QStringLiteral("Apply Brand Assets"),
+    user_interaction().inform(editor_.window(), tr("Apply Brand Assets"),
                               brand_fills_text(fills, logo_reused && logo_filled, kit_is_empty));
   }
   return static_cast<int>(fills.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "services/text_contrast.h"
 #include "ui/editor/editor_controller.h"
 
@@ -12,6 +13,8 @@ BackdropSampler editor_backdrop_sampler(EditorContext& editor);
 // "Apply Brand" and "Apply Brand Assets": the saved brand kit put onto the active page, each
 // one undo step. The rules are the window-free ones of services/brand_application.h.
 class EditorBrandController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorBrandController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ui/editor/editor_controller.h"
 
 namespace maquetra {
@@ -10,6 +12,8 @@ struct MergedRow;
 // row, the canvas shows a copy of the page with the row's values; the document and its undo
 // history never change, and the canvas shows the design again when the dialog closes.
 class EditorBulkCreateController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorBulkCreateController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -23,7 +23,7 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
       [this](const QString& step_name) { record_canvas_step(editor_, step_name); }, Qt::QueuedConnection);
   QObject::connect(
       &scene, &DesignScene::text_editing_finished, editor_.window(),
-      [this] { record_canvas_step(editor_, QStringLiteral("Edit Text")); }, Qt::QueuedConnection);
+      [this] { record_canvas_step(editor_, tr("Edit Text")); }, Qt::QueuedConnection);
 
   const auto add_shortcut = [this](const QString& keys, const std::function<void()>& action) {
     auto* shortcut = new QShortcut(QKeySequence(keys), editor_.window());
@@ -34,10 +34,10 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 
   zoom_button_ = new QToolButton(editor_.window());
   zoom_button_->setObjectName(QStringLiteral("zoomButton"));
-  zoom_button_->setToolTip(QStringLiteral("Zoom"));
+  zoom_button_->setToolTip(tr("Zoom"));
   zoom_button_->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(zoom_button_);
-  menu->addAction(QStringLiteral("Fit"), editor_.window(), [this] { fit_page(); });
+  menu->addAction(tr("Fit"), editor_.window(), [this] { fit_page(); });
   for (const int percent : {50, 100, 200}) {
     menu->addAction(QStringLiteral("%1 %").arg(percent), editor_.window(),
                     [this, percent] { editor_.set_zoom(percent / 100.0); });
@@ -50,7 +50,7 @@ EditorCanvasController::EditorCanvasController(EditorContext& editor) : EditorCo
 
 void EditorCanvasController::nudge(double dx, double dy) {
   if (editor_.scene().selectedItems().isEmpty()) return;
-  nudges_.run(editor_, QStringLiteral("nudge"), QStringLiteral("Move"), [&] {
+  nudges_.run(editor_, QStringLiteral("nudge"), tr("Move"), [&] {
     for (QGraphicsItem* item : editor_.scene().selectedItems())
       move_item_unsnapped(item, item->pos() + QPointF(dx, dy));
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ui/editor/editor_controller.h"
 #include "ui/editor/editor_edit_scope.h"
 
@@ -13,6 +15,8 @@ namespace maquetra {
 // Ctrl+0 fits the page and Ctrl+1 shows it at 100 %; the status bar shows the zoom and
 // offers Fit, 50 %, 100 % and 200 %.
 class EditorCanvasController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorCanvasController)
+
  public:
   static constexpr int kNudgeBurstPauseMs = 1000;
 

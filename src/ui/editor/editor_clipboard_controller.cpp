@@ -37,7 +37,7 @@ void EditorClipboardController::copy_selected() {
 void EditorClipboardController::cut_selected() {
   if (editor_.scene().selected_layer_ids().empty()) return;
   copy_selected();
-  const EditScope scope(editor_, QStringLiteral("Cut"));
+  const EditScope scope(editor_, tr("Cut"));
   editor_.while_rebuilding([this] { editor_.scene().delete_selected(); });
 }
 
@@ -53,7 +53,7 @@ void EditorClipboardController::paste() {
   }
   std::vector<QString> pasted;
   {
-    const EditScope scope(editor_, QStringLiteral("Paste"), EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, tr("Paste"), EditorRefresh::ReloadPage);
     const QString assets = QDir(editor_.folders().project_dir).filePath(QStringLiteral("assets"));
     pasted = paste_layers(editor_.project(), layers, editor_.folders().asset_dir,
                           [&](const QString& source) { return import_asset_file(source, assets); });

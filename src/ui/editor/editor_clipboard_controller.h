@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "ui/editor/editor_controller.h"
 
 namespace maquetra {
@@ -10,6 +12,8 @@ namespace maquetra {
 // (asking for a project folder first when the design has none). Each cut and paste is one
 // undo step; the pasted layers are selected.
 class EditorClipboardController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorClipboardController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

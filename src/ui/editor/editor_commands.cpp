@@ -1,5 +1,6 @@
 #include "ui/editor/editor_commands.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <optional>
 
@@ -12,127 +13,127 @@ const QList<CommandDescriptor>& editor_commands() {
   using B = BarButton;
   using A = ButtonArea;
   static const QList<CommandDescriptor> commands = {
-      {.id = C::Save, .text = "Save", .icon = "device-floppy", .menu = "File", .shortcut = QKeySequence::Save,
-       .label = "Save Project", .bar_button = B::Trailing},
-      {.id = C::SaveAs, .text = "Save As", .icon = "file-pencil", .menu = "File"},
-      {.id = C::ImportPublisher, .text = "Import Publisher File (.pub)", .icon = "file-import", .menu = "File",
-       .step_name = "Import Publisher File"},
-      {.id = C::ResizeCanvas, .text = "Resize Canvas", .icon = "dimensions", .menu = "File"},
-      {.id = C::ExportPng, .text = "Export PNG", .icon = "file-type-png", .menu = "File", .bar_group = "Export",
-       .bar_menu = "Export..."},
-      {.id = C::ExportJpg, .text = "Export JPG", .icon = "file-type-jpg", .menu = "File", .bar_group = "Export",
-       .bar_menu = "Export..."},
-      {.id = C::ExportPdf, .text = "Export PDF", .icon = "file-type-pdf", .menu = "File", .bar_group = "Export",
-       .bar_menu = "Export..."},
-      {.id = C::ExportPrintPdf, .text = "Export Print PDF", .icon = "printer", .menu = "File", .bar_group = "Export",
-       .bar_menu = "Export..."},
-      {.id = C::ExportDialog, .text = "Export...", .icon = "file-export", .menu = "File",
-       .shortcut = QKeySequence(QStringLiteral("Ctrl+E")), .bar_group = "Export", .bar_menu = "Export..."},
-      {.id = C::BulkCreate, .text = "Bulk Create...", .icon = "table-export", .menu = "File", .bar_group = "Export",
-       .bar_menu = "Export..."},
+      {.id = C::Save, .text = QT_TRANSLATE_NOOP("EditorCommands", "Save"), .icon = "device-floppy", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"), .shortcut = QKeySequence::Save,
+       .label = QT_TRANSLATE_NOOP("EditorCommands", "Save Project"), .bar_button = B::Trailing},
+      {.id = C::SaveAs, .text = QT_TRANSLATE_NOOP("EditorCommands", "Save As"), .icon = "file-pencil", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File")},
+      {.id = C::ImportPublisher, .text = QT_TRANSLATE_NOOP("EditorCommands", "Import Publisher File (.pub)"), .icon = "file-import", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"),
+       .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Import Publisher File")},
+      {.id = C::ResizeCanvas, .text = QT_TRANSLATE_NOOP("EditorCommands", "Resize Canvas"), .icon = "dimensions", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File")},
+      {.id = C::ExportPng, .text = QT_TRANSLATE_NOOP("EditorCommands", "Export PNG"), .icon = "file-type-png", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Export"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Export...")},
+      {.id = C::ExportJpg, .text = QT_TRANSLATE_NOOP("EditorCommands", "Export JPG"), .icon = "file-type-jpg", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Export"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Export...")},
+      {.id = C::ExportPdf, .text = QT_TRANSLATE_NOOP("EditorCommands", "Export PDF"), .icon = "file-type-pdf", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Export"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Export...")},
+      {.id = C::ExportPrintPdf, .text = QT_TRANSLATE_NOOP("EditorCommands", "Export Print PDF"), .icon = "printer", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Export"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Export...")},
+      {.id = C::ExportDialog, .text = QT_TRANSLATE_NOOP("EditorCommands", "Export..."), .icon = "file-export", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"),
+       .shortcut = QKeySequence(QStringLiteral("Ctrl+E")), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Export"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Export...")},
+      {.id = C::BulkCreate, .text = QT_TRANSLATE_NOOP("EditorCommands", "Bulk Create..."), .icon = "table-export", .menu = QT_TRANSLATE_NOOP("EditorCommands", "File"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Export"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Export...")},
 
-      {.id = C::Undo, .text = "Undo", .icon = "arrow-back-up", .menu = "Edit", .shortcut = QKeySequence::Undo,
-       .bar_group = "Edit", .bar_button = B::IconButton, .enabled = CommandEnabled::CanUndo},
-      {.id = C::Redo, .text = "Redo", .icon = "arrow-forward-up", .menu = "Edit", .shortcut = QKeySequence::Redo,
-       .alternate_shortcuts = {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}, .bar_group = "Edit",
+      {.id = C::Undo, .text = QT_TRANSLATE_NOOP("EditorCommands", "Undo"), .icon = "arrow-back-up", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .shortcut = QKeySequence::Undo,
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .bar_button = B::IconButton, .enabled = CommandEnabled::CanUndo},
+      {.id = C::Redo, .text = QT_TRANSLATE_NOOP("EditorCommands", "Redo"), .icon = "arrow-forward-up", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .shortcut = QKeySequence::Redo,
+       .alternate_shortcuts = {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}, .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
        .bar_button = B::IconButton, .enabled = CommandEnabled::CanRedo},
-      {.id = C::Cut, .text = "Cut", .icon = "scissors", .menu = "Edit", .shortcut = QKeySequence::Cut},
-      {.id = C::Copy, .text = "Copy", .icon = "clipboard-copy", .menu = "Edit", .shortcut = QKeySequence::Copy},
-      {.id = C::Paste, .text = "Paste", .icon = "clipboard", .menu = "Edit", .shortcut = QKeySequence::Paste},
-      {.id = C::Duplicate, .text = "Duplicate", .icon = "copy", .menu = "Edit",
+      {.id = C::Cut, .text = QT_TRANSLATE_NOOP("EditorCommands", "Cut"), .icon = "scissors", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .shortcut = QKeySequence::Cut},
+      {.id = C::Copy, .text = QT_TRANSLATE_NOOP("EditorCommands", "Copy"), .icon = "clipboard-copy", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .shortcut = QKeySequence::Copy},
+      {.id = C::Paste, .text = QT_TRANSLATE_NOOP("EditorCommands", "Paste"), .icon = "clipboard", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .shortcut = QKeySequence::Paste},
+      {.id = C::Duplicate, .text = QT_TRANSLATE_NOOP("EditorCommands", "Duplicate"), .icon = "copy", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
        .shortcut = QKeySequence(QStringLiteral("Ctrl+D"))},
-      {.id = C::SelectAll, .text = "Select All", .icon = "select-all", .menu = "Edit",
+      {.id = C::SelectAll, .text = QT_TRANSLATE_NOOP("EditorCommands", "Select All"), .icon = "select-all", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
        .shortcut = QKeySequence::SelectAll},
-      {.id = C::Group, .text = "Group", .icon = "box-multiple", .menu = "Edit",
+      {.id = C::Group, .text = QT_TRANSLATE_NOOP("EditorCommands", "Group"), .icon = "box-multiple", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
        .shortcut = QKeySequence(QStringLiteral("Ctrl+G"))},
-      {.id = C::Ungroup, .text = "Ungroup", .icon = "box-off", .menu = "Edit",
+      {.id = C::Ungroup, .text = QT_TRANSLATE_NOOP("EditorCommands", "Ungroup"), .icon = "box-off", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
        .shortcut = QKeySequence(QStringLiteral("Ctrl+Shift+G"))},
-      {.id = C::ApplyBrand, .text = "Apply Brand", .icon = "palette", .menu = "Edit",
-       .shortcut = QKeySequence(QStringLiteral("Ctrl+Shift+B")), .bar_group = "Brand", .bar_button = B::Button},
-      {.id = C::ApplyBrandAssets, .text = "Apply Brand Assets", .icon = "color-swatch", .menu = "Edit",
-       .bar_group = "Brand", .bar_button = B::Button},
-      {.id = C::DeleteSelected, .text = "Delete Selected", .icon = "trash", .menu = "Edit", .step_name = "Delete"},
+      {.id = C::ApplyBrand, .text = QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand"), .icon = "palette", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
+       .shortcut = QKeySequence(QStringLiteral("Ctrl+Shift+B")), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Brand"), .bar_button = B::Button},
+      {.id = C::ApplyBrandAssets, .text = QT_TRANSLATE_NOOP("EditorCommands", "Apply Brand Assets"), .icon = "color-swatch", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Brand"), .bar_button = B::Button},
+      {.id = C::DeleteSelected, .text = QT_TRANSLATE_NOOP("EditorCommands", "Delete Selected"), .icon = "trash", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Edit"), .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Delete")},
 
-      {.id = C::AddText, .text = "Add Text", .icon = "typography", .menu = "Insert", .bar_group = "Insert",
+      {.id = C::AddText, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Text"), .icon = "typography", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
        .bar_button = B::Button},
-      {.id = C::AddRectangle, .text = "Add Rectangle", .icon = "square", .menu = "Insert", .bar_group = "Insert",
-       .bar_button = B::Button, .bar_menu = "Shapes"},
-      {.id = C::AddEllipse, .text = "Add Ellipse", .icon = "circle", .menu = "Insert", .bar_group = "Insert",
-       .bar_button = B::Button, .bar_menu = "Shapes"},
-      {.id = C::AddCard, .text = "Add Card", .icon = "square-rounded", .menu = "Insert", .bar_group = "Insert",
-       .bar_button = B::Button, .bar_menu = "Shapes"},
+      {.id = C::AddRectangle, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Rectangle"), .icon = "square", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+       .bar_button = B::Button, .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Shapes")},
+      {.id = C::AddEllipse, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Ellipse"), .icon = "circle", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+       .bar_button = B::Button, .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Shapes")},
+      {.id = C::AddCard, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Card"), .icon = "square-rounded", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+       .bar_button = B::Button, .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Shapes")},
       // Opens the menu of built-in outlines (EditorCommandTable::bind_menu).
-      {.id = C::AddShape, .text = "Shapes", .icon = "triangle", .menu = "Insert", .bar_group = "Insert",
-       .bar_menu = "Shapes"},
-      {.id = C::AddLine, .text = "Add Line", .icon = "line", .menu = "Insert", .bar_group = "Insert",
-       .bar_menu = "Shapes"},
-      {.id = C::AddArrow, .text = "Add Arrow", .icon = "arrow-narrow-right", .menu = "Insert", .bar_group = "Insert",
-       .bar_menu = "Shapes"},
-      {.id = C::ImportImage, .text = "Import Image", .icon = "photo-plus", .menu = "Insert", .bar_group = "Insert",
+      {.id = C::AddShape, .text = QT_TRANSLATE_NOOP("EditorCommands", "Shapes"), .icon = "triangle", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Shapes")},
+      {.id = C::AddLine, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Line"), .icon = "line", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Shapes")},
+      {.id = C::AddArrow, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Arrow"), .icon = "arrow-narrow-right", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Shapes")},
+      {.id = C::ImportImage, .text = QT_TRANSLATE_NOOP("EditorCommands", "Import Image"), .icon = "photo-plus", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
        .bar_button = B::Button},
-      {.id = C::ImportSvg, .text = "Import SVG", .icon = "file-vector", .menu = "Insert", .bar_group = "Insert",
+      {.id = C::ImportSvg, .text = QT_TRANSLATE_NOOP("EditorCommands", "Import SVG"), .icon = "file-vector", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Insert"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
        .bar_button = B::Button},
 
       // A single-page project has no page strip; these keep a second page within reach.
-      {.id = C::AddPage, .text = "Add Page", .icon = "file-plus", .menu = "Pages"},
-      {.id = C::DuplicatePage, .text = "Duplicate Page", .icon = "files", .menu = "Pages"},
-      {.id = C::RestoreAutosave, .text = "Restore Latest Autosave", .icon = "history", .menu = "Recovery"},
-      {.id = C::RunAutosave, .text = "Run Autosave Now", .icon = "clock-play", .menu = "Recovery"},
+      {.id = C::AddPage, .text = QT_TRANSLATE_NOOP("EditorCommands", "Add Page"), .icon = "file-plus", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Pages")},
+      {.id = C::DuplicatePage, .text = QT_TRANSLATE_NOOP("EditorCommands", "Duplicate Page"), .icon = "files", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Pages")},
+      {.id = C::RestoreAutosave, .text = QT_TRANSLATE_NOOP("EditorCommands", "Restore Latest Autosave"), .icon = "history", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Recovery")},
+      {.id = C::RunAutosave, .text = QT_TRANSLATE_NOOP("EditorCommands", "Run Autosave Now"), .icon = "clock-play", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Recovery")},
 
-      {.id = C::ReplaceImage, .text = "Replace Selected Image", .icon = "replace", .menu = "Image",
-       .label = "Replace Image", .bar_group = "Picture", .bar_button = B::Button, .step_name = "Replace Image"},
-      {.id = C::CropImage, .text = "Crop Selected Image", .icon = "crop", .menu = "Image", .label = "Crop Image",
-       .bar_group = "Picture", .bar_button = B::Button, .step_name = "Crop Image"},
-      {.id = C::RemoveBackground, .text = "Remove Background from Selected Image", .icon = "background",
-       .menu = "AI", .label = "Remove BG", .bar_group = "Picture", .bar_button = B::Button,
-       .step_name = "Remove Background"},
-      {.id = C::SimpleUpscale, .text = "Upscale 2x", .icon = "arrows-maximize", .bar_group = "Picture",
-       .bar_menu = "Upscale"},
-      {.id = C::ModelUpscale, .text = "Upscale Model", .icon = "sparkles", .bar_group = "Picture",
-       .bar_menu = "Upscale"},
+      {.id = C::ReplaceImage, .text = QT_TRANSLATE_NOOP("EditorCommands", "Replace Selected Image"), .icon = "replace", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Image"),
+       .label = QT_TRANSLATE_NOOP("EditorCommands", "Replace Image"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Picture"), .bar_button = B::Button, .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Replace Image")},
+      {.id = C::CropImage, .text = QT_TRANSLATE_NOOP("EditorCommands", "Crop Selected Image"), .icon = "crop", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Image"), .label = QT_TRANSLATE_NOOP("EditorCommands", "Crop Image"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Picture"), .bar_button = B::Button, .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Crop Image")},
+      {.id = C::RemoveBackground, .text = QT_TRANSLATE_NOOP("EditorCommands", "Remove Background from Selected Image"), .icon = "background",
+       .menu = QT_TRANSLATE_NOOP("EditorCommands", "AI"), .label = QT_TRANSLATE_NOOP("EditorCommands", "Remove BG"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Picture"), .bar_button = B::Button,
+       .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Remove Background")},
+      {.id = C::SimpleUpscale, .text = QT_TRANSLATE_NOOP("EditorCommands", "Upscale 2x"), .icon = "arrows-maximize", .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Picture"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Upscale")},
+      {.id = C::ModelUpscale, .text = QT_TRANSLATE_NOOP("EditorCommands", "Upscale Model"), .icon = "sparkles", .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Picture"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Upscale")},
 
-      {.id = C::MoveUp, .text = "Bring Forward", .icon = "arrow-up", .menu = "Arrange",
-       .shortcut = QKeySequence(QStringLiteral("Ctrl+]")), .label = "Move Up", .button_area = A::LayerRow},
-      {.id = C::MoveDown, .text = "Send Backward", .icon = "arrow-down", .menu = "Arrange",
-       .shortcut = QKeySequence(QStringLiteral("Ctrl+[")), .label = "Move Down", .button_area = A::LayerRow},
-      {.id = C::ToggleVisible, .text = "Toggle Visible", .icon = "eye", .button_area = A::LayerRow,
-       .step_name = "Show or Hide"},
-      {.id = C::ToggleLock, .text = "Toggle Lock", .icon = "lock", .button_area = A::LayerRow,
-       .step_name = "Lock or Unlock"},
-      {.id = C::AlignLeft, .text = "Align Left", .icon = "layout-align-left", .menu = "Arrange",
-       .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::AlignCenter, .text = "Align Center", .icon = "layout-align-center", .menu = "Arrange",
-       .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::AlignRight, .text = "Align Right", .icon = "layout-align-right", .menu = "Arrange",
-       .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::AlignTop, .text = "Align Top", .icon = "layout-align-top", .menu = "Arrange", .bar_group = "Arrange",
-       .bar_menu = "Arrange"},
-      {.id = C::AlignMiddle, .text = "Align Middle", .icon = "layout-align-middle", .menu = "Arrange",
-       .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::AlignBottom, .text = "Align Bottom", .icon = "layout-align-bottom", .menu = "Arrange",
-       .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::DistributeHorizontally, .text = "Distribute Horizontally", .icon = "layout-distribute-vertical",
-       .menu = "Arrange", .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::DistributeVertically, .text = "Distribute Vertically", .icon = "layout-distribute-horizontal",
-       .menu = "Arrange", .bar_group = "Arrange", .bar_menu = "Arrange"},
-      {.id = C::ToggleSectionLock, .text = "Toggle Section Lock", .icon = "lock-square", .menu = "Sections",
-       .button_area = A::LayerRow, .step_name = "Lock or Unlock Section"},
+      {.id = C::MoveUp, .text = QT_TRANSLATE_NOOP("EditorCommands", "Bring Forward"), .icon = "arrow-up", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .shortcut = QKeySequence(QStringLiteral("Ctrl+]")), .label = QT_TRANSLATE_NOOP("EditorCommands", "Move Up"), .button_area = A::LayerRow},
+      {.id = C::MoveDown, .text = QT_TRANSLATE_NOOP("EditorCommands", "Send Backward"), .icon = "arrow-down", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .shortcut = QKeySequence(QStringLiteral("Ctrl+[")), .label = QT_TRANSLATE_NOOP("EditorCommands", "Move Down"), .button_area = A::LayerRow},
+      {.id = C::ToggleVisible, .text = QT_TRANSLATE_NOOP("EditorCommands", "Toggle Visible"), .icon = "eye", .button_area = A::LayerRow,
+       .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Show or Hide")},
+      {.id = C::ToggleLock, .text = QT_TRANSLATE_NOOP("EditorCommands", "Toggle Lock"), .icon = "lock", .button_area = A::LayerRow,
+       .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Lock or Unlock")},
+      {.id = C::AlignLeft, .text = QT_TRANSLATE_NOOP("EditorCommands", "Align Left"), .icon = "layout-align-left", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::AlignCenter, .text = QT_TRANSLATE_NOOP("EditorCommands", "Align Center"), .icon = "layout-align-center", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::AlignRight, .text = QT_TRANSLATE_NOOP("EditorCommands", "Align Right"), .icon = "layout-align-right", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::AlignTop, .text = QT_TRANSLATE_NOOP("EditorCommands", "Align Top"), .icon = "layout-align-top", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::AlignMiddle, .text = QT_TRANSLATE_NOOP("EditorCommands", "Align Middle"), .icon = "layout-align-middle", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::AlignBottom, .text = QT_TRANSLATE_NOOP("EditorCommands", "Align Bottom"), .icon = "layout-align-bottom", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+       .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::DistributeHorizontally, .text = QT_TRANSLATE_NOOP("EditorCommands", "Distribute Horizontally"), .icon = "layout-distribute-vertical",
+       .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::DistributeVertically, .text = QT_TRANSLATE_NOOP("EditorCommands", "Distribute Vertically"), .icon = "layout-distribute-horizontal",
+       .menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_group = QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), .bar_menu = QT_TRANSLATE_NOOP("EditorCommands", "Arrange")},
+      {.id = C::ToggleSectionLock, .text = QT_TRANSLATE_NOOP("EditorCommands", "Toggle Section Lock"), .icon = "lock-square", .menu = QT_TRANSLATE_NOOP("EditorCommands", "Sections"),
+       .button_area = A::LayerRow, .step_name = QT_TRANSLATE_NOOP("EditorCommands", "Lock or Unlock Section")},
 
-      {.id = C::ReviewBrandSetup, .text = "Review Brand Setup", .icon = "brush", .button_area = A::PublishPanel,
+      {.id = C::ReviewBrandSetup, .text = QT_TRANSLATE_NOOP("EditorCommands", "Review Brand Setup"), .icon = "brush", .button_area = A::PublishPanel,
        .object_name = "reviewBrandSetupButton"},
-      {.id = C::ReviewAssetRecovery, .text = "Review Asset Recovery", .icon = "lifebuoy",
+      {.id = C::ReviewAssetRecovery, .text = QT_TRANSLATE_NOOP("EditorCommands", "Review Asset Recovery"), .icon = "lifebuoy",
        .button_area = A::PublishPanel, .object_name = "reviewRecoveryButton"},
-      {.id = C::FirstExportPack, .text = "First Export Pack", .icon = "package", .button_area = A::PublishPanel},
-      {.id = C::RunCampaignClone, .text = "Run Campaign Clone", .icon = "copy-plus", .button_area = A::PublishPanel},
-      {.id = C::ShowFirstProjectChecklist, .text = "Show First-Project Checklist", .icon = "checklist",
+      {.id = C::FirstExportPack, .text = QT_TRANSLATE_NOOP("EditorCommands", "First Export Pack"), .icon = "package", .button_area = A::PublishPanel},
+      {.id = C::RunCampaignClone, .text = QT_TRANSLATE_NOOP("EditorCommands", "Run Campaign Clone"), .icon = "copy-plus", .button_area = A::PublishPanel},
+      {.id = C::ShowFirstProjectChecklist, .text = QT_TRANSLATE_NOOP("EditorCommands", "Show First-Project Checklist"), .icon = "checklist",
        .button_area = A::PublishPanel},
-      {.id = C::ShowPublishChecklist, .text = "Show Publish Checklist", .icon = "list-check",
+      {.id = C::ShowPublishChecklist, .text = QT_TRANSLATE_NOOP("EditorCommands", "Show Publish Checklist"), .icon = "list-check",
        .button_area = A::PublishPanel},
-      {.id = C::ShowPublishHistory, .text = "Show Publish History", .icon = "calendar-time",
+      {.id = C::ShowPublishHistory, .text = QT_TRANSLATE_NOOP("EditorCommands", "Show Publish History"), .icon = "calendar-time",
        .button_area = A::PublishPanel},
-      {.id = C::SendToCreatorStudio, .text = "Send to Creator Studio", .icon = "movie",
+      {.id = C::SendToCreatorStudio, .text = QT_TRANSLATE_NOOP("EditorCommands", "Send to Creator Studio"), .icon = "movie",
        .button_area = A::PublishPanel},
-      {.id = C::DismissCoachmarks, .text = "Dismiss Coachmarks", .icon = "bell-off", .button_area = A::PublishPanel},
+      {.id = C::DismissCoachmarks, .text = QT_TRANSLATE_NOOP("EditorCommands", "Hide Tips"), .icon = "bell-off", .button_area = A::PublishPanel},
   };
   return commands;
 }
@@ -140,7 +141,17 @@ const QList<CommandDescriptor>& editor_commands() {
 namespace {
 
 // The menus of the menu bar, left to right.
-const char* const kMenus[] = {"File", "Edit", "Insert", "Pages", "Recovery", "AI", "Image", "Arrange", "Sections"};
+const char* const kMenus[] = {
+    QT_TRANSLATE_NOOP("EditorCommands", "File"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Edit"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Insert"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Pages"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Recovery"),
+    QT_TRANSLATE_NOOP("EditorCommands", "AI"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Image"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Arrange"),
+    QT_TRANSLATE_NOOP("EditorCommands", "Sections"),
+};
 
 // A menu button of a command bar group: a Split runs `primary` on a click and lists it first.
 struct BarMenuLayout {
@@ -159,12 +170,12 @@ struct BarGroupLayout {
 // The command bar's groups, left to right; the commands say which group shows them.
 const QList<BarGroupLayout>& bar_groups() {
   static const QList<BarGroupLayout> groups = {
-      {"Edit", "arrow-back-up", {}, false},
-      {"Insert", "typography", {{"Shapes", "shape"}}},
-      {"Picture", "photo", {{"Upscale", "arrows-maximize"}}},
-      {"Arrange", "layout-align-center", {{"Arrange", "layout-board"}}},
-      {"Brand", "palette", {}},
-      {"Export", "file-export", {{"Export...", "", EditorCommand::ExportDialog}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Edit"), "arrow-back-up", {}, false},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Insert"), "typography", {{QT_TRANSLATE_NOOP("EditorCommands", "Shapes"), "shape"}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Picture"), "photo", {{QT_TRANSLATE_NOOP("EditorCommands", "Upscale"), "arrows-maximize"}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), "layout-align-center", {{QT_TRANSLATE_NOOP("EditorCommands", "Arrange"), "layout-board"}}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Brand"), "palette", {}},
+      {QT_TRANSLATE_NOOP("EditorCommands", "Export"), "file-export", {{"Export...", "", EditorCommand::ExportDialog}}},
   };
   return groups;
 }
@@ -292,18 +303,26 @@ QIcon command_icon(EditorCommand command) {
   return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
 }
 
-QString command_text(EditorCommand command) { return QString::fromUtf8(command_descriptor(command).text); }
+QString command_text(EditorCommand command) {
+  return translated_command_text(QString::fromUtf8(command_descriptor(command).text));
+}
 
-QString command_label(EditorCommand command) { return label_of(command_descriptor(command)); }
+QString command_label(EditorCommand command) { return translated_command_text(label_of(command_descriptor(command))); }
 
-QString command_failure_title(EditorCommand command) { return command_text(command) + QStringLiteral(" Failed"); }
+QString command_failure_title(EditorCommand command) {
+  return QCoreApplication::translate("EditorCommands", "%1 Failed").arg(command_text(command));
+}
 
 QString command_step_name(EditorCommand command) {
   const CommandDescriptor& descriptor = command_descriptor(command);
-  if (*descriptor.step_name != '\0') return QString::fromUtf8(descriptor.step_name);
-  QString text = QString::fromUtf8(descriptor.text);
+  if (*descriptor.step_name != '\0') return translated_command_text(QString::fromUtf8(descriptor.step_name));
+  QString text = command_text(command);
   if (text.endsWith(QStringLiteral("..."))) text.chop(3);
   return text;
+}
+
+QString translated_command_text(const QString& text) {
+  return QCoreApplication::translate("EditorCommands", text.toUtf8().constData());
 }
 
 }  // namespace maquetra

@@ -185,6 +185,9 @@ QString command_text(EditorCommand command);
 QString command_label(EditorCommand command);
 // The title of a command's failure box: "{its menu or button text} Failed".
 QString command_failure_title(EditorCommand command);
+// The tables above hold the English texts (menus, buttons, groups); this is one of them in
+// the interface's language.
+QString translated_command_text(const QString& text);
 // What the Edit menu calls the step a command takes: "Undo Delete", "Redo Add Text".
 QString command_step_name(EditorCommand command);
 

@@ -14,7 +14,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Creator Studio");
+QString title() { return EditorCreatorStudioController::tr("Creator Studio"); }
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void EditorCreatorStudioController::send_to_creator_studio() {
     if (QFileInfo(preview).isFile()) candidates.append(preview);
   }
   if (candidates.isEmpty()) {
-    user_interaction().inform(editor_.window(), kTitle,
-                              QStringLiteral("Create at least one export or preview first so there is something "
+    user_interaction().inform(editor_.window(), title(),
+                              tr("Create at least one export or preview first so there is something "
                                              "to hand off."));
     return;
   }
@@ -48,8 +48,8 @@ void EditorCreatorStudioController::send_history_payload_to_creator_studio(const
                                                                            const ExportHistoryEntry& payload) {
   const QStringList existing = existing_files(outputs);
   if (existing.isEmpty()) {
-    user_interaction().inform(editor_.window(), kTitle,
-                              QStringLiteral("That history row does not have usable exported images to hand off yet."));
+    user_interaction().inform(editor_.window(), title(),
+                              tr("That history row does not have usable exported images to hand off yet."));
     return;
   }
   open_studio(history_project_name(payload.project_path, editor_.project().name), existing);
@@ -57,7 +57,7 @@ void EditorCreatorStudioController::send_history_payload_to_creator_studio(const
 
 void EditorCreatorStudioController::open_studio(const QString& project_name, const QStringList& pictures) {
   auto studio = std::make_unique<CreatorStudioWindow>(editor_.services().paths);
-  studio->import_maquetra_assets(project_name, pictures, QStringLiteral("Motion follow-up for ") + project_name);
+  studio->import_maquetra_assets(project_name, pictures, tr("Motion follow-up for %1").arg(project_name));
   bring_to_front(*studio);
   studio_windows_.push_back(std::move(studio));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,8 @@ struct ExportHistoryEntry;
 // own exports or from a row of the export history. The editor keeps the studio windows it
 // opened alive for as long as it lives.
 class EditorCreatorStudioController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorCreatorStudioController)
+
  public:
   explicit EditorCreatorStudioController(EditorContext& editor);
   ~EditorCreatorStudioController() override;

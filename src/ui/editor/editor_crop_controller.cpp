@@ -11,7 +11,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kCropTitle = QStringLiteral("Crop Image");
+QString crop_title() { return EditorCropController::tr("Crop Image"); }
 
 const ImageObjectModel* picture_of(ProjectModel& project, const QString& layer_id) {
   for (const LayerModel& layer : project.layers()) {
@@ -45,12 +45,12 @@ void EditorCropController::register_commands(EditorCommandTable& commands) {
 void EditorCropController::crop_selected_image() {
   const LayerModel* layer = editor_.selected_image_layer();
   if (layer == nullptr) {
-    user_interaction().inform(editor_.window(), kCropTitle, QStringLiteral("Select an image layer first."));
+    user_interaction().inform(editor_.window(), crop_title(), tr("Select an image layer first."));
     return;
   }
   if (!editor_.scene().begin_crop(layer->id)) {
-    user_interaction().inform(editor_.window(), kCropTitle,
-                              QStringLiteral("This picture cannot be cropped while its layer is hidden or "
+    user_interaction().inform(editor_.window(), crop_title(),
+                              tr("This picture cannot be cropped while its layer is hidden or "
                                              "locked, or its file is missing."));
   }
 }
@@ -66,7 +66,7 @@ void EditorCropController::show_crop_hint(bool cropping) {
   if (main_window == nullptr) return;
   if (cropping) {
     main_window->statusBar()->showMessage(
-        QStringLiteral("Crop: drag the picture to move it in its frame, drag a corner to zoom. "
+        tr("Crop: drag the picture to move it in its frame, drag a corner to zoom. "
                        "Enter or Esc when done."));
   } else {
     main_window->statusBar()->clearMessage();
@@ -85,7 +85,7 @@ void EditorCropController::finish_crop(const QString& layer_id) {
   editor_.scene().sync_back_to_project();
   const ImageObjectModel* now = picture_of(editor_.project(), layer_id);
   if (now == nullptr || same_framing(before, *now)) return;
-  editor_.attempt(kCropTitle, [this] { const EditScope scope(editor_); });
+  editor_.attempt(crop_title(), [this] { const EditScope scope(editor_); });
 }
 
 }  // namespace maquetra

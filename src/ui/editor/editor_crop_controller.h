@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
@@ -14,6 +15,8 @@ namespace maquetra {
 // step (one that changed nothing takes none, so a redo stays possible), and the status bar
 // says what to do meanwhile.
 class EditorCropController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorCropController)
+
  public:
   explicit EditorCropController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -1,5 +1,6 @@
 #include "ui/editor/editor_edit_scope.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 #include "editor/design_scene.h"
@@ -18,9 +19,9 @@ void capture(EditorContext& editor, const QString& step_name) {
 // What the canvas holds that no step recorded yet: the words of a text being edited, the
 // framing of a picture being cropped.
 QString pending_step_name(EditorContext& editor) {
-  if (!editor.scene().editing_text_layer_id().isEmpty()) return QStringLiteral("Edit Text");
-  if (!editor.scene().cropping_layer_id().isEmpty()) return QStringLiteral("Crop Image");
-  return QStringLiteral("Edit");
+  if (!editor.scene().editing_text_layer_id().isEmpty()) return QCoreApplication::translate("EditScope", "Edit Text");
+  if (!editor.scene().cropping_layer_id().isEmpty()) return QCoreApplication::translate("EditScope", "Crop Image");
+  return QCoreApplication::translate("EditScope", "Edit");
 }
 
 }  // namespace

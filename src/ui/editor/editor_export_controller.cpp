@@ -1,5 +1,8 @@
 #include "ui/editor/editor_export_controller.h"
 
+
+#include <QCheckBox>
+#include <QLocale>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +33,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kPdfFilter = QStringLiteral("PDF Files (*.pdf)");
+QString pdf_filter() { return EditorExportController::tr("PDF Files (*.pdf)"); }
 
 
 // A file name made of the project's name; path separators cannot steer it out of the folder
@@ -64,11 +67,11 @@ BlockingWork page_file_work(EditorContext& editor, const PageFileFormat& format,
 RunningJob* start_single_export(EditorContext& editor, SingleExport exported) {
   RunningJob* job = start_editor_job(
       editor, {QStringLiteral("export"), {{"dest", exported.path}}, std::move(exported.work), exported.path},
-      {exported.title, QStringLiteral("Exporting %1…").arg(QFileInfo(exported.path).fileName()),
+      {exported.title, EditorExportController::tr("Exporting %1…").arg(QFileInfo(exported.path).fileName()),
        [](int done, int total, const QString&) { return exporting_text(done, total); }, exported.dialog_delay});
   QObject::connect(job, &RunningJob::finished, editor.window(),
                    [&editor, path = exported.path, settings = exported.settings, after = exported.after] {
-                     editor.attempt(QStringLiteral("Export Failed"), [&] {
+                     editor.attempt(EditorExportController::tr("Export Failed"), [&] {
                        _show_export_success(editor, {path}, settings);
                        if (after) after();
                      });
@@ -95,8 +98,8 @@ RunningJob* EditorExportController::run_single_export(const QString& title, cons
 }
 
 RunningJob* EditorExportController::export_png() {
-  const QString title = QStringLiteral("Export PNG");
-  return run_single_export(title, QStringLiteral(".png"), QStringLiteral("PNG Files (*.png)"), [&](const QString& path) {
+  const QString title = tr("Export PNG");
+  return run_single_export(title, QStringLiteral(".png"), tr("PNG Files (*.png)"), [&](const QString& path) {
     const bool transparent = editor_.transparent_png();
     return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("png"), transparent, 92}, path),
                                          single_export_settings(QStringLiteral("PNG"), transparent, 92, path)});
@@ -104,17 +107,17 @@ RunningJob* EditorExportController::export_png() {
 }
 
 RunningJob* EditorExportController::export_jpg(int quality) {
-  const QString title = QStringLiteral("Export JPG");
+  const QString title = tr("Export JPG");
   return run_single_export(
-      title, QStringLiteral(".jpg"), QStringLiteral("JPG Files (*.jpg *.jpeg)"), [&](const QString& path) {
+      title, QStringLiteral(".jpg"), tr("JPG Files (*.jpg *.jpeg)"), [&](const QString& path) {
         return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("jpg"), false, quality}, path),
                                              single_export_settings(QStringLiteral("JPG"), false, quality, path)});
       });
 }
 
 RunningJob* EditorExportController::export_pdf() {
-  const QString title = QStringLiteral("Export PDF");
-  return run_single_export(title, QStringLiteral(".pdf"), kPdfFilter, [&](const QString& path) {
+  const QString title = tr("Export PDF");
+  return run_single_export(title, QStringLiteral(".pdf"), pdf_filter(), [&](const QString& path) {
     return start_single_export(editor_, {title, path, page_file_work(editor_, {QStringLiteral("pdf")}, path),
                                          single_export_settings(QStringLiteral("PDF"), false, 100, path)});
   });
@@ -126,19 +129,27 @@ constexpr char kPrintOptionsKey[] = "print_pdf_options";
 
 // The "Print PDF Ready" text for what was written.
 QString print_ready_text(int pages, const PrintPdfOptions& options) {
-  QString first = QStringLiteral("Exported %1 %2 at %3dpi with %4mm bleed")
-                      .arg(pages)
-                      .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
-                      .arg(options.dpi)
-                      .arg(QString::number(options.bleed_mm, 'f', 1));
-  if (options.crop_marks) first += QStringLiteral(" and crop marks");
-  if (options.press_ready) first += QStringLiteral(", on a press-ready sheet with a 6mm slug");
+  const QString dpi = QLocale().toString(options.dpi);
+  const QString bleed = QLocale().toString(options.bleed_mm, 'f', 1);
+  // One whole sentence per case, so that each language can order it as it needs.
+  QString first;
+  if (options.crop_marks && options.press_ready) {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a "
+                  "6mm slug.", nullptr, pages).arg(dpi, bleed);
+  } else if (options.crop_marks) {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed and crop marks.", nullptr, pages).arg(dpi, bleed);
+  } else if (options.press_ready) {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed, on a press-ready sheet with a 6mm slug.", nullptr,
+                  pages).arg(dpi, bleed);
+  } else {
+    first = EditorExportController::tr("Exported %n page(s) at %1dpi with %2mm bleed.", nullptr, pages).arg(dpi, bleed);
+  }
   const QString colours =
-      options.cmyk ? QStringLiteral("Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, "
+      options.cmyk ? EditorExportController::tr("Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, "
                                     "ready for an offset press.")
-                   : QStringLiteral("Colours are RGB. Digital and short-run printers accept this; an offset press "
+                   : EditorExportController::tr("Colours are RGB. Digital and short-run printers accept this; an offset press "
                                     "asking for CMYK plates will convert on their side.");
-  return first + QStringLiteral(".\n\n") + colours;
+  return first + QStringLiteral("\n\n") + colours;
 }
 
 // The print options of the open project: its pages with the chosen options.
@@ -172,8 +183,8 @@ RunningJob* EditorExportController::export_print_pdf() {
                                                     {"crop_marks", chosen.crop_marks},
                                                     {"press_ready", chosen.press_ready},
                                                     {"cmyk", chosen.cmyk}});
-  const QString title = QStringLiteral("Export Print PDF");
-  return run_single_export(title, QStringLiteral("-print.pdf"), kPdfFilter, [&](const QString& path) {
+  const QString title = tr("Export Print PDF");
+  return run_single_export(title, QStringLiteral("-print.pdf"), pdf_filter(), [&](const QString& path) {
     // Every page from the copy, each a scene of its own, one page after the other.
     const ProjectPdfOptions options = project_print_options(editor_, chosen);
     const int pages = editor_.project().page_count();
@@ -184,7 +195,7 @@ RunningJob* EditorExportController::export_print_pdf() {
                           },
                           print_export_settings(path, pages, chosen),
                           [this, pages, chosen] {
-                            user_interaction().inform(editor_.window(), QStringLiteral("Print PDF Ready"),
+                            user_interaction().inform(editor_.window(), tr("Print PDF Ready"),
                                                       print_ready_text(pages, chosen));
                           },
                           std::chrono::milliseconds(0)};
@@ -264,9 +275,9 @@ void _show_export_success(EditorContext& editor, const QStringList& outputs, con
   QStringList files;
   for (const QString& output : outputs) files << QDir(folder).relativeFilePath(output);
   const int answer = user_interaction().choose_with_list(
-      editor.window(), QStringLiteral("Export Complete"),
+      editor.window(), EditorExportController::tr("Export Complete"),
       export_success_text(written_summary(outputs, pack), readiness, editor.command_bound(EditorCommand::FirstExportPack)),
-      files, {QStringLiteral("Open Export Folder"), QStringLiteral("OK")});
+      files, {EditorExportController::tr("Open Export Folder"), EditorExportController::tr("OK")});
   if (answer == 0 && !outputs.isEmpty()) open_in_file_explorer(folder);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -19,6 +20,8 @@ namespace maquetra {
 // writes the active page (the print PDF: every page) as a job from a copy of the design,
 // records the run and says so. Each returns its job, or nullptr when none started.
 class EditorExportController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorExportController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -58,7 +58,7 @@ void EditorExportDialogController::export_dialog() {
 
 RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& pack, const QString& preferred_folder) {
   RunningJob* job = nullptr;
-  editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
+  editor.attempt(EditorExportDialogController::tr("Export Pack Failed"), [&] {
     QString root = preferred_folder;
     if (root.isEmpty()) {
       // The folder dialog accepts only a folder that exists: the proposed one is made first
@@ -69,7 +69,7 @@ RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& pack, c
         make_folder(proposed);
       } catch (const Error&) {
       }
-      root = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Export Folder"), proposed);
+      root = user_interaction().choose_folder(editor.window(), EditorExportDialogController::tr("Choose Export Folder"), proposed);
       if (root.isEmpty()) return;
     }
     // The pack works on a copy of the design with a scene of its own: the canvas stays as
@@ -84,21 +84,21 @@ RunningJob* _export_pack(EditorContext& editor, const ExportPackOptions& pack, c
                                                     root, &control);
                               return root;
                             }},
-                           {QStringLiteral("Export Pack"), exporting_text(0, total),
+                           {EditorExportDialogController::tr("Export Pack"), exporting_text(0, total),
                             [](int done, int steps, const QString&) { return exporting_text(done, steps); }});
     QObject::connect(job, &RunningJob::finished, editor.window(), [&editor, result] {
-      editor.attempt(QStringLiteral("Export Pack Failed"), [&] {
+      editor.attempt(EditorExportDialogController::tr("Export Pack Failed"), [&] {
         if (result->outputs.isEmpty()) {
           user_interaction().inform(
-              editor.window(), QStringLiteral("Export Pack"),
-              QStringLiteral("No outputs were created. Check that the selected pack has valid size presets."));
+              editor.window(), EditorExportDialogController::tr("Export Pack"),
+              EditorExportDialogController::tr("No outputs were created. Check that the selected pack has valid size presets."));
           return;
         }
         _show_export_success(editor, result->outputs, result->export_settings);
       });
     });
     QObject::connect(job, &RunningJob::failed, editor.window(), [&editor](const QString& message) {
-      user_interaction().critical(editor.window(), QStringLiteral("Export Pack Failed"), message);
+      user_interaction().critical(editor.window(), EditorExportDialogController::tr("Export Pack Failed"), message);
     });
   });
   return job;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "document/json.h"
@@ -13,6 +14,8 @@ namespace maquetra {
 class RunningJob;
 
 class EditorExportDialogController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorExportDialogController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

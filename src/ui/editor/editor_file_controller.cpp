@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTime>
 #include <algorithm>
 
@@ -19,7 +20,8 @@ namespace {
 
 // A save that worked says so quietly in the status bar; a failure still shows a box.
 void inform_saved(EditorContext& editor) {
-  editor.set_save_status(QStringLiteral("Saved ") + QTime::currentTime().toString(QStringLiteral("HH:mm")));
+  editor.set_save_status(
+      EditorFileController::tr("Saved %1").arg(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
 }
 
 // What follows a written project file: the scene reads from the folder, the preview is
@@ -74,7 +76,7 @@ bool save_project(EditorContext& editor) {
 }
 
 bool save_project_as(EditorContext& editor, bool silent) {
-  const QString parent = user_interaction().choose_folder(editor.window(), QStringLiteral("Choose Parent Folder"),
+  const QString parent = user_interaction().choose_folder(editor.window(), EditorFileController::tr("Choose Parent Folder"),
                                                           editor.services().paths.projects_dir);
   if (parent.isEmpty()) return false;
   const QString folder = QFileInfo(parent).fileName().endsWith(QLatin1String(ProjectStore::kFolderSuffix))
@@ -88,8 +90,8 @@ bool save_project_as(EditorContext& editor, bool silent) {
 bool ensure_project_folder(EditorContext& editor, FolderReason reason) {
   if (!editor.folders().project_dir.isEmpty()) return true;
   if (reason == FolderReason::Pictures) {
-    user_interaction().inform(editor.window(), QStringLiteral("Choose Parent Folder"),
-                              QStringLiteral("Maquetra keeps each project in its own folder. Choose where to put "
+    user_interaction().inform(editor.window(), EditorFileController::tr("Choose Parent Folder"),
+                              EditorFileController::tr("Maquetra keeps each project in its own folder. Choose where to put "
                                              "this one; your pictures are copied into it."));
   }
   return save_project_as(editor, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "document/project_model.h"
@@ -9,6 +10,8 @@ namespace maquetra {
 
 // Save and save as: the commands that give the project its folder.
 class EditorFileController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorFileController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -21,13 +21,15 @@ void EditorHistoryController::register_commands(EditorCommandTable& commands) {
 
 void EditorHistoryController::show_step_names() {
   const HistoryManager& history = editor_.history();
-  const auto show = [](QAction* action, const QString& verb, const QString& step, bool enabled) {
-    action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+  const auto show = [](QAction* action, const QString& text, bool enabled) {
+    action->setText(text);
     action->setEnabled(enabled);
   };
-  show(editor_.command_action(EditorCommand::Undo), QStringLiteral("Undo"), history.undo_name(),
+  const QString undo_step = history.undo_name();
+  const QString redo_step = history.redo_name();
+  show(editor_.command_action(EditorCommand::Undo), undo_step.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo_step),
        command_enabled(EditorCommand::Undo, history));
-  show(editor_.command_action(EditorCommand::Redo), QStringLiteral("Redo"), history.redo_name(),
+  show(editor_.command_action(EditorCommand::Redo), redo_step.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo_step),
        command_enabled(EditorCommand::Redo, history));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "document/project_model.h"
 #include "ui/editor/editor_controller.h"
 
@@ -10,6 +11,8 @@ namespace maquetra {
 // that no step recorded yet (a text being edited) becomes a step first, so that Undo takes
 // back exactly the last thing done.
 class EditorHistoryController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorHistoryController)
+
  public:
   explicit EditorHistoryController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -19,7 +19,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kSvgFilter = QStringLiteral("SVG Files (*.svg)");
+QString svg_filter() { return EditorInsertController::tr("SVG Files (*.svg)"); }
 constexpr double kIconSide = 120;
 
 // The colour of the page behind a new element: its background colour, white under a
@@ -33,13 +33,13 @@ QString page_colour(const CanvasModel& canvas) {
 EditorInsertController::EditorInsertController(EditorContext& editor) : EditorController(editor) {
   panel_ = new AssetPanel;
   QObject::connect(panel_, &AssetPanel::asset_insert_requested, editor_.window(), [this](const QString& name) {
-    editor_.attempt(QStringLiteral("Insert Asset Failed"), [&] { insert_existing_asset(name); });
+    editor_.attempt(tr("Insert Asset Failed"), [&] { insert_existing_asset(name); });
   });
   editor_.add_left_panel(LeftPanel::Assets, panel_);
   elements_panel_ = new ElementsPanel(icon_set_dir(editor_.services().paths.root_dir));
   QObject::connect(elements_panel_, &ElementsPanel::element_insert_requested, editor_.window(),
                    [this](const QString& id) {
-                     editor_.attempt(QStringLiteral("Insert Element Failed"), [&] { insert_element(id); });
+                     editor_.attempt(tr("Insert Element Failed"), [&] { insert_element(id); });
                    });
   editor_.add_left_panel(LeftPanel::Elements, elements_panel_);
   accept_element_drops();
@@ -48,7 +48,7 @@ EditorInsertController::EditorInsertController(EditorContext& editor) : EditorCo
 void EditorInsertController::accept_element_drops() {
   editor_.accept_canvas_drops(QString::fromLatin1(kElementMimeType), [this](const QByteArray& data, QPointF at) {
     const QString id = QString::fromUtf8(data);
-    editor_.attempt(QStringLiteral("Insert Element Failed"), [&] { insert_element(id, at); });
+    editor_.attempt(tr("Insert Element Failed"), [&] { insert_element(id, at); });
   });
 }
 
@@ -68,10 +68,10 @@ void EditorInsertController::register_commands(EditorCommandTable& commands) {
   commands.bind(C::AddLine, [this] { insert_framed([this] { return editor_.scene().add_line(false); }); });
   commands.bind(C::AddArrow, [this] { insert_framed([this] { return editor_.scene().add_line(true); }); });
   commands.bind(C::ImportImage, [this] {
-    import_and_insert(QStringLiteral("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
+    import_and_insert(tr("Choose Image"), IMAGE_FILE_FILTER, &DesignScene::add_image_asset);
   });
   commands.bind(C::ImportSvg, [this] {
-    import_and_insert(QStringLiteral("Choose SVG"), kSvgFilter, &DesignScene::add_icon_asset);
+    import_and_insert(tr("Choose SVG"), svg_filter(), &DesignScene::add_icon_asset);
   });
 }
 
@@ -86,7 +86,7 @@ void EditorInsertController::insert_framed(const std::function<LayerModel()>& in
     EditScope scope(editor_);
     const LayerModel layer = insert();
     layer_id = layer.id;
-    scope.set_step_name(QStringLiteral("Add ") + layer.name);
+    scope.set_step_name(tr("Add %1").arg(layer.name));
     if (place) {
       place(layer);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -21,6 +22,8 @@ enum class CanvasTool;
 // shapes, lines and arrows), pictures and SVG files, the asset panel's existing assets and
 // the Elements panel's shapes, icons and decorations (clicked or dropped onto the page).
 class EditorInsertController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorInsertController)
+
  public:
   explicit EditorInsertController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -28,7 +28,8 @@ void EditorJobsController::refresh() { models_panel_->refresh(); }
 namespace {
 
 void say_cancelled(EditorContext& editor) {
-  user_interaction().inform(editor.window(), QStringLiteral("Canceled"), QStringLiteral("Job canceled."));
+  user_interaction().inform(editor.window(), EditorJobsController::tr("Cancelled"),
+                            EditorJobsController::tr("The task was cancelled."));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 
@@ -15,6 +16,8 @@ class ModelsPanel;
 // The models and jobs panels: the model manager, cancelling a job and clearing finished
 // ones.
 class EditorJobsController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorJobsController)
+
  public:
   explicit EditorJobsController(EditorContext& editor);
   void refresh() override;

@@ -77,8 +77,8 @@ void EditorLayerController::group_selected() {
   const std::vector<QString> ids = editor_.scene().selected_layer_ids();
   if (ids.size() < 2) {
     user_interaction().inform(
-        editor_.window(), QStringLiteral("Group Layers"),
-        QStringLiteral("Select two or more layers to group them. Hold Ctrl or Shift to add to a selection."));
+        editor_.window(), tr("Group Layers"),
+        tr("Select two or more layers to group them. Hold Ctrl or Shift to add to a selection."));
     return;
   }
   EditScope scope(editor_);
@@ -89,7 +89,7 @@ void EditorLayerController::group_selected() {
     return;
   }
   const size_t members = project.active_page().group_members(group->group_id).size();
-  editor_.set_alignment_hint(QStringLiteral("Grouped %1 layers as '%2'.").arg(members).arg(group->name));
+  editor_.set_alignment_hint(tr("Grouped %1 layers as '%2'.").arg(members).arg(group->name));
 }
 
 void EditorLayerController::ungroup_selected() {
@@ -100,15 +100,13 @@ void EditorLayerController::ungroup_selected() {
     }
   }
   if (group_ids.isEmpty()) {
-    user_interaction().inform(editor_.window(), QStringLiteral("Ungroup Layers"),
-                              QStringLiteral("The selection is not grouped."));
+    user_interaction().inform(editor_.window(), tr("Ungroup Layers"),
+                              tr("The selection is not grouped."));
     return;
   }
   const EditScope scope(editor_);
   for (const QString& group_id : group_ids) editor_.project().ungroup(group_id);
-  editor_.set_alignment_hint(group_ids.size() == 1
-                                 ? QStringLiteral("Ungrouped 1 group.")
-                                 : QStringLiteral("Ungrouped %1 groups.").arg(group_ids.size()));
+  editor_.set_alignment_hint(tr("Ungrouped %n group(s).", nullptr, int(group_ids.size())));
 }
 
 void EditorLayerController::delete_selected() {
@@ -128,12 +126,12 @@ void EditorLayerController::replace_selected_image() {
   if (!ensure_project_folder(editor_, FolderReason::Pictures)) return;
   const LayerModel* selected = editor_.selected_image_layer();
   if (selected == nullptr) {
-    user_interaction().inform(editor_.window(), QStringLiteral("Replace Image"),
-                              QStringLiteral("Select an image layer first."));
+    user_interaction().inform(editor_.window(), tr("Replace Image"),
+                              tr("Select an image layer first."));
     return;
   }
   const QString layer_id = selected->id;
-  const QString path = user_interaction().open_file(editor_.window(), QStringLiteral("Choose Replacement Image"),
+  const QString path = user_interaction().open_file(editor_.window(), tr("Choose Replacement Image"),
                                                     QString(), IMAGE_FILE_FILTER);
   if (path.isEmpty()) return;
   EditScope scope(editor_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -16,6 +17,8 @@ enum class Distribution;
 // locks. The rules live in the services; each command frames its rule in an edit scope
 // and brings the canvas up to date.
 class EditorLayerController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorLayerController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -63,33 +63,33 @@ void show_page(EditorContext& editor, int index) {
 void EditorPageController::select_page(int index) { show_page(editor_, index); }
 
 void EditorPageController::add_page() {
-  const EditScope scope(editor_, QStringLiteral("Add Page"), EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, tr("Add Page"), EditorRefresh::ReloadPage);
   editor_.project().add_page();
 }
 
 void EditorPageController::duplicate_page() {
-  const EditScope scope(editor_, QStringLiteral("Duplicate Page"), EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, tr("Duplicate Page"), EditorRefresh::ReloadPage);
   editor_.project().duplicate_page();
 }
 
 void EditorPageController::delete_page(int index) {
   ProjectModel& project = editor_.project();
-  const QString title = QStringLiteral("Delete Page");
+  const QString title = tr("Delete Page");
   if (project.page_count() <= 1) {
-    user_interaction().inform(editor_.window(), title, QStringLiteral("A project needs at least one page."));
+    user_interaction().inform(editor_.window(), title, tr("A project needs at least one page."));
     return;
   }
   if (index < 0 || index >= project.page_count()) return;
   const QString name = PageStrip::display_name(project.pages[static_cast<size_t>(index)], index);
   const QString question =
-      QStringLiteral("Delete '%1' and everything on it? This can be undone with Undo.").arg(name);
+      tr("Delete '%1' and everything on it? This can be undone with Undo.").arg(name);
   if (!user_interaction().ask(editor_.window(), title, question)) return;
   EditScope scope(editor_, title, EditorRefresh::ReloadPage);
   if (!project.remove_page(index)) scope.set_refresh(EditorRefresh::None);
 }
 
 void EditorPageController::move_page(int index, int direction) {
-  EditScope scope(editor_, QStringLiteral("Move Page"), EditorRefresh::ReloadPage);
+  EditScope scope(editor_, tr("Move Page"), EditorRefresh::ReloadPage);
   if (!editor_.project().move_page(index, direction)) scope.set_refresh(EditorRefresh::None);
 }
 
@@ -101,7 +101,7 @@ void EditorPageController::move_page_to(int from, int to) {
     editor_.refresh(EditorRefresh::PageStrip);
     return;
   }
-  const EditScope scope(editor_, QStringLiteral("Move Page"), EditorRefresh::ReloadPage);
+  const EditScope scope(editor_, tr("Move Page"), EditorRefresh::ReloadPage);
   const int step = to > from ? 1 : -1;
   for (int index = from; index != to; index += step) project.move_page(index, step);
 }
@@ -111,7 +111,7 @@ void EditorPageController::rename_page(int index, const QString& name) {
   if (index < 0 || index >= project.page_count()) return;
   PageModel& page = project.pages[static_cast<size_t>(index)];
   if (page.name == name) return;
-  const EditScope scope(editor_, QStringLiteral("Rename Page"), EditorRefresh::PageStrip);
+  const EditScope scope(editor_, tr("Rename Page"), EditorRefresh::PageStrip);
   page.name = name;
 }
 

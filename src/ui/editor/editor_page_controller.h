@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/editor/editor_controller.h"
@@ -16,6 +17,8 @@ void show_page(EditorContext& editor, int index);
 // The page commands, driven by the page strip (which it owns and puts under the canvas) and
 // the "Pages" menu.
 class EditorPageController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorPageController)
+
  public:
   explicit EditorPageController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -19,17 +19,17 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
   const BrandProfileService& brand = editor_.services().brand_profile_service;
   panel_->set_custom_colours([&brand] { return brand_colours(brand.load_profile()); });
   QObject::connect(panel_, &PropertiesPanel::apply_requested, editor_.window(), [this](const QVariantMap& payload) {
-    editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] { apply_properties(payload); });
+    editor_.attempt(tr("Apply Properties Failed"), [&] { apply_properties(payload); });
   });
   QObject::connect(panel_, &PropertiesPanel::replace_image_requested, editor_.window(),
                    [this] { editor_.run_command(EditorCommand::ReplaceImage); });
   QObject::connect(panel_, &PropertiesPanel::selection_format_requested, editor_.window(),
                    [this](const QVariantMap& payload) {
-                     editor_.attempt(QStringLiteral("Selected Text Failed"), [&] { apply_selection_format(payload); });
+                     editor_.attempt(tr("Selected Text Failed"), [&] { apply_selection_format(payload); });
                    });
   QObject::connect(panel_, &PropertiesPanel::edit_committed, editor_.window(),
                    [this](const QVariantMap& payload, const QString& control) {
-                     editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] {
+                     editor_.attempt(tr("Apply Properties Failed"), [&] {
                        live_edits_.run(editor_, control, property_step_name(control),
                                        [&] { apply_properties_changes(editor_, payload); });
                      });
@@ -40,7 +40,7 @@ EditorPropertiesController::EditorPropertiesController(EditorContext& editor) : 
   bar_ = new ContextBar([this](EditorCommand command, QWidget* parent) { return editor_.command_button(command, parent); });
   bar_->set_custom_colours([&brand] { return brand_colours(brand.load_profile()); });
   QObject::connect(bar_, &ContextBar::property_changed, editor_.window(), [this](const QString& key, const QVariant& value) {
-    editor_.attempt(QStringLiteral("Apply Properties Failed"), [&] { apply_bar_change(key, value); });
+    editor_.attempt(tr("Apply Properties Failed"), [&] { apply_bar_change(key, value); });
   });
   editor_.set_context_bar(bar_);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include "ui/editor/editor_controller.h"
@@ -15,6 +16,8 @@ class PropertiesPanel;
 // run of edits of one control being one undo step) and formatting the highlighted words of
 // a text.
 class EditorPropertiesController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorPropertiesController)
+
  public:
   explicit EditorPropertiesController(EditorContext& editor);
 

@@ -17,7 +17,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Import Publisher File");
+QString title() { return EditorPubImportController::tr("Import Publisher File"); }
 // Most files are read in a moment: their dialog shows only for one that takes longer.
 constexpr std::chrono::milliseconds kDialogDelay{500};
 
@@ -44,22 +44,22 @@ void read_publisher_file(JobRunner& runner, QWidget* parent, const QString& path
                                       preview->not_publisher = true;
                                       preview->problem = QString::fromUtf8(error.what());
                                     } catch (const std::exception& error) {
-                                      preview->problem = QStringLiteral("Could not read that file:\n\n") +
+                                      preview->problem = EditorPubImportController::tr("Could not read that file:\n\n") +
                                                          QString::fromUtf8(error.what());
                                     }
                                     return QFileInfo(path).fileName();
                                   },
                                   {},
                                   parent});
-  show_job_progress(*job, parent, kTitle, QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()), {},
+  show_job_progress(*job, parent, title(), EditorPubImportController::tr("Reading %1…").arg(QFileInfo(path).fileName()), {},
                     kDialogDelay);
   QObject::connect(job, &RunningJob::finished, parent, [parent, preview, then = std::move(then)] {
     if (preview->report) {
       then(*preview->report);
     } else if (preview->not_publisher) {
-      user_interaction().warn(parent, kTitle, preview->problem);
+      user_interaction().warn(parent, title(), preview->problem);
     } else {
-      user_interaction().critical(parent, kTitle, preview->problem);
+      user_interaction().critical(parent, title(), preview->problem);
     }
   });
 }
@@ -67,7 +67,7 @@ void read_publisher_file(JobRunner& runner, QWidget* parent, const QString& path
 void EditorPubImportController::register_commands(EditorCommandTable& commands) {
   commands.bind(EditorCommand::ImportPublisher, [this] {
     const QString path =
-        user_interaction().open_file(editor_.window(), kTitle, QString(), QStringLiteral("Publisher Files (*.pub)"));
+        user_interaction().open_file(editor_.window(), title(), QString(), tr("Publisher Files (*.pub)"));
     if (!path.isEmpty()) import_publisher_file(editor_, path);
   });
 }
@@ -91,9 +91,9 @@ void import_read_publisher_file(EditorContext& editor, const QString& path, cons
   };
   if (!ensure_project_folder(editor)) return finish(false);
   const QString question = QStringList{QFileInfo(path).fileName(), report.detail(),
-                                       QStringLiteral("This replaces everything in the current project. Continue?")}
+                                       EditorPubImportController::tr("This replaces everything in the current project. Continue?")}
                                .join(QStringLiteral("\n\n"));
-  if (!user_interaction().ask(editor.window(), kTitle, question)) return finish(false);
+  if (!user_interaction().ask(editor.window(), title(), question)) return finish(false);
 
   editor.sync_scene_paths();
   const auto imported = std::make_shared<PubImportResult>();
@@ -105,28 +105,28 @@ void import_read_publisher_file(EditorContext& editor, const QString& path, cons
                                         *imported = import_pub(path, asset_dir, name);
                                         return QFileInfo(path).fileName();
                                       }},
-                                     {kTitle, QStringLiteral("Importing %1…").arg(QFileInfo(path).fileName()), {},
+                                     {title(), EditorPubImportController::tr("Importing %1…").arg(QFileInfo(path).fileName()), {},
                                       kDialogDelay});
   QObject::connect(job, &RunningJob::finished, editor.window(), [&editor, imported, finish] {
     try {
-      const EditScope scope(editor, QStringLiteral("Import Publisher File"), EditorRefresh::ReloadPage);
+      const EditScope scope(editor, EditorPubImportController::tr("Import Publisher File"), EditorRefresh::ReloadPage);
       ProjectModel& current = editor.project();
       imported->project.project_id = current.project_id;
       imported->project.name = current.name;
       register_unlisted_picture_assets(imported->project);
       editor.replace_project(imported->project);
     } catch (const std::exception& error) {
-      user_interaction().critical(editor.window(), kTitle,
-                                  QStringLiteral("Import failed:\n\n") + QString::fromUtf8(error.what()));
+      user_interaction().critical(editor.window(), title(),
+                                  EditorPubImportController::tr("Import failed:\n\n") + QString::fromUtf8(error.what()));
       return finish(false);
     }
     // The closing note follows the report: a file whose layout was read keeps its positions.
-    user_interaction().inform(editor.window(), QStringLiteral("Publisher File Imported"),
+    user_interaction().inform(editor.window(), EditorPubImportController::tr("Publisher File Imported"),
                               imported->report.detail() + QStringLiteral("\n\n") + imported_note(imported->report));
     finish(true);
   });
   QObject::connect(job, &RunningJob::failed, editor.window(), [&editor, finish](const QString& message) {
-    user_interaction().critical(editor.window(), kTitle, QStringLiteral("Import failed:\n\n") + message);
+    user_interaction().critical(editor.window(), title(), EditorPubImportController::tr("Import failed:\n\n") + message);
     finish(false);
   });
   QObject::connect(job, &RunningJob::cancelled, editor.window(), [finish] { finish(false); });

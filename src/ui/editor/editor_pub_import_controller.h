@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,6 +17,8 @@ class JobRunner;
 // "Import Publisher File (.pub)": a preview run, the question with its report, then the real
 // import into the project's assets, replacing the document in one undo step.
 class EditorPubImportController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorPubImportController)
+
  public:
   using EditorController::EditorController;
   void register_commands(EditorCommandTable& commands) override;

@@ -33,7 +33,7 @@ namespace maquetra {
 
 namespace {
 
-const QString kMissingFolder = QStringLiteral("That project folder could not be found anymore.");
+QString missing_folder_text() { return EditorPublishingController::tr("That project folder could not be found anymore."); }
 
 // A hint that cannot be worked out (an unreadable settings file) is left out rather than
 // stopping the refresh.
@@ -80,9 +80,9 @@ void EditorPublishingController::refresh() {
                                      entry.text, readiness_list_);
     item->setData(Qt::UserRole, entry.layer_id);
     if (entry.blocker) item->setForeground(QColor(0xB9, 0x1C, 0x1C));
-    item->setToolTip(entry.layer_id.isEmpty() ? entry.text : entry.text + QStringLiteral("\nClick to select the layer."));
+    item->setToolTip(entry.layer_id.isEmpty() ? entry.text : tr("%1\nClick to select the layer.").arg(entry.text));
   }
-  if (items.empty()) new QListWidgetItem(QIcon(QStringLiteral(":/icons/circle-check.svg")), QStringLiteral("Ready to publish."), readiness_list_);
+  if (items.empty()) new QListWidgetItem(QIcon(QStringLiteral(":/icons/circle-check.svg")), tr("Ready to publish."), readiness_list_);
   // As tall as its entries, so that the panel scrolls as a whole.
   int height = 2 * readiness_list_->frameWidth();
   for (int row = 0; row < readiness_list_->count(); ++row) height += readiness_list_->sizeHintForRow(row);
@@ -159,21 +159,21 @@ void EditorPublishingController::_dismiss_coachmarks() {
 }
 
 void EditorPublishingController::_show_first_project_checklist() {
-  QAChecklistDialog dialog(editor_.window(), QStringLiteral("First-Project Checklist"));
+  QAChecklistDialog dialog(editor_.window());
   dialog.setModal(true);
   user_interaction().exec(dialog);
 }
 
 void EditorPublishingController::_show_publish_checklist() {
-  user_interaction().inform(editor_.window(), QStringLiteral("Publish Checklist"),
+  user_interaction().inform(editor_.window(), tr("Publish Checklist"),
                             _publish_checklist_lines().join(QLatin1Char('\n')));
 }
 
 void EditorPublishingController::_quick_export_pack() {
   if (!ensure_project_folder(editor_)) return;
   ExportPackOptions options = quick_export_pack_options();
-  options.relayout = user_interaction().ask(editor_.window(), QStringLiteral("First Export Pack"),
-                                               QStringLiteral("Re-lay out the design for each size?"));
+  options.relayout = user_interaction().ask(editor_.window(), tr("First Export Pack"),
+                                               tr("Re-lay out the design for each size?"));
   _export_pack(editor_, options);
 }
 
@@ -183,8 +183,8 @@ void EditorPublishingController::_run_campaign_clone() {
   const std::optional<CampaignDefinition> campaign =
       active_campaign_definition(state.load_onboarding(), state.load_campaigns());
   if (!campaign) {
-    user_interaction().inform(editor_.window(), QStringLiteral("Run Campaign Clone"),
-                              QStringLiteral("No saved campaign definitions are available yet."));
+    user_interaction().inform(editor_.window(), tr("Run Campaign Clone"),
+                              tr("No saved campaign definitions are available yet."));
     return;
   }
   const QString project_dir = editor_.folders().project_dir;
@@ -193,10 +193,10 @@ void EditorPublishingController::_run_campaign_clone() {
   const QString proposed = QDir(project_dir).filePath(QStringLiteral("campaigns"));
   make_folder(proposed);
   const QString target =
-      user_interaction().choose_folder(editor_.window(), QStringLiteral("Choose Campaign Folder"), proposed);
+      user_interaction().choose_folder(editor_.window(), tr("Choose Campaign Folder"), proposed);
   if (target.isEmpty()) return;
-  const bool relayout = user_interaction().ask(editor_.window(), QStringLiteral("Run Campaign Clone"),
-                                               QStringLiteral("Re-lay out each copy for its size?"));
+  const bool relayout = user_interaction().ask(editor_.window(), tr("Run Campaign Clone"),
+                                               tr("Re-lay out each copy for its size?"));
   editor_.scene().sync_back_to_project();
   make_folder(target);
   const QString project_assets = QDir(project_dir).filePath(QStringLiteral("assets"));
@@ -208,7 +208,7 @@ void EditorPublishingController::_run_campaign_clone() {
                                    role_palette(brand_roles_for(brand.load_profile(), brand.role_service()))};
   const QStringList folders =
       clone_project_for_campaign(editor_.services().project_service, source, *campaign, target, relayout);
-  const QString campaign_name = campaign->name.trimmed().isEmpty() ? QStringLiteral("Campaign") : campaign->name;
+  const QString campaign_name = campaign->name.trimmed().isEmpty() ? tr("Campaign") : campaign->name;
   state.record_campaign_clones(campaign_name, editor_.project().name, folders, campaign->campaign_id);
   editor_.refresh_status_line(StatusLine::FirstProjectHint);
   editor_.announce_records_changed();
@@ -217,7 +217,7 @@ void EditorPublishingController::_run_campaign_clone() {
 }
 
 void EditorPublishingController::_rerun_export_from_history(const Json& payload) {
-  editor_.attempt(QStringLiteral("Re-Export Failed"), [&] {
+  editor_.attempt(tr("Re-Export Failed"), [&] {
     HistoryReexport plan =
         plan_history_reexport(validate<ExportHistoryEntry>(payload), editor_.folders().project_dir);
     // The files of the earlier run stay unless the user says to replace them.
@@ -230,7 +230,8 @@ void EditorPublishingController::_rerun_export_from_history(const Json& payload)
               .arg(QDir::toNativeSeparators(reexport_target_folder(plan)))
               .arg(plan.replaced.size())
               .arg(QFileInfo(reexport_target_folder(fresh)).fileName()),
-          {QStringLiteral("New Folder"), QStringLiteral("Replace"), QStringLiteral("Cancel")});
+          {EditorPublishingController::tr("New Folder"), EditorPublishingController::tr("Replace"),
+           EditorPublishingController::tr("Cancel")});
       if (answer == 0) {
         plan = fresh;
       } else if (answer != 1) {
@@ -252,7 +253,7 @@ void EditorPublishingController::_rerun_export_from_history(const Json& payload)
 }
 
 void EditorPublishingController::_export_single_from_history(const QString& output_path, const Json& settings) {
-  editor_.attempt(QStringLiteral("Re-Export Failed"), [&] {
+  editor_.attempt(tr("Re-Export Failed"), [&] {
     const QString folder = QFileInfo(output_path).absolutePath();
     make_folder(folder);
     const ExportPackOptions options = read_export_pack_options(settings);
@@ -267,7 +268,7 @@ void EditorPublishingController::_export_single_from_history(const QString& outp
 std::optional<ProjectModel> load_recorded_project(const ProjectService& projects, QWidget* parent,
                                                   const QString& path, const QString& missing_title) {
   if (!QFileInfo(path).isDir()) {
-    user_interaction().inform(parent, missing_title, kMissingFolder);
+    user_interaction().inform(parent, missing_title, missing_folder_text());
     return std::nullopt;
   }
   try {
@@ -290,18 +291,18 @@ EditorWindow* EditorPublishingController::open_recorded_project(const QString& p
 }
 
 EditorWindow* EditorPublishingController::_open_project_from_history(const QString& path) {
-  return open_recorded_project(path, QStringLiteral("Reopen Project"));
+  return open_recorded_project(path, tr("Reopen Project"));
 }
 
 EditorWindow* EditorPublishingController::_reexport_project_from_history(const QString& path) {
-  EditorWindow* window = open_recorded_project(path, QStringLiteral("Re-Export"));
+  EditorWindow* window = open_recorded_project(path, tr("Re-Export"));
   if (window != nullptr) window->controller<EditorPublishingController>()->_quick_export_pack();
   return window;
 }
 
 EditorWindow* EditorPublishingController::_reexport_history_payload_from_history(const QString& path,
                                                                                  const Json& payload) {
-  EditorWindow* window = open_recorded_project(path, QStringLiteral("Re-Export"));
+  EditorWindow* window = open_recorded_project(path, tr("Re-Export"));
   if (window != nullptr) window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
   return window;
 }

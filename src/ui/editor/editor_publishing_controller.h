@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,8 @@ class ProjectService;
 // recorded exports. The publish history dialog's callbacks land in the public operations
 // below.
 class EditorPublishingController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorPublishingController)
+
  public:
   explicit EditorPublishingController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTime>
 #include <QTimer>
 
@@ -48,7 +49,7 @@ AssetAuditReport EditorRecoveryController::recovery_state() const {
 }
 
 void EditorRecoveryController::show_asset_recovery_report() {
-  user_interaction().inform(editor_.window(), QStringLiteral("Asset Recovery"),
+  user_interaction().inform(editor_.window(), tr("Asset Recovery"),
                             asset_recovery_report_text(recovery_state()));
 }
 
@@ -73,7 +74,7 @@ void remove_unused_template_copies(EditorContext& editor) {
 void EditorRecoveryController::run_autosave() {
   editor_.scene().sync_back_to_project();
   editor_.services().autosave_service.autosave(editor_.project());
-  editor_.set_save_status(QStringLiteral("Autosaved ") + QTime::currentTime().toString(QStringLiteral("HH:mm")));
+  editor_.set_save_status(tr("Autosaved %1").arg(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)));
 }
 
 // A tick that cannot write fails quietly: the line keeps its text and the next tick tries
@@ -100,24 +101,24 @@ QString autosave_time_text(const QString& updated_at, const QDateTime& now) {
 
 // The autosaved document replaces the open one as one step, after the user agreed.
 void EditorRecoveryController::restore_autosave() {
-  const QString title = QStringLiteral("Recovery");
+  const QString title = tr("Recovery");
   const std::optional<QByteArray> text = editor_.services().autosave_service.restore(editor_.project());
   if (!text || text->isEmpty()) {
     user_interaction().inform(editor_.window(), title,
-                              QStringLiteral("No autosave found for '%1' yet.").arg(editor_.project().name));
+                              tr("No autosave found for '%1' yet.").arg(editor_.project().name));
     return;
   }
   ProjectModel restored = project_from_json_text(*text);
-  const QString question = QStringLiteral("Replace the current design with the autosaved version from %1?")
+  const QString question = tr("Replace the current design with the autosaved version from %1?")
                                .arg(autosave_time_text(restored.updated_at));
   if (!user_interaction().ask(editor_.window(), title, question)) return;
   const QString name = restored.name;
   {
-    const EditScope scope(editor_, QStringLiteral("Restore Autosave"), EditorRefresh::ReloadPage);
+    const EditScope scope(editor_, tr("Restore Autosave"), EditorRefresh::ReloadPage);
     editor_.project() = std::move(restored);
   }
   user_interaction().inform(editor_.window(), title,
-                            QStringLiteral("Latest autosave restored for '%1'.").arg(name));
+                            tr("Latest autosave restored for '%1'.").arg(name));
 }
 
 }  // namespace maquetra

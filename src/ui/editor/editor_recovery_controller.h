@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -13,6 +14,8 @@ namespace maquetra {
 // Missing-asset recovery and autosave: the recovery status line, the asset report, the
 // autosave timer and its line, and restoring the latest autosave.
 class EditorRecoveryController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorRecoveryController)
+
  public:
   explicit EditorRecoveryController(EditorContext& editor);
   void register_commands(EditorCommandTable& commands) override;

@@ -29,7 +29,7 @@ void EditorTemplateController::apply_template(const QString& template_id) {
     source = editor_.services().project_service.create_project_from_json(
         editor_.services().template_service.load_template_project_json(template_id).toUtf8());
   } catch (const std::exception& error) {
-    user_interaction().critical(editor_.window(), QStringLiteral("Template"), QString::fromUtf8(error.what()));
+    user_interaction().critical(editor_.window(), tr("Template"), QString::fromUtf8(error.what()));
     return;
   }
   // A page with layers is replaced only when the user says so; the template can also go
@@ -37,8 +37,8 @@ void EditorTemplateController::apply_template(const QString& template_id) {
   bool as_new_page = false;
   if (const size_t layers = editor_.project().layers().size(); layers > 0) {
     const int answer = user_interaction().choose(
-        editor_.window(), QStringLiteral("Apply Template"), replace_with_template_question(layers),
-        {QStringLiteral("Replace"), QStringLiteral("Add as new page"), QStringLiteral("Cancel")});
+        editor_.window(), tr("Apply Template"), replace_with_template_question(layers),
+        {tr("Replace"), tr("Add as new page"), tr("Cancel")});
     if (answer != 0 && answer != 1) return;
     as_new_page = answer == 1;
   }
@@ -49,8 +49,8 @@ void EditorTemplateController::apply_template(const QString& template_id) {
       !ensure_project_folder(editor_, FolderReason::Pictures)) {
     return;
   }
-  editor_.attempt(QStringLiteral("Template"), [&] {
-    const EditScope scope(editor_, QStringLiteral("Apply Template"), EditorRefresh::ReloadPage);
+  editor_.attempt(tr("Template"), [&] {
+    const EditScope scope(editor_, tr("Apply Template"), EditorRefresh::ReloadPage);
     if (as_new_page) {
       add_template_as_page(editor_.project(), source);
     } else {
@@ -58,7 +58,7 @@ void EditorTemplateController::apply_template(const QString& template_id) {
     }
     // The page is applied either way; a file that cannot be copied is named in the box
     // and shows up in the recovery status.
-    editor_.attempt(QStringLiteral("Template"), [&] { set_template_asset_source(editor_, template_id); });
+    editor_.attempt(tr("Template"), [&] { set_template_asset_source(editor_, template_id); });
   });
 }
 

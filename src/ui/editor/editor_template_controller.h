@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/editor/editor_controller.h"
@@ -10,6 +11,8 @@ class TemplatePanel;
 
 // The template panel and applying a template to the active page.
 class EditorTemplateController final : public EditorController {
+  Q_DECLARE_TR_FUNCTIONS(EditorTemplateController)
+
  public:
   explicit EditorTemplateController(EditorContext& editor);
 

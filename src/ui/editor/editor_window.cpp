@@ -9,6 +9,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -78,7 +79,7 @@ constexpr int kRailWidth = 60;
 constexpr int kLeftPanelWidth = 300;
 constexpr int kRightColumnMinimum = 248;
 constexpr int kRightColumnMaximum = 340;
-const QString kInitialAlignmentHint = QStringLiteral("Alignment: drag layers to snap to edges and centers.");
+QString initial_alignment_hint() { return EditorWindow::tr("Alignment: drag layers to snap to edges and centers."); }
 
 // The name a layer shows in the list: for a path shape or a line followed by its kind,
 // unless the name says it already ("Shape 12 – Star (5 points)").
@@ -114,18 +115,23 @@ QString layer_caption(const LayerModel& layer, const GroupModel* group) {
 
 // The tools of the canvas, in the order of their buttons.
 struct ToolEntry {
-  QString name;
+  QString name;     // as the code names the tool; shown translated
   QString icon;
-  QString tip;
+  const char* tip;  // shown translated
 };
 const QList<ToolEntry>& tool_entries() {
   static const QList<ToolEntry> entries = {
-      {"Select", "pointer", "Select: click to select, drag to move"},
-      {"Text", "typography", "Text: click on the page to place a text"},
-      {"Rectangle", "square", "Rectangle: drag on the page to draw"},
-      {"Ellipse", "circle", "Ellipse: drag on the page to draw"},
-      {"Image", "photo-plus", "Image: choose a picture to place"},
-      {"AI", "sparkles", "AI: show the AI tools"},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Select"), "pointer",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Select: click to select, drag to move")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Text"), "typography",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Text: click on the page to place a text")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Rectangle"), "square",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Rectangle: drag on the page to draw")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Ellipse"), "circle",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Ellipse: drag on the page to draw")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Image"), "photo-plus",
+       QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Image: choose a picture to place")},
+      {QT_TRANSLATE_NOOP("maquetra::EditorWindow", "AI"), "sparkles", QT_TRANSLATE_NOOP("maquetra::EditorWindow", "AI: show the AI tools")},
   };
   return entries;
 }
@@ -151,6 +157,15 @@ QString rail_icon(LeftPanel slot) {
 QString rail_label(LeftPanel slot) {
   static const QStringList labels{"Templates", "Elements", "Assets", "AI", "Models", "Jobs"};
   return labels.value(static_cast<int>(slot));
+}
+
+// The label under a rail tab, in the interface's language.
+QString rail_text(LeftPanel slot) {
+  static const char* const texts[] = {
+      QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Templates"), QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Elements"),
+      QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Assets"),    QT_TRANSLATE_NOOP("maquetra::EditorWindow", "AI"),
+      QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Models"),    QT_TRANSLATE_NOOP("maquetra::EditorWindow", "Jobs")};
+  return EditorWindow::tr(texts[static_cast<int>(slot)]);
 }
 
 QIcon bundled_icon(const QString& name) { return QIcon(QStringLiteral(":/icons/%1.svg").arg(name)); }
@@ -307,10 +322,10 @@ class EditorWindow::Impl final : public EditorContext {
   HistoryManager history_;
   std::unique_ptr<DesignScene> scene_;
   ProjectModel saved_document_;
-  QString alignment_hint_ = kInitialAlignmentHint;
+  QString alignment_hint_ = initial_alignment_hint();
   bool rebuilding_ = false;
   bool closed_ = false;
-  QString step_name_ = QStringLiteral("Edit");
+  QString step_name_ = EditorWindow::tr("Edit");
 
   EditorCommandTable commands_;
   std::vector<std::unique_ptr<EditorController>> controllers_;
@@ -388,7 +403,7 @@ EditorWindow::EditorWindow(const EditorServices& services, ProjectModel project,
                            const QString& asset_dir, QWidget* parent)
     : QMainWindow(parent),
       d_(std::make_unique<Impl>(*this, services, std::move(project), project_dir, asset_dir)) {
-  setWindowTitle(QStringLiteral("Maquetra - ") + d_->project_.name);
+  setWindowTitle(tr("Maquetra - %1").arg(d_->project_.name));
   resize_within_screen(*this, QSize(1680, 980));
   d_->build_layout();
   d_->register_controllers();
@@ -480,10 +495,10 @@ void EditorWindow::Impl::build_menus() {
   for (const MenuEntry& entry : editor_menu_entries()) {
     if (!commands_.contains(entry.command)) continue;
     QMenu*& menu = menus[entry.menu];
-    if (menu == nullptr) menu = q_.menuBar()->addMenu(entry.menu);
+    if (menu == nullptr) menu = q_.menuBar()->addMenu(translated_command_text(entry.menu));
     if (const EditorCommandTable::MenuBuilder* builder = commands_.find_menu(entry.command)) {
       QMenu* choices = (*builder)(menu);
-      choices->setTitle(entry.text);
+      choices->setTitle(translated_command_text(entry.text));
       choices->setIcon(command_icon(entry.command));
       actions_[entry.command] = menu->addMenu(choices);
       continue;
@@ -498,7 +513,7 @@ void EditorWindow::Impl::build_buttons() {
   for (const ButtonEntry& entry : editor_button_entries()) {
     if (!commands_.contains(entry.command)) continue;
     QWidget* parent = button_areas_.at(entry.area)->parentWidget();
-    QToolButton* button = make_command_button(command_action(entry.command), entry.text, parent);
+    QToolButton* button = make_command_button(command_action(entry.command), translated_command_text(entry.text), parent);
     if (!entry.object_name.isEmpty()) button->setObjectName(entry.object_name);
     if (entry.area == ButtonArea::LayerRow) {
       button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -516,7 +531,7 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
   }
   if (bound.isEmpty()) return nullptr;
   if (item.kind == CommandBarItemKind::Button || item.kind == CommandBarItemKind::IconButton) {
-    QToolButton* button = make_command_button(command_action(bound.front()), item.label, parent);
+    QToolButton* button = make_command_button(command_action(bound.front()), translated_command_text(item.label), parent);
     if (item.kind == CommandBarItemKind::IconButton) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
   }
@@ -532,7 +547,7 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
     }
   }
   const bool split = item.kind == CommandBarItemKind::Split;
-  return make_command_button(split ? command_action(bound.front()) : nullptr, item.label, parent, menu,
+  return make_command_button(split ? command_action(bound.front()) : nullptr, translated_command_text(item.label), parent, menu,
                              split ? QIcon() : bundled_icon(item.icon));
 }
 
@@ -540,7 +555,7 @@ QToolButton* EditorWindow::Impl::command_bar_button(const CommandBarItem& item, 
 // command, folding from the right when the window is narrow; "Save Project" at the end.
 // The export menu also holds "Transparent PNG", which the PNG export reads.
 void EditorWindow::Impl::build_command_bar() {
-  auto* toolbar = new QToolBar(QStringLiteral("Commands"), &q_);
+  auto* toolbar = new QToolBar(tr("Commands"), &q_);
   toolbar->setObjectName(QStringLiteral("editorToolbar"));
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
@@ -575,7 +590,7 @@ void EditorWindow::Impl::build_command_bar() {
       for (QToolButton* button : buttons) command_bar_->add_fixed(button);
       continue;
     }
-    command_bar_->add_group(group.name, bundled_icon(group.icon), buttons, folded);
+    command_bar_->add_group(translated_command_text(group.name), bundled_icon(group.icon), buttons, folded);
   }
   for (const CommandBarItem& item : editor_command_bar_trailing()) {
     if (QToolButton* button = command_bar_button(item, command_bar_)) {
@@ -610,7 +625,7 @@ void EditorWindow::Impl::place_with_tool(CanvasTool tool, const QRectF& box) {
   auto* insert = q_.controller<EditorInsertController>();
   if (insert == nullptr) return;
   canvas_view_->set_tool(CanvasTool::Select);
-  attempt(QStringLiteral("Insert Failed"), [&] { insert->insert_drawn(tool, box); });
+  attempt(tr("Insert Failed"), [&] { insert->insert_drawn(tool, box); });
 }
 
 void EditorWindow::Impl::show_tool(CanvasTool tool) {
@@ -639,7 +654,7 @@ void EditorWindow::Impl::focus_panel(QWidget* panel) {
 // --- Layout ---
 
 void EditorWindow::Impl::build_layout() {
-  transparent_png_box_ = new QCheckBox(QStringLiteral("Transparent PNG"), &q_);
+  transparent_png_box_ = new QCheckBox(tr("Transparent PNG"), &q_);
   auto* central = new QWidget(&q_);
   central->setObjectName(QStringLiteral("editorCentral"));
   auto* columns = new QHBoxLayout(central);
@@ -678,17 +693,20 @@ void EditorWindow::Impl::add_left_panel(LeftPanel slot, QWidget* panel) {
   left_stack_->insertWidget(position, panel);
   auto* tab = new QToolButton(rail_layout_->parentWidget());
   tab->setObjectName(QStringLiteral("railTab_") + rail_label(slot));
-  tab->setText(rail_label(slot));
+  tab->setText(rail_text(slot));
   tab->setIcon(bundled_icon(rail_icon(slot)));
   tab->setIconSize(QSize(22, 22));
   tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   tab->setCheckable(true);
   tab->setAutoRaise(true);
-  tab->setFixedWidth(kRailWidth - 4);
   QFont small = tab->font();
   small.setPointSizeF(small.pointSizeF() * 0.8);
   tab->setFont(small);
-  tab->setToolTip(rail_label(slot));
+  tab->setToolTip(rail_text(slot));
+  // The rail widens to the longest label, as languages with longer words need.
+  QWidget* rail = rail_layout_->parentWidget();
+  rail->setFixedWidth(std::max(rail->minimumWidth(), QFontMetrics(small).horizontalAdvance(tab->text()) + 12));
+  for (QToolButton* other : rail->findChildren<QToolButton*>()) other->setFixedWidth(rail->minimumWidth() - 4);
   connect(tab, &QToolButton::clicked, &q_, [this, slot] { toggle_left_panel(slot); });
   rail_layout_->insertWidget(position, tab);
   rail_tabs_[index] = tab;
@@ -758,10 +776,10 @@ QWidget* EditorWindow::Impl::build_tools_bar(QWidget* parent) {
   for (const ToolEntry& entry : tool_entries()) {
     auto* button = new QToolButton(tools_bar_);
     button->setObjectName(QStringLiteral("tool_") + entry.name);
-    button->setText(entry.name);
+    button->setText(EditorWindow::tr(entry.name.toUtf8().constData()));
     button->setIcon(bundled_icon(entry.icon));
     button->setIconSize(QSize(18, 18));
-    button->setToolTip(entry.tip);
+    button->setToolTip(EditorWindow::tr(entry.tip));
     button->setCheckable(true);
     button->setAutoRaise(true);
     tools_->addButton(button);
@@ -800,7 +818,7 @@ QWidget* EditorWindow::Impl::build_right_column() {
   layout->addWidget(panels_splitter_, 1);
 
   // The publishing workflow folds away under the layers: readiness, hints and its buttons.
-  publish_section_ = new CollapsibleSection(QStringLiteral("Publish"), right_column_);
+  publish_section_ = new CollapsibleSection(tr("Publish"), right_column_);
   publish_section_->setObjectName(QStringLiteral("publishPanel"));
   publish_layout_ = column_layout(publish_section_->body());
   publish_layout_->setSpacing(4);
@@ -827,7 +845,7 @@ QWidget* EditorWindow::Impl::build_layers_pane(QWidget* parent) {
   QVBoxLayout* layout = column_layout(pane);
   auto* heading_row = new QHBoxLayout();
   heading_row->setSpacing(0);
-  heading_row->addWidget(section_heading(QStringLiteral("Layers"), pane));
+  heading_row->addWidget(section_heading(tr("Layers"), pane));
   heading_row->addStretch(1);
   auto* order = new QWidget(pane);
   auto* order_row = new QHBoxLayout(order);
@@ -898,7 +916,7 @@ QLabel* EditorWindow::Impl::add_status_label(QBoxLayout* layout, StatusLine line
 void EditorWindow::Impl::set_properties_panel(QWidget* panel, PropertiesLoader loader) {
   auto* pane = new QWidget;
   QVBoxLayout* layout = column_layout(pane);
-  layout->addWidget(section_heading(QStringLiteral("Properties"), pane));
+  layout->addWidget(section_heading(tr("Properties"), pane));
   // The panel's rows scroll within their share of the column (wide rows sideways too).
   properties_scroll_ = new QScrollArea(pane);
   properties_scroll_->setWidgetResizable(true);
@@ -1174,9 +1192,9 @@ bool EditorWindow::Impl::has_unsaved_changes() {
 
 bool EditorWindow::Impl::confirm_close() {
   if (closed_ || !has_unsaved_changes()) return true;
-  const QString question = QStringLiteral("Save changes to %1 before closing?").arg(project_.name);
+  const QString question = tr("Save changes to %1 before closing?").arg(project_.name);
   using Choice = UserInteraction::SaveChoice;
-  const Choice answer = user_interaction().ask_save_changes(&q_, QStringLiteral("Unsaved Changes"), question);
+  const Choice answer = user_interaction().ask_save_changes(&q_, tr("Unsaved Changes"), question);
   if (answer == Choice::Discard) return true;
   if (answer == Choice::Cancel) return false;
   bool saved = false;

@@ -34,7 +34,7 @@ QPixmap monogram(const BrandProfile& profile) {
     QFont font = painter.font();
     font.setPixelSize(11);
     painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Logo"));
+    painter.drawText(picture.rect(), Qt::AlignCenter, BrandKitCard::tr("Logo"));
     return picture;
   }
   const QColor primary(profile.primary_color);
@@ -67,7 +67,7 @@ BrandKitCard::BrandKitCard(std::function<void()> edit_brand, QWidget* parent)
       style_(plain_label(QStringLiteral("color: #475569; font-size: 11px;"))),
       completeness_(new QProgressBar),
       score_(plain_label(QStringLiteral("color: #0F766E; font-size: 11px;"))),
-      edit_(new QPushButton(QStringLiteral("Edit brand"))) {
+      edit_(new QPushButton(tr("Edit brand"))) {
   setObjectName(QStringLiteral("brandKitCard"));
   setStyleSheet(QStringLiteral(
       "QFrame#brandKitCard { background: #FFFFFF; border: 1px solid #E2E8F0; border-radius: 10px; }"));
@@ -75,7 +75,7 @@ BrandKitCard::BrandKitCard(std::function<void()> edit_brand, QWidget* parent)
   column->setContentsMargins(12, 10, 12, 12);
   column->setSpacing(8);
   QLabel* heading = plain_label(QStringLiteral("color: #0F172A; font-size: 13px; font-weight: 700;"));
-  heading->setText(QStringLiteral("Brand kit"));
+  heading->setText(tr("Brand kit"));
   auto* heading_row = new QHBoxLayout;
   heading_row->addWidget(heading, 1);
   edit_->setObjectName(QStringLiteral("editBrandButton"));
@@ -131,7 +131,7 @@ void BrandKitCard::show_brand(const BrandCardContent& content) {
                            : thumbnail_pixmap(profile.logo_path, QSize(kLogoSide, kLogoSide));
   logo_->setPixmap(logo.isNull() ? monogram(profile) : logo);
   const QString name = profile.business_name.trimmed();
-  name_->setText(name.isEmpty() ? QStringLiteral("Your business") : name);
+  name_->setText(name.isEmpty() ? tr("Your business") : name);
   name_->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; border: none; background: transparent; color: ") +
                        (name.isEmpty() ? QStringLiteral("#94A3B8;") : QStringLiteral("#0F172A;")));
   type_->setText(business_type_title(dashboard_business_type(profile)));

@@ -25,13 +25,13 @@ DesignCard* size_card(const CanvasSize& size) {
   DesignCardLook look;
   look.page_aspect = QSize(size.width, size.height);
   look.title = size.name;
-  look.caption = QStringLiteral("%1\u00D7%2 px").arg(size.width).arg(size.height);
+  look.caption = CreateDesignSection::tr("%1\u00D7%2 px").arg(size.width).arg(size.height);
   if (const CanvasPreset* preset = find_canvas_preset(size.name)) {
     const SizeChannel channel = size_channel(*preset);
     const ChannelTint tint = channel_tint(channel);
     look.page_fill = tint.fill;
     look.page_line = tint.line;
-    card->setToolTip(QStringLiteral("%1 \u00B7 %2 px \u00B7 %3")
+    card->setToolTip(CreateDesignSection::tr("%1 \u00B7 %2 px \u00B7 %3")
                          .arg(size.name, size_text(size.width, size.height), size_channel_title(channel)));
   }
   card->set_look(look);
@@ -45,10 +45,10 @@ CreateDesignSection::CreateDesignSection(Actions actions, QWidget* parent)
       actions_(std::move(actions)),
       sizes_(new CardGrid(1, true)),
       custom_(new DesignCard(kSizeCard)),
-      back_(make_page_arrow("chevron-left", QStringLiteral("Previous sizes"))),
-      forward_(make_page_arrow("chevron-right", QStringLiteral("More sizes"))) {
+      back_(make_page_arrow("chevron-left", tr("Previous sizes"))),
+      forward_(make_page_arrow("chevron-right", tr("More sizes"))) {
   setObjectName(QStringLiteral("createDesignSection"));
-  QVBoxLayout* column = make_group_column(*this, QStringLiteral("Create a design"), {back_, forward_});
+  QVBoxLayout* column = make_group_column(*this, tr("Create a design"), {back_, forward_});
 
   QList<DesignCard*> cards;
   for (const CanvasSize& size : start_page_sizes()) {
@@ -59,14 +59,14 @@ CreateDesignSection::CreateDesignSection(Actions actions, QWidget* parent)
   }
 
   custom_->setObjectName(QStringLiteral("customSizeCard"));
-  custom_->setText(QStringLiteral("Custom size"));
-  custom_->setToolTip(QStringLiteral("Any width and height, in pixels, millimetres or inches"));
+  custom_->setText(tr("Custom size"));
+  custom_->setToolTip(tr("Any width and height, in pixels, millimetres or inches"));
   DesignCardLook custom_look;
   custom_look.page_aspect = QSize(4, 3);
   custom_look.dashed = true;
   custom_look.mark = QStringLiteral("+");
-  custom_look.title = QStringLiteral("Custom size");
-  custom_look.caption = QStringLiteral("Any size");
+  custom_look.title = tr("Custom size");
+  custom_look.caption = tr("Any size");
   custom_->set_look(custom_look);
   connect(custom_, &QPushButton::clicked, this, [this] { actions_.custom_size(); });
   fit_title_lines(cards + QList<DesignCard*>{custom_});

@@ -24,7 +24,7 @@ const DesignCardMetrics kExportPreview{244, {228, 124}, 1};
 QString parent_folder(const QString& path) { return QFileInfo(path).path(); }
 
 QLabel* add_dashboard_label(QBoxLayout& column) {
-  column.addWidget(make_page_heading(QStringLiteral("Recent Export Folders")));
+  column.addWidget(make_page_heading(RecentExportsSection::tr("Recent Export Folders")));
   QLabel* label = make_label(QString(), QStringLiteral("color: #475569; font-size: 12px;"));
   label->setObjectName(QStringLiteral("exportDashboardLabel"));
   column.addWidget(label);
@@ -129,13 +129,13 @@ void RecentExportsSection::refresh(const OnboardingProgress& progress) {
   }
   fit_title_lines(previews);
   cards_.rebuild(
-      cards, QStringLiteral("Recent exported files with previews will appear here after the first export."));
+      cards, tr("Recent exported files with previews will appear here after the first export."));
 
   QList<QWidget*> folders;
   for (const ExportFolderEntry& entry : overview.folders) {
     const QString name = QFileInfo(entry.folder).fileName();
     const QString label =
-        QStringLiteral("%1\n%2 export(s)").arg(name.isEmpty() ? entry.folder : name).arg(entry.count);
+        tr("%1\n%n export(s)", nullptr, int(entry.count)).arg(name.isEmpty() ? entry.folder : name);
     const QString folder = entry.folder;
     QPushButton* tile = make_tile_button(label, [this, folder] { actions_.open_path(folder); }, QString(), folder);
     tile->setIcon(QIcon(QStringLiteral(":/icons/folder.svg")));
@@ -143,10 +143,10 @@ void RecentExportsSection::refresh(const OnboardingProgress& progress) {
     folders.append(tile);
   }
   folders_.rebuild(folders,
-                   QStringLiteral("Your recent export folders will show up here after the first export."));
+                   tr("Your recent export folders will show up here after the first export."));
 
   dashboard_->setText(
-      QStringLiteral("Export dashboard: %1 files | PNG %2 | JPG %3 | PDF %4 | latest previews %5")
+      tr("Export dashboard: %1 files | PNG %2 | JPG %3 | PDF %4 | latest previews %5")
           .arg(overview.total)
           .arg(overview.png)
           .arg(overview.jpg)
@@ -158,7 +158,7 @@ QWidget* RecentExportsSection::build_export_card(const ExportCardEntry& entry) {
   const QString output = entry.output;
   const QFileInfo file(output);
   const QString suffix = file.suffix();
-  const QString shown_suffix = suffix.isEmpty() ? QStringLiteral("FILE") : suffix.toUpper();
+  const QString shown_suffix = suffix.isEmpty() ? tr("FILE") : suffix.toUpper();
   const auto open_output = [this, output] {
     actions_.open_path(QFileInfo(output).isFile() ? output : parent_folder(output));
   };
@@ -187,10 +187,10 @@ QWidget* RecentExportsSection::build_export_card(const ExportCardEntry& entry) {
   // The file's commands and its pin, then the hand-off and the pin's place.
   auto* open_row = new QHBoxLayout;
   open_row->setContentsMargins(4, 0, 4, 0);
-  card_button(open_row, QStringLiteral("Open File"), "openFileButton", open_output);
-  card_button(open_row, QStringLiteral("Open Folder"), "openFolderButton",
+  card_button(open_row, tr("Open File"), "openFileButton", open_output);
+  card_button(open_row, tr("Open Folder"), "openFolderButton",
               [this, output] { actions_.open_path(parent_folder(output)); });
-  card_button(open_row, entry.pinned ? QStringLiteral("Unpin") : QStringLiteral("Pin"), "pinExportButton",
+  card_button(open_row, entry.pinned ? tr("Unpin") : tr("Pin"), "pinExportButton",
               [this, card, output] {
                 change_pins(card, [this, output] { campaign_state_.toggle_pinned_export_output(output); });
               });
@@ -198,7 +198,7 @@ QWidget* RecentExportsSection::build_export_card(const ExportCardEntry& entry) {
   auto* pin_row = new QHBoxLayout;
   pin_row->setContentsMargins(4, 0, 4, 0);
   QPushButton* studio =
-      card_button(pin_row, QStringLiteral("Creator Studio"), "creatorStudioExportButton",
+      card_button(pin_row, tr("Creator Studio"), "creatorStudioExportButton",
                   [this, output] { actions_.open_in_studio(output, QFileInfo(output).completeBaseName()); });
   studio->setEnabled(static_cast<bool>(actions_.open_in_studio));
   pin_row->addStretch(1);
@@ -212,10 +212,10 @@ QWidget* RecentExportsSection::build_export_card(const ExportCardEntry& entry) {
     button->setToolTip(tooltip);
     button->setFixedWidth(36);  // an arrow needs no full-width button
   };
-  add_arrow(QStringLiteral("\u2190"), "movePinnedLeftButton", -1, entry.can_move_left,
-            QStringLiteral("Move this pin left"));
-  add_arrow(QStringLiteral("\u2192"), "movePinnedRightButton", 1, entry.can_move_right,
-            QStringLiteral("Move this pin right"));
+  add_arrow(tr("\u2190"), "movePinnedLeftButton", -1, entry.can_move_left,
+            tr("Move this pin left"));
+  add_arrow(tr("\u2192"), "movePinnedRightButton", 1, entry.can_move_right,
+            tr("Move this pin right"));
   card->content()->addLayout(open_row);
   card->content()->addLayout(pin_row);
   return card;
@@ -225,7 +225,7 @@ void RecentExportsSection::change_pins(QWidget* source, const std::function<void
   try {
     change();
   } catch (const std::exception& error) {
-    user_interaction().critical(source, QStringLiteral("Pin Export Failed"), QString::fromUtf8(error.what()));
+    user_interaction().critical(source, tr("Pin Export Failed"), QString::fromUtf8(error.what()));
     return;
   }
   actions_.pins_changed();

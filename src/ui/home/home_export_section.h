@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -44,6 +45,8 @@ ExportOverview export_overview(const OnboardingProgress& progress);
 // The home window's "Recent Export Folders": the export dashboard line, a card per recent
 // output (pinned ones first) and a tile per recent folder.
 class RecentExportsSection {
+  Q_DECLARE_TR_FUNCTIONS(RecentExportsSection)
+
  public:
   struct Actions {
     std::function<void(const QString& path)> open_path;  // shows a file or folder

@@ -16,8 +16,9 @@ namespace {
 constexpr int kSteps = 4;
 
 // The milestones as the path names them; each step's label says whether it is reached.
-const QString kMilestones = QStringLiteral(
-    "Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready");
+QString milestones_text() {
+  return GetStartedCard::tr("Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready");
+}
 
 QPushButton* action_button(const QString& caption, const std::function<void()>& run) {
   auto* button = new QPushButton(caption);
@@ -42,30 +43,31 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
   column->setSpacing(10);
 
   auto* heading_row = new QHBoxLayout;
-  heading_row->addWidget(make_page_heading(QStringLiteral("Get started")));
+  heading_row->addWidget(make_page_heading(tr("Get started")));
   heading_row->addStretch(1);
   dismiss_->setObjectName(QStringLiteral("getStartedDismissButton"));
   dismiss_->setIcon(QIcon(QStringLiteral(":/icons/x.svg")));
   dismiss_->setAutoRaise(true);
-  dismiss_->setToolTip(QStringLiteral("Hide Get started (it stays in the sidebar)"));
+  dismiss_->setToolTip(tr("Hide Get started (it stays in the sidebar)"));
   connect(dismiss_, &QToolButton::clicked, this, [run = actions.dismiss] { run(); });
   heading_row->addWidget(dismiss_, 0, Qt::AlignTop);
   column->addLayout(heading_row);
   QLabel* promise = make_muted_label(
-      QStringLiteral("Create small-business promos and multi-size content packs from one guided brand-first workflow."));
+      tr("Create small-business promos and multi-size content packs from one guided brand-first workflow."));
   promise->setStyleSheet(QStringLiteral("color: #334155; font-size: 13px;"));
   column->addWidget(promise);
 
   auto* steps = new QWidget;
   steps->setObjectName(QStringLiteral("milestonesRow"));
-  steps->setToolTip(kMilestones);
-  steps->setAccessibleName(kMilestones);
+  steps->setToolTip(milestones_text());
+  steps->setAccessibleName(milestones_text());
   auto* steps_row = new QHBoxLayout(steps);
   steps_row->setContentsMargins(0, 2, 0, 2);
   steps_row->setSpacing(8);
   for (int i = 0; i < kSteps; ++i) {
     auto* step = new QLabel;
     step->setObjectName(QStringLiteral("getStartedStep"));
+    step->setWordWrap(true);  // four steps share a row, in any language
     steps_.append(step);
     steps_row->addWidget(step, 1);
   }
@@ -81,15 +83,15 @@ GetStartedCard::GetStartedCard(Actions actions, QWidget* parent)
   make_primary(next_button_);
   next_row->addWidget(next_button_, 0, Qt::AlignVCenter);
   column->addLayout(next_row);
-  column->addWidget(make_muted_label(QStringLiteral(
-      "Best v1 path: save your brand, choose a Brand Ready template, replace placeholders, then export a campaign "
-      "pack.")));
+  column->addWidget(make_muted_label(
+      tr("The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the "
+         "placeholders, then export a campaign pack.")));
 
   auto* starts = new QHBoxLayout;
   starts->setSpacing(8);
-  starts_ = {action_button(QStringLiteral("Quick Start Brand Project"), actions.quick_start),
-             action_button(QStringLiteral("Continue Guided Project"), actions.continue_guided),
-             action_button(QStringLiteral("Re-Run Last Campaign"), actions.rerun_last_campaign)};
+  starts_ = {action_button(tr("Quick Start Brand Project"), actions.quick_start),
+             action_button(tr("Continue Guided Project"), actions.continue_guided),
+             action_button(tr("Re-Run Last Campaign"), actions.rerun_last_campaign)};
   for (QPushButton* button : starts_) starts->addWidget(button);
   starts->addStretch(1);
   column->addLayout(starts);
@@ -104,9 +106,9 @@ void GetStartedCard::show_steps(const QList<GetStartedStep>& steps) {
     }
     const GetStartedStep& step = steps[i];
     // A check for a reached milestone, its number for one still ahead.
-    label->setText(step.done ? QStringLiteral("\u2713  ") + step.title
+    label->setText(step.done ? tr("\u2713  ") + step.title
                              : QStringLiteral("%1  %2").arg(i + 1).arg(step.title));
-    label->setAccessibleDescription(step.done ? QStringLiteral("Done") : QStringLiteral("To do"));
+    label->setAccessibleDescription(step.done ? tr("Done") : tr("To do"));
     label->setStyleSheet(step.done ? QStringLiteral("QLabel { background: #CCFBF1; color: #115E59; border-radius: 8px;"
                                                     " padding: 8px 10px; font-weight: 600; }")
                                    : QStringLiteral("QLabel { background: #F8FAFC; color: #475569; border: 1px solid"

@@ -25,8 +25,8 @@ QLabel* figure_label(QBoxLayout& column, const char* object_name) {
 InsightsSection::InsightsSection(const DashboardCardsRow::Actions& card_actions,
                                  const RecommendationActions& tile_actions, QWidget* parent)
     : QWidget(parent),
-      section_(new CollapsibleSection(QStringLiteral("Insights"))),
-      empty_(new QLabel(QStringLiteral("Export a design to see what works"))),
+      section_(new CollapsibleSection(tr("Insights"))),
+      empty_(new QLabel(tr("Export a design to see what works"))),
       figures_(new QWidget) {
   setObjectName(QStringLiteral("insightsSection"));
   figures_->setObjectName(QStringLiteral("insightsFigures"));

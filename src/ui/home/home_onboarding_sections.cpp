@@ -17,7 +17,7 @@ namespace {
 const DesignCardMetrics kExampleCard{188, {172, 112}, 2};
 
 QTabWidget* add_tabs(QBoxLayout& column) {
-  column.addWidget(make_page_heading(QStringLiteral("Start from an example")));
+  column.addWidget(make_page_heading(HomeOnboardingSections::tr("Start from an example")));
   auto* tabs = new QTabWidget;
   tabs->setObjectName(QStringLiteral("examplesTabs"));
   tabs->setDocumentMode(true);
@@ -53,7 +53,7 @@ void show_row(TileRow& row, const DashboardRow& content, const char* object_name
     QStringList lines = tile.label.split(QLatin1Char('\n'));
     DesignCardLook look;
     look.title = lines.takeFirst();
-    look.caption = lines.join(QStringLiteral(" \u00B7 "));
+    look.caption = lines.join(HomeOnboardingSections::tr(" \u00B7 "));
     look.page_aspect = QSize(4, 3);
     for (const QString& colour : tile.colours) look.swatches.append(QColor(colour));
     if (look.swatches.isEmpty()) look.mark = look.title.left(1).toUpper();
@@ -71,12 +71,12 @@ void show_row(TileRow& row, const DashboardRow& content, const char* object_name
 HomeOnboardingSections::HomeOnboardingSections(QBoxLayout& column, Actions actions)
     : actions_(std::move(actions)),
       tabs_(add_tabs(column)),
-      starters_(tab_row(tabs_, QStringLiteral("Sample Starters"),
-                        QStringLiteral("Open a polished starter to see what a strong small-business promo "
+      starters_(tab_row(tabs_, tr("Sample Starters"),
+                        tr("Open a polished starter to see what a strong small-business promo "
                                        "workflow looks like before you customize your own."))),
-      quick_starts_(tab_row(tabs_, QStringLiteral("Business Quick Starts"))),
-      profiles_(tab_row(tabs_, QStringLiteral("Sample Brand Profiles"))),
-      projects_(tab_row(tabs_, QStringLiteral("Sample Projects"))) {}
+      quick_starts_(tab_row(tabs_, tr("Business Quick Starts"))),
+      profiles_(tab_row(tabs_, tr("Sample Brand Profiles"))),
+      projects_(tab_row(tabs_, tr("Sample Projects"))) {}
 
 void HomeOnboardingSections::show_sample_starters(const DashboardRow& row) {
   show_row(starters_, row, "sampleStarterButton",

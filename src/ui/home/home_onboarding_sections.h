@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,8 @@ namespace maquetra {
 // Starters", "Business Quick Starts", "Sample Brand Profiles" and "Sample Projects", each
 // a row of cards and its empty-state line.
 class HomeOnboardingSections {
+  Q_DECLARE_TR_FUNCTIONS(HomeOnboardingSections)
+
  public:
   // What a click on a tile starts, given the tile's template or key.
   struct Actions {

@@ -28,7 +28,7 @@ DesignCardLook card_look(const QModelIndex& index, const DesignCardMetrics& metr
   DesignCardLook look;
   look.title = index.data(RecentProjectsList::kTitleRole).toString();
   const QSize size = index.data(RecentProjectsList::kSizeRole).toSize();
-  look.caption = size.isEmpty() ? QStringLiteral("Size unknown") : size_text(size.width(), size.height());
+  look.caption = size.isEmpty() ? RecentProjectsList::tr("Size unknown") : size_text(size.width(), size.height());
   look.caption_right = index.data(RecentProjectsList::kSavedRole).toString();
   const QString picture = index.data(RecentProjectsList::kPictureRole).toString();
   if (!picture.isEmpty()) look.picture = thumbnail_pixmap(picture, design_card_picture_bound(metrics));
@@ -139,11 +139,11 @@ RecentProjectsSection::RecentProjectsSection(std::function<void(const RecentProj
                                              const ProjectThumbnails& thumbnails, QWidget* parent)
     : QWidget(parent),
       list_(new RecentProjectsList(thumbnails)),
-      empty_(new QLabel(QStringLiteral("Your designs appear here. Start with a size above or a template below."))),
-      back_(make_page_arrow("chevron-left", QStringLiteral("Newer projects"))),
-      forward_(make_page_arrow("chevron-right", QStringLiteral("Older projects"))) {
+      empty_(new QLabel(tr("Your designs appear here. Start with a size above or a template below."))),
+      back_(make_page_arrow("chevron-left", tr("Newer projects"))),
+      forward_(make_page_arrow("chevron-right", tr("Older projects"))) {
   setObjectName(QStringLiteral("recentProjectsSection"));
-  QVBoxLayout* column = make_group_column(*this, QStringLiteral("Recent projects"), {back_, forward_});
+  QVBoxLayout* column = make_group_column(*this, tr("Recent projects"), {back_, forward_});
   column->addWidget(list_);
   empty_->setObjectName(QStringLiteral("recentProjectsEmpty"));
   empty_->setWordWrap(true);

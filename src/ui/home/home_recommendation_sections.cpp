@@ -37,7 +37,7 @@ QBoxLayout& add_favorites_header(QBoxLayout& column, const RecommendationActions
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* open = new QPushButton(QStringLiteral("Open Favorite Templates"));
+  auto* open = new QPushButton(DashboardTileRow::tr("Open Favorite Templates"));
   open->setObjectName(QStringLiteral("openFavoriteTemplatesButton"));
   QObject::connect(open, &QPushButton::clicked, open, [run = actions.open_favorites] { run(); });
   layout->addWidget(open);
@@ -116,7 +116,7 @@ QWidget* FavoriteTemplatesSection::build_card(const FavoriteCard& card) const {
   footer->addWidget(group);
   footer->addStretch(1);
   if (!tile.campaign_id.isEmpty()) {
-    auto* run = new QPushButton(QStringLiteral("Run Campaign"));
+    auto* run = new QPushButton(tr("Run Campaign"));
     run->setObjectName(QStringLiteral("favoriteTemplateCampaignButton"));
     QObject::connect(run, &QPushButton::clicked, run,
                      [start = actions_.run_campaign, id = tile.campaign_id] { start(id); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -23,6 +24,8 @@ struct RecommendationActions {
 // A tile row filled from a ranked `DashboardRow`: one tile button per tile, each carrying
 // `tile_object_name`; a click hands the tile to `click`.
 class DashboardTileRow {
+  Q_DECLARE_TR_FUNCTIONS(DashboardTileRow)
+
  public:
   using Click = std::function<void(const DashboardTile& tile)>;
 
@@ -45,6 +48,8 @@ class DashboardTileRow {
 
 // "Campaign Quick Runs": the heading, the campaign dashboard line and the campaign tiles.
 class CampaignQuickRunsSection {
+  Q_DECLARE_TR_FUNCTIONS(CampaignQuickRunsSection)
+
  public:
   CampaignQuickRunsSection(QBoxLayout& column, const RecommendationActions& actions);
   void rebuild(const DashboardInputs& inputs);
@@ -59,6 +64,8 @@ class CampaignQuickRunsSection {
 
 // "Brand Ready Quick Picks": the first brand-ready templates of the library.
 class BrandReadyQuickPicksSection {
+  Q_DECLARE_TR_FUNCTIONS(BrandReadyQuickPicksSection)
+
  public:
   BrandReadyQuickPicksSection(QBoxLayout& column, const RecommendationActions& actions);
   void rebuild(const DashboardInputs& inputs);
@@ -72,6 +79,8 @@ class BrandReadyQuickPicksSection {
 // "Favorite Templates": the browser button and one card per favourite still in the
 // library, with its group and, when a fitting campaign uses it, "Run Campaign".
 class FavoriteTemplatesSection {
+  Q_DECLARE_TR_FUNCTIONS(FavoriteTemplatesSection)
+
  public:
   FavoriteTemplatesSection(QBoxLayout& column, const RecommendationActions& actions);
   void rebuild(const DashboardInputs& inputs);
@@ -88,6 +97,8 @@ class FavoriteTemplatesSection {
 // "Recommended By Use Case", "Objective Quick Picks", "Top Converters" and "Recommended
 // Sections", one under the other; the recommendations are always rebuilt together.
 class RecommendedTemplateSections {
+  Q_DECLARE_TR_FUNCTIONS(RecommendedTemplateSections)
+
  public:
   RecommendedTemplateSections(QBoxLayout& column, const RecommendationActions& actions);
   void rebuild(const DashboardInputs& inputs);

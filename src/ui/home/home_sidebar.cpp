@@ -39,7 +39,7 @@ HomeSidebar::HomeSidebar(const SidebarEntry& primary, const QList<SidebarGroup>&
   column->setContentsMargins(16, 14, 16, 14);
   column->setSpacing(2);
 
-  auto* title = new QLabel(QStringLiteral("Maquetra"));
+  auto* title = new QLabel(tr("Maquetra"));
   title->setObjectName(QStringLiteral("appTitleLabel"));
   title->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: 700; color: #0F172A;"));
   column->addWidget(title);

@@ -66,7 +66,7 @@ DesignCard* template_card(const TemplateUsage& usage) {
   QStringList tip;
   if (!info.target_use.isEmpty()) tip << info.target_use;
   if (!info.description.isEmpty()) tip << info.description;
-  if (!info.recommended_sizes.isEmpty()) tip << QStringLiteral("Sizes: ") + info.recommended_sizes.join(QStringLiteral(", "));
+  if (!info.recommended_sizes.isEmpty()) tip << TemplatesSection::tr("Sizes: ") + info.recommended_sizes.join(QStringLiteral(", "));
   card->setToolTip(tip.join(QLatin1Char('\n')));
   return card;
 }
@@ -86,11 +86,11 @@ TemplatesSection::TemplatesSection(Actions actions, QWidget* parent)
       empty_state_(new QWidget),
       empty_label_(new QLabel),
       library_warning_(new QLabel),
-      clear_(new QPushButton(QStringLiteral("Clear filters"))),
-      browse_all_(new QPushButton(QStringLiteral("Browse all templates"))) {
+      clear_(new QPushButton(tr("Clear filters"))),
+      browse_all_(new QPushButton(tr("Browse all templates"))) {
   setObjectName(QStringLiteral("templatesSection"));
   browse_all_->setObjectName(QStringLiteral("browseAllTemplatesButton"));
-  QVBoxLayout* column = make_group_column(*this, QStringLiteral("Templates"), {browse_all_});
+  QVBoxLayout* column = make_group_column(*this, tr("Templates"), {browse_all_});
   column->addWidget(build_filter_row());
   library_warning_->setObjectName(QStringLiteral("templateLibraryWarning"));
   library_warning_->setStyleSheet(QStringLiteral("color: #B45309; font-size: 12px;"));
@@ -125,10 +125,10 @@ QWidget* TemplatesSection::build_filter_row() {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(8);
-  search_->setPlaceholderText(QStringLiteral("Search templates"));
+  search_->setPlaceholderText(tr("Search templates"));
   search_->setClearButtonEnabled(true);
   search_->addAction(QIcon(QStringLiteral(":/icons/search.svg")), QLineEdit::LeadingPosition);
-  search_->setMinimumWidth(220);
+  search_->setMinimumWidth(160);  // leaves room for longer filter names in other languages
   layout->addWidget(search_, 1);
   for (QComboBox* box : {category_, business_type_, objective_}) layout->addWidget(box);
   fill_choices(category_, text(kAllCategories), {}, sentence);
@@ -187,8 +187,8 @@ void TemplatesSection::show_templates(const QList<TemplateInfo>& templates, cons
   grid_->set_cards({cards.begin(), cards.end()});
   grid_->setVisible(!cards.isEmpty());
   empty_label_->setText(templates.isEmpty()
-                            ? QStringLiteral("Templates appear here once the template library is installed.")
-                            : QStringLiteral("No templates match these filters."));
+                            ? tr("Templates appear here once the template library is installed.")
+                            : tr("No templates match these filters."));
   clear_->setVisible(!templates.isEmpty());
   empty_state_->setVisible(cards.isEmpty());
 }

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <exception>
@@ -34,6 +35,7 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/brand_profile_dialog.h"
 #include "ui/dialogs/campaign_manager_dialog.h"
+#include "ui/dialogs/language_dialog.h"
 #include "ui/dialogs/model_manager_dialog.h"
 #include "ui/dialogs/new_project_dialog.h"
 #include "ui/dialogs/publish_history_dialog.h"
@@ -55,6 +57,7 @@
 #include "ui/home/home_templates_section.h"
 #include "ui/home/pub_archive_import.h"
 #include "ui/studio/creator_studio_window.h"
+#include "ui/utils/interface_translations.h"
 #include "ui/utils/user_interaction.h"
 #include "ui/utils/window_geometry.h"
 #include "ui/widgets/collapsible_section.h"
@@ -76,7 +79,7 @@ QString error_text(const std::exception& error) { return QString::fromUtf8(error
 // An error met opening `path`, which it names when the error itself does not.
 QString open_error_text(const QString& path, const std::exception& error) {
   const QString text = error_text(error);
-  return text.contains(path) ? text : QStringLiteral("Could not open %1: %2").arg(path, text);
+  return text.contains(path) ? text : HomeWindow::tr("Could not open %1: %2").arg(path, text);
 }
 
 // Runs a rebuild that reads the stored records; when they cannot be read, what was shown
@@ -105,7 +108,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
       recent_summaries_(std::make_unique<RecentProjectSummaries>()),
       thumbnails_(std::make_unique<ProjectThumbnails>(QDir(container.paths.cache_dir).filePath(QStringLiteral("thumbnails")),
                                                       kThumbnailBound)) {
-  setWindowTitle(QStringLiteral("Maquetra"));
+  setWindowTitle(tr("Maquetra"));
   resize_within_screen(*this, QSize(1100, 700));
   // Every editor window, whoever opens it.
   for (EditorWindow* window : container_.editor_registry->windows()) watch_editor(window);
@@ -123,7 +126,7 @@ HomeWindow::HomeWindow(Container& container, QWidget* parent)
     fill_sections(*inputs);
   }
   load_recents();
-  report_set_aside_files(QStringLiteral("Start-Up Problems"));
+  report_set_aside_files(tr("Start-Up Problems"));
   _maybe_show_first_run_note();
 }
 
@@ -154,35 +157,38 @@ void HomeWindow::build_sidebar(QBoxLayout& row) {
   const auto run = [this](void (HomeWindow::*command)()) { return [this, command] { (this->*command)(); }; };
   const QList<SidebarGroup> groups{
       {QString(),
-       {{QStringLiteral("Open..."), QStringLiteral("folder-open"), [this] { open_file_dialog(); },
-         QStringLiteral("Open a saved project or a Publisher file (Ctrl+O)")},
-        {QStringLiteral("New from Template"), QStringLiteral("file-plus"), run(&HomeWindow::_new_from_template), {}},
-        {QStringLiteral("Browse Templates"), QStringLiteral("layout-grid"), run(&HomeWindow::_show_templates), {}}}},
-      {QStringLiteral("Brand and campaigns"),
-       {{QStringLiteral("Brand Profile"), QStringLiteral("palette"), run(&HomeWindow::open_brand_profile), {}},
-        {QStringLiteral("Campaign Packs"), QStringLiteral("package"), run(&HomeWindow::_open_campaign_manager), {}},
-        {QStringLiteral("Publish History"), QStringLiteral("history"), run(&HomeWindow::_open_publish_history), {}},
-        {QStringLiteral("Creator Studio"), QStringLiteral("movie"), run(&HomeWindow::_open_creator_studio), {}},
-        {QStringLiteral("Get started"), QStringLiteral("list-check"), run(&HomeWindow::show_get_started),
-         QStringLiteral("The guided path from brand kit to campaign pack")}}},
-      {QStringLiteral("Files"),
-       {{QStringLiteral("Import Publisher Files..."), QStringLiteral("file-import"),
+       {{tr("Open..."), QStringLiteral("folder-open"), [this] { open_file_dialog(); },
+         tr("Open a saved project or a Publisher file (Ctrl+O)")},
+        {tr("New from Template"), QStringLiteral("file-plus"), run(&HomeWindow::_new_from_template), {}},
+        {tr("Browse Templates"), QStringLiteral("layout-grid"), run(&HomeWindow::_show_templates), {}}}},
+      {tr("Brand and campaigns"),
+       {{tr("Brand Profile"), QStringLiteral("palette"), run(&HomeWindow::open_brand_profile), {}},
+        {tr("Campaign Packs"), QStringLiteral("package"), run(&HomeWindow::_open_campaign_manager), {}},
+        {tr("Publish History"), QStringLiteral("history"), run(&HomeWindow::_open_publish_history), {}},
+        {tr("Creator Studio"), QStringLiteral("movie"), run(&HomeWindow::_open_creator_studio), {}},
+        {tr("Get started"), QStringLiteral("list-check"), run(&HomeWindow::show_get_started),
+         tr("The guided path from brand kit to campaign pack")}}},
+      {tr("Files"),
+       {{tr("Import Publisher Files..."), QStringLiteral("file-import"),
          run(&HomeWindow::import_publisher_files),
-         QStringLiteral("Many Publisher files, or a folder of them, as projects in one go")},
-        {QStringLiteral("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
-        {QStringLiteral("Open Latest Export Folder"), QStringLiteral("file-export"),
+         tr("Many Publisher files, or a folder of them, as projects in one go")},
+        {tr("Open Projects Folder"), QStringLiteral("folder"), run(&HomeWindow::_open_projects_folder), {}},
+        {tr("Open Latest Export Folder"), QStringLiteral("file-export"),
          run(&HomeWindow::_open_latest_export_folder), {}}}},
-      {QStringLiteral("Setup"),
-       {{QStringLiteral("AI Status"), QStringLiteral("sparkles"), run(&HomeWindow::_show_ai_status), {}},
-        {QStringLiteral("Model Manager"), QStringLiteral("cpu"), run(&HomeWindow::_open_model_manager), {}},
-        {QStringLiteral("QA Checklist"), QStringLiteral("checklist"), run(&HomeWindow::_open_qa), {}},
-        {QStringLiteral("About Maquetra"), QStringLiteral("info-circle"), run(&HomeWindow::_show_about), {}}}},
+      {tr("Setup"),
+       {{tr("AI Status"), QStringLiteral("sparkles"), run(&HomeWindow::_show_ai_status), {}},
+        {tr("Model Manager"), QStringLiteral("cpu"), run(&HomeWindow::_open_model_manager), {}},
+        {tr("First-Project Checklist"), QStringLiteral("checklist"), run(&HomeWindow::_open_qa), {}},
+        {tr("Language"), QStringLiteral("language"), run(&HomeWindow::_choose_language), {}},
+        {tr("About Maquetra"), QStringLiteral("info-circle"), run(&HomeWindow::_show_about), {}}}},
   };
-  sidebar_ = new HomeSidebar({QStringLiteral("New Project"), QString(), run(&HomeWindow::_new_project),
-                              QStringLiteral("A blank design of any size (Ctrl+N)")},
+  sidebar_ = new HomeSidebar({tr("New Project"), QString(), run(&HomeWindow::_new_project),
+                              tr("A blank design of any size (Ctrl+N)")},
                              groups, run(&HomeWindow::open_brand_profile));
   QScrollArea* scroll = vertical_scroll(sidebar_);
-  scroll->setFixedWidth(kSidebarWidth);
+  // As wide as its longest entry needs, in languages with longer words too.
+  scroll->setFixedWidth(std::max(kSidebarWidth, sidebar_->minimumSizeHint().width() +
+                                                    scroll->verticalScrollBar()->sizeHint().width()));
   row.addWidget(scroll);
 }
 
@@ -267,14 +273,18 @@ void HomeWindow::build_page(QBoxLayout& row) {
   });
   column->addWidget(insights_);
 
-  QLabel* about = make_muted_label(QStringLiteral(
-      "Local-first studio for small-business promos, socials, flyers, menu specials, and campaign graphics."));
+  QLabel* about = make_muted_label(
+      tr("Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this "
+         "computer."));
   about->setObjectName(QStringLiteral("subtitleLabel"));
   column->addWidget(about);
   column->addStretch(1);
 
   page_ = vertical_scroll(content);
   page_->setObjectName(QStringLiteral("startPageScroll"));
+  // A window narrower than the page's rows (long words, a small screen) scrolls sideways
+  // rather than cutting them off.
+  page_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   row.addWidget(page_, 1);
 }
 
@@ -362,7 +372,7 @@ void HomeWindow::refresh_all() {
     fill_sections(*inputs);
   }
   load_recent_rows();
-  report_set_aside_files(QStringLiteral("Damaged Files Set Aside"));
+  report_set_aside_files(tr("Damaged Files Set Aside"));
 }
 
 // The brand card and the labels of the insights: launch progress, performance summary
@@ -399,7 +409,7 @@ void HomeWindow::show_get_started_steps(const DashboardInputs& inputs) {
   const bool dismissed = container_.settings_store->load_preference(kGetStartedDismissedKey) == Json(true);
   get_started_->setVisible(!dismissed && (get_started_requested_ || !get_started_done(steps)));
   // The sidebar's way back to the card, while the card is away.
-  sidebar_->entry(QStringLiteral("Get started"))->setVisible(get_started_->isHidden());
+  sidebar_->entry(tr("Get started"))->setVisible(get_started_->isHidden());
 }
 
 void HomeWindow::show_insights_state(const DashboardInputs& inputs) {
@@ -410,14 +420,14 @@ void HomeWindow::dismiss_get_started() {
   get_started_requested_ = false;
   container_.settings_store->store_preference(kGetStartedDismissedKey, true);
   get_started_->hide();
-  sidebar_->entry(QStringLiteral("Get started"))->show();
+  sidebar_->entry(tr("Get started"))->show();
 }
 
 void HomeWindow::show_get_started() {
   get_started_requested_ = true;
   container_.settings_store->store_preference(kGetStartedDismissedKey, false);
   get_started_->show();
-  sidebar_->entry(QStringLiteral("Get started"))->hide();
+  sidebar_->entry(tr("Get started"))->hide();
   page_->ensureWidgetVisible(get_started_, 0, kPageMargin);
 }
 
@@ -450,7 +460,7 @@ void HomeWindow::launch_editor(const QString& name, int width, int height) {
   try {
     open_editor(container_.project_service->new_project(name, width, height), std::nullopt, std::nullopt);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+    user_interaction().critical(this, tr("New Project Failed"), error_text(error));
   }
 }
 
@@ -468,7 +478,7 @@ void HomeWindow::open_recent(const RecentProject& record) {
   try {
     open_folder_editor(record.path, [&] { return container_.project_service->load_project(record.path); });
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Open Failed"), open_error_text(record.path, error));
+    user_interaction().critical(this, tr("Open Failed"), open_error_text(record.path, error));
   }
 }
 
@@ -484,7 +494,7 @@ void HomeWindow::open_publisher_file(const QString& path) {
                                                                    DEFAULT_PAGE_WIDTH, DEFAULT_PAGE_HEIGHT),
                            std::nullopt, std::nullopt);
     } catch (const std::exception& error) {
-      user_interaction().critical(this, QStringLiteral("New Project Failed"), error_text(error));
+      user_interaction().critical(this, tr("New Project Failed"), error_text(error));
       return;
     }
     const QPointer<EditorWindow> opened = editor;
@@ -531,14 +541,14 @@ void HomeWindow::open_template(const QString& template_id) {
   try {
     create_editor_from_template(template_id);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Template Open Failed"), error_text(error));
+    user_interaction().critical(this, tr("Template Open Failed"), error_text(error));
   }
 }
 
 void HomeWindow::open_file_dialog() {
   const QString path = user_interaction().open_file(
-      this, QStringLiteral("Open"), container_.paths.projects_dir,
-      QStringLiteral("Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)"));
+      this, tr("Open"), container_.paths.projects_dir,
+      tr("Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)"));
   if (path.isEmpty()) return;
   const QFileInfo file(path);
   if (file.suffix().compare(QLatin1String("pub"), Qt::CaseInsensitive) == 0) {
@@ -546,8 +556,8 @@ void HomeWindow::open_file_dialog() {
   } else if (file.fileName() == QLatin1String(ProjectStore::kProjectFile)) {
     open_project_folder(file.path());
   } else {
-    user_interaction().inform(this, QStringLiteral("Open"),
-                              QStringLiteral("Choose the project.json inside a project folder, or a Publisher (.pub) "
+    user_interaction().inform(this, tr("Open"),
+                              tr("Choose the project.json inside a project folder, or a Publisher (.pub) "
                                              "file."));
   }
 }
@@ -626,19 +636,19 @@ EditorWindow* HomeWindow::start_campaign_quick_run(const QString& campaign_id) {
       }
     }
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Campaign Quick Run Failed"), error_text(error));
+    user_interaction().critical(this, tr("Campaign Quick Run Failed"), error_text(error));
     return nullptr;
   }
   if (!campaign) {
-    user_interaction().inform(this, QStringLiteral("Campaign Quick Run"),
-                              QStringLiteral("That campaign definition is no longer available."));
+    user_interaction().inform(this, tr("Campaign Quick Run"),
+                              tr("That campaign definition is no longer available."));
     return nullptr;
   }
   try {
     _record_onboarding_template(campaign->template_id, campaign->campaign_id);
     return create_editor_from_template(campaign->template_id, true);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Campaign Quick Run Failed"), error_text(error));
+    user_interaction().critical(this, tr("Campaign Quick Run Failed"), error_text(error));
     return nullptr;
   }
 }
@@ -648,12 +658,12 @@ void HomeWindow::rerun_last_campaign() {
   try {
     campaign_id = container_.campaign_state_service->load_onboarding().last_campaign_definition_id;
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Re-Run Last Campaign"), error_text(error));
+    user_interaction().critical(this, tr("Re-Run Last Campaign"), error_text(error));
     return;
   }
   if (campaign_id.isEmpty()) {
-    user_interaction().inform(this, QStringLiteral("Re-Run Last Campaign"),
-                              QStringLiteral("No campaign has been started yet."));
+    user_interaction().inform(this, tr("Re-Run Last Campaign"),
+                              tr("No campaign has been started yet."));
     return;
   }
   start_campaign_quick_run(campaign_id);
@@ -673,8 +683,8 @@ void HomeWindow::_open_latest_export_folder() {
     // An unreadable progress record counts as no exports.
   }
   if (outputs.isEmpty()) {
-    user_interaction().inform(this, QStringLiteral("Open Latest Export Folder"),
-                              QStringLiteral("No exports are available yet."));
+    user_interaction().inform(this, tr("Open Latest Export Folder"),
+                              tr("No exports are available yet."));
     return;
   }
   open_in_file_explorer(QFileInfo(outputs.first()).path(), this);
@@ -683,13 +693,13 @@ void HomeWindow::_open_latest_export_folder() {
 void HomeWindow::_open_projects_folder() { open_in_file_explorer(container_.paths.projects_dir, this); }
 
 void HomeWindow::_show_ai_status() {
-  QStringList lines{QStringLiteral("Projects folder: ") + container_.paths.projects_dir,
-                    QStringLiteral("Models folder: ") + container_.paths.models_dir, QString()};
+  QStringList lines{tr("Projects folder: ") + container_.paths.projects_dir,
+                    tr("Models folder: ") + container_.paths.models_dir, QString()};
   for (const AIFeatureRow& row : container_.ai_service->feature_rows()) {
     lines.append(QStringLiteral("%1: %2").arg(feature_state(row), row.feature));
     lines.append(QStringLiteral("  ") + row.detail);
   }
-  user_interaction().inform(this, QStringLiteral("AI Status"), lines.join(QLatin1Char('\n')));
+  user_interaction().inform(this, tr("AI Status"), lines.join(QLatin1Char('\n')));
 }
 
 void HomeWindow::_open_model_manager() {
@@ -698,6 +708,15 @@ void HomeWindow::_open_model_manager() {
 }
 
 void HomeWindow::_show_about() { show_about_box(this); }
+
+void HomeWindow::_choose_language() {
+  const SettingsStore& settings = *container_.settings_store;
+  LanguageDialog dialog(load_language_choice(settings), this);
+  if (user_interaction().exec(dialog) != QDialog::Accepted) return;
+  if (!store_language_choice(settings, dialog.chosen())) {
+    user_interaction().warn(this, tr("Language"), tr("The language could not be saved in the settings file."));
+  }
+}
 
 void HomeWindow::_open_qa() {
   QAChecklistDialog dialog(this);
@@ -710,7 +729,7 @@ void HomeWindow::open_brand_profile() {
     if (user_interaction().exec(dialog) != QDialog::Accepted) return;
     container_.brand_profile_service->save_profile(dialog.values());
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Brand Profile"), error_text(error));
+    user_interaction().critical(this, tr("Brand Profile"), error_text(error));
     return;
   }
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_brand_change(*inputs);
@@ -725,7 +744,7 @@ void HomeWindow::_open_campaign_manager() {
     if (user_interaction().exec(dialog) != QDialog::Accepted) return;
     container_.campaign_state_service->save_campaigns(dialog.values());
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Campaign Packs"), error_text(error));
+    user_interaction().critical(this, tr("Campaign Packs"), error_text(error));
     return;
   }
   _refresh_campaign_quick_runs();
@@ -736,7 +755,7 @@ void HomeWindow::_open_publish_history() {
   try {
     progress = container_.campaign_state_service->load_onboarding();
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Publish History"), error_text(error));
+    user_interaction().critical(this, tr("Publish History"), error_text(error));
     return;
   }
   PublishHistoryCallbacks callbacks;
@@ -776,21 +795,21 @@ void HomeWindow::_maybe_show_first_run_note() {
   const auto seen = data.find("first_run_note_seen");
   if (seen != data.end() && seen->is_boolean() && seen->get<bool>()) return;
   QStringList lines{
-      QStringLiteral("Projects are saved in:"),
+      tr("Projects are saved in:"),
       container_.paths.projects_dir,
       QString(),
-      QStringLiteral("AI models are stored in:"),
+      tr("AI models are stored in:"),
       container_.paths.models_dir,
       QString(),
-      QStringLiteral("Best first step:"),
-      QStringLiteral("- Set your Brand Profile"),
-      QStringLiteral("- Choose a Brand Ready template"),
-      QStringLiteral("- Use Quick Start Brand Project to auto-apply your branding"),
-      QStringLiteral("- Export once to finish your first-project checklist"),
+      tr("Best first step:"),
+      tr("- Set your Brand Profile"),
+      tr("- Choose a Brand Ready template"),
+      tr("- Use Quick Start Brand Project to auto-apply your branding"),
+      tr("- Export once to finish your first-project checklist"),
       QString(),
   };
   lines += first_run_tool_lines(container_.ai_service->feature_rows());
-  user_interaction().inform(this, QStringLiteral("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
+  user_interaction().inform(this, tr("Welcome to Maquetra"), lines.join(QLatin1Char('\n')));
   // Reloaded so that nothing written while the note was open is lost.
   data = settings.load();
   data["first_run_note_seen"] = true;
@@ -803,13 +822,13 @@ void HomeWindow::_maybe_show_first_run_note() {
 
 EditorWindow* HomeWindow::open_project_from_path(const QString& path) {
   return open_folder_editor(path, [&] {
-    return load_recorded_project(*container_.project_service, this, path, QStringLiteral("Reopen Project"));
+    return load_recorded_project(*container_.project_service, this, path, tr("Reopen Project"));
   });
 }
 
 EditorWindow* HomeWindow::reexport_project_from_path(const QString& path) {
   EditorWindow* window = open_folder_editor(path, [&] {
-    return load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+    return load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
   });
   if (window != nullptr) window->controller<EditorPublishingController>()->_quick_export_pack();
   return window;
@@ -817,7 +836,7 @@ EditorWindow* HomeWindow::reexport_project_from_path(const QString& path) {
 
 EditorWindow* HomeWindow::reexport_history_payload_from_path(const QString& path, const Json& payload) {
   EditorWindow* window = open_folder_editor(path, [&] {
-    return load_recorded_project(*container_.project_service, this, path, QStringLiteral("Re-Export"));
+    return load_recorded_project(*container_.project_service, this, path, tr("Re-Export"));
   });
   if (window != nullptr) window->controller<EditorPublishingController>()->_rerun_export_from_history(payload);
   return window;
@@ -849,13 +868,13 @@ void HomeWindow::_open_creator_studio() {
        ++run) {
     candidates = existing_files(run->outputs);
   }
-  const QString project_name = progress.last_guided_project_name.isEmpty() ? QStringLiteral("Maquetra Project")
+  const QString project_name = progress.last_guided_project_name.isEmpty() ? tr("Maquetra Project")
                                                                             : progress.last_guided_project_name;
   const QString business = container_.brand_profile_service->load_profile().business_name;
   _open_creator_studio_from_outputs(
       candidates, project_name,
-      QStringLiteral("Turn recent branded exports into motion follow-ups for ") +
-          (business.isEmpty() ? QStringLiteral("this brand") : business));
+      business.isEmpty() ? tr("Turn recent branded exports into motion follow-ups for this brand")
+                         : tr("Turn recent branded exports into motion follow-ups for %1").arg(business));
 }
 
 void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, const QString& project_name,
@@ -864,24 +883,24 @@ void HomeWindow::_open_creator_studio_from_outputs(const QStringList& outputs, c
     auto studio = std::make_unique<CreatorStudioWindow>(container_.paths);
     const QStringList existing = existing_files(outputs);
     if (existing.isEmpty()) {
-      studio->set_status_text(QStringLiteral("No recent exports yet. Export a Maquetra graphic first, then reopen "
+      studio->set_status_text(tr("No recent exports yet. Export a Maquetra graphic first, then reopen "
                                              "Creator Studio to import it automatically."));
     } else {
       studio->import_maquetra_assets(
-          project_name, existing, prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt);
+          project_name, existing, prompt.isEmpty() ? tr("Motion follow-up for %1").arg(project_name) : prompt);
     }
     bring_to_front(*studio);
     studio_windows_.push_back(std::move(studio));
   } catch (const std::exception& error) {
     // A studio folder that cannot be made or a picture that cannot be copied.
-    user_interaction().critical(this, QStringLiteral("Creator Studio Failed"), error_text(error));
+    user_interaction().critical(this, tr("Creator Studio Failed"), error_text(error));
   }
 }
 
 void HomeWindow::send_history_payload_to_creator_studio(const QStringList& outputs,
                                                          const ExportHistoryEntry& payload) {
   const QString first_stem = outputs.isEmpty() ? QString() : QFileInfo(outputs.first()).completeBaseName();
-  const QString fallback = first_stem.isEmpty() ? QStringLiteral("Maquetra Project") : first_stem;
+  const QString fallback = first_stem.isEmpty() ? tr("Maquetra Project") : first_stem;
   _open_creator_studio_from_outputs(outputs, history_project_name(payload.project_path, fallback));
 }
 
@@ -943,7 +962,7 @@ void HomeWindow::ask_for_business_name_when_missing() {
 
 void HomeWindow::_start_guided_brand_project() {
   ask_for_business_name_when_missing();
-  TemplateBrowserDialog dialog(container_, this, true, QStringLiteral("Brand Ready Templates"));
+  TemplateBrowserDialog dialog(container_, this, true, tr("Brand Ready Templates"));
   if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
   start_branded_template(*dialog.selected_template_id);
 }
@@ -958,20 +977,20 @@ void HomeWindow::start_branded_template(const QString& template_id) {
     _record_onboarding_template(template_id, QString());
     create_editor_from_template(template_id, true);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Guided Start Failed"), error_text(error));
+    user_interaction().critical(this, tr("Guided Start Failed"), error_text(error));
   }
 }
 
 void HomeWindow::continue_guided_project() {
-  const QString title = QStringLiteral("Continue Guided Project");
+  const QString title = tr("Continue Guided Project");
   try {
     const QString path = container_.campaign_state_service->load_onboarding().last_guided_project_path;
     if (path.trimmed().isEmpty()) {
-      user_interaction().inform(this, title, QStringLiteral("No guided project has been started yet."));
+      user_interaction().inform(this, title, tr("No guided project has been started yet."));
     } else if (!ProjectStore::holds_project(path)) {
       // A branded start records its folder before the first save writes the project there
       // (the brand's logo may already have made the folder itself).
-      user_interaction().inform(this, title, QStringLiteral("The last guided project folder could not be found yet."));
+      user_interaction().inform(this, title, tr("The last guided project folder could not be found yet."));
     } else {
       open_folder_editor(path, [&] { return container_.project_service->load_project(path); });
     }
@@ -981,8 +1000,8 @@ void HomeWindow::continue_guided_project() {
 }
 
 void HomeWindow::_open_favorite_templates() {
-  TemplateBrowserDialog dialog(container_, this, false, QStringLiteral("Favorite Templates"));
-  dialog.performance_filter()->setCurrentText(QStringLiteral("Favorites"));
+  TemplateBrowserDialog dialog(container_, this, false, tr("Favorite Templates"));
+  dialog.performance_filter()->setCurrentText(tr("Favorites"));
   dialog.refresh();
   user_interaction().exec(dialog);
 }
@@ -1008,15 +1027,15 @@ void HomeWindow::_apply_sample_brand_profile(const BrandProfile& profile, bool o
   try {
     const QString question =
         sample_brand_replacement_question(container_.brand_profile_service->load_profile(), profile);
-    if (!question.isEmpty() && !user_interaction().ask(this, QStringLiteral("Sample Brand Profile"), question)) return;
+    if (!question.isEmpty() && !user_interaction().ask(this, tr("Sample Brand Profile"), question)) return;
     container_.brand_profile_service->save_profile(profile);
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Sample Brand Profile Failed"), error_text(error));
+    user_interaction().critical(this, tr("Sample Brand Profile Failed"), error_text(error));
     return;
   }
   if (const std::optional<DashboardInputs> inputs = dashboard_inputs()) refresh_after_sample_brand(*inputs);
   if (open_hub && !profile.business_type.isEmpty()) {
-    _open_niche_hub(profile.business_type, business_type_title(profile.business_type) + QStringLiteral(" Hub"));
+    _open_niche_hub(profile.business_type, tr("%1 Hub").arg(business_type_title(profile.business_type)));
   }
 }
 
@@ -1024,7 +1043,7 @@ void HomeWindow::_open_niche_hub(const QString& business_type, const QString& ti
   TemplateBrowserDialog dialog(container_, this, false, title);
   const int entry = dialog.business_type_filter()->findText(business_type);
   if (entry >= 0) dialog.business_type_filter()->setCurrentIndex(entry);
-  dialog.brand_filter()->setCurrentText(QStringLiteral("Brand Ready"));
+  dialog.brand_filter()->setCurrentText(tr("Brand Ready"));
   dialog.refresh();
   if (user_interaction().exec(dialog) != QDialog::Accepted || !dialog.selected_template_id) return;
   _start_guided_brand_project(*dialog.selected_template_id);
@@ -1037,7 +1056,7 @@ EditorWindow* HomeWindow::open_sample_project(const SampleProject& sample) {
         build_sample_project(sample, *container_.template_service, *container_.project_service), std::nullopt,
         template_assets_dir(sample.template_id));
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Sample Project Failed"), error_text(error));
+    user_interaction().critical(this, tr("Sample Project Failed"), error_text(error));
     return nullptr;
   }
 }

@@ -165,6 +165,8 @@ class HomeWindow : public QWidget {
   void _open_qa();
   // "About Maquetra": the version and the licences.
   void _show_about();
+  // "Language": stores the interface's language for the next start.
+  void _choose_language();
   // "Campaign Packs": edits every saved campaign and, when confirmed, saves the list.
   void _open_campaign_manager();
   // "Publish History": the export and campaign-clone runs with their actions.

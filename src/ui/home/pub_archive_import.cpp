@@ -22,12 +22,12 @@ namespace maquetra {
 
 namespace {
 
-const QString kTitle = QString::fromLatin1(IMPORT_PUBLISHER_FILES_TITLE);
+QString title_text() { return PubImportResultsDialog::tr("Import Publisher Files"); }
 
 QString status_text(const PubFileResult& result) {
-  if (result.failed()) return QStringLiteral("Failed");
-  if (result.status == QLatin1String(PubFileStatus::Limited)) return QStringLiteral("With limitations");
-  return QStringLiteral("Converted");
+  if (result.failed()) return PubImportResultsDialog::tr("Failed");
+  if (result.status == QLatin1String(PubFileStatus::Limited)) return PubImportResultsDialog::tr("With limitations");
+  return PubImportResultsDialog::tr("Converted");
 }
 
 QString status_icon(const PubFileResult& result) {
@@ -45,38 +45,40 @@ struct SharedResults {
 }  // namespace
 
 QString result_details(const PubFileResult& result) {
-  if (result.failed()) return QStringLiteral("%1 could not be imported:\n%2").arg(result.relative, result.error);
+  if (result.failed()) return PubImportResultsDialog::tr("%1 could not be imported:\n%2").arg(result.relative, result.error);
   QStringList lines;
-  const auto section = [&lines](const char* title, const QStringList& items) {
+  const auto section = [&lines](const QString& title, const QStringList& items) {
     if (items.isEmpty()) return;
-    lines << QString::fromLatin1(title);
+    lines << title;
     for (const QString& item : items) lines << QStringLiteral("  - %1").arg(item);
   };
-  section("Not carried across:", result.limitations);
-  section("Warnings:", result.warnings);
-  if (lines.isEmpty()) lines << QStringLiteral("Everything the file holds came across.");
-  lines.prepend(QStringLiteral("%1: %2 page(s), %3 frame(s) placed").arg(result.relative).arg(result.pages).arg(result.frames_placed));
-  for (const QString& output : result.outputs) lines << QStringLiteral("Project: %1").arg(output);
+  section(PubImportResultsDialog::tr("Not carried across:"), result.limitations);
+  section(PubImportResultsDialog::tr("Warnings:"), result.warnings);
+  if (lines.isEmpty()) lines << PubImportResultsDialog::tr("Everything the file holds came across.");
+  lines.prepend(PubImportResultsDialog::tr("%1: %2, %3").arg(result.relative,
+                                                            PubImportResultsDialog::tr("%n page(s)", nullptr, result.pages),
+                                                            PubImportResultsDialog::tr("%n frame(s) placed", nullptr, result.frames_placed)));
+  for (const QString& output : result.outputs) lines << PubImportResultsDialog::tr("Project: %1").arg(output);
   return lines.join(QLatin1Char('\n'));
 }
 
 PubImportResultsDialog::PubImportResultsDialog(std::vector<PubFileResult> results, int not_imported,
                                                OpenProjectFolder open_project, QWidget* parent)
     : QDialog(parent), results_(std::move(results)), open_project_(std::move(open_project)) {
-  setWindowTitle(kTitle);
+  setWindowTitle(title_text());
   resize(720, 520);
   auto* layout = new QVBoxLayout(this);
   PubBatchCounts counts;
   for (const PubFileResult& result : results_) counts.add(result);
-  QString summary = QStringLiteral("Imported %1.").arg(summary_text(counts));
+  QString summary = tr("Imported %1.").arg(summary_text(counts));
   if (not_imported > 0)
-    summary += QStringLiteral(" Cancelled: %1 file(s) were not imported.").arg(not_imported);
+    summary += QLatin1Char(' ') + tr("Cancelled: %n file(s) were not imported.", nullptr, not_imported);
   summary_ = new QLabel(summary);
   summary_->setWordWrap(true);
   layout->addWidget(summary_);
 
   list_ = new QTreeWidget;
-  list_->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Result")});
+  list_->setHeaderLabels({tr("File"), tr("Result")});
   list_->setRootIsDecorated(false);
   list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -90,11 +92,11 @@ PubImportResultsDialog::PubImportResultsDialog(std::vector<PubFileResult> result
 
   details_ = new QPlainTextEdit;
   details_->setReadOnly(true);
-  details_->setPlaceholderText(QStringLiteral("Select a file to see what came across."));
+  details_->setPlaceholderText(tr("Select a file to see what came across."));
   layout->addWidget(details_, 2);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-  open_ = buttons->addButton(QStringLiteral("Open Project"), QDialogButtonBox::ActionRole);
+  open_ = buttons->addButton(tr("Open Project"), QDialogButtonBox::ActionRole);
   open_->setEnabled(false);
   layout->addWidget(buttons);
 
@@ -122,7 +124,7 @@ void PubImportResultsDialog::show_selected() {
 
 void PubImportResultsDialog::activate(const PubFileResult& result) {
   if (result.failed() || result.outputs.isEmpty()) {
-    user_interaction().warn(this, kTitle, result_details(result));
+    user_interaction().warn(this, title_text(), result_details(result));
     return;
   }
   if (!open_project_) return;
@@ -150,15 +152,15 @@ void start_publisher_files_import(QWidget* parent, JobRunner& runner, std::vecto
                                   {},
                                   parent});
   const QPointer<ProgressDialog> progress = show_job_progress(
-      *job, parent, kTitle, QStringLiteral("Importing %1 Publisher file(s)...").arg(total),
+      *job, parent, title_text(), PubImportResultsDialog::tr("Importing %n Publisher file(s)...", nullptr, total),
       [total](int done, int, const QString& name) {
-        return QStringLiteral("%1 of %2 \u00b7 %3").arg(std::min(done + 1, total)).arg(total).arg(name);
+        return PubImportResultsDialog::tr("%1 of %2 \u00b7 %3").arg(std::min(done + 1, total)).arg(total).arg(name);
       });
   QObject::connect(progress, &ProgressDialog::cancel_requested, progress, [progress] {
-    if (progress) progress->set_message(QStringLiteral("Cancelling after the file being imported..."));
+    if (progress) progress->set_message(PubImportResultsDialog::tr("Cancelling after the file being imported..."));
   });
   QObject::connect(job, &RunningJob::failed, parent, [parent](const QString& message) {
-    user_interaction().critical(parent, kTitle + QStringLiteral(" Failed"), message);
+    user_interaction().critical(parent, PubImportResultsDialog::tr("Import Publisher Files Failed"), message);
   });
   // The results are read once the work has ended (a cancel keeps the files already done).
   const auto show_results = [parent, shared, total, open_project] {
@@ -178,19 +180,20 @@ void start_publisher_files_import(QWidget* parent, JobRunner& runner, std::vecto
 void import_publisher_files(QWidget* parent, JobRunner& runner, const QString& projects_dir,
                             OpenProjectFolder open_project) {
   const int kind = user_interaction().choose(
-      parent, kTitle,
-      QStringLiteral("Import chosen Publisher files, or every Publisher file in a folder and its subfolders?"),
-      {QStringLiteral("Choose Files..."), QStringLiteral("Choose a Folder..."), QStringLiteral("Cancel")});
+      parent, title_text(),
+      PubImportResultsDialog::tr("Import chosen Publisher files, or every Publisher file in a folder and its subfolders?"),
+      {PubImportResultsDialog::tr("Choose Files..."), PubImportResultsDialog::tr("Choose a Folder..."),
+       PubImportResultsDialog::tr("Cancel")});
   QStringList sources;
   if (kind == 0) {
-    sources = user_interaction().open_files(parent, kTitle, projects_dir, QStringLiteral("Publisher Files (*.pub *.PUB)"));
+    sources = user_interaction().open_files(parent, title_text(), projects_dir, PubImportResultsDialog::tr("Publisher Files (*.pub *.PUB)"));
   } else if (kind == 1) {
-    const QString folder = user_interaction().choose_folder(parent, QStringLiteral("Folder of Publisher Files"), projects_dir);
+    const QString folder = user_interaction().choose_folder(parent, PubImportResultsDialog::tr("Folder of Publisher Files"), projects_dir);
     if (!folder.isEmpty()) sources << folder;
   }
   if (sources.isEmpty()) return;
   const QString target =
-      user_interaction().choose_folder(parent, QStringLiteral("Folder for the New Projects"), projects_dir);
+      user_interaction().choose_folder(parent, PubImportResultsDialog::tr("Folder for the New Projects"), projects_dir);
   if (target.isEmpty()) return;
   std::vector<PubBatchFile> files;
   try {
@@ -198,12 +201,12 @@ void import_publisher_files(QWidget* parent, JobRunner& runner, const QString& p
       return QFileInfo::exists(output + QLatin1String(PROJECT_FOLDER_SUFFIX));
     });
   } catch (const std::exception& error) {
-    user_interaction().critical(parent, kTitle + QStringLiteral(" Failed"), QString::fromUtf8(error.what()));
+    user_interaction().critical(parent, PubImportResultsDialog::tr("Import Publisher Files Failed"), QString::fromUtf8(error.what()));
     return;
   }
   if (files.empty()) {
-    user_interaction().inform(parent, kTitle,
-                              QStringLiteral("There is no Publisher (.pub) file in %1.").arg(sources.join(QStringLiteral(", "))));
+    user_interaction().inform(parent, title_text(),
+                              PubImportResultsDialog::tr("There is no Publisher (.pub) file in %1.").arg(sources.join(QStringLiteral(", "))));
     return;
   }
   start_publisher_files_import(parent, runner, std::move(files), std::move(open_project));

@@ -20,7 +20,6 @@ class JobRunner;
 // imported on a worker thread behind a progress dialog whose Cancel stops between files (a
 // project folder appears only once complete, so a cancel leaves no half project); the
 // results dialog then lists every file.
-inline constexpr char IMPORT_PUBLISHER_FILES_TITLE[] = "Import Publisher Files";
 
 using OpenProjectFolder = std::function<void(const QString& project_dir)>;
 

@@ -19,20 +19,20 @@ AIPanel::AIPanel(QWidget* parent)
       tools_(new QListWidget),
       result_(new QPlainTextEdit) {
   objective_->addItems(COPY_OBJECTIVES);
-  prompt_->setPlaceholderText(QStringLiteral("Prompt or text input"));
+  prompt_->setPlaceholderText(tr("Prompt or text input"));
   tools_->addItems(AI_TOOL_NAMES);
-  auto* run = new QPushButton(QStringLiteral("Run Selected AI Tool"));
+  auto* run = new QPushButton(tr("Run Selected AI Tool"));
   connect(run, &QPushButton::clicked, this, &AIPanel::request_run);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("AI Tools")));
+  layout->addWidget(new QLabel(tr("AI Tools")));
   layout->addWidget(objective_);
   layout->addWidget(prompt_);
   layout->addWidget(tools_);
   layout->addWidget(run);
   result_->setObjectName(QStringLiteral("aiResult"));
   result_->setReadOnly(true);
-  result_->setPlaceholderText(QStringLiteral("What a tool suggests, and its notes, shows here."));
+  result_->setPlaceholderText(tr("What a tool suggests, and its notes, shows here."));
   result_->setMaximumHeight(200);
   layout->addWidget(result_);
 }

@@ -14,7 +14,7 @@ namespace maquetra {
 AssetPanel::AssetPanel(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* heading = new QLabel(QStringLiteral("Assets"), this);
+  auto* heading = new QLabel(tr("Assets"), this);
   heading->setObjectName(QStringLiteral("sectionHeading"));
   column->addWidget(heading);
   // A grid of pictures, each over the name it was imported as (wrapped, never cut short).
@@ -28,7 +28,7 @@ AssetPanel::AssetPanel(QWidget* parent) : QWidget(parent) {
   list_->setUniformItemSizes(true);
   list_->setFrameShape(QFrame::NoFrame);
   column->addWidget(list_, 1);
-  auto* insert = new QPushButton(QStringLiteral("Insert Selected Asset"), this);
+  auto* insert = new QPushButton(tr("Insert Selected Asset"), this);
   column->addWidget(insert);
   connect(insert, &QPushButton::clicked, this, [this] {
     if (const QListWidgetItem* item = list_->currentItem())

@@ -136,14 +136,14 @@ QSpinBox* ContextBar::add_number(QHBoxLayout* row, const QString& tip, const QSt
 void ContextBar::build_text(QHBoxLayout* row) {
   font_ = new FontPicker(this);
   font_->setObjectName(QStringLiteral("context_font_family"));
-  font_->setToolTip(QStringLiteral("Font"));
+  font_->setToolTip(tr("Font"));
   font_->setMinimumWidth(170);
   connect(font_, &QComboBox::activated, this, [this] { emit_change(QStringLiteral("font_family"), font_->family()); });
   row->addWidget(font_);
-  font_size_ = add_number(row, QStringLiteral("Font Size"), QStringLiteral("font_size"), 6, 200);
-  bold_ = add_toggle(row, QStringLiteral("bold"), QStringLiteral("Bold"), QStringLiteral("bold"));
-  italic_ = add_toggle(row, QStringLiteral("italic"), QStringLiteral("Italic"), QStringLiteral("italic"));
-  text_colour_ = add_colour(row, QStringLiteral("Text colour"), QStringLiteral("fill"));
+  font_size_ = add_number(row, tr("Font Size"), QStringLiteral("font_size"), 6, 200);
+  bold_ = add_toggle(row, QStringLiteral("bold"), tr("Bold"), QStringLiteral("bold"));
+  italic_ = add_toggle(row, QStringLiteral("italic"), tr("Italic"), QStringLiteral("italic"));
+  text_colour_ = add_colour(row, tr("Text colour"), QStringLiteral("fill"));
   for (const auto& [value, icon, tip] :
        {std::tuple{"left", "align-left", "Align text left"}, std::tuple{"center", "align-center", "Centre text"},
         std::tuple{"right", "align-right", "Align text right"}}) {
@@ -157,16 +157,16 @@ void ContextBar::build_text(QHBoxLayout* row) {
 }
 
 void ContextBar::build_shape(QHBoxLayout* row) {
-  fill_ = add_colour(row, QStringLiteral("Fill"), QStringLiteral("fill"));
+  fill_ = add_colour(row, tr("Fill"), QStringLiteral("fill"));
   row->addSpacing(6);
-  stroke_colour_ = add_colour(row, QStringLiteral("Border Colour"), QStringLiteral("stroke_color"));
-  stroke_width_ = add_number(row, QStringLiteral("Border Width"), QStringLiteral("stroke_width"), 0, 80, QStringLiteral(" px"));
+  stroke_colour_ = add_colour(row, tr("Border Colour"), QStringLiteral("stroke_color"));
+  stroke_width_ = add_number(row, tr("Border Width"), QStringLiteral("stroke_width"), 0, 80, tr(" px"));
   row->addSpacing(6);
   auto* radius_icon = new QLabel(this);
   radius_icon->setPixmap(bundled(QStringLiteral("border-radius")).pixmap(18, 18));
-  radius_icon->setToolTip(QStringLiteral("Corner Radius"));
+  radius_icon->setToolTip(tr("Corner Radius"));
   row->addWidget(radius_icon);
-  corner_radius_ = add_number(row, QStringLiteral("Corner Radius"), QStringLiteral("corner_radius"), 0, 400, QStringLiteral(" px"));
+  corner_radius_ = add_number(row, tr("Corner Radius"), QStringLiteral("corner_radius"), 0, 400, tr(" px"));
 }
 
 // "Crop": a click crops the picture on the canvas (crop mode); its arrow offers the framing
@@ -175,14 +175,14 @@ void ContextBar::build_picture(QHBoxLayout* row) {
   row->addWidget(make_button_(EditorCommand::ReplaceImage, this));
   crop_ = make_button_(EditorCommand::CropImage, this);
   crop_->setObjectName(QStringLiteral("context_crop"));
-  crop_->setText(QStringLiteral("Crop"));
+  crop_->setText(tr("Crop"));
   crop_->setPopupMode(QToolButton::MenuButtonPopup);
   auto* menu = new QMenu(crop_);
   for (const Choice& choice : image_fit_choices()) {
     const QString value = choice.value;
     menu->addAction(choice.label, this, [this, value] { emit_change(QStringLiteral("image_fit"), value); });
   }
-  menu->addSection(QStringLiteral("Crop Focus"));
+  menu->addSection(tr("Crop Focus"));
   for (const Choice& choice : crop_focus_choices()) {
     const QString value = choice.value;
     menu->addAction(choice.label, this, [this, value] { emit_change(QStringLiteral("crop_focus"), value); });
@@ -201,7 +201,7 @@ void ContextBar::load(const std::vector<LayerModel>& layers, bool grouped, const
   for (auto& [kind, section] : sections_) section->setVisible(kind == kind_);
   selection_commands_->setVisible(kind_ != Kind::None);
   ungroup_->setVisible(grouped);
-  page_label_->setText(QStringLiteral("%1 × %2 px").arg(page.width).arg(page.height));
+  page_label_->setText(tr("%1 × %2 px").arg(page.width).arg(page.height));
   if (kind_ == Kind::Text || kind_ == Kind::Shape) show_values(layers.front());
 }
 

@@ -143,13 +143,13 @@ ElementsPanel::ElementsPanel(QString icon_set_dir, QWidget* parent)
     : QWidget(parent), icon_set_dir_(std::move(icon_set_dir)) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
-  auto* heading = new QLabel(QStringLiteral("Elements"), this);
+  auto* heading = new QLabel(tr("Elements"), this);
   heading->setObjectName(QStringLiteral("sectionHeading"));
   column->addWidget(heading);
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("elementSearch"));
-  search_->setPlaceholderText(QStringLiteral("Search shapes, icons and decorations"));
+  search_->setPlaceholderText(tr("Search shapes, icons and decorations"));
   search_->setClearButtonEnabled(true);
   column->addWidget(search_);
   connect(search_, &QLineEdit::textChanged, this, [this] { update_results(); });
@@ -161,7 +161,7 @@ ElementsPanel::ElementsPanel(QString icon_set_dir, QWidget* parent)
   groups_->setExpanding(false);
   groups_->setDrawBase(false);
   for (const std::optional<ElementGroup>& group : kGroupTabs) {
-    groups_->addTab(group ? element_group_name(*group) : QStringLiteral("All"));
+    groups_->addTab(group ? element_group_name(*group) : tr("All"));
   }
   connect(groups_, &QTabBar::currentChanged, this,
           [this](int tab) { set_group(kGroupTabs.at(static_cast<size_t>(tab))); });
@@ -222,12 +222,12 @@ void ElementsPanel::update_results() {
   model_->set_elements(library_->search(search_->text(), group_));
   QString status;
   if (model_->rowCount() == 0) {
-    status = QStringLiteral("Nothing matches \u201C%1\u201D.").arg(search_->text().trimmed());
+    status = tr("Nothing matches \u201C%1\u201D.").arg(search_->text().trimmed());
   } else {
-    status = model_->rowCount() == 1 ? QStringLiteral("1 element") : QStringLiteral("%1 elements").arg(model_->rowCount());
+    status = tr("%n element(s)", nullptr, model_->rowCount());
   }
   if (!library_->icons_installed() && group_ != ElementGroup::Shapes && group_ != ElementGroup::Decorations) {
-    status += QStringLiteral(" The icon set is not installed, so only shapes and decorations are offered.");
+    status += QLatin1Char(' ') + tr("The icon set is not installed, so only shapes and decorations are offered.");
   }
   status_->setText(status);
 }

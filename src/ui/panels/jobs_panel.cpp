@@ -15,9 +15,9 @@ namespace maquetra {
 
 JobsPanel::JobsPanel(JobRunner& runner, QWidget* parent)
     : QWidget(parent), runner_(runner), list_(new QListWidget) {
-  auto* cancel = new QPushButton(QStringLiteral("Cancel Selected"));
-  auto* clear = new QPushButton(QStringLiteral("Clear Finished"));
-  auto* reload = new QPushButton(QStringLiteral("Refresh"));
+  auto* cancel = new QPushButton(tr("Cancel Selected"));
+  auto* clear = new QPushButton(tr("Clear Finished"));
+  auto* reload = new QPushButton(tr("Refresh"));
   connect(cancel, &QPushButton::clicked, this, &JobsPanel::cancel_selected);
   connect(clear, &QPushButton::clicked, this, [this] {
     emit clear_requested();
@@ -31,7 +31,7 @@ JobsPanel::JobsPanel(JobRunner& runner, QWidget* parent)
   buttons->addWidget(clear);
   buttons->addWidget(reload);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Jobs")));
+  layout->addWidget(new QLabel(tr("Jobs")));
   layout->addWidget(list_);
   layout->addLayout(buttons);
   refresh();
@@ -71,7 +71,7 @@ void JobsPanel::cancel_selected() {
   if (item == nullptr) return;
   const QString job_id = item->data(Qt::UserRole).toString();
   if (job_id.isEmpty()) {
-    QMessageBox::information(this, QStringLiteral("Cancel"), QStringLiteral("Job not found."));
+    QMessageBox::information(this, tr("Cancel"), tr("That task is no longer in the list."));
     return;
   }
   emit cancel_requested(job_id);

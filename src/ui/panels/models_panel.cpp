@@ -12,14 +12,14 @@ namespace maquetra {
 
 ModelsPanel::ModelsPanel(const AIService& ai_service, const ModelManager& model_manager, QWidget* parent)
     : QWidget(parent), ai_service_(ai_service), model_manager_(model_manager), list_(new QListWidget) {
-  auto* where = new QLabel(QStringLiteral("AI runtime data lives in:\n%1\n\nAvailable features:")
+  auto* where = new QLabel(tr("AI models are kept in:\n%1\n\nWhat you can use:")
                                .arg(model_manager_.models_dir()));
   where->setWordWrap(true);
-  auto* open = new QPushButton(QStringLiteral("Open Model Manager"));
+  auto* open = new QPushButton(tr("Open Model Manager"));
   connect(open, &QPushButton::clicked, this, &ModelsPanel::open_manager_requested);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Models / Backends")));
+  layout->addWidget(new QLabel(tr("AI Models")));
   layout->addWidget(where);
   layout->addWidget(list_);
   layout->addWidget(open);
@@ -34,11 +34,11 @@ void ModelsPanel::refresh() {
     item->setToolTip(text);  // the paths do not fit the panel's width
   };
   for (const AIFeatureRow& row : ai_service_.feature_rows()) {
-    add_line(row.available ? QStringLiteral("Ready") : QStringLiteral("Unavailable"), row.feature,
+    add_line(row.available ? tr("Ready") : tr("Unavailable"), row.feature,
              row.detail);
   }
   for (const ModelStatusRow& row : model_manager_.status()) {
-    add_line(row.installed ? QStringLiteral("OK") : QStringLiteral("Missing"), row.required_for, row.label);
+    add_line(row.installed ? tr("OK") : tr("Missing"), row.required_for, row.label);
   }
 }
 

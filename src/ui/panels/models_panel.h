@@ -9,7 +9,7 @@ namespace maquetra {
 class AIService;
 class ModelManager;
 
-// The compact "Models / Backends" readiness list: one line per AI feature, then one per
+// The compact "AI Models" readiness list: one line per AI feature, then one per
 // model or backend, and a button asking the window to open the Model Manager.
 class ModelsPanel : public QWidget {
   Q_OBJECT

@@ -27,8 +27,8 @@ namespace maquetra {
 
 namespace {
 
-const QString kSelectionHint = QStringLiteral("Highlight words in the canvas, then use these.");
-const QString kReplaceImage = QStringLiteral("Replace Image");
+QString selection_hint() { return PropertiesPanel::tr("Highlight words in the canvas, then use these."); }
+QString replace_image_text() { return PropertiesPanel::tr("Replace Image"); }
 
 // The style a text of this size and weight most likely plays.
 QString style_for(int font_size, bool bold) {
@@ -60,7 +60,7 @@ QDoubleSpinBox* rotation_box() {
   box->setRange(-360, 360);
   box->setDecimals(1);
   box->setSuffix(QStringLiteral("°"));
-  box->setToolTip(QStringLiteral("Turn clockwise about the centre. With several layers, they turn together."));
+  box->setToolTip(PropertiesPanel::tr("Turn clockwise about the centre. With several layers, they turn together."));
   return box;
 }
 
@@ -78,7 +78,7 @@ QComboBox* path_kind_box() {
     box->addItem(outline_icon(path), QString::fromUtf8(path.label),
                  QString::fromLatin1(path.name));
   }
-  box->addItem(QStringLiteral("Custom Shape"), QString());
+  box->addItem(PropertiesPanel::tr("Custom Shape"), QString());
   return box;
 }
 
@@ -196,7 +196,7 @@ struct PropertiesPanel::Values {
   int shadow_blur = 18, shadow_offset_y = 6, shadow_opacity = 35;
   QString shadow_color;
   QString icon_tint;
-  QString image_button = kReplaceImage;
+  QString image_button = replace_image_text();
 
   static Values of(const LayerModel& layer);
 };
@@ -270,7 +270,7 @@ PropertiesPanel::Values PropertiesPanel::Values::of(const LayerModel& layer) {
     v.shadow_color = b.shadow->color;
   }
   if ((layer.name.toLower() + " " + b.name.toLower()).contains(QStringLiteral("logo"))) {
-    v.image_button = QStringLiteral("Swap Logo");
+    v.image_button = tr("Swap Logo");
   }
   return v;
 }
@@ -295,7 +295,7 @@ V merge_shared(const std::vector<V>& all, V fallback, Fields... fields) {
 }  // namespace
 
 struct PropertiesPanel::Form {
-  QLabel* info = new QLabel(QStringLiteral("No selection"));
+  QLabel* info = new QLabel(tr("No selection"));
   QLineEdit* name = line();
   QLineEdit* section = line();
   QDoubleSpinBox* x = decimal();
@@ -312,23 +312,23 @@ struct PropertiesPanel::Form {
   QSpinBox* text_padding = whole(0, 80, " px");
   QSpinBox* paragraph_spacing = whole(0, 80, " px");
   QSpinBox* letter_spacing = whole(-20, 80, " %");
-  QCheckBox* bold = new QCheckBox(QStringLiteral("Bold"));
-  QCheckBox* italic = new QCheckBox(QStringLiteral("Italic"));
-  QCheckBox* underline = new QCheckBox(QStringLiteral("Underline"));
-  QPushButton* selection_bold = new QPushButton(QStringLiteral("B"));
-  QPushButton* selection_italic = new QPushButton(QStringLiteral("I"));
-  QPushButton* selection_underline = new QPushButton(QStringLiteral("U"));
-  QPushButton* selection_color_button = new QPushButton(QStringLiteral("Colour"));
-  QPushButton* selection_clear = new QPushButton(QStringLiteral("Clear"));
+  QCheckBox* bold = new QCheckBox(tr("Bold"));
+  QCheckBox* italic = new QCheckBox(tr("Italic"));
+  QCheckBox* underline = new QCheckBox(tr("Underline"));
+  QPushButton* selection_bold = new QPushButton(tr("B"));
+  QPushButton* selection_italic = new QPushButton(tr("I"));
+  QPushButton* selection_underline = new QPushButton(tr("U"));
+  QPushButton* selection_color_button = new QPushButton(tr("Colour"));
+  QPushButton* selection_clear = new QPushButton(tr("Clear"));
   QLineEdit* selection_color = color_field(QStringLiteral("#FF3B30"));
   ColourSwatchButton* selection_color_swatch = new ColourSwatchButton(selection_color);
   QSpinBox* selection_size = whole(0, 200);
   QWidget* selection_row = nullptr;
-  QLabel* hint = new WrappedHint(kSelectionHint);
+  QLabel* hint = new WrappedHint(selection_hint());
   QLineEdit* fill = line();
   ColourSwatchButton* fill_swatch = new ColourSwatchButton(fill);
   QWidget* fill_row = colour_row(fill, fill_swatch);
-  QCheckBox* gradient_enabled = new QCheckBox(QStringLiteral("Gradient fill"));
+  QCheckBox* gradient_enabled = new QCheckBox(tr("Gradient fill"));
   QComboBox* gradient_type = choices(gradient_type_choices());
   QSpinBox* gradient_angle = whole(0, 359, QStringLiteral("°"));
   QLineEdit* gradient_start = color_field(QStringLiteral("#2D7FF9"));
@@ -345,14 +345,14 @@ struct PropertiesPanel::Form {
   QLineEdit* stroke_color = line(QStringLiteral("#333333"));
   ColourSwatchButton* stroke_color_swatch = new ColourSwatchButton(stroke_color);
   QSpinBox* stroke_width = whole(0, 80, " px");
-  QCheckBox* shadow_enabled = new QCheckBox(QStringLiteral("Drop shadow"));
+  QCheckBox* shadow_enabled = new QCheckBox(tr("Drop shadow"));
   QSpinBox* shadow_blur = whole(0, 200, QString(), "blur ");
   QSpinBox* shadow_offset_y = whole(-200, 200, QString(), "y ");
   QSpinBox* shadow_opacity = whole(0, 100, "%");
   QLineEdit* shadow_color = color_field(QStringLiteral("#000000"));
   ColourSwatchButton* shadow_color_swatch = new ColourSwatchButton(shadow_color);
   QWidget* shadow_row = nullptr;
-  QLineEdit* icon_tint = line(QStringLiteral("Leave blank to keep the SVG's own colours"));
+  QLineEdit* icon_tint = line(tr("Leave blank to keep the SVG's own colours"));
   ColourSwatchButton* icon_tint_swatch = new ColourSwatchButton(icon_tint);
   QWidget* icon_tint_row = colour_row(icon_tint, icon_tint_swatch);
   QComboBox* image_fit = choices(image_fit_choices());
@@ -361,13 +361,13 @@ struct PropertiesPanel::Form {
   QSpinBox* crop_offset_y = whole(-100, 100, "%");
   QSpinBox* crop_zoom = whole(100, 220, "%");
   QSpinBox* picture_corner_radius = whole(0, 400, " px");
-  QPushButton* image_button = new QPushButton(kReplaceImage);
-  QPushButton* apply = new QPushButton(QStringLiteral("Apply Properties"));
+  QPushButton* image_button = new QPushButton(replace_image_text());
+  QPushButton* apply = new QPushButton(tr("Apply Properties"));
 
-  CollapsibleSection* position_section = new CollapsibleSection(QStringLiteral("Position and size"));
-  CollapsibleSection* text_section = new CollapsibleSection(QStringLiteral("Text"));
-  CollapsibleSection* fill_section = new CollapsibleSection(QStringLiteral("Fill and stroke"));
-  CollapsibleSection* effects_section = new CollapsibleSection(QStringLiteral("Effects"));
+  CollapsibleSection* position_section = new CollapsibleSection(tr("Position and size"));
+  CollapsibleSection* text_section = new CollapsibleSection(tr("Text"));
+  CollapsibleSection* fill_section = new CollapsibleSection(tr("Fill and stroke"));
+  CollapsibleSection* effects_section = new CollapsibleSection(tr("Effects"));
   // The selection kind the sections were last opened for: "text", "shape", "image",
   // "icon", "several", or empty; none before the first load.
   std::optional<QString> sections_kind;
@@ -387,7 +387,7 @@ struct PropertiesPanel::Form {
 PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::make_unique<Form>()) {
   Form& f = *form_;
 
-  f.corner_radius->setToolTip(QStringLiteral("Rounded corners. 0 is a square corner."));
+  f.corner_radius->setToolTip(tr("Rounded corners. 0 is a square corner."));
   const std::pair<QPushButton*, const char*> selection_buttons[] = {
       {f.selection_bold, "Bold the highlighted text only"},
       {f.selection_italic, "Italicise the highlighted text only"},
@@ -404,7 +404,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   f.selection_color->setFocusPolicy(Qt::ClickFocus);
   f.selection_size->setSpecialValueText(QStringLiteral("size"));
   f.selection_size->setMaximumWidth(64);
-  f.selection_size->setToolTip(QStringLiteral("Resize the highlighted text only (0 keeps the layer size)"));
+  f.selection_size->setToolTip(tr("Resize the highlighted text only (0 keeps the layer size)"));
   f.selection_row = row_of({{f.selection_bold, f.selection_italic, f.selection_underline},
                             {f.selection_color_button, f.selection_clear},
                             {f.selection_color, f.selection_color_swatch, f.selection_size}});
@@ -734,7 +734,7 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
   current_layer_ids_ = ids;
   current_layer_type_ = type;
   multi_edit_ = true;
-  f.info->setText(QStringLiteral("%1 layers selected").arg(layers.size()));
+  f.info->setText(tr("%n layer(s) selected", nullptr, int(layers.size())));
 
   Values fallback;
   const Values& first = all.front();
@@ -755,13 +755,13 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
       &V::shadow_offset_y, &V::shadow_opacity, &V::shadow_color, &V::icon_tint, &V::rotation, &V::shape_kind,
       &V::path_kind, &V::other_outline, &V::line_direction, &V::line_start, &V::line_end);
   if (type == "text" || type == "shape") merged.fill = shared(all, &V::fill).value_or(QString());
-  merged.image_button = QStringLiteral("Select one image to replace");
+  merged.image_button = tr("Select one image to replace");
   show_values(merged);
 
-  f.name->setPlaceholderText(QStringLiteral("Names stay unchanged in multi-edit"));
+  f.name->setPlaceholderText(tr("Names stay unchanged in multi-edit"));
   f.name->setEnabled(false);
   const std::optional<QString> section = shared(all, &V::section);
-  f.section->setPlaceholderText(section ? *section : QStringLiteral("Apply a shared section name"));
+  f.section->setPlaceholderText(section ? *section : tr("Apply a shared section name"));
   f.section->setText(QString());
   f.section->setEnabled(true);
   for (QWidget* field : std::initializer_list<QWidget*>{f.x, f.y, f.width, f.height})
@@ -769,9 +769,9 @@ void PropertiesPanel::load_layers(const std::vector<LayerModel>& layers) {
   f.text->setText(QString());
   f.text->setEnabled(false);
   f.text->setPlaceholderText(
-      type == "text" ? shared(all, &V::text).value_or(QStringLiteral("Text stays unchanged")) : QString());
-  f.fill->setPlaceholderText(type == "text" ? QStringLiteral("Leave blank to keep current text colors")
-                                            : QStringLiteral("Leave blank to keep current fills"));
+      type == "text" ? shared(all, &V::text).value_or(tr("Text stays unchanged")) : QString());
+  f.fill->setPlaceholderText(type == "text" ? tr("Leave blank to keep current text colors")
+                                            : tr("Leave blank to keep current fills"));
   f.image_button->setEnabled(false);
   // Multi-edit leaves each layer's effects alone: they show shared values but are not sent.
   set_effects_enabled(false);
@@ -784,7 +784,7 @@ void PropertiesPanel::clear() {
   current_layer_ids_.clear();
   current_layer_type_.reset();
   multi_edit_ = false;
-  f.info->setText(QStringLiteral("No selection"));
+  f.info->setText(tr("No selection"));
   show_values(Values{});
   for (QLineEdit* edit : {f.name, f.section, f.text, f.fill}) edit->setPlaceholderText(QString());
   for (QWidget* field : std::initializer_list<QWidget*>{f.name, f.section, f.x, f.y, f.width, f.height,
@@ -797,7 +797,7 @@ void PropertiesPanel::clear() {
     const QSignalBlocker quiet(f.selection_size);
     f.selection_size->setValue(0);
   }
-  f.hint->setText(kSelectionHint);
+  f.hint->setText(selection_hint());
   set_mode(std::nullopt);
 }
 
@@ -837,10 +837,10 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   show(f.path_rows, shape && shape_kind_ == ShapeType::Path);
   show(f.line_rows, line);
   // A line's outline is the line itself.
-  const QString outline = line ? QStringLiteral("Line") : QStringLiteral("Border");
-  set_row_label(f.stroke_style, outline + QStringLiteral(" Style"));
-  set_row_label(f.stroke_color->parentWidget(), outline + QStringLiteral(" Colour"));
-  set_row_label(f.stroke_width, outline + QStringLiteral(" Width"));
+  const QString outline = line ? tr("Line") : tr("Border");
+  set_row_label(f.stroke_style, line ? tr("Line Style") : tr("Border Style"));
+  set_row_label(f.stroke_color->parentWidget(), line ? tr("Line Colour") : tr("Border Colour"));
+  set_row_label(f.stroke_width, line ? tr("Line Width") : tr("Border Width"));
   const bool shadow = !t.isEmpty() && t != "mixed";
   show(f.shadow_rows, shadow);
   show_row(f.icon_tint_row, t == "icon");

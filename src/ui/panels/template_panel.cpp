@@ -31,11 +31,11 @@ QString entry_tooltip(const TemplateInfo& info) {
   const auto add = [&](const QString& label, const QString& value) {
     if (!value.isEmpty()) lines.append(label + value);
   };
-  add(QStringLiteral("Category: "), info.category);
-  add(QStringLiteral("Sections: "), info.sections.join(comma));
-  add(QStringLiteral("Tags: "), info.tags.join(comma));
-  add(QStringLiteral("Sizes: "), info.recommended_sizes.join(comma));
-  if (info.brand_friendly) lines.append(QStringLiteral("Brand-friendly"));
+  add(TemplatePanel::tr("Category: "), info.category);
+  add(TemplatePanel::tr("Sections: "), info.sections.join(comma));
+  add(TemplatePanel::tr("Tags: "), info.tags.join(comma));
+  add(TemplatePanel::tr("Sizes: "), info.recommended_sizes.join(comma));
+  if (info.brand_friendly) lines.append(TemplatePanel::tr("Brand-friendly"));
   add(QString(), info.description);
   return lines.join(QLatin1Char('\n'));
 }
@@ -57,14 +57,14 @@ TemplatePanel::TemplatePanel(const TemplateService* template_service, QWidget* p
   list_->setFrameShape(QFrame::NoFrame);
   connect(list_, &QListWidget::itemDoubleClicked, this, &TemplatePanel::request_apply);
 
-  auto* apply = new QPushButton(QStringLiteral("Apply Template"));
+  auto* apply = new QPushButton(tr("Apply Template"));
   connect(apply, &QPushButton::clicked, this, &TemplatePanel::request_apply);
-  auto* reload = new QPushButton(QStringLiteral("Refresh Templates"));
+  auto* reload = new QPushButton(tr("Refresh Templates"));
   connect(reload, &QPushButton::clicked, this, &TemplatePanel::refresh);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* heading = new QLabel(QStringLiteral("Templates"));
+  auto* heading = new QLabel(tr("Templates"));
   heading->setObjectName(QStringLiteral("sectionHeading"));
   layout->addWidget(heading);
   layout->addWidget(list_, 1);
@@ -85,7 +85,7 @@ void TemplatePanel::refresh() {
   try {
     templates = template_service_->list_templates();
   } catch (const std::exception& error) {
-    user_interaction().critical(this, QStringLiteral("Templates"), QString::fromUtf8(error.what()));
+    user_interaction().critical(this, tr("Templates"), QString::fromUtf8(error.what()));
     return;
   }
   for (const TemplateInfo& info : templates) {

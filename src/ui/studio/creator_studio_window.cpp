@@ -41,15 +41,11 @@ namespace {
 constexpr int kIconSize = 144;
 constexpr int kClipFps = 8;
 constexpr int kShotIdRole = Qt::UserRole;
-const QString kTitle = QStringLiteral("Creator Studio");
-const QString kGenerateTitle = QStringLiteral("Generate Image");
-const QString kExportTitle = QStringLiteral("Export Slideshow");
-const QString kClipTitle = QStringLiteral("Generate Clip");
-const QString kNoPreviewText = QStringLiteral("Select a generated image to preview it here.");
-const QString kJobsText = QStringLiteral(
-    "Image generation runs in the background in this standalone slice.\n\n"
-    "Image-to-video clip generation also runs in the background.\n\n"
-    "Planned job queue:\n- generate image\n- generate clip\n- upscale\n- inpaint\n- export");
+QString studio_title() { return CreatorStudioWindow::tr("Creator Studio"); }
+QString generate_title() { return CreatorStudioWindow::tr("Generate Image"); }
+QString export_title() { return CreatorStudioWindow::tr("Export Slideshow"); }
+QString clip_title() { return CreatorStudioWindow::tr("Generate Clip"); }
+QString no_preview_text() { return CreatorStudioWindow::tr("Select a generated image to preview it here."); }
 
 QLabel* heading(const QString& text, const QString& style = QStringLiteral("font-weight: 600;")) {
   auto* label = new QLabel(text);
@@ -127,7 +123,7 @@ CreatorStudioWindow::CreatorStudioWindow(const AppPaths& paths, CreatorStudioSer
   }
   runner_ = services.runner != nullptr ? services.runner : own_runner_.get();
 
-  setWindowTitle(kTitle);
+  setWindowTitle(studio_title());
   resize_within_screen(*this, QSize(1560, 940));
   build_layout();
   project_dir_ = store_->default_project_dir(project_);
@@ -141,28 +137,28 @@ CreatorStudioWindow::~CreatorStudioWindow() { runner_->cancel_jobs_of(this); }
 void CreatorStudioWindow::build_layout() {
   auto* central = new QWidget;
   auto* column = new QVBoxLayout(central);
-  column->addWidget(heading(kTitle, QStringLiteral("font-size: 28px; font-weight: 700;")));
+  column->addWidget(heading(studio_title(), QStringLiteral("font-size: 28px; font-weight: 700;")));
   column->addWidget(heading(
-      QStringLiteral("Standalone local image generation, character consistency, and video creation scaffold"),
+      tr("Turn your designs and photos into slideshows and short videos, right on this computer."),
       QStringLiteral("color: #666;")));
 
   auto* top = new QHBoxLayout;
-  top->addWidget(button(QStringLiteral("New Project"), this, [this] { new_project(); }));
-  top->addWidget(button(QStringLiteral("Open Project"), this, [this] { open_project(); }));
-  top->addWidget(button(QStringLiteral("Save Project"), this, [this] { save_project(); }));
-  generate_button_ = button(kGenerateTitle, this, [this] { generate_image(); });
+  top->addWidget(button(tr("New Project"), this, [this] { new_project(); }));
+  top->addWidget(button(tr("Open Project"), this, [this] { open_project(); }));
+  top->addWidget(button(tr("Save Project"), this, [this] { save_project(); }));
+  generate_button_ = button(generate_title(), this, [this] { generate_image(); });
   top->addWidget(generate_button_);
-  top->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
-  clip_button_ = button(QStringLiteral("Generate I2V Clip"), this, [this] { generate_clip(); });
+  top->addWidget(button(export_title(), this, [this] { export_slideshow(); }));
+  clip_button_ = button(tr("Make Video Clip"), this, [this] { generate_clip(); });
   top->addWidget(clip_button_);
   top->addStretch(1);
   column->addLayout(top);
 
-  static const QStringList kSections{"Generate", "Characters", "Storyboard", "Video", "Models", "Jobs"};
+  const QStringList kSections{tr("Generate"), tr("Characters"), tr("Storyboard"), tr("Video"), tr("Models"), tr("Jobs")};
   auto* splitter = new QSplitter(Qt::Horizontal);
   auto* outline = new QWidget;
   auto* outline_column = new QVBoxLayout(outline);
-  outline_column->addWidget(heading(QStringLiteral("Project Outline")));
+  outline_column->addWidget(heading(tr("Project Outline")));
   auto* outline_list = new QListWidget;
   outline_list->addItems(kSections);
   outline_column->addWidget(outline_list);
@@ -170,19 +166,21 @@ void CreatorStudioWindow::build_layout() {
 
   tabs_ = new QTabWidget;
   tabs_->addTab(build_generate_tab(), kSections[0]);
-  tabs_->addTab(build_info_tab(QStringLiteral("Character Library"),
-                               QStringLiteral("Planned character profile features:\n- reference images\n"
-                                              "- prompt templates\n- negative prompts\n- seed/style locking\n"
-                                              "- LoRA or adapter bindings")),
+  tabs_->addTab(build_info_tab(tr("Character Library"),
+                               tr("Coming in a later version: a character, mascot or product that looks the same in "
+                                  "every shot, kept from your reference pictures and a fixed style.")),
                 kSections[1]);
-  tabs_->addTab(build_info_tab(QStringLiteral("Shot Planner"),
-                               QStringLiteral("Planned storyboard features:\n- shot list\n- per-shot prompts\n"
-                                              "- character assignment\n- thumbnails and regenerate flow\n"
-                                              "- camera and mood notes")),
+  tabs_->addTab(build_info_tab(tr("Shot Planner"),
+                               tr("Coming in a later version: plan a video shot by shot, with a prompt, a character "
+                                  "and notes on camera and mood for each shot.")),
                 kSections[2]);
   tabs_->addTab(build_video_tab(), kSections[3]);
-  tabs_->addTab(build_info_tab(QStringLiteral("Local Models"), QString(), &models_text_), kSections[4]);
-  tabs_->addTab(build_info_tab(QStringLiteral("Jobs"), kJobsText, &jobs_text_), kSections[5]);
+  tabs_->addTab(build_info_tab(tr("Local Models"), QString(), &models_text_), kSections[4]);
+  tabs_->addTab(build_info_tab(tr("Jobs"),
+                               tr("Pictures and clips are made in the background, so you can keep working while "
+                                  "they run. What is running shows here."),
+                               &jobs_text_),
+                kSections[5]);
   splitter->addWidget(tabs_);
   splitter->setStretchFactor(1, 1);
   column->addWidget(splitter, 1);
@@ -199,29 +197,29 @@ QWidget* CreatorStudioWindow::build_generate_tab() {
   auto* form = new QFormLayout;
   name_edit_ = new QLineEdit;
   name_edit_->setObjectName(QStringLiteral("projectName"));
-  name_edit_->setPlaceholderText(QStringLiteral("Project name"));
+  name_edit_->setPlaceholderText(tr("Project name"));
   model_label_ = new QLabel;
   width_spin_ = size_spin(512);
   height_spin_ = size_spin(512);
-  form->addRow(QStringLiteral("Project"), name_edit_);
-  form->addRow(QStringLiteral("Image Model"), model_label_);
-  form->addRow(QStringLiteral("Width"), width_spin_);
-  form->addRow(QStringLiteral("Height"), height_spin_);
+  form->addRow(tr("Project"), name_edit_);
+  form->addRow(tr("Image Model"), model_label_);
+  form->addRow(tr("Width"), width_spin_);
+  form->addRow(tr("Height"), height_spin_);
   column->addLayout(form);
-  column->addWidget(new QLabel(QStringLiteral("Prompt")));
+  column->addWidget(new QLabel(tr("Prompt")));
   prompt_edit_ = new QPlainTextEdit;
   prompt_edit_->setObjectName(QStringLiteral("prompt"));
-  prompt_edit_->setPlaceholderText(QStringLiteral("Describe the scene, subject, style, lens, lighting, and mood."));
+  prompt_edit_->setPlaceholderText(tr("Describe the scene, subject, style, lens, lighting, and mood."));
   column->addWidget(prompt_edit_);
   auto* actions = new QHBoxLayout;
   local_generation_button_ =
-      button(QStringLiteral("Run Local Generation"), this, [this] { generate_image(); });
+      button(tr("Run Local Generation"), this, [this] { generate_image(); });
   actions->addWidget(local_generation_button_);
-  actions->addWidget(button(QStringLiteral("Save Project Snapshot"), this, [this] { save_project(); }));
+  actions->addWidget(button(tr("Save Project Snapshot"), this, [this] { save_project(); }));
   actions->addStretch(1);
   column->addLayout(actions);
 
-  column->addWidget(heading(QStringLiteral("Output Gallery")));
+  column->addWidget(heading(tr("Output Gallery")));
   auto* splitter = new QSplitter(Qt::Horizontal);
   gallery_ = new QListWidget;
   gallery_->setObjectName(QStringLiteral("outputGallery"));
@@ -235,7 +233,7 @@ QWidget* CreatorStudioWindow::build_generate_tab() {
   splitter->addWidget(gallery_);
   auto* preview_panel = new QWidget;
   auto* preview_column = new QVBoxLayout(preview_panel);
-  preview_column->addWidget(heading(QStringLiteral("Preview")));
+  preview_column->addWidget(heading(tr("Preview")));
   preview_ = new QLabel;
   preview_->setObjectName(QStringLiteral("previewPicture"));
   preview_->setFrameShape(QFrame::StyledPanel);
@@ -254,39 +252,39 @@ QWidget* CreatorStudioWindow::build_generate_tab() {
 QWidget* CreatorStudioWindow::build_video_tab() {
   auto* tab = new QWidget;
   auto* column = new QVBoxLayout(tab);
-  column->addWidget(heading(QStringLiteral("Movie Builder")));
+  column->addWidget(heading(tr("Movie Builder")));
   auto* row = new QHBoxLayout;
 
   auto* shots = new QVBoxLayout;
-  shots->addWidget(new QLabel(QStringLiteral("Shots in Slideshow Order")));
+  shots->addWidget(new QLabel(tr("Shots in Slideshow Order")));
   shot_list_ = new QListWidget;
   shot_list_->setObjectName(QStringLiteral("shotList"));
   connect(shot_list_, &QListWidget::currentRowChanged, this, [this] { fill_shot_form(); });
   shots->addWidget(shot_list_, 1);
   auto* moves = new QHBoxLayout;
-  moves->addWidget(button(QStringLiteral("Move Up"), this, [this] { move_shot(-1); }));
-  moves->addWidget(button(QStringLiteral("Move Down"), this, [this] { move_shot(1); }));
+  moves->addWidget(button(tr("Move Up"), this, [this] { move_shot(-1); }));
+  moves->addWidget(button(tr("Move Down"), this, [this] { move_shot(1); }));
   shots->addLayout(moves);
   row->addLayout(shots, 1);
 
   auto* right = new QVBoxLayout;
   auto* form = new QFormLayout;
-  include_box_ = new QCheckBox(QStringLiteral("Include this shot in slideshow export"));
+  include_box_ = new QCheckBox(tr("Include this shot in slideshow export"));
   include_box_->setObjectName(QStringLiteral("useShot"));
   connect(include_box_, &QCheckBox::toggled, this, [this] {
-    if (!loading_) attempt(QStringLiteral("Save Failed"), [this] { store_shot_form(); });
+    if (!loading_) attempt(tr("Save Failed"), [this] { store_shot_form(); });
   });
   title_edit_ = new QLineEdit;
   connect(title_edit_, &QLineEdit::editingFinished, this, [this] {
-    if (!loading_) attempt(QStringLiteral("Save Failed"), [this] { store_shot_form(); });
+    if (!loading_) attempt(tr("Save Failed"), [this] { store_shot_form(); });
   });
   caption_edit_ = new QPlainTextEdit;
   caption_edit_->setMaximumHeight(100);
-  form->addRow(QStringLiteral("Use Shot"), include_box_);
-  form->addRow(QStringLiteral("Title Card"), title_edit_);
-  form->addRow(QStringLiteral("Caption"), caption_edit_);
+  form->addRow(tr("Use Shot"), include_box_);
+  form->addRow(tr("Title Card"), title_edit_);
+  form->addRow(tr("Caption"), caption_edit_);
   right->addLayout(form);
-  right->addWidget(button(QStringLiteral("Apply Shot Text"), this, [this] { apply_shot_form(); }));
+  right->addWidget(button(tr("Apply Shot Text"), this, [this] { apply_shot_form(); }));
 
   auto* export_form = new QFormLayout;
   format_box_ = new QComboBox;
@@ -295,21 +293,21 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   seconds_spin_ = seconds_spin(10.0, 2.0);
   seconds_spin_->setObjectName(QStringLiteral("secondsPerShot"));
   title_seconds_spin_ = seconds_spin(5.0, 1.0);
-  motion_box_ = new QCheckBox(QStringLiteral("Ken Burns Motion"));
+  motion_box_ = new QCheckBox(tr("Ken Burns Motion"));
   motion_box_->setChecked(true);
   transition_box_ = new QComboBox;
-  transition_box_->addItems({QStringLiteral("Fade"), QStringLiteral("Cut")});
-  export_form->addRow(QStringLiteral("Format"), format_box_);
-  export_form->addRow(QStringLiteral("Seconds per shot"), seconds_spin_);
-  export_form->addRow(QStringLiteral("Title card seconds"), title_seconds_spin_);
+  transition_box_->addItems({tr("Fade"), tr("Cut")});
+  export_form->addRow(tr("Format"), format_box_);
+  export_form->addRow(tr("Seconds per shot"), seconds_spin_);
+  export_form->addRow(tr("Title card seconds"), title_seconds_spin_);
   export_form->addRow(QString(), motion_box_);
-  export_form->addRow(QStringLiteral("Transition"), transition_box_);
+  export_form->addRow(tr("Transition"), transition_box_);
   size_box_ = new QComboBox;
   size_box_->setObjectName(QStringLiteral("outputSize"));
   for (const SlideshowOutputSize& size : slideshow_output_sizes()) size_box_->addItem(size.name);
   fit_box_ = new QComboBox;
   fit_box_->setObjectName(QStringLiteral("pictureFit"));
-  fit_box_->setToolTip(QStringLiteral("How pictures take a frame of a chosen size: designs shown whole, photos "
+  fit_box_->setToolTip(tr("How pictures take a frame of a chosen size: designs shown whole, photos "
                                       "covering it; every picture covering it; or every picture whole"));
   for (const PictureFitChoice& choice : picture_fit_choices()) fit_box_->addItem(choice.name);
   size_note_ = new QLabel;
@@ -319,7 +317,7 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   size_row->addWidget(size_box_);
   size_row->addWidget(fit_box_);
   size_row->addWidget(size_note_, 1);
-  export_form->addRow(QStringLiteral("Output Size"), size_row);
+  export_form->addRow(tr("Output Size"), size_row);
   connect(size_box_, &QComboBox::currentIndexChanged, this, [this] { refresh_size_note(); });
   right->addLayout(export_form);
 
@@ -328,23 +326,23 @@ QWidget* CreatorStudioWindow::build_video_tab() {
   runtime_label_->setWordWrap(true);
   runtime_label_->setStyleSheet(QStringLiteral("color: #475569; font-size: 11px;"));
   right->addWidget(runtime_label_);
-  auto* note = new QLabel(QStringLiteral("True local image-to-video uses a local model folder at:\n%1\n\n"
-                                         "Select a shot and click Generate I2V Clip to turn that still image "
-                                         "into a local video clip when the model is installed.")
+  auto* note = new QLabel(tr("Video clips are made on this computer by a model kept in:\n%1\n\n"
+                             "Once the model is installed, select a shot and click Make Video Clip to turn "
+                             "its picture into a short moving clip.")
                               .arg(image_to_video_->model_dir()));
   note->setWordWrap(true);
   right->addWidget(note);
   auto* video_actions = new QHBoxLayout;
-  video_actions->addWidget(button(kExportTitle, this, [this] { export_slideshow(); }));
+  video_actions->addWidget(button(export_title(), this, [this] { export_slideshow(); }));
   shot_clip_button_ =
-      button(QStringLiteral("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
+      button(tr("Generate Clip from Selected Shot"), this, [this] { generate_clip(); });
   video_actions->addWidget(shot_clip_button_);
   right->addLayout(video_actions);
   right->addStretch(1);
   row->addLayout(right, 1);
   column->addLayout(row, 1);
 
-  column->addWidget(new QLabel(QStringLiteral("Exported Videos")));
+  column->addWidget(new QLabel(tr("Exported Videos")));
   videos_list_ = new QListWidget;
   videos_list_->setObjectName(QStringLiteral("exportedVideos"));
   column->addWidget(videos_list_);
@@ -387,7 +385,7 @@ void CreatorStudioWindow::load_into_window() {
   rebuild_shot_list();
   videos_list_->clear();
   videos_list_->addItems(project_.output_videos);
-  set_status_text(QStringLiteral("Project folder: ") + project_dir_);
+  set_status_text(tr("Project folder: %1").arg(project_dir_));
   refresh_runtime_texts();
 }
 
@@ -420,15 +418,15 @@ void CreatorStudioWindow::show_preview() {
   const QListWidgetItem* item = gallery_->currentItem();
   preview_->setPixmap(QPixmap());
   if (!item) {
-    preview_->setText(kNoPreviewText);
-    preview_info_->setText(QStringLiteral("No image selected"));
+    preview_->setText(no_preview_text());
+    preview_info_->setText(tr("No image selected"));
     return;
   }
   const QString name = item->data(Qt::UserRole).toString();
   const QString path = renders_path(project_dir_, name);
   const QPixmap picture(path);
   if (picture.isNull()) {
-    preview_->setText(QStringLiteral("Preview unavailable"));
+    preview_->setText(tr("Preview unavailable"));
     preview_info_->setText(path);
     return;
   }
@@ -452,7 +450,7 @@ void CreatorStudioWindow::rebuild_shot_list() {
     shot_list_->clear();
     for (const CreatorStudioVideoShot& shot : project_.video_shots) {
       auto* item = new QListWidgetItem(
-          QStringLiteral("[%1] %2").arg(shot.include_in_video ? QStringLiteral("On") : QStringLiteral("Off"),
+          QStringLiteral("[%1] %2").arg(shot.include_in_video ? tr("On") : tr("Off"),
                                         shot.image_name),
           shot_list_);
       item->setData(kShotIdRole, shot.shot_id);
@@ -510,11 +508,11 @@ bool CreatorStudioWindow::store_shot_form() {
 }
 
 void CreatorStudioWindow::apply_shot_form() {
-  attempt(QStringLiteral("Save Failed"), [this] { store_shot_form(); });
+  attempt(tr("Save Failed"), [this] { store_shot_form(); });
 }
 
 void CreatorStudioWindow::move_shot(int delta) {
-  attempt(QStringLiteral("Save Failed"), [this, delta] {
+  attempt(tr("Save Failed"), [this, delta] {
     if (!move_video_shot(project_, shot_list_->currentRow(), delta)) return;
     rebuild_shot_list();
     save_in_current_dir();
@@ -545,7 +543,7 @@ void CreatorStudioWindow::update_generation_buttons() {
   const bool clips = image_to_video_->runtime_status().backend_ready;
   for (QPushButton* command : {clip_button_, shot_clip_button_}) {
     command->setEnabled(clips && !clip_running());
-    command->setToolTip(clips ? QString() : CLIP_BACKEND_MISSING);
+    command->setToolTip(clips ? QString() : clip_backend_missing());
   }
 }
 
@@ -564,27 +562,27 @@ void CreatorStudioWindow::new_project() {
   project_ = CreatorStudioProject();
   project_dir_ = store_->default_project_dir(project_);
   load_into_window();
-  set_status_text(QStringLiteral("New project ready"));
+  set_status_text(tr("New project ready"));
 }
 
 void CreatorStudioWindow::save_project() {
-  attempt(QStringLiteral("Save Failed"), [this] {
+  attempt(tr("Save Failed"), [this] {
     const QString dir = save_to_chosen_dir();
     load_into_window();
-    user_interaction().inform(this, QStringLiteral("Saved"), QStringLiteral("Saved to ") + dir);
+    user_interaction().inform(this, tr("Saved"), tr("Saved to %1").arg(dir));
   });
 }
 
 void CreatorStudioWindow::open_project() {
   const QString dir =
-      user_interaction().choose_folder(this, QStringLiteral("Open Creator Studio Project"), store_->projects_root());
+      user_interaction().choose_folder(this, tr("Open Creator Studio Project"), store_->projects_root());
   if (dir.isEmpty()) return;
-  attempt(QStringLiteral("Open Project Failed"), [this, &dir] {
+  attempt(tr("Open Project Failed"), [this, &dir] {
     CreatorStudioProject opened = store_->load_project(dir);
     project_ = std::move(opened);
     project_dir_ = dir;
     load_into_window();
-    set_status_text(QStringLiteral("Opened project: ") + project_.name);
+    set_status_text(tr("Opened project: %1").arg(project_.name));
   });
 }
 
@@ -596,8 +594,8 @@ void CreatorStudioWindow::import_maquetra_assets(const QString& project_name, co
   }
   if (paths.isEmpty()) return;
   project_ = CreatorStudioProject();
-  project_.name = project_name + QStringLiteral(" Creator Studio");
-  project_.prompt = prompt.isEmpty() ? QStringLiteral("Motion follow-up for ") + project_name : prompt;
+  project_.name = tr("%1 Creator Studio").arg(project_name);
+  project_.prompt = prompt.isEmpty() ? tr("Motion follow-up for %1").arg(project_name) : prompt;
   project_dir_ = store_->default_project_dir(project_);
   const QString renders = QDir(project_dir_).filePath(QStringLiteral("renders"));
   make_folder(renders);
@@ -607,20 +605,20 @@ void CreatorStudioWindow::import_maquetra_assets(const QString& project_name, co
   project_.sync_video_shots();
   store_->save_project(project_, project_dir_);
   load_into_window();
-  set_status_text(QStringLiteral("Imported %1 Maquetra export(s) into Creator Studio").arg(copied.size()));
+  set_status_text(tr("Imported %n Maquetra export(s) into Creator Studio", nullptr, int(copied.size())));
 }
 
 void CreatorStudioWindow::generate_image() {
   read_form();
   if (project_.prompt.isEmpty()) {
-    user_interaction().inform(this, kGenerateTitle, QStringLiteral("Enter a prompt first."));
+    user_interaction().inform(this, generate_title(), tr("Enter a prompt first."));
     return;
   }
   if (generation_running()) {
-    user_interaction().inform(this, kGenerateTitle, QStringLiteral("A generation job is already running."));
+    user_interaction().inform(this, generate_title(), tr("A generation job is already running."));
     return;
   }
-  attempt(QStringLiteral("Generate Image Failed"), [this] {
+  attempt(tr("Generate Image Failed"), [this] {
     const QString dir = save_to_chosen_dir();
     make_folder(QDir(dir).filePath(QStringLiteral("renders")));
     const QString name = new_hex_name(QStringLiteral(".png"));
@@ -636,13 +634,13 @@ void CreatorStudioWindow::generate_image() {
                                   },
                                   output,
                                   this});
-    set_status_text(QStringLiteral("Generating image locally..."));
-    jobs_text_->setText(QStringLiteral("Running job: %1\n\nLast prompt:\n%2").arg(generation_->id(), prompt));
+    set_status_text(tr("Generating image locally..."));
+    jobs_text_->setText(tr("Making a picture from this prompt:\n%1").arg(prompt));
     generating_name_ = name;
     connect(generation_, &RunningJob::finished, this, &CreatorStudioWindow::generation_finished);
     connect(generation_, &RunningJob::failed, this, [this](const QString& message) {
-      set_status_text(QStringLiteral("Generation failed"));
-      user_interaction().critical(this, QStringLiteral("Generate Image Failed"), message);
+      set_status_text(tr("Generation failed"));
+      user_interaction().critical(this, tr("Generate Image Failed"), message);
     });
     connect(generation_, &RunningJob::ended, this, [this] {
       generating_name_.clear();
@@ -653,32 +651,32 @@ void CreatorStudioWindow::generate_image() {
 }
 
 void CreatorStudioWindow::generation_finished(const QString& name) {
-  attempt(QStringLiteral("Generate Image Failed"), [this, &name] {
+  attempt(tr("Generate Image Failed"), [this, &name] {
     if (!project_.output_images.contains(name)) project_.output_images.append(name);
     project_.ensure_video_shot_for_image(name);
     save_in_current_dir();
     load_into_window();
     gallery_->setCurrentRow(gallery_->count() - 1);
-    set_status_text(QStringLiteral("Generated image: ") + name);
-    user_interaction().inform(this, kGenerateTitle,
-                              QStringLiteral("Generated image saved to ") + renders_path(project_dir_, name));
+    set_status_text(tr("Generated image: %1").arg(name));
+    user_interaction().inform(this, generate_title(),
+                              tr("Generated image saved to %1").arg(renders_path(project_dir_, name)));
   });
 }
 
 SlideshowExportSettings CreatorStudioWindow::export_settings() const {
   return {format_box_->currentText() != QStringLiteral("MP4"), seconds_spin_->value(), title_seconds_spin_->value(),
-          motion_box_->isChecked(), transition_box_->currentText() == QStringLiteral("Fade"),
+          motion_box_->isChecked(), transition_box_->currentText() == tr("Fade"),
           size_box_->currentText(),  fit_box_->currentText()};
 }
 
 void CreatorStudioWindow::export_slideshow() {
   if (slideshow_running()) return;  // the progress dialog keeps a second export from starting
-  attempt(QStringLiteral("Export Slideshow Failed"), [this] {
+  attempt(tr("Export Slideshow Failed"), [this] {
     read_form();
     store_shot_form();
     const QList<SlideshowSlide> slides = included_slides(project_, project_dir_);
     if (slides.isEmpty()) {
-      user_interaction().inform(this, kExportTitle, QStringLiteral("Select at least one included shot first."));
+      user_interaction().inform(this, export_title(), tr("Select at least one included shot first."));
       return;
     }
     const QString dir = save_to_chosen_dir();
@@ -693,57 +691,57 @@ void CreatorStudioWindow::export_slideshow() {
                                  },
                                  output,
                                  this});
-    progress_ = show_job_progress(*slideshow_, this, kExportTitle, QStringLiteral("Exporting slideshow..."),
+    progress_ = show_job_progress(*slideshow_, this, export_title(), tr("Exporting slideshow..."),
                                   [](int done, int total, const QString&) {
-                                    return QStringLiteral("Frame %1 of %2").arg(done).arg(total);
+                                    return tr("Frame %1 of %2").arg(done).arg(total);
                                   });
     QStringList pictures;
     for (const SlideshowSlide& slide : slides) pictures << slide.image_path;
     connect(slideshow_, &RunningJob::finished, this,
             [this, damaged = cut_short_pictures(pictures)](const QString& written) { slideshow_finished(written, damaged); });
     connect(slideshow_, &RunningJob::failed, this, [this](const QString& message) {
-      user_interaction().critical(this, QStringLiteral("Export Slideshow Failed"), message);
+      user_interaction().critical(this, tr("Export Slideshow Failed"), message);
     });
     connect(slideshow_, &RunningJob::cancelled, this,
-            [this] { set_status_text(QStringLiteral("Slideshow export cancelled")); });
+            [this] { set_status_text(tr("Slideshow export cancelled")); });
   });
 }
 
 void CreatorStudioWindow::slideshow_finished(const QString& output, const QStringList& damaged) {
-  attempt(QStringLiteral("Export Slideshow Failed"), [this, &output, &damaged] {
+  attempt(tr("Export Slideshow Failed"), [this, &output, &damaged] {
     const QString name = QFileInfo(output).fileName();
     project_.output_videos.append(name);
     save_in_current_dir();
     load_into_window();
     videos_list_->setCurrentRow(videos_list_->count() - 1);
-    set_status_text(QStringLiteral("Exported slideshow: ") + name);
-    QStringList lines{QStringLiteral("Video exported to ") + output};
-    for (const QString& warning : damaged) lines << QStringLiteral("Warning: %1.").arg(warning);
-    user_interaction().inform(this, kExportTitle, lines.join(QStringLiteral("\n\n")));
+    set_status_text(tr("Exported slideshow: %1").arg(name));
+    QStringList lines{tr("Video exported to %1").arg(output)};
+    for (const QString& warning : damaged) lines << tr("Warning: %1.").arg(warning);
+    user_interaction().inform(this, export_title(), lines.join(QStringLiteral("\n\n")));
   });
 }
 
 void CreatorStudioWindow::generate_clip() {
   if (clip_running()) {
-    user_interaction().inform(this, kClipTitle, QStringLiteral("A clip generation job is already running."));
+    user_interaction().inform(this, clip_title(), tr("A clip generation job is already running."));
     return;
   }
   const CreatorStudioVideoShot* shot = selected_shot(project_, *shot_list_);
   if (!shot) {
-    user_interaction().inform(this, kClipTitle, QStringLiteral("Select a shot first."));
+    user_interaction().inform(this, clip_title(), tr("Select a shot first."));
     return;
   }
   const QString image_name = shot->image_name;
   const QString image_path = renders_path(project_dir_, image_name);
   if (!QFileInfo(image_path).isFile()) {
-    user_interaction().inform(this, kClipTitle, QStringLiteral("The selected shot image could not be found."));
+    user_interaction().inform(this, clip_title(), tr("The selected shot image could not be found."));
     return;
   }
-  attempt(QStringLiteral("Generate Clip Failed"), [this, &image_name, &image_path] {
+  attempt(tr("Generate Clip Failed"), [this, &image_name, &image_path] {
     const QString dir = studio_save_dir(*store_, project_, project_dir_);
     const QString output = new_clip_path(dir);
     make_folder(QFileInfo(output).path());
-    set_status_text(QStringLiteral("Generating local clip from %1...").arg(image_name));
+    set_status_text(tr("Generating local clip from %1...").arg(image_name));
     const double seconds = seconds_spin_->value();
     clip_ = runner_->start({QStringLiteral("creator_studio_image_to_video"),
                             {{"src", image_path}, {"dest", output}, {"seconds", seconds}, {"fps", kClipFps}},
@@ -755,8 +753,8 @@ void CreatorStudioWindow::generate_clip() {
                             this});
     connect(clip_, &RunningJob::finished, this, [this, dir](const QString& name) { clip_finished(name, dir); });
     connect(clip_, &RunningJob::failed, this, [this](const QString& message) {
-      set_status_text(QStringLiteral("Clip generation failed"));
-      user_interaction().critical(this, QStringLiteral("Generate Clip Failed"), message);
+      set_status_text(tr("Clip generation failed"));
+      user_interaction().critical(this, tr("Generate Clip Failed"), message);
     });
     connect(clip_, &RunningJob::ended, this, &CreatorStudioWindow::update_generation_buttons);
     update_generation_buttons();
@@ -764,14 +762,14 @@ void CreatorStudioWindow::generate_clip() {
 }
 
 void CreatorStudioWindow::clip_finished(const QString& name, const QString& dir) {
-  attempt(QStringLiteral("Generate Clip Failed"), [this, &name, &dir] {
+  attempt(tr("Generate Clip Failed"), [this, &name, &dir] {
     project_.output_videos.append(name);
     project_dir_ = dir;
     save_in_current_dir();
     load_into_window();
-    set_status_text(QStringLiteral("Generated clip: ") + name);
+    set_status_text(tr("Generated clip: %1").arg(name));
     const QString path = QDir(QDir(project_dir_).filePath(QStringLiteral("videos"))).filePath(name);
-    user_interaction().inform(this, kClipTitle, QStringLiteral("Local clip saved to ") + path);
+    user_interaction().inform(this, clip_title(), tr("Local clip saved to %1").arg(path));
   });
 }
 

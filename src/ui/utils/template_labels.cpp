@@ -1,5 +1,7 @@
 #include "ui/utils/template_labels.h"
 
+#include <QCoreApplication>
+
 namespace maquetra {
 
 QString chip_line(const QStringList& values, int limit) {
@@ -13,7 +15,7 @@ QString chip_line(const QStringList& values, int limit) {
 }
 
 QString title_with_brand_badge(const QString& title, const TemplateInfo& info) {
-  return info.brand_friendly ? title + QStringLiteral(" [Brand Ready]") : title;
+  return info.brand_friendly ? QCoreApplication::translate("TemplateLabels", "%1 [Brand Ready]").arg(title) : title;
 }
 
 QStringList quality_flags_below_title(const TemplateInfo& info) {

@@ -17,6 +17,8 @@ namespace maquetra {
 namespace {
 
 class DesktopInteraction final : public UserInteraction {
+  Q_DECLARE_TR_FUNCTIONS(DesktopInteraction)
+
  public:
   QString open_file(QWidget* parent, const QString& title, const QString& dir,
                     const QString& filter) override {
@@ -53,9 +55,9 @@ class DesktopInteraction final : public UserInteraction {
   }
   SaveChoice ask_save_changes(QWidget* parent, const QString& title, const QString& question) override {
     QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -102,7 +104,7 @@ UserInteraction* current = nullptr;
 UserInteraction::SaveChoice UserInteraction::ask_save_changes(QWidget* parent, const QString& title,
                                                               const QString& question) {
   const int answer =
-      choose(parent, title, question, {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")});
+      choose(parent, title, question, {tr("Save"), tr("Discard"), tr("Cancel")});
   return answer == 0 ? SaveChoice::Save : answer == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
 }
 
@@ -122,9 +124,9 @@ void open_in_file_explorer(const QString& path, QWidget* parent) {
   if (user_interaction().show_in_file_manager(path)) return;
   const QString folder = QDir::toNativeSeparators(path);
   const int answer = user_interaction().choose(
-      parent, QStringLiteral("Open Folder"),
-      QStringLiteral("No program on this computer could open the folder:\n%1").arg(folder),
-      {QStringLiteral("Copy Path"), QStringLiteral("OK")});
+      parent, UserInteraction::tr("Open Folder"),
+      UserInteraction::tr("No program on this computer could open the folder:\n%1").arg(folder),
+      {UserInteraction::tr("Copy Path"), UserInteraction::tr("OK")});
   if (answer == 0) QGuiApplication::clipboard()->setText(folder);
 }
 

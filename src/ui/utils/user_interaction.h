@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,8 @@ namespace maquetra {
 // choices, questions, message boxes, custom dialogs and the file manager. Windows go through
 // this one seam so that tests can replace it with scripted answers.
 class UserInteraction {
+  Q_DECLARE_TR_FUNCTIONS(UserInteraction)
+
  public:
   virtual ~UserInteraction() = default;
 

@@ -35,7 +35,7 @@ void CollapsibleSection::set_expanded(bool expanded) { header_->setChecked(expan
 
 void CollapsibleSection::show_state(bool expanded) {
   header_->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
-  header_->setAccessibleDescription(expanded ? QStringLiteral("Expanded") : QStringLiteral("Collapsed"));
+  header_->setAccessibleDescription(expanded ? tr("Expanded") : tr("Collapsed"));
   body_->setVisible(expanded);
 }
 

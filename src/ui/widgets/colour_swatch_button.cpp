@@ -57,7 +57,7 @@ QPixmap swatch_pixmap(const QColor& colour, qreal device_pixel_ratio) {
 ColourSwatchButton::ColourSwatchButton(QLineEdit* field, QWidget* parent)
     : QToolButton(parent), field_(field) {
   setObjectName(field->objectName() + QStringLiteral("_swatch"));
-  setToolTip(QStringLiteral("Choose a colour"));
+  setToolTip(tr("Choose a colour"));
   setIconSize(QSize(kSwatchSide, kSwatchSide));
   setProperty("colourSwatch", true);  // the theme keeps it small
   // Clicking it must not pull the keyboard focus away from the canvas or the field.
@@ -101,7 +101,7 @@ void ColourSwatchButton::choose() {
   if (!initial.isValid()) initial = Qt::white;
   offer_custom_colours();
   QColorDialog dialog(initial, window());
-  dialog.setWindowTitle(QStringLiteral("Choose Colour"));
+  dialog.setWindowTitle(tr("Choose Colour"));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setOption(QColorDialog::ShowAlphaChannel);
   if (user_interaction().exec(dialog) != QDialog::Accepted) return;

@@ -13,7 +13,7 @@ namespace maquetra {
 namespace {
 
 constexpr int kPreviewPointSize = 12;
-const QString kDesignGroup = QStringLiteral("In This Design");
+QString design_group_text() { return FontPicker::tr("In This Design"); }
 
 QFont face_of(const QString& family, int point_size) {
   QFont font;
@@ -23,7 +23,7 @@ QFont face_of(const QString& family, int point_size) {
 }
 
 QString missing_note(const QString& family) {
-  return QStringLiteral("Font '%1' is not installed; its text shows in '%2'.").arg(family, font_in_use(family));
+  return FontPicker::tr("Font '%1' is not installed; its text shows in '%2'.").arg(family, font_in_use(family));
 }
 
 }  // namespace
@@ -89,11 +89,11 @@ void FontPicker::add_design_family(const QString& wanted) {
   const QSignalBlocker quiet(this);
   const QString selected = family();
   if (design_rows_ == 0) {
-    add_header(kDesignGroup, 0);
+    add_header(design_group_text(), 0);
     design_rows_ = 1;
   }
   const bool missing = !font_installed(name);
-  auto* item = new QStandardItem(missing ? name + QStringLiteral(" (missing)") : name);
+  auto* item = new QStandardItem(missing ? tr("%1 (missing)").arg(name) : name);
   item->setData(name, Qt::UserRole);
   item->setData(face_of(name, kPreviewPointSize), Qt::FontRole);
   if (missing) {

@@ -38,7 +38,7 @@ PageStrip::PageStrip(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 4, 0, 4);
   row->setSpacing(6);
-  row->addWidget(new QLabel(QStringLiteral("Pages"), this));
+  row->addWidget(new QLabel(tr("Pages"), this));
 
   list_ = new QListWidget(this);
   list_->setFlow(QListView::LeftToRight);
@@ -62,13 +62,13 @@ PageStrip::PageStrip(QWidget* parent) : QWidget(parent) {
 
   earlier_ = new QPushButton(QStringLiteral("<"), this);
   earlier_->setMaximumWidth(28);
-  earlier_->setToolTip(QStringLiteral("Move this page earlier"));
+  earlier_->setToolTip(tr("Move this page earlier"));
   later_ = new QPushButton(QStringLiteral(">"), this);
   later_->setMaximumWidth(28);
-  later_->setToolTip(QStringLiteral("Move this page later"));
-  add_ = new QPushButton(QIcon(QStringLiteral(":/icons/file-plus.svg")), QStringLiteral("Add Page"), this);
-  duplicate_ = new QPushButton(QIcon(QStringLiteral(":/icons/files.svg")), QStringLiteral("Duplicate"), this);
-  delete_ = new QPushButton(QIcon(QStringLiteral(":/icons/trash.svg")), QStringLiteral("Delete"), this);
+  later_->setToolTip(tr("Move this page later"));
+  add_ = new QPushButton(QIcon(QStringLiteral(":/icons/file-plus.svg")), tr("Add Page"), this);
+  duplicate_ = new QPushButton(QIcon(QStringLiteral(":/icons/files.svg")), tr("Duplicate"), this);
+  delete_ = new QPushButton(QIcon(QStringLiteral(":/icons/trash.svg")), tr("Delete"), this);
   auto* buttons = new QGridLayout;
   buttons->setSpacing(4);
   buttons->addWidget(earlier_, 0, 0);
@@ -91,7 +91,7 @@ PageStrip::PageStrip(QWidget* parent) : QWidget(parent) {
 }
 
 QString PageStrip::display_name(const PageModel& page, int index) {
-  return page.name.isEmpty() ? QStringLiteral("Page %1").arg(index + 1) : page.name;
+  return page.name.isEmpty() ? tr("Page %1").arg(index + 1) : page.name;
 }
 
 void PageStrip::load_pages(const std::vector<PageModel>& pages, int active_index, bool always_visible) {
@@ -100,7 +100,7 @@ void PageStrip::load_pages(const std::vector<PageModel>& pages, int active_index
   for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
     auto* item = new QListWidgetItem(display_name(pages[static_cast<size_t>(i)], i));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setToolTip(QStringLiteral("Double-click to rename"));
+    item->setToolTip(tr("Double-click to rename"));
     list_->addItem(item);
   }
   const int count = list_->count();

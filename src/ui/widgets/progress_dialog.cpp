@@ -22,7 +22,7 @@ ProgressDialog::ProgressDialog(const QString& title, const QString& message, QWi
 
   message_label_->setWordWrap(true);
   bar_->setRange(0, 0);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+  auto* cancel = new QPushButton(tr("Cancel"));
   connect(cancel, &QPushButton::clicked, this, &ProgressDialog::cancel_requested);
 
   auto* layout = new QVBoxLayout(this);
@@ -71,8 +71,8 @@ void ProgressDialog::closeEvent(QCloseEvent* event) {
 QPointer<ProgressDialog> show_job_progress(RunningJob& job, QWidget* parent, const QString& title,
                                            const QString& message, ProgressText text,
                                            std::chrono::milliseconds delay) {
-  static const QString kWaiting = QStringLiteral("Waiting for another job to finish…");
-  auto* dialog = new ProgressDialog(title, job.is_waiting() ? kWaiting : message, parent);
+  const QString waiting = ProgressDialog::tr("Waiting for another task to finish…");
+  auto* dialog = new ProgressDialog(title, job.is_waiting() ? waiting : message, parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(dialog, &ProgressDialog::cancel_requested, &job, &RunningJob::cancel);
   QObject::connect(&job, &RunningJob::started, dialog, [dialog, message] { dialog->set_message(message); });
@@ -94,7 +94,7 @@ QPointer<ProgressDialog> show_job_progress(RunningJob& job, QWidget* parent, con
 }
 
 QString exporting_text(int done, int total) {
-  return QStringLiteral("Exporting %1 of %2…").arg(std::min(done + 1, total)).arg(total);
+  return ProgressDialog::tr("Exporting %1 of %2…").arg(std::min(done + 1, total)).arg(total);
 }
 
 }  // namespace maquetra

@@ -73,9 +73,7 @@ ResultBox::ResultBox(const QString& title, const QString& text, const QStringLis
 void ResultBox::show_list(bool shown) {
   list_->setVisible(shown);
   toggle_->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
-  toggle_->setText(shown                 ? QStringLiteral("Hide Files")
-                   : item_count_ == 1 ? QStringLiteral("Show 1 File")
-                                      : QStringLiteral("Show %1 Files").arg(item_count_));
+  toggle_->setText(shown ? tr("Hide Files") : tr("Show %n File(s)", nullptr, item_count_));
 }
 
 void ResultBox::reject() {

@@ -1,5 +1,6 @@
 #include "ui/widgets/shape_menu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPixmap>
 
@@ -25,7 +26,7 @@ QIcon outline_icon(const NamedPath& outline) {
 }
 
 QMenu* build_shape_menu(const std::function<void(const QString& name)>& insert, QWidget* parent) {
-  auto* menu = new QMenu(QStringLiteral("Shapes"), parent);
+  auto* menu = new QMenu(QCoreApplication::translate("EditorCommands", "Shapes"), parent);
   menu->setObjectName(QStringLiteral("shapesMenu"));
   for (const NamedPath& path : named_paths()) {
     const QString name = QString::fromLatin1(path.name);

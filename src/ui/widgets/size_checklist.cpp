@@ -35,8 +35,8 @@ QTreeWidgetItem* channel_item(QTreeWidget& tree, const QString& group) {
 
 SizeChecklist::SizeChecklist(QWidget* parent)
     : QWidget(parent), text_(new QLineEdit), search_(new QLineEdit), tree_(new QTreeWidget), unknown_(new QLabel) {
-  text_->setPlaceholderText(QStringLiteral("Custom sizes, comma separated"));
-  search_->setPlaceholderText(QStringLiteral("Search sizes"));
+  text_->setPlaceholderText(tr("Custom sizes, comma separated"));
+  search_->setPlaceholderText(tr("Search sizes"));
   search_->setClearButtonEnabled(true);
   tree_->setColumnCount(2);
   tree_->setHeaderHidden(true);
@@ -92,7 +92,7 @@ void SizeChecklist::show_typed_sizes() {
   }
   const QStringList unknown = unknown_pack_sizes(typed);
   unknown_->setText(unknown.isEmpty() ? QString()
-                                      : QStringLiteral("Not a known size, left out of the export: %1")
+                                      : tr("Not a known size, left out of the export: %1")
                                             .arg(unknown.join(kSeparator)));
   unknown_->setVisible(!unknown.isEmpty());
 }

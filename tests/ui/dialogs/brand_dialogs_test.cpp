@@ -54,7 +54,7 @@ TEST(BrandProfileDialog, KeepsExtractedColoursAndFillsOnlyBlanksFromTheBusinessT
   find_button(dialog, "Extract Colors")->click();
   EXPECT_EQ(child<QLineEdit>(dialog, "primaryColorEdit").text(), "#1D4ED8");
   EXPECT_EQ(child<QLineEdit>(dialog, "secondaryColorEdit").text(), "#FACC15");
-  EXPECT_EQ(child<QLabel>(dialog, "rolePreview_cta").text(), "Cta\n#FACC15") << "the preview follows";
+  EXPECT_EQ(child<QLabel>(dialog, "rolePreview_cta").text(), "Call to action\n#FACC15") << "the preview follows";
 
   QComboBox& type = child<QComboBox>(dialog, "businessTypeBox");
   type.setCurrentIndex(type.findData("fitness"));
@@ -206,7 +206,7 @@ TEST(PublishHistoryDialog, SearchesFiltersAndHandsOnTheSelectedRun) {
   ASSERT_EQ(list.count(), 3);
   EXPECT_EQ(list.item(0)->text(), "Exported Graphic | Spring | " + menu_png);
   EXPECT_FALSE(list.item(0)->icon().isNull());
-  EXPECT_EQ(list.item(1)->text(), "Exported Graphic | Fair | /x/fair.pdf | exported with 2 open item(s)");
+  EXPECT_EQ(list.item(1)->text(), "Exported Graphic | Fair | /x/fair.pdf | exported with 2 open items");
   EXPECT_EQ(list.item(2)->text(), "Campaign Variant Set | Launch | /c/Spring - Story.maquetra");
 
   child<QLineEdit>(dialog, "historySearch").setText("  menu ");

@@ -70,18 +70,17 @@ TEST(NewProjectDialog, NamedSizesByChannelAndCustomSizesInAnyUnit) {
   EXPECT_FALSE(dialog.choose_size("No Such Size"));
 }
 
-TEST(QAChecklistDialog, ListsTheFourteenChecksUnticked) {
+TEST(QAChecklistDialog, ListsTheFirstProjectStepsUnticked) {
   QAChecklistDialog dialog;
-  EXPECT_EQ(dialog.windowTitle(), "V1 QA Checklist");
+  EXPECT_EQ(dialog.windowTitle(), "First-Project Checklist");
   EXPECT_EQ(dialog.size(), QSize(520, 520));
   const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
-  ASSERT_EQ(boxes.size(), 14);
-  EXPECT_EQ(boxes.first()->text(), "Launches without error");
-  EXPECT_EQ(boxes.last()->text(), "Jobs panel shows jobs + cancel works");
+  ASSERT_EQ(boxes.size(), 13);
+  EXPECT_EQ(boxes.first()->text(), "Start a new project on a blank canvas");
+  EXPECT_EQ(boxes.last()->text(), "Follow a task in the jobs panel, and cancel one");
   for (const QCheckBox* box : boxes) EXPECT_FALSE(box->isChecked());
   test::find_button(dialog, "Close")->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(QAChecklistDialog(nullptr, "First-Project Checklist").windowTitle(), "First-Project Checklist");
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ TEST_F(ModelManagerDialogTest, ShowsTheSummaryAndOneRowPerEntry) {
   EXPECT_EQ(dialog.size(), QSize(820, 460));
   const QLabel* summary = dialog.findChild<QLabel*>();
   EXPECT_EQ(summary->text(),
-            "Install local models and backends into Maquetra so AI tools work natively.\n\n"
-            "User-writable model folder:\n" +
+            "Add AI models to Maquetra so that its AI tools run right on this computer.\n\n"
+            "Your models folder:\n" +
                 models());
   const QTableWidget* table = dialog.findChild<QTableWidget*>();
   ASSERT_EQ(table->rowCount(), 4);
   ASSERT_EQ(table->columnCount(), 5);
-  const QStringList headers{"Type", "Model/Backend", "Required For", "Installed", "Path / Install"};
+  const QStringList headers{"Type", "Model", "Required For", "Installed", "Path / Install"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(table->horizontalHeaderItem(i)->text(), headers[i]);
   EXPECT_TRUE(table->horizontalHeader()->stretchLastSection());
   EXPECT_EQ(cell(0, 0), QStringLiteral("File Model"));
@@ -119,8 +119,7 @@ TEST_F(ModelManagerDialogTest, BackgroundRemovalHelpGivesTheInstructions) {
   click("Background Removal Install Help");
   ASSERT_EQ(dialog.boxes.size(), 1);
   EXPECT_TRUE(
-      dialog.boxes[0].startsWith("Background Removal Backend: Background removal uses the local "
-                                 "background-removal backend"));
+      dialog.boxes[0].startsWith("Background Removal: Background removal runs a cut-out model on this computer"));
   EXPECT_TRUE(dialog.boxes[0].endsWith("\n\n" + manager.install_instructions("bg_remove_backend")));
 }
 

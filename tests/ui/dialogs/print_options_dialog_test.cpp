@@ -86,7 +86,7 @@ TEST(PrintOptionsDialogTest, ListsThePrintCheckAgainForEachBleedAndOffersToUpsca
     return found;
   };
   EXPECT_EQ(bleeds, std::vector<double>{3.0});
-  EXPECT_EQ(dialog.findChild<QLabel*>("printReadinessSummary")->text(), "Print check: 1 item(s) will print badly.");
+  EXPECT_EQ(dialog.findChild<QLabel*>("printReadinessSummary")->text(), "Print check: 1 item will print badly.");
   EXPECT_TRUE(texts().contains("Blocker: 'Hero' prints at 90 ppi; 300 ppi needs 600 × 400 pixels"));
   EXPECT_TRUE(texts().contains("Warning: 'Hero' has too few pixels beyond the trim"));
   EXPECT_EQ(buttons("Export Anyway").size(), 1);

@@ -125,8 +125,8 @@ TEST_F(EditorAiTest, CancellingARunningJobLeavesTheDocumentUntouched) {
   EXPECT_EQ(window->project(), before);
   EXPECT_EQ(window->history().undo_depth(), depth);
   ASSERT_EQ(h.interaction.messages.size(), 1);
-  EXPECT_EQ(h.interaction.last_message().title, "Canceled");
-  EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
+  EXPECT_EQ(h.interaction.last_message().title, "Cancelled");
+  EXPECT_EQ(h.interaction.last_message().text, "The task was cancelled.");
 }
 
 TEST_F(EditorAiTest, SelectionChecksComeBeforeAnyJob) {
@@ -207,10 +207,10 @@ TEST_F(EditorAiTest, GenerateImageIsNotOfferedWithoutABackend) {
   const QListWidgetItem* item =
       panel.tool_list().item(static_cast<int>(AI_TOOL_NAMES.indexOf("Generate Image")));
   EXPECT_FALSE(item->flags().testFlag(Qt::ItemIsEnabled));
-  EXPECT_EQ(item->toolTip(), GENERATION_BACKEND_MISSING);
+  EXPECT_EQ(item->toolTip(), generation_backend_missing());
   window->controller<EditorAiToolsController>()->run_tool({{"tool", "Generate Image"}, {"prompt", "a cake"}});
   EXPECT_EQ(h.interaction.last_message().title, "Generate Image");
-  EXPECT_EQ(h.interaction.last_message().text, GENERATION_BACKEND_MISSING);
+  EXPECT_EQ(h.interaction.last_message().text, generation_backend_missing());
   EXPECT_TRUE(h.container->job_queue->jobs().isEmpty());
 }
 

@@ -82,7 +82,7 @@ TEST(EditorBrand, CancellingThePreviewChangesNothing) {
     return int(QDialog::Rejected);
   });
   click_control(*window, "Apply Brand");
-  EXPECT_EQ(swatches, (QStringList{"Background\n#F8FAFC", "Cta\n#0F766E"}));
+  EXPECT_EQ(swatches, (QStringList{"Background\n#F8FAFC", "Call to action\n#0F766E"}));
   // The headline swatch is not written in the headline colour on itself.
   ColorRoles roles = brand_roles_for(h.container->brand_profile_service->load_profile(), BrandRoleService());
   EXPECT_EQ(swatch_text_color(roles, "headline", roles.headline), "#FFFFFF");
@@ -122,7 +122,7 @@ TEST(EditorBrand, PreviewShowsHowEachTextRoleReadsAndApplyBrandMendsWhatFails) {
   find_button(*window, "Apply Brand")->click();
 
   EXPECT_EQ(samples, (QStringList{"Headline on Background", "Body on Background", "Text on Background",
-                                  "CTA text on CTA"}));
+                                  "Call-to-action text on Call to action"}));
   EXPECT_EQ(ratios[0], "1.4:1");
   EXPECT_TRUE(marks[0].startsWith(QString::fromUtf8("\u2717 Fail (needs 3:1): Apply Brand uses #"))) << marks[0].toStdString();
   EXPECT_EQ(marks[3], QString::fromUtf8("\u2713 Pass (needs 3:1)"));
@@ -182,7 +182,7 @@ TEST(EditorBrand, AssetsOnAnUnsavedProjectAskForAFolderFirst) {
   EXPECT_NE(window->scene().get_item_by_layer_id("logo"), nullptr);
 
   EXPECT_EQ(h.interaction.last_message().title, "Apply Brand Assets");
-  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholder(s) from your Brand Profile:\n"))
+  EXPECT_TRUE(h.interaction.last_message().text.startsWith("Filled 3 placeholders from your Brand Profile:\n"))
       << h.interaction.last_message().text.toStdString();
 
   // A second run uses the logo it imported the first time.

@@ -94,7 +94,7 @@ TEST_F(BulkCreateTest, CreatesEveryRowWithProgressAndListsWhatBecameOfEach) {
     EXPECT_TRUE(ended.wait(60000));
     results = bulk.results();
     EXPECT_TRUE(dialog.findChild<QLabel*>("bulkProgressLabel")->text().startsWith(
-        "Created 3 design(s): 2 complete, 1 with problems"));
+        "Created 3 designs: 2 complete, 1 with problems"));
     EXPECT_EQ(dialog.findChild<QTreeWidget*>("bulkResults")->topLevelItemCount(), 3);
     return int(QDialog::Rejected);
   });

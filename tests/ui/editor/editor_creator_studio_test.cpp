@@ -44,7 +44,7 @@ TEST_F(EditorSendToCreatorStudio, HandsTheLastExportsThatAreUsableToAKeptStudioW
   EXPECT_EQ(studio.project().name, "Spring Sale Creator Studio");
   EXPECT_EQ(studio.project().prompt, "Motion follow-up for Spring Sale");
   EXPECT_EQ(studio.project().output_images.size(), 1);
-  EXPECT_EQ(studio.status_text(), "Imported 1 Maquetra export(s) into Creator Studio");
+  EXPECT_EQ(studio.status_text(), "Imported 1 Maquetra export into Creator Studio");
 }
 
 TEST_F(EditorSendToCreatorStudio, WithoutExportsThePreviewGoes) {

@@ -164,7 +164,7 @@ TEST(ExportDialog, ValuesNoteAndReadinessFollowTheControls) {
   fill(dialog, {"JPG", "", "", "", true});
   EXPECT_EQ(note_of(dialog), "Export warning: transparent background only applies to PNG files.");
   fill(dialog, {"JPG", "Custom batch", "Flyer, , Poster ,Unknown", "  promo ", true});
-  EXPECT_TRUE(note_of(dialog).startsWith("Export confidence: ready to create 3 size(s): Flyer, Poster, Unknown"));
+  EXPECT_TRUE(note_of(dialog).startsWith("Export confidence: ready to create 3 sizes: Flyer, Poster, Unknown"));
   const ExportPackOptions values = dialog.values();
   EXPECT_EQ(values.format, "JPG");
   EXPECT_EQ(values.export_pack, "custom_batch");
@@ -179,7 +179,7 @@ TEST(ExportDialog, ValuesNoteAndReadinessFollowTheControls) {
   EXPECT_TRUE(dialog.export_button()->isEnabled()) << "blockers advise, they do not block";
   EXPECT_EQ(dialog.open_items(), 1);
   EXPECT_EQ(test::label_text(dialog, "exportReadinessSummary"),
-            "Export with care: 1 item(s) need attention before you publish.");
+            "Export with care: 1 item needs attention before you publish.");
   EXPECT_TRUE(test::label_text(dialog, "exportReadinessDetails").contains("color: #B91C1C"))
       << "blockers in red";
   EXPECT_FALSE(test::label_text(dialog, "exportReadinessDetails").contains("<a ")) << "no fixes to offer";
@@ -271,7 +271,7 @@ TEST(EditorExportPack, BlockersAdviseAndAskOnceBeforeExporting) {
   EXPECT_TRUE(reviewed.details.startsWith("Blocker: " + brand_text + " · Apply Brand Assets"))
       << reviewed.details.toStdString();
   EXPECT_EQ(h.interaction.last_message().kind, "choose");
-  EXPECT_EQ(h.interaction.last_message().text, "Export with 2 open item(s)?");
+  EXPECT_EQ(h.interaction.last_message().text, "Export with 2 open items?");
   EXPECT_FALSE(reviewed.accepted) << "Review stays in the dialog";
   EXPECT_TRUE(export_history(h).empty());
 
@@ -418,7 +418,7 @@ TEST(EditorExportPack, SocialLaunchPackWithPrefixAndSubfoldersLeavesTheDesignAsI
   EXPECT_EQ(manifest["filename_prefix"], "promo");
   EXPECT_EQ(h.interaction.last_message().title, "Export Complete");
   const QString box = h.interaction.last_message().text;
-  EXPECT_TRUE(box.contains("Campaign export will create 3 size(s) for review.")) << box.toStdString();
+  EXPECT_TRUE(box.contains("Campaign export will create 3 sizes for review.")) << box.toStdString();
   EXPECT_FALSE(box.contains("Single export")) << "a pack is not a single export";
   EXPECT_TRUE(box.contains("\n3 sizes written to " + root + "\n")) << "the root above the size folders";
   EXPECT_EQ(h.interaction.last_message().items,

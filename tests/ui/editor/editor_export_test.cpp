@@ -234,7 +234,7 @@ TEST(EditorExport, ThePrintCheckNamesABlurryPictureAndUpscalesItOnRequest) {
   const qsizetype asked = h.interaction.dialog_titles.size();
   window->command_action(EditorCommand::ExportPrintPdf)->trigger();
   EXPECT_TRUE(h.finish_jobs());
-  EXPECT_EQ(summary, "Print check: 1 item(s) will print badly.");
+  EXPECT_EQ(summary, "Print check: 1 item will print badly.");
   EXPECT_TRUE(lines.contains("Blocker: 'Photo' prints at 32 ppi; 300 ppi needs 375 × 281 pixels"))
       << lines.join(" | ").toStdString();
   EXPECT_EQ(export_text, "Export Anyway");

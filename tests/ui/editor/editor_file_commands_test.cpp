@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTime>
+#include <QLocale>
 #include <QTimer>
 
 #include "document/document_json.h"
@@ -108,7 +109,7 @@ TEST(EditorSave, FirstSaveOfATemplateProjectCopiesItsAssetsAndLaterSavesRecopy) 
   QFile::remove(folder + "/assets/brand_logo_placeholder.png");
   window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
-            "Asset recovery: 1 file(s) can be recopied from template or source paths on save.");
+            "Asset recovery: 1 file can be recopied from template or source paths on save.");
   click_control(*window, "Review Asset Recovery");
   EXPECT_EQ(h.interaction.last_message().title, "Asset Recovery");
   EXPECT_TRUE(h.interaction.last_message().text.contains("[recoverable] brand_logo_placeholder.png from " +
@@ -231,7 +232,7 @@ TEST(EditorRecovery, StatusAndReportFollowTheFiles) {
   QFile::remove(window->asset_dir() + "/" + window->project().assets[0].stored_filename);
   window->context().refresh(EditorRefresh::All);
   EXPECT_EQ(label_text(*window, "recoveryStatusHint"),
-            "Asset recovery: 1 file(s) missing from this project and need attention before export.");
+            "Asset recovery: 1 file is missing from this project and needs attention before export.");
   window->run_command(EditorCommand::ReviewAssetRecovery);
   EXPECT_TRUE(h.interaction.last_message().text.endsWith(
       "\n\nReplace or re-import missing files before export for a trustworthy result."));
@@ -281,7 +282,8 @@ TEST(EditorAutosave, TickWritesTheSnapshotAndRestoreBringsItBack) {
   timer->start(1);
   ASSERT_TRUE(ticks.wait(2000));
   const QString file = "Spring_Sale___Final.11111111-2222-4333-8444-555555555555.autosave.json";
-  EXPECT_EQ(label_text(*window, "autosaveStatus"), "Autosaved " + QTime::currentTime().toString("HH:mm"))
+  EXPECT_EQ(label_text(*window, "autosaveStatus"),
+            "Autosaved " + QLocale().toString(QTime::currentTime(), QLocale::ShortFormat))
       << "the status names the time, never the file";
   const QString snapshot = h.container->autosave_service->recovery_dir() + "/" + file;
   ASSERT_TRUE(QFileInfo(snapshot).isFile()) << "unsaved projects are autosaved too";

@@ -309,7 +309,7 @@ TEST(EditorLayerCommands, AlignAndDistributeThroughTheirButtons) {
       EXPECT_DOUBLE_EQ(l.base().y, c.positions[static_cast<size_t>(i)].y()) << l.id.toStdString();
       EXPECT_EQ(window->scene().get_item_by_layer_id(l.id)->pos(), QPointF(l.base().x, l.base().y));
     }
-    EXPECT_EQ(test::label_text(*window, "alignmentHint"), QString("Alignment: 3 layer(s) %1.").arg(c.hint));
+    EXPECT_EQ(test::label_text(*window, "alignmentHint"), QString("Alignment: 3 layers %1.").arg(c.hint));
     EXPECT_EQ(window->scene().selected_layer_ids(), (std::vector<QString>{"a", "b", "c"}))
         << "the selection stays for the next command";
     expect_undo_redo(*window, before);
@@ -404,7 +404,7 @@ TEST(EditorLayerCommands, SectionLockLocksAPartlyLockedSectionThenUnlocksIt) {
   }
   EXPECT_FALSE(layer(*window, "price").locked);
   EXPECT_TRUE(layer(*window, "price").section_name.isEmpty());
-  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Sections: 'Header' locked (3 layer(s)).");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Sections: 'Header' locked (3 layers).");
 
   // The name inferred for the selected layer belongs to the state before the step.
   const ProjectModel locked = window->project();
@@ -420,7 +420,7 @@ TEST(EditorLayerCommands, SectionLockLocksAPartlyLockedSectionThenUnlocksIt) {
   test::layers_list(*window)->setCurrentRow(1);  // Title, locked: only the list reaches it
   window->command_action(EditorCommand::ToggleSectionLock)->trigger();
   for (const char* id : {"tagline", "logo", "title"}) EXPECT_FALSE(layer(*window, id).locked) << id;
-  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Sections: 'Header' unlocked (3 layer(s)).");
+  EXPECT_EQ(test::label_text(*window, "alignmentHint"), "Sections: 'Header' unlocked (3 layers).");
 }
 
 TEST(EditorLayerCommands, ApplyTemplateReplacesTheActivePageAndTheAssetList) {

@@ -41,7 +41,7 @@ TEST(EditorPublishing, HintsAndTheCoachmarkStayDismissedInLaterWindows) {
   window->show();
   EXPECT_FALSE(window->findChild<QLabel*>("coachmarkHint")->isHidden());
 
-  test::click_control(*window, "Dismiss Coachmarks");
+  test::click_control(*window, "Hide Tips");
   EXPECT_TRUE(window->findChild<QLabel*>("coachmarkHint")->isHidden());
   EXPECT_TRUE(h.container->campaign_state_service->load_onboarding().coachmarks_dismissed);
   auto later = h.open(project_with({shape("b", "Box")}));

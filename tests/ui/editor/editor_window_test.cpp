@@ -519,8 +519,8 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   EXPECT_TRUE(progress.isNull()) << "the busy dialog of the job closes";
   EXPECT_TRUE(queue.is_cancelled(running.job_id));
   EXPECT_EQ(queue.job(job_id)->status, JobStatus::Canceled);
-  EXPECT_EQ(h.interaction.last_message().title, "Canceled");
-  EXPECT_EQ(h.interaction.last_message().text, "Job canceled.");
+  EXPECT_EQ(h.interaction.last_message().title, "Cancelled");
+  EXPECT_EQ(h.interaction.last_message().text, "The task was cancelled.");
   const QListWidget* rows = window->findChild<JobsPanel*>()->findChild<QListWidget*>();
   EXPECT_TRUE(rows->item(0)->text().startsWith("CANCELED | upscale_2x")) << "newest first";
   EXPECT_TRUE(rows->item(1)->text().startsWith("RUNNING | text_to_image"));

@@ -64,7 +64,7 @@ TEST_F(HomePublisherFilesTest, AFolderBecomesProjectsAndEveryFileIsListedWithIts
   QStringList rows;
   QString failed_details;
   answer_with_folder([&](PubImportResultsDialog& results) {
-    EXPECT_EQ(results.summary_label()->text(), "Imported 3 file(s): 1 converted, 1 with limitations, 1 failed.");
+    EXPECT_EQ(results.summary_label()->text(), "Imported 3 files: 1 converted, 1 with limitations, 1 failed.");
     QTreeWidget& list = *results.list();
     for (int i = 0; i < list.topLevelItemCount(); ++i)
       rows << list.topLevelItem(i)->text(0) + " | " + list.topLevelItem(i)->text(1);
@@ -114,7 +114,9 @@ TEST_F(HomePublisherFilesTest, ACancelStopsBetweenFilesAndLeavesNoHalfProject) {
   ASSERT_TRUE(wait_for_results());
 
   EXPECT_LT(listed, 40);
-  EXPECT_TRUE(summary.endsWith(QString("Cancelled: %1 file(s) were not imported.").arg(40 - listed)))
+  const QString left_out = 40 - listed == 1 ? QString("Cancelled: 1 file was not imported.")
+                                             : QString("Cancelled: %1 files were not imported.").arg(40 - listed);
+  EXPECT_TRUE(summary.endsWith(left_out))
       << summary.toStdString();
   // Only whole projects: one per file listed, each with its project file, nothing hidden.
   const QStringList entries = target_entries();

@@ -146,7 +146,7 @@ TEST_F(HomeRecommendations, AFreshStartShowsTheBuildingSignalAndEveryEmptyState)
             "conversion)");
   const qsizetype packs = filtered_campaigns(state().load_campaigns(), "general").size();
   EXPECT_EQ(window.campaign_quick_runs().status_label()->text(),
-            QString("Campaign dashboard: %1 pack(s) | last campaign not started yet | variants 0").arg(packs));
+            QString("Campaign dashboard: %1 packs | last campaign not started yet | variants 0").arg(packs));
 
   // The built-in campaigns name templates this empty library lacks: no tile for them.
   const struct {

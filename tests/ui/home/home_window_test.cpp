@@ -135,7 +135,7 @@ TEST_F(HomeWindowTest, AnUnreadableTemplateIsNamedInTheTemplateSection) {
   EXPECT_EQ(window.brand_ready_quick_picks().tiles().tiles().size(), 1);
   const QLabel* warning = window.templates_section()->library_warning();
   EXPECT_FALSE(warning->isHidden());
-  EXPECT_TRUE(warning->text().startsWith("1 template(s) could not be read and are left out of the library:\n" +
+  EXPECT_TRUE(warning->text().startsWith("1 template could not be read and is left out of the library:\n" +
                                          manifest + ": Invalid JSON"))
       << warning->text().toStdString();
 }
@@ -154,7 +154,7 @@ TEST_F(HomeWindowTest, FrameCommandsAndSizeCards) {
   for (const char* caption :
        {"Open Latest Export Folder", "New Project", "New from Template", "Browse Templates", "Brand Profile",
         "Campaign Packs", "Publish History", "Creator Studio", "AI Status", "Model Manager", "Open Projects Folder",
-        "QA Checklist", "About Maquetra"}) {
+        "First-Project Checklist", "Language", "About Maquetra"}) {
     EXPECT_NE(window.sidebar()->entry(caption), nullptr) << caption;
   }
 
@@ -190,7 +190,7 @@ TEST_F(HomeWindowTest, OneRunOfThreePngsGivesThreeCardsOneFolderAndTheDashboardL
   EXPECT_EQ(section.card_row().empty_label()->text(), "");
   const QList<QWidget*> folders = section.folder_row().tiles();
   ASSERT_EQ(folders.size(), 1);
-  EXPECT_EQ(static_cast<QPushButton*>(folders[0])->text(), "exports\n3 export(s)");
+  EXPECT_EQ(static_cast<QPushButton*>(folders[0])->text(), "exports\n3 exports");
   EXPECT_EQ(folders[0]->toolTip(), exports_dir());
   EXPECT_EQ(section.dashboard_label()->text(),
             "Export dashboard: 3 files | PNG 3 | JPG 0 | PDF 0 | latest previews 3");
@@ -215,7 +215,7 @@ TEST_F(HomeWindowTest, OutputsOfSeveralRunsCountBySuffix) {
             "Export dashboard: 3 files | PNG 1 | JPG 1 | PDF 1 | latest previews 4");
   QStringList folders;
   for (QWidget* tile : section.folder_row().tiles()) folders << static_cast<QPushButton*>(tile)->text();
-  EXPECT_EQ(folders, (QStringList{"Other\n3 export(s)", "exports\n2 export(s)"}));
+  EXPECT_EQ(folders, (QStringList{"Other\n3 exports", "exports\n2 exports"}));
   // An existing file opens itself.
   card_button(section.card_row().tiles()[1], "openFileButton")->click();
   EXPECT_EQ(fixture.interaction.opened_folders, QStringList{other + "/four.png"});
@@ -306,7 +306,7 @@ TEST_F(HomeWindowTest, AiStatusListsTheFoldersAndEveryFeature) {
   }
   EXPECT_EQ(box.text.split('\n'), expected);
   EXPECT_TRUE(box.text.contains("Ready: Upscale 2x"));
-  EXPECT_TRUE(box.text.contains("Not included: Generate Image\n  " + GENERATION_BACKEND_MISSING));
+  EXPECT_TRUE(box.text.contains("Not included: Generate Image\n  " + generation_backend_missing()));
 }
 
 TEST_F(HomeWindowTest, ADamagedTemplateDesignIsReportedAsTemplateOpenFailed) {
@@ -488,7 +488,7 @@ TEST_F(HomeWindowTest, CardsShowTheStoredRecordsAndFollowNewExportsOnActivation)
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(card_text(window, "exportMetricCardValue"), "1 guided exports\n1 latest output(s)\nTrend: warming up");
+  EXPECT_EQ(card_text(window, "exportMetricCardValue"), "1 guided exports\n1 latest output\nTrend: warming up");
   EXPECT_EQ(card_text(window, "exportMetricCardFooter"), "Recent conversion: 100% for Menu Special");
   EXPECT_TRUE(card_text(window, "templateTrendCardValue").startsWith("Menu Special\n1 starts | 1 exports\n"));
   EXPECT_EQ(window.findChildren<QWidget*>("templateTrendCard").size(), 1);

@@ -200,7 +200,7 @@ TEST(ModelsPanel, ShowsFeatureReadinessThenEveryModel) {
   bool shows_folder = false;
   for (const QLabel* label : panel.findChildren<QLabel*>()) {
     shows_folder |=
-        label->text() == "AI runtime data lives in:\n" + dir.file("models") + "\n\nAvailable features:";
+        label->text() == "AI models are kept in:\n" + dir.file("models") + "\n\nWhat you can use:";
   }
   EXPECT_TRUE(shows_folder);
 

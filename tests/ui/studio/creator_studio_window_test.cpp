@@ -85,7 +85,7 @@ TEST_F(CreatorStudioWindowTest, HandOffCopiesTheUsablePicturesOnly) {
   test::write_all(gif, "GIF89a");
   window.import_maquetra_assets("Menu", {tmp.file("gone.png"), gif, picture("Menu.JPG")});
 
-  EXPECT_EQ(window.status_text(), "Imported 1 Maquetra export(s) into Creator Studio");
+  EXPECT_EQ(window.status_text(), "Imported 1 Maquetra export into Creator Studio");
   const CreatorStudioProject saved = window.project_store().load_project(window.project_dir());
   EXPECT_EQ(saved.name, "Menu Creator Studio");
   EXPECT_EQ(saved.prompt, "Motion follow-up for Menu");
@@ -283,7 +283,7 @@ TEST_F(CreatorStudioWindowTest, OneGenerationAtATime) {
 // Generation commands are offered only when they can run; the reason shows as the tooltip.
 TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
   const QStringList generation{"Generate Image", "Run Local Generation"};
-  const QStringList clips{"Generate I2V Clip", "Generate Clip from Selected Shot"};
+  const QStringList clips{"Make Video Clip", "Generate Clip from Selected Shot"};
   {
     CreatorStudioWindow window(fixture.paths());
     for (const QString& text : generation + clips) {
@@ -291,7 +291,7 @@ TEST_F(CreatorStudioWindowTest, GenerationCommandsAreOfferedOnlyWithABackend) {
       ASSERT_NE(command, nullptr) << text.toStdString();
       EXPECT_FALSE(command->isEnabled()) << text.toStdString();
       EXPECT_EQ(command->toolTip(),
-                generation.contains(text) ? GENERATION_BACKEND_MISSING : CLIP_BACKEND_MISSING);
+                generation.contains(text) ? generation_backend_missing() : clip_backend_missing());
     }
   }
   HeldGenerator generator(fixture.paths(), tmp.file("cache"));
@@ -320,7 +320,7 @@ TEST_F(CreatorStudioWindowTest, ClipCommandChecksItsShotAndReportsTheMissingBack
   ASSERT_TRUE(wait_until([&] { return !window.clip_running(); }));
   EXPECT_EQ(window.status_text(), "Clip generation failed");
   EXPECT_EQ(fixture.interaction.last_message().title, "Generate Clip Failed");
-  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(CLIP_BACKEND_MISSING + "."));
+  EXPECT_TRUE(fixture.interaction.last_message().text.startsWith(clip_backend_missing() + "."));
   EXPECT_TRUE(window.project().output_videos.isEmpty());
 }
 

@@ -1,0 +1,4619 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>Die Bilderzeugung braucht ein lokales Erzeugungsprogramm, das in dieser Installation nicht enthalten ist</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Videoclips aus Bildern brauchen ein lokales Erzeugungsprogramm, das in dieser Installation nicht enthalten ist</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>2× hochskalieren</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Hochskalierungsmodell</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>braucht ein lokales Erzeugungsprogramm, das in dieser Installation nicht enthalten ist</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>installieren Sie ein ONNX-Modell in der Modellverwaltung</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>installieren Sie einen Ordner mit lokalem Diffusionsmodell in der Modellverwaltung</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Sofort einsatzbereit:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Braucht noch Einrichtung:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>In dieser Installation nicht enthalten:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>installieren Sie die Komponente zur Hintergrundentfernung (die Modellverwaltung zeigt, wie)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Maquetra %1</source>
+        <translation>Maquetra %1</translation>
+    </message>
+    <message>
+        <source>Marketing graphics for small businesses: social posts, stories, banners, flyers, posters, menus and business cards, made on this computer.</source>
+        <translation>Marketinggrafiken für kleine Unternehmen: Social-Media-Posts, Storys, Banner, Flyer, Plakate, Speisekarten und Visitenkarten – direkt auf diesem Computer gestaltet.</translation>
+    </message>
+    <message>
+        <source>Maquetra is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Maquetra ist freie Software unter der GNU General Public License, Version 3 oder neuer.</translation>
+    </message>
+    <message>
+        <source>The components installed with it (ONNX Runtime, the background-removal model, fonts and icons) keep their own licences, listed in %1.</source>
+        <translation>Die mitinstallierten Komponenten (ONNX Runtime, das Modell zum Entfernen von Hintergründen, Schriften und Symbole) stehen unter eigenen Lizenzen, aufgeführt in %1.</translation>
+    </message>
+    <message>
+        <source>About Maquetra</source>
+        <translation>Über Maquetra</translation>
+    </message>
+</context>
+<context>
+    <name>AssetRecovery</name>
+    <message>
+        <source>known source</source>
+        <translation>bekannte Quelle</translation>
+    </message>
+    <message>
+        <source>Asset recovery: all linked files look available for editing and export.</source>
+        <translation>Dateiwiederherstellung: Alle verknüpften Dateien sind zum Bearbeiten und Exportieren verfügbar.</translation>
+    </message>
+    <message>
+        <source>Asset recovery: no linked image assets in this project yet.</source>
+        <translation>Dateiwiederherstellung: In diesem Projekt sind noch keine Bilddateien verknüpft.</translation>
+    </message>
+    <message>
+        <source>Missing assets: </source>
+        <translation>Fehlende Dateien: </translation>
+    </message>
+    <message>
+        <source>Recoverable assets: </source>
+        <translation>Wiederherstellbare Dateien: </translation>
+    </message>
+    <message>
+        <source>Available assets: </source>
+        <translation>Verfügbare Dateien: </translation>
+    </message>
+    <message>
+        <source>[missing] </source>
+        <translation>[fehlt] </translation>
+    </message>
+    <message>
+        <source>[recoverable] %1 from %2</source>
+        <translation>[wiederherstellbar] %1 aus %2</translation>
+    </message>
+    <message>
+        <source>All linked assets are available.</source>
+        <translation>Alle verknüpften Dateien sind verfügbar.</translation>
+    </message>
+    <message>
+        <source>Saving the project will copy recoverable assets into the project folder.</source>
+        <translation>Beim Speichern werden die wiederherstellbaren Dateien in den Projektordner kopiert.</translation>
+    </message>
+    <message>
+        <source>Replace or re-import missing files before export for a trustworthy result.</source>
+        <translation>Ersetzen oder importieren Sie fehlende Dateien vor dem Export erneut, damit das Ergebnis stimmt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) missing from this project and need attention before export.</source>
+        <translation>
+            <numerusform>Dateiwiederherstellung: %n Datei fehlt in diesem Projekt und muss vor dem Export geprüft werden.</numerusform>
+            <numerusform>Dateiwiederherstellung: %n Dateien fehlen in diesem Projekt und müssen vor dem Export geprüft werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) can be recopied from template or source paths on save.</source>
+        <translation>
+            <numerusform>Dateiwiederherstellung: %n Datei kann beim Speichern aus der Vorlage oder Quelle neu kopiert werden.</numerusform>
+            <numerusform>Dateiwiederherstellung: %n Dateien können beim Speichern aus der Vorlage oder Quelle neu kopiert werden.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandApplication</name>
+    <message>
+        <source>Your Brand Profile has no business name, tagline or logo to fill in yet. Add them with Review Brand Setup, then apply the brand assets again.</source>
+        <translation>Ihr Markenprofil enthält noch keinen Firmennamen, keinen Slogan und kein Logo. Ergänzen Sie sie unter „Marken-Setup prüfen“ und übernehmen Sie die Markenelemente dann erneut.</translation>
+    </message>
+    <message>
+        <source>No matching brand name, tagline, or logo placeholder layers were found.</source>
+        <translation>Es wurden keine passenden Platzhalterebenen für Markenname, Slogan oder Logo gefunden.</translation>
+    </message>
+    <message>
+        <source>- the business name in &apos;%1&apos;</source>
+        <translation>– der Firmenname in „%1“</translation>
+    </message>
+    <message>
+        <source>- the tagline in &apos;%1&apos;</source>
+        <translation>– der Slogan in „%1“</translation>
+    </message>
+    <message>
+        <source>- the logo in &apos;%1&apos;</source>
+        <translation>– das Logo in „%1“</translation>
+    </message>
+    <message>
+        <source>The logo already in this project was used again.</source>
+        <translation>Das Logo, das schon in diesem Projekt liegt, wurde wiederverwendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n placeholder(s) from your Brand Profile:</source>
+        <translation>
+            <numerusform>%n Platzhalter aus Ihrem Markenprofil gefüllt:</numerusform>
+            <numerusform>%n Platzhalter aus Ihrem Markenprofil gefüllt:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>Der Firmenname ist eingetragen.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Tragen Sie einen Firmennamen ein, damit Vorlagen die Marken-Platzhalter ersetzen können.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>Das Logo ist bereit für markenfertige Vorlagen.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Fügen Sie ein Logo hinzu, um Logo-Platzhalter automatisch zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>Der Slogan steht für Fußzeilen und Begleittexte bereit.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Fügen Sie einen Slogan für Vorlagen mit Begleittext der Marke hinzu.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>Die Markenfarben sind bereit für „Marke anwenden“.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>Ihr Marken-Setup ist stark für die Arbeit mit Markenvorlagen.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>Ihr Marken-Setup ist nutzbar, aber ein paar fehlende Angaben kosten Feinschliff.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>Ihr Marken-Setup ist noch unvollständig für souveräne Markeninhalte.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMetrics</name>
+    <message>
+        <source>No top template yet
+Start a Brand Ready project to build trend history
+Trend: collecting data</source>
+        <translation>Noch keine Top-Vorlage
+Starten Sie ein markenfertiges Projekt, um einen Verlauf aufzubauen
+Trend: Daten werden gesammelt</translation>
+    </message>
+    <message>
+        <source>%1 starts | %2 exports</source>
+        <translation>%1 Starts | %2 Exporte</translation>
+    </message>
+    <message>
+        <source>Trend: %1</source>
+        <translation>Trend: %1</translation>
+    </message>
+    <message>
+        <source>Timeline: %1</source>
+        <translation>Verlauf: %1</translation>
+    </message>
+    <message>
+        <source>No timeline yet</source>
+        <translation>Noch kein Verlauf</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Abschnitte: %1</translation>
+    </message>
+    <message>
+        <source>No sections yet</source>
+        <translation>Noch keine Abschnitte</translation>
+    </message>
+    <message>
+        <source>Top performer will appear after your first few starts.</source>
+        <translation>Ihr Spitzenreiter erscheint nach den ersten Starts.</translation>
+    </message>
+    <message>
+        <source>Top template trend: %1 | momentum %2</source>
+        <translation>Trend der Top-Vorlage: %1 | Schwung %2</translation>
+    </message>
+    <message>
+        <source>Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)</source>
+        <translation>Branchenanalyse: Top-Branche %1 (%2 % Conversion) | Top-Kampagnenart %3 (%4 % Conversion)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Campaign dashboard: %n pack(s) | last campaign %1 | variants %2</source>
+        <translation>
+            <numerusform>Kampagnen-Dashboard: %n Paket | letzte Kampagne %1 | Varianten %2</numerusform>
+            <numerusform>Kampagnen-Dashboard: %n Pakete | letzte Kampagne %1 | Varianten %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not started yet</source>
+        <translation>noch nicht gestartet</translation>
+    </message>
+    <message>
+        <source>No template data yet</source>
+        <translation>Noch keine Vorlagendaten</translation>
+    </message>
+    <message>
+        <source>No conversion data yet</source>
+        <translation>Noch keine Conversion-Daten</translation>
+    </message>
+    <message>
+        <source>%1% for %2</source>
+        <translation>%1 % für %2</translation>
+    </message>
+    <message>
+        <source>collecting data</source>
+        <translation>Daten werden gesammelt</translation>
+    </message>
+    <message>
+        <source>converting this round</source>
+        <translation>konvertiert diese Runde</translation>
+    </message>
+    <message>
+        <source>gaining traction</source>
+        <translation>gewinnt an Fahrt</translation>
+    </message>
+    <message>
+        <source>up and converting</source>
+        <translation>im Aufwind und konvertiert</translation>
+    </message>
+    <message>
+        <source>getting repeat use</source>
+        <translation>wird wiederholt genutzt</translation>
+    </message>
+    <message>
+        <source>first wins</source>
+        <translation>erste Erfolge</translation>
+    </message>
+    <message>
+        <source>warming up</source>
+        <translation>kommt in Schwung</translation>
+    </message>
+    <message>
+        <source>Campaign Momentum</source>
+        <translation>Kampagnen-Schwung</translation>
+    </message>
+    <message>
+        <source>growing</source>
+        <translation>wachsend</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>am Anfang</translation>
+    </message>
+    <message>
+        <source>Open Campaign Packs</source>
+        <translation>Kampagnenpakete öffnen</translation>
+    </message>
+    <message>
+        <source>Top template: %1</source>
+        <translation>Top-Vorlage: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>Export Activity</source>
+        <translation>Export-Aktivität</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>Open Publish History</source>
+        <translation>Veröffentlichungsverlauf öffnen</translation>
+    </message>
+    <message>
+        <source>Recent conversion: %1</source>
+        <translation>Letzte Conversion: %1</translation>
+    </message>
+    <message>
+        <source>Template Wins</source>
+        <translation>Erfolgreiche Vorlagen</translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)
+%1 variants
+Trend: %2</source>
+        <translation>
+            <numerusform>%n Paket
+%1 Varianten
+Trend: %2</numerusform>
+            <numerusform>%n Pakete
+%1 Varianten
+Trend: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 guided exports
+%n latest output(s)
+Trend: %2</source>
+        <translation>
+            <numerusform>%1 geführte Exporte
+%n neueste Ausgabe
+Trend: %2</numerusform>
+            <numerusform>%1 geführte Exporte
+%n neueste Ausgaben
+Trend: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n template(s) could not be read and are left out of the library:
+%1</source>
+        <translation>
+            <numerusform>%n Vorlage konnte nicht gelesen werden und fehlt in der Bibliothek:
+%1</numerusform>
+            <numerusform>%n Vorlagen konnten nicht gelesen werden und fehlen in der Bibliothek:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Markenprofil vollständig: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardTileRow</name>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Lieblingsvorlagen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopInteraction</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditScope</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAiController</name>
+    <message>
+        <source>Generate Image</source>
+        <translation>Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>Enter a prompt first.</source>
+        <translation>Geben Sie zuerst einen Prompt ein.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Hinweis: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAiToolsController</name>
+    <message>
+        <source>Generate Image</source>
+        <translation>Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>Apply Headline</source>
+        <translation>Überschrift übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply Call to Action</source>
+        <translation>Handlungsaufforderung übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 Failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorBrandController</name>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Markenelemente übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation>Marke anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCanvasController</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>EditorClipboardController</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Import Publisher File (.pub)</source>
+        <translation>Publisher-Datei importieren (.pub)</translation>
+    </message>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Arbeitsfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Als JPG exportieren</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export Print PDF</source>
+        <translation>Als Druck-PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Bulk Create...</source>
+        <translation>Serienerstellung...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppieren</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Gruppierung aufheben</translation>
+    </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation>Marke anwenden</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Markenelemente übernehmen</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Rectangle</source>
+        <translation>Rechteck hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Ellipse</source>
+        <translation>Ellipse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Linie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Arrow</source>
+        <translation>Pfeil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>Bild importieren</translation>
+    </message>
+    <message>
+        <source>Import SVG</source>
+        <translation>SVG importieren</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation>Seite duplizieren</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Restore Latest Autosave</source>
+        <translation>Letzte automatische Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Run Autosave Now</source>
+        <translation>Jetzt automatisch sichern</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>Remove Background from Selected Image</source>
+        <translation>Hintergrund des ausgewählten Bildes entfernen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Replace Selected Image</source>
+        <translation>Ausgewähltes Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Crop Selected Image</source>
+        <translation>Ausgewähltes Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Anordnen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Middle</source>
+        <translation>Mittig ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Toggle Section Lock</source>
+        <translation>Abschnitt sperren/entsperren</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Toggle Visible</source>
+        <translation>Ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Lock</source>
+        <translation>Sperren/entsperren</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Marken-Setup prüfen</translation>
+    </message>
+    <message>
+        <source>Review Asset Recovery</source>
+        <translation>Dateiwiederherstellung prüfen</translation>
+    </message>
+    <message>
+        <source>First Export Pack</source>
+        <translation>Erstes Exportpaket</translation>
+    </message>
+    <message>
+        <source>Run Campaign Clone</source>
+        <translation>Kampagne klonen</translation>
+    </message>
+    <message>
+        <source>Show First-Project Checklist</source>
+        <translation>Checkliste fürs erste Projekt</translation>
+    </message>
+    <message>
+        <source>Show Publish Checklist</source>
+        <translation>Checkliste vor dem Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Show Publish History</source>
+        <translation>Veröffentlichungsverlauf</translation>
+    </message>
+    <message>
+        <source>Send to Creator Studio</source>
+        <translation>An Creator Studio senden</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Remove BG</source>
+        <translation>Hintergrund weg</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Hochskalieren</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>%1 Failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Nach vorne</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Show or Hide</source>
+        <translation>Ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Lock or Unlock</source>
+        <translation>Sperren oder entsperren</translation>
+    </message>
+    <message>
+        <source>Lock or Unlock Section</source>
+        <translation>Abschnitt sperren oder entsperren</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Import Publisher File</source>
+        <translation>Publisher-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>2× hochskalieren</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Mit KI-Modell hochskalieren</translation>
+    </message>
+    <message>
+        <source>Hide Tips</source>
+        <translation>Tipps ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCreatorStudioController</name>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Create at least one export or preview first so there is something to hand off.</source>
+        <translation>Erstellen Sie zuerst mindestens einen Export oder eine Vorschau, damit es etwas zu übergeben gibt.</translation>
+    </message>
+    <message>
+        <source>That history row does not have usable exported images to hand off yet.</source>
+        <translation>Dieser Verlaufseintrag hat noch keine verwendbaren exportierten Bilder zum Übergeben.</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Bewegte Fortsetzung für %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCropController</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Select an image layer first.</source>
+        <translation>Wählen Sie zuerst eine Bildebene aus.</translation>
+    </message>
+    <message>
+        <source>This picture cannot be cropped while its layer is hidden or locked, or its file is missing.</source>
+        <translation>Dieses Bild kann nicht zugeschnitten werden, solange seine Ebene ausgeblendet oder gesperrt ist oder seine Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>Crop: drag the picture to move it in its frame, drag a corner to zoom. Enter or Esc when done.</source>
+        <translation>Zuschneiden: Bild ziehen, um es im Rahmen zu verschieben, an einer Ecke ziehen zum Zoomen. Eingabe oder Esc zum Beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorExportController</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Als JPG exportieren</translation>
+    </message>
+    <message>
+        <source>JPG Files (*.jpg *.jpeg)</source>
+        <translation>JPG-Dateien (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, ready for an offset press.</source>
+        <translation>Die Farben sind CMYK (PDF/X-4) mit eingebettetem Druckprofil als Ausgabebedingung – bereit für den Offsetdruck.</translation>
+    </message>
+    <message>
+        <source>Colours are RGB. Digital and short-run printers accept this; an offset press asking for CMYK plates will convert on their side.</source>
+        <translation>Die Farben sind RGB. Digital- und Kleinauflagendruckereien nehmen das an; eine Offsetdruckerei, die CMYK-Platten braucht, wandelt selbst um.</translation>
+    </message>
+    <message>
+        <source>Export Print PDF</source>
+        <translation>Als Druck-PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Print PDF Ready</source>
+        <translation>Druck-PDF fertig</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Exportordner öffnen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
+        <translation>
+            <numerusform>%n Seite mit %1 dpi, %2 mm Beschnitt und Schnittmarken exportiert, auf einem druckfertigen Bogen mit 6 mm Infobereich.</numerusform>
+            <numerusform>%n Seiten mit %1 dpi, %2 mm Beschnitt und Schnittmarken exportiert, auf einem druckfertigen Bogen mit 6 mm Infobereich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks.</source>
+        <translation>
+            <numerusform>%n Seite mit %1 dpi, %2 mm Beschnitt und Schnittmarken exportiert.</numerusform>
+            <numerusform>%n Seiten mit %1 dpi, %2 mm Beschnitt und Schnittmarken exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed, on a press-ready sheet with a 6mm slug.</source>
+        <translation>
+            <numerusform>%n Seite mit %1 dpi und %2 mm Beschnitt exportiert, auf einem druckfertigen Bogen mit 6 mm Infobereich.</numerusform>
+            <numerusform>%n Seiten mit %1 dpi und %2 mm Beschnitt exportiert, auf einem druckfertigen Bogen mit 6 mm Infobereich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed.</source>
+        <translation>
+            <numerusform>%n Seite mit %1 dpi und %2 mm Beschnitt exportiert.</numerusform>
+            <numerusform>%n Seiten mit %1 dpi und %2 mm Beschnitt exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>%1 wird exportiert …</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorExportDialogController</name>
+    <message>
+        <source>Export Pack Failed</source>
+        <translation>Exportpaket fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>Exportordner wählen</translation>
+    </message>
+    <message>
+        <source>Export Pack</source>
+        <translation>Exportpaket</translation>
+    </message>
+    <message>
+        <source>No outputs were created. Check that the selected pack has valid size presets.</source>
+        <translation>Es wurde nichts erstellt. Prüfen Sie, ob das gewählte Paket gültige Formatvorgaben hat.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorFileController</name>
+    <message>
+        <source>Choose Parent Folder</source>
+        <translation>Übergeordneten Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Maquetra keeps each project in its own folder. Choose where to put this one; your pictures are copied into it.</source>
+        <translation>Maquetra legt jedes Projekt in einem eigenen Ordner ab. Wählen Sie, wohin dieses kommt; Ihre Bilder werden hineinkopiert.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>EditorHistoryController</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorInsertController</name>
+    <message>
+        <source>SVG Files (*.svg)</source>
+        <translation>SVG-Dateien (*.svg)</translation>
+    </message>
+    <message>
+        <source>Insert Asset Failed</source>
+        <translation>Einfügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <source>Choose SVG</source>
+        <translation>SVG wählen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>Element einfügen fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorJobsController</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The task was cancelled.</source>
+        <translation>Die Aufgabe wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayerController</name>
+    <message>
+        <source>Group Layers</source>
+        <translation>Ebenen gruppieren</translation>
+    </message>
+    <message>
+        <source>Select two or more layers to group them. Hold Ctrl or Shift to add to a selection.</source>
+        <translation>Wählen Sie zwei oder mehr Ebenen aus, um sie zu gruppieren. Mit Strg oder Umschalt erweitern Sie die Auswahl.</translation>
+    </message>
+    <message>
+        <source>Grouped %1 layers as &apos;%2&apos;.</source>
+        <translation>%1 Ebenen als „%2“ gruppiert.</translation>
+    </message>
+    <message>
+        <source>Ungroup Layers</source>
+        <translation>Gruppierung aufheben</translation>
+    </message>
+    <message>
+        <source>The selection is not grouped.</source>
+        <translation>Die Auswahl ist nicht gruppiert.</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Select an image layer first.</source>
+        <translation>Wählen Sie zuerst eine Bildebene aus.</translation>
+    </message>
+    <message>
+        <source>Choose Replacement Image</source>
+        <translation>Ersatzbild wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ungrouped %n group(s).</source>
+        <translation>
+            <numerusform>%n Gruppe aufgelöst.</numerusform>
+            <numerusform>%n Gruppen aufgelöst.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorPageController</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <source>A project needs at least one page.</source>
+        <translation>Ein Projekt braucht mindestens eine Seite.</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos; and everything on it? This can be undone with Undo.</source>
+        <translation>„%1“ mit allem darauf löschen? Das lässt sich mit „Rückgängig“ zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation>Seite duplizieren</translation>
+    </message>
+    <message>
+        <source>Move Page</source>
+        <translation>Seite verschieben</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Seite umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPropertiesController</name>
+    <message>
+        <source>Apply Properties Failed</source>
+        <translation>Eigenschaften übernehmen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Selected Text Failed</source>
+        <translation>Textauswahl fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPubImportController</name>
+    <message>
+        <source>Import Publisher File</source>
+        <translation>Publisher-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Could not read that file:
+
+</source>
+        <translation>Diese Datei konnte nicht gelesen werden:
+
+</translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub)</source>
+        <translation>Publisher-Dateien (*.pub)</translation>
+    </message>
+    <message>
+        <source>This replaces everything in the current project. Continue?</source>
+        <translation>Damit wird alles im aktuellen Projekt ersetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Import failed:
+
+</source>
+        <translation>Import fehlgeschlagen:
+
+</translation>
+    </message>
+    <message>
+        <source>Publisher File Imported</source>
+        <translation>Publisher-Datei importiert</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert …</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPublishingController</name>
+    <message>
+        <source>That project folder could not be found anymore.</source>
+        <translation>Dieser Projektordner ist nicht mehr auffindbar.</translation>
+    </message>
+    <message>
+        <source>Ready to publish.</source>
+        <translation>Bereit zum Veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>Publish Checklist</source>
+        <translation>Checkliste vor dem Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>First Export Pack</source>
+        <translation>Erstes Exportpaket</translation>
+    </message>
+    <message>
+        <source>Re-lay out the design for each size?</source>
+        <translation>Das Design für jedes Format neu anordnen?</translation>
+    </message>
+    <message>
+        <source>Run Campaign Clone</source>
+        <translation>Kampagne klonen</translation>
+    </message>
+    <message>
+        <source>No saved campaign definitions are available yet.</source>
+        <translation>Es gibt noch keine gespeicherten Kampagnen.</translation>
+    </message>
+    <message>
+        <source>Choose Campaign Folder</source>
+        <translation>Kampagnenordner wählen</translation>
+    </message>
+    <message>
+        <source>Re-lay out each copy for its size?</source>
+        <translation>Jede Kopie für ihr Format neu anordnen?</translation>
+    </message>
+    <message>
+        <source>Campaign</source>
+        <translation>Kampagne</translation>
+    </message>
+    <message>
+        <source>Re-Export Failed</source>
+        <translation>Erneuter Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Projekt wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Erneut exportieren</translation>
+    </message>
+    <message>
+        <source>%1
+Click to select the layer.</source>
+        <translation>%1
+Klicken, um die Ebene auszuwählen.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorRecoveryController</name>
+    <message>
+        <source>Asset Recovery</source>
+        <translation>Dateiwiederherstellung</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>No autosave found for &apos;%1&apos; yet.</source>
+        <translation>Für „%1“ gibt es noch keine automatische Sicherung.</translation>
+    </message>
+    <message>
+        <source>Latest autosave restored for &apos;%1&apos;.</source>
+        <translation>Letzte automatische Sicherung für „%1“ wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Autosaved %1</source>
+        <translation>Automatisch gesichert um %1</translation>
+    </message>
+    <message>
+        <source>Replace the current design with the autosaved version from %1?</source>
+        <translation>Das aktuelle Design durch die automatisch gesicherte Fassung von %1 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Restore Autosave</source>
+        <translation>Automatische Sicherung wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTemplateController</name>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Add as new page</source>
+        <translation>Als neue Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadiness</name>
+    <message numerus="yes">
+        <source>Campaign export will create %n size(s) for review.</source>
+        <translation>
+            <numerusform>Der Kampagnenexport erstellt %n Format zur Prüfung.</numerusform>
+            <numerusform>Der Kampagnenexport erstellt %n Formate zur Prüfung.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportReview</name>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas, subfolders.</source>
+        <translation>
+            <numerusform>Export-Check: bereit für %n Format: %1, dazu Originalgröße und Unterordner.</numerusform>
+            <numerusform>Export-Check: bereit für %n Formate: %1, dazu Originalgröße und Unterordner.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas.</source>
+        <translation>
+            <numerusform>Export-Check: bereit für %n Format: %1, dazu Originalgröße.</numerusform>
+            <numerusform>Export-Check: bereit für %n Formate: %1, dazu Originalgröße.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus subfolders.</source>
+        <translation>
+            <numerusform>Export-Check: bereit für %n Format: %1, dazu Unterordner.</numerusform>
+            <numerusform>Export-Check: bereit für %n Formate: %1, dazu Unterordner.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1.</source>
+        <translation>
+            <numerusform>Export-Check: bereit für %n Format: %1.</numerusform>
+            <numerusform>Export-Check: bereit für %n Formate: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review copy, image quality, and brand styling before you publish this campaign set.</source>
+        <translation>Prüfen Sie Texte, Bildqualität und Markenauftritt, bevor Sie dieses Kampagnenset veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>Export warning: transparent background only applies to PNG files.</source>
+        <translation>Export-Hinweis: Ein transparenter Hintergrund gilt nur für PNG-Dateien.</translation>
+    </message>
+    <message>
+        <source>Single export mode creates one review file. Use an export pack when you want a safer multi-size channel set.</source>
+        <translation>Der Einzelexport erstellt eine Datei zur Prüfung. Nutzen Sie ein Exportpaket, wenn Sie ein sicheres Set in mehreren Formaten für Ihre Kanäle möchten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with care: %n item(s) need attention before you publish.</source>
+        <translation>
+            <numerusform>Export mit Vorsicht: %n Punkt braucht Ihre Aufmerksamkeit, bevor Sie veröffentlichen.</numerusform>
+            <numerusform>Export mit Vorsicht: %n Punkte brauchen Ihre Aufmerksamkeit, bevor Sie veröffentlichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Hindernis: </translation>
+    </message>
+    <message>
+        <source>Export ready.</source>
+        <translation>Bereit zum Export.</translation>
+    </message>
+    <message>
+        <source>Export ready with warnings.</source>
+        <translation>Bereit zum Export, mit Hinweisen.</translation>
+    </message>
+    <message>
+        <source>No known blockers. Your file(s) are ready for review, approval, and publishing.</source>
+        <translation>Keine bekannten Hindernisse. Ihre Dateien sind bereit zur Prüfung, Freigabe und Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Hinweis: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with %n open item(s)?</source>
+        <translation>
+            <numerusform>Mit %n offenen Punkt exportieren?</numerusform>
+            <numerusform>Mit %n offenen Punkten exportieren?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteTemplatesSection</name>
+    <message>
+        <source>Run Campaign</source>
+        <translation>Kampagne starten</translation>
+    </message>
+</context>
+<context>
+    <name>HomeOnboardingSections</name>
+    <message>
+        <source>Start from an example</source>
+        <translation>Mit einem Beispiel starten</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>Sample Starters</source>
+        <translation>Beispielvorlagen</translation>
+    </message>
+    <message>
+        <source>Open a polished starter to see what a strong small-business promo workflow looks like before you customize your own.</source>
+        <translation>Öffnen Sie eine ausgefeilte Vorlage und sehen Sie, wie eine starke Werbeaktion für kleine Unternehmen entsteht, bevor Sie Ihre eigene gestalten.</translation>
+    </message>
+    <message>
+        <source>Business Quick Starts</source>
+        <translation>Schnellstart nach Branche</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profiles</source>
+        <translation>Beispiel-Markenprofile</translation>
+    </message>
+    <message>
+        <source>Sample Projects</source>
+        <translation>Beispielprojekte</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCommands</name>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned center.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene zentriert ausgerichtet.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen zentriert ausgerichtet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned right.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene rechts ausgerichtet.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen rechts ausgerichtet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned top.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene oben ausgerichtet.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen oben ausgerichtet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned middle.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene mittig ausgerichtet.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen mittig ausgerichtet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned bottom.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene unten ausgerichtet.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen unten ausgerichtet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned left.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene links ausgerichtet.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen links ausgerichtet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed horizontally.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene horizontal verteilt.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen horizontal verteilt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed vertically.</source>
+        <translation>
+            <numerusform>Ausrichtung: %n Ebene vertikal verteilt.</numerusform>
+            <numerusform>Ausrichtung: %n Ebenen vertikal verteilt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; locked (%n layer(s)).</source>
+        <translation>
+            <numerusform>Abschnitte: „%1“ gesperrt (%n Ebene).</numerusform>
+            <numerusform>Abschnitte: „%1“ gesperrt (%n Ebenen).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; unlocked (%n layer(s)).</source>
+        <translation>
+            <numerusform>Abschnitte: „%1“ entsperrt (%n Ebene).</numerusform>
+            <numerusform>Abschnitte: „%1“ entsperrt (%n Ebenen).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Nächster Schritt: Vervollständigen Sie Ihr Markenprofil, damit Vorlagen Ihre Farben, Ihren Namen und Ihr Logo sauber übernehmen.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Markenprofil vervollständigen</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Nächster Schritt: Beginnen Sie mit einer markenfertigen Vorlage, damit Sie ein ausgefeiltes Layout haben, bevor Sie Details bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Markenfertiges Projekt starten</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Nächster Schritt: Exportieren Sie Ihre erste fertige Grafik, um Format, Text und Bildqualität zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Erste Grafik exportieren</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Nächster Schritt: Erstellen Sie Kampagnenvarianten, damit aus einem Design ein wiederverwendbares Content-Paket für mehrere Kanäle wird.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Geführtes Projekt fortsetzen</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>Ihr Unternehmen</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Nächster Schritt: Nutzen Sie eine bewährte Vorlage oder einen Favoriten und veröffentlichen Sie die nächste Markenkampagne für %1 noch schneller.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Lieblingsvorlagen öffnen</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marke bereit</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Vorlage gewählt</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Inhalte angepasst</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Exportpaket bereit</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Mitgelieferte Beispielvorlagen erscheinen hier, sobald Vorlagen für Unternehmen verfügbar sind.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyApplication</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Rename Layer</source>
+        <translation>Ebene umbenennen</translation>
+    </message>
+    <message>
+        <source>Change Section</source>
+        <translation>Abschnitt ändern</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Text Style</source>
+        <translation>Textstil ändern</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Schriftgröße ändern</translation>
+    </message>
+    <message>
+        <source>Change Alignment</source>
+        <translation>Ausrichtung ändern</translation>
+    </message>
+    <message>
+        <source>Change Line Height</source>
+        <translation>Zeilenhöhe ändern</translation>
+    </message>
+    <message>
+        <source>Change Padding</source>
+        <translation>Innenabstand ändern</translation>
+    </message>
+    <message>
+        <source>Change Paragraph Gap</source>
+        <translation>Absatzabstand ändern</translation>
+    </message>
+    <message>
+        <source>Change Letter Spacing</source>
+        <translation>Zeichenabstand ändern</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Change Fill</source>
+        <translation>Füllung ändern</translation>
+    </message>
+    <message>
+        <source>Change Gradient</source>
+        <translation>Verlauf ändern</translation>
+    </message>
+    <message>
+        <source>Change Corner Radius</source>
+        <translation>Eckenradius ändern</translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation>Rahmen ändern</translation>
+    </message>
+    <message>
+        <source>Change Shadow</source>
+        <translation>Schatten ändern</translation>
+    </message>
+    <message>
+        <source>Change Icon Colour</source>
+        <translation>Symbolfarbe ändern</translation>
+    </message>
+    <message>
+        <source>Change Crop</source>
+        <translation>Zuschnitt ändern</translation>
+    </message>
+    <message>
+        <source>Change Shape</source>
+        <translation>Form ändern</translation>
+    </message>
+    <message>
+        <source>Change Line</source>
+        <translation>Linie ändern</translation>
+    </message>
+    <message>
+        <source>Change Background</source>
+        <translation>Hintergrund ändern</translation>
+    </message>
+    <message>
+        <source>Change Properties</source>
+        <translation>Eigenschaften ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PubBatch</name>
+    <message numerus="yes">
+        <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
+        <translation>
+            <numerusform>%n Datei: %1 umgewandelt, %2 mit Einschränkungen, %3 fehlgeschlagen</numerusform>
+            <numerusform>%n Dateien: %1 umgewandelt, %2 mit Einschränkungen, %3 fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecentExportsSection</name>
+    <message>
+        <source>Recent Export Folders</source>
+        <translation>Letzte Exportordner</translation>
+    </message>
+    <message>
+        <source>Recent exported files with previews will appear here after the first export.</source>
+        <translation>Ihre zuletzt exportierten Dateien erscheinen hier mit Vorschau, sobald Sie zum ersten Mal exportiert haben.</translation>
+    </message>
+    <message>
+        <source>Your recent export folders will show up here after the first export.</source>
+        <translation>Ihre letzten Exportordner erscheinen hier, sobald Sie zum ersten Mal exportiert haben.</translation>
+    </message>
+    <message>
+        <source>Export dashboard: %1 files | PNG %2 | JPG %3 | PDF %4 | latest previews %5</source>
+        <translation>Export-Dashboard: %1 Dateien | PNG %2 | JPG %3 | PDF %4 | neueste Vorschauen %5</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Move this pin left</source>
+        <translation>Diese Anheftung nach links schieben</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Move this pin right</source>
+        <translation>Diese Anheftung nach rechts schieben</translation>
+    </message>
+    <message>
+        <source>Pin Export Failed</source>
+        <translation>Anheften fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n export(s)</source>
+        <translation>
+            <numerusform>%1
+%n Export</numerusform>
+            <numerusform>%1
+%n Exporte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateLabels</name>
+    <message>
+        <source>%1 [Brand Ready]</source>
+        <translation>%1 [Markenfertig]</translation>
+    </message>
+</context>
+<context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Niedrigster Vorlagenkontrast: %1 auf %2 erreicht %3 (nötig sind %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Niedrigster Vorlagenkontrast: %1 auf %2 erreicht %3; nötig sind %4. „Marke anwenden“ passt solchen Text auf %5 an.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Text der Handlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Handlungsaufforderung</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder:
+%1</source>
+        <translation>Kein Programm auf diesem Computer konnte den Ordner öffnen:
+%1</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::AIPanel</name>
+    <message>
+        <source>Prompt or text input</source>
+        <translation>Prompt oder Text</translation>
+    </message>
+    <message>
+        <source>Run Selected AI Tool</source>
+        <translation>Gewähltes KI-Werkzeug ausführen</translation>
+    </message>
+    <message>
+        <source>AI Tools</source>
+        <translation>KI-Werkzeuge</translation>
+    </message>
+    <message>
+        <source>What a tool suggests, and its notes, shows here.</source>
+        <translation>Hier erscheinen die Vorschläge eines Werkzeugs und seine Hinweise.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::AssetPanel</name>
+    <message>
+        <source>Assets</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Insert Selected Asset</source>
+        <translation>Gewähltes Medium einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandApplyPreviewDialog</name>
+    <message>
+        <source>✓ Pass (needs %1)</source>
+        <translation>✓ Bestanden (braucht %1)</translation>
+    </message>
+    <message>
+        <source>✗ Fail (needs %1): Apply Brand uses %2 (%3)</source>
+        <translation>✗ Nicht bestanden (braucht %1): „Marke anwenden“ nutzt %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Brand Preview</source>
+        <translation>Markenvorschau</translation>
+    </message>
+    <message>
+        <source>Review the generated brand roles before applying them to the canvas.</source>
+        <translation>Prüfen Sie die erzeugten Markenrollen, bevor Sie sie auf die Arbeitsfläche übernehmen.</translation>
+    </message>
+    <message>
+        <source>How text reads on the roles behind it in templates:</source>
+        <translation>So liest sich Text auf den Rollen dahinter in Vorlagen:</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
+        <translation>Text der Handlungsaufforderung: %1 | Fließtext: %2</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Handlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Text der Handlungsaufforderung</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Fließtextfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandKitCard</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Edit brand</source>
+        <translation>Marke bearbeiten</translation>
+    </message>
+    <message>
+        <source>Brand kit</source>
+        <translation>Markenkit</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>Ihr Unternehmen</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandProfileDialog</name>
+    <message>
+        <source>Brand Profile</source>
+        <translation>Markenprofil</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Business type</source>
+        <translation>Branche</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Slogan</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Extract Colors</source>
+        <translation>Farben übernehmen</translation>
+    </message>
+    <message>
+        <source>Logo path</source>
+        <translation>Logo-Pfad</translation>
+    </message>
+    <message>
+        <source>Style preset</source>
+        <translation>Stilvorgabe</translation>
+    </message>
+    <message>
+        <source>Logo color extraction is available.</source>
+        <translation>Farben können aus dem Logo übernommen werden.</translation>
+    </message>
+    <message>
+        <source>Install the palette-extraction component to extract colors from a logo automatically.</source>
+        <translation>Installieren Sie die Komponente zur Farbpaletten-Erkennung, um Farben automatisch aus einem Logo zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Role preview</source>
+        <translation>Rollenvorschau</translation>
+    </message>
+    <message>
+        <source>Brand readiness</source>
+        <translation>Markenbereitschaft</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Logo wählen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg *.webp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.svg *.webp)</translation>
+    </message>
+    <message>
+        <source>Choose a logo image first.</source>
+        <translation>Wählen Sie zuerst ein Logobild.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1%
+%2</source>
+        <translation>Markenbereitschaft: %1 %
+%2</translation>
+    </message>
+    <message>
+        <source>Strength: </source>
+        <translation>Stärke: </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Hindernis: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Hinweis: </translation>
+    </message>
+    <message>
+        <source>Brand setup is ready to apply across templates and exports.</source>
+        <translation>Ihre Marke ist bereit für alle Vorlagen und Exporte.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Primärfarbe</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Sekundärfarbe</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BulkCreateDialog</name>
+    <message>
+        <source>Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)</source>
+        <translation>Tabellen (*.csv *.tsv *.txt *.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Done, with problems</source>
+        <translation>Fertig, mit Problemen</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Bulk Create</source>
+        <translation>Serienerstellung</translation>
+    </message>
+    <message>
+        <source>No table chosen</source>
+        <translation>Keine Tabelle gewählt</translation>
+    </message>
+    <message>
+        <source>Choose Table...</source>
+        <translation>Tabelle wählen...</translation>
+    </message>
+    <message>
+        <source>Placeholders in the design</source>
+        <translation>Platzhalter im Design</translation>
+    </message>
+    <message>
+        <source>Placeholder</source>
+        <translation>Platzhalter</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Übernimmt</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Columns of the table</source>
+        <translation>Spalten der Tabelle</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Link picture layers to columns</source>
+        <translation>Bildebenen mit Spalten verknüpfen</translation>
+    </message>
+    <message>
+        <source>Picture layer</source>
+        <translation>Bildebene</translation>
+    </message>
+    <message>
+        <source>Preview row on the canvas</source>
+        <translation>Zeile zur Vorschau auf der Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>PDF-Dokumente</translation>
+    </message>
+    <message>
+        <source>Print PDFs (bleed and crop marks)</source>
+        <translation>Druck-PDFs (Beschnitt und Schnittmarken)</translation>
+    </message>
+    <message>
+        <source>Project folders</source>
+        <translation>Projektordner</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Skip rows with problems (otherwise they are created with the placeholder kept)</source>
+        <translation>Zeilen mit Problemen überspringen (sonst werden sie mit dem Platzhalter erstellt)</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose Table</source>
+        <translation>Tabelle wählen</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>(not linked)</source>
+        <translation>(nicht verknüpft)</translation>
+    </message>
+    <message>
+        <source>Page background</source>
+        <translation>Seitenhintergrund</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (Seite %1)</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>Keine solche Spalte</translation>
+    </message>
+    <message>
+        <source>(column %1, no name)</source>
+        <translation>(Spalte %1, ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Create %1 Designs</source>
+        <translation>%1 Designs erstellen</translation>
+    </message>
+    <message>
+        <source>Row %1 is complete.</source>
+        <translation>Zeile %1 ist vollständig.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder the designs go to.</source>
+        <translation>Wählen Sie den Ordner für die Designs.</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Creating %1 of %2: %3</source>
+        <translation>Erstelle %1 von %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n row(s)</source>
+        <translation>
+            <numerusform>%1, %n Zeile</numerusform>
+            <numerusform>%1, %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n design(s): %1 complete, %2 with problems, %3 skipped, %4 failed.</source>
+        <translation>
+            <numerusform>%n Design erstellt: %1 vollständig, %2 mit Problemen, %3 übersprungen, %4 fehlgeschlagen.</numerusform>
+            <numerusform>%n Designs erstellt: %1 vollständig, %2 mit Problemen, %3 übersprungen, %4 fehlgeschlagen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CampaignManagerDialog</name>
+    <message>
+        <source>Campaign Manager</source>
+        <translation>Kampagnenverwaltung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Use case</source>
+        <translation>Einsatzzweck</translation>
+    </message>
+    <message>
+        <source>Pack sizes</source>
+        <translation>Paketformate</translation>
+    </message>
+    <message>
+        <source>Business type</source>
+        <translation>Branche</translation>
+    </message>
+    <message>
+        <source>Edit saved campaign packs</source>
+        <translation>Gespeicherte Kampagnenpakete bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Campaign</source>
+        <translation>Neue Kampagne</translation>
+    </message>
+    <message>
+        <source>Instagram Post</source>
+        <translation>Instagram-Post</translation>
+    </message>
+    <message>
+        <source>Facebook Link</source>
+        <translation>Facebook-Link</translation>
+    </message>
+    <message>
+        <source>Custom campaign</source>
+        <translation>Eigene Kampagne</translation>
+    </message>
+    <message>
+        <source>Campaign</source>
+        <translation>Kampagne</translation>
+    </message>
+    <message>
+        <source>%1 Copy</source>
+        <translation>%1 Kopie</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CollapsibleSection</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Aufgeklappt</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Zugeklappt</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ColourSwatchButton</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Choose Colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ContextBar</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Rahmenstärke</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Eckenradius</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Bildausschnitt</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CreateDesignSection</name>
+    <message>
+        <source>%1×%2 px</source>
+        <translation>%1×%2 px</translation>
+    </message>
+    <message>
+        <source>%1 · %2 px · %3</source>
+        <translation>%1 · %2 px · %3</translation>
+    </message>
+    <message>
+        <source>Previous sizes</source>
+        <translation>Zuletzt genutzte Formate</translation>
+    </message>
+    <message>
+        <source>More sizes</source>
+        <translation>Weitere Formate</translation>
+    </message>
+    <message>
+        <source>Create a design</source>
+        <translation>Design erstellen</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigenes Format</translation>
+    </message>
+    <message>
+        <source>Any width and height, in pixels, millimetres or inches</source>
+        <translation>Beliebige Breite und Höhe, in Pixeln, Millimetern oder Zoll</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Beliebiges Format</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CreatorStudioWindow</name>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>Export Slideshow</source>
+        <translation>Diashow exportieren</translation>
+    </message>
+    <message>
+        <source>Generate Clip</source>
+        <translation>Clip erzeugen</translation>
+    </message>
+    <message>
+        <source>Select a generated image to preview it here.</source>
+        <translation>Wählen Sie ein erzeugtes Bild aus, um es hier anzusehen.</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Project Outline</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Character Library</source>
+        <translation>Figurenbibliothek</translation>
+    </message>
+    <message>
+        <source>Shot Planner</source>
+        <translation>Szenenplaner</translation>
+    </message>
+    <message>
+        <source>Local Models</source>
+        <translation>Lokale Modelle</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Image Model</source>
+        <translation>Bildmodell</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Describe the scene, subject, style, lens, lighting, and mood.</source>
+        <translation>Beschreiben Sie Szene, Motiv, Stil, Objektiv, Licht und Stimmung.</translation>
+    </message>
+    <message>
+        <source>Run Local Generation</source>
+        <translation>Auf diesem Computer erzeugen</translation>
+    </message>
+    <message>
+        <source>Save Project Snapshot</source>
+        <translation>Projektstand speichern</translation>
+    </message>
+    <message>
+        <source>Output Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Movie Builder</source>
+        <translation>Filmerstellung</translation>
+    </message>
+    <message>
+        <source>Shots in Slideshow Order</source>
+        <translation>Szenen in Diashow-Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Include this shot in slideshow export</source>
+        <translation>Diese Szene in den Diashow-Export aufnehmen</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Use Shot</source>
+        <translation>Szene verwenden</translation>
+    </message>
+    <message>
+        <source>Title Card</source>
+        <translation>Titelkarte</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>Apply Shot Text</source>
+        <translation>Szenentext übernehmen</translation>
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation>Ken-Burns-Bewegung</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Harter Schnitt</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Seconds per shot</source>
+        <translation>Sekunden pro Szene</translation>
+    </message>
+    <message>
+        <source>Title card seconds</source>
+        <translation>Sekunden für die Titelkarte</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Übergang</translation>
+    </message>
+    <message>
+        <source>How pictures take a frame of a chosen size: designs shown whole, photos covering it; every picture covering it; or every picture whole</source>
+        <translation>Wie Bilder einen Rahmen der gewählten Größe füllen: Designs ganz sichtbar, Fotos randlos füllend; alle Bilder füllend; oder alle Bilder ganz sichtbar</translation>
+    </message>
+    <message>
+        <source>Output Size</source>
+        <translation>Ausgabegröße</translation>
+    </message>
+    <message>
+        <source>Generate Clip from Selected Shot</source>
+        <translation>Clip aus gewählter Szene erzeugen</translation>
+    </message>
+    <message>
+        <source>Exported Videos</source>
+        <translation>Exportierte Videos</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Vorschau nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>New project ready</source>
+        <translation>Neues Projekt bereit</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Open Creator Studio Project</source>
+        <translation>Creator-Studio-Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Open Project Failed</source>
+        <translation>Projekt öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Enter a prompt first.</source>
+        <translation>Geben Sie zuerst einen Prompt ein.</translation>
+    </message>
+    <message>
+        <source>A generation job is already running.</source>
+        <translation>Es wird bereits ein Bild erzeugt.</translation>
+    </message>
+    <message>
+        <source>Generate Image Failed</source>
+        <translation>Bild erzeugen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Generating image locally...</source>
+        <translation>Bild wird auf diesem Computer erzeugt...</translation>
+    </message>
+    <message>
+        <source>Generation failed</source>
+        <translation>Erzeugen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Export Slideshow Failed</source>
+        <translation>Diashow-Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Select at least one included shot first.</source>
+        <translation>Wählen Sie zuerst mindestens eine aufgenommene Szene aus.</translation>
+    </message>
+    <message>
+        <source>Exporting slideshow...</source>
+        <translation>Diashow wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Slideshow export cancelled</source>
+        <translation>Diashow-Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>A clip generation job is already running.</source>
+        <translation>Es wird bereits ein Clip erzeugt.</translation>
+    </message>
+    <message>
+        <source>Select a shot first.</source>
+        <translation>Wählen Sie zuerst eine Szene aus.</translation>
+    </message>
+    <message>
+        <source>The selected shot image could not be found.</source>
+        <translation>Das Bild der gewählten Szene wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Generate Clip Failed</source>
+        <translation>Clip erzeugen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Generating local clip from %1...</source>
+        <translation>Clip wird aus %1 erzeugt...</translation>
+    </message>
+    <message>
+        <source>Clip generation failed</source>
+        <translation>Clip erzeugen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Project folder: %1</source>
+        <translation>Projektordner: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Opened project: %1</source>
+        <translation>Geöffnetes Projekt: %1</translation>
+    </message>
+    <message>
+        <source>%1 Creator Studio</source>
+        <translation>%1 Creator Studio</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Bewegte Fortsetzung für %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n Maquetra export(s) into Creator Studio</source>
+        <translation>
+            <numerusform>%n Maquetra-Export in Creator Studio importiert</numerusform>
+            <numerusform>%n Maquetra-Exporte in Creator Studio importiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Generated image: %1</source>
+        <translation>Erzeugtes Bild: %1</translation>
+    </message>
+    <message>
+        <source>Generated image saved to %1</source>
+        <translation>Erzeugtes Bild gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Exported slideshow: %1</source>
+        <translation>Exportierte Diashow: %1</translation>
+    </message>
+    <message>
+        <source>Video exported to %1</source>
+        <translation>Video exportiert nach %1</translation>
+    </message>
+    <message>
+        <source>Generated clip: %1</source>
+        <translation>Erzeugter Clip: %1</translation>
+    </message>
+    <message>
+        <source>Local clip saved to %1</source>
+        <translation>Clip gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Turn your designs and photos into slideshows and short videos, right on this computer.</source>
+        <translation>Machen Sie aus Ihren Designs und Fotos Diashows und kurze Videos – direkt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <translation>Storyboard</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>Coming in a later version: a character, mascot or product that looks the same in every shot, kept from your reference pictures and a fixed style.</source>
+        <translation>Kommt in einer späteren Version: eine Figur, ein Maskottchen oder ein Produkt, das in jeder Szene gleich aussieht – nach Ihren Referenzbildern und einem festen Stil.</translation>
+    </message>
+    <message>
+        <source>Coming in a later version: plan a video shot by shot, with a prompt, a character and notes on camera and mood for each shot.</source>
+        <translation>Kommt in einer späteren Version: ein Video Szene für Szene planen, mit Prompt, Figur und Notizen zu Kamera und Stimmung für jede Szene.</translation>
+    </message>
+    <message>
+        <source>Pictures and clips are made in the background, so you can keep working while they run. What is running shows here.</source>
+        <translation>Bilder und Clips entstehen im Hintergrund, Sie können also weiterarbeiten. Was gerade läuft, sehen Sie hier.</translation>
+    </message>
+    <message>
+        <source>Making a picture from this prompt:
+%1</source>
+        <translation>Ein Bild aus diesem Prompt wird erstellt:
+%1</translation>
+    </message>
+    <message>
+        <source>Make Video Clip</source>
+        <translation>Videoclip erstellen</translation>
+    </message>
+    <message>
+        <source>Video clips are made on this computer by a model kept in:
+%1
+
+Once the model is installed, select a shot and click Make Video Clip to turn its picture into a short moving clip.</source>
+        <translation>Videoclips entstehen auf diesem Computer mit einem Modell aus diesem Ordner:
+%1
+
+Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf „Videoclip erstellen“, um aus ihrem Bild einen kurzen bewegten Clip zu machen.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Hinweis: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::EditorWindow</name>
+    <message>
+        <source>Alignment: drag layers to snap to edges and centers.</source>
+        <translation>Ausrichtung: Ziehen Sie Ebenen, damit sie an Kanten und Mitten einrasten.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Insert Failed</source>
+        <translation>Einfügen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Transparent PNG</source>
+        <translation>Transparentes PNG</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>Maquetra - %1</source>
+        <translation>Maquetra – %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Auswählen: klicken zum Auswählen, ziehen zum Verschieben</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Text: auf die Seite klicken, um einen Text zu setzen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Rechteck: auf der Seite ziehen, um es zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Ellipse: auf der Seite ziehen, um sie zu zeichnen</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Bild: ein Bild zum Platzieren wählen</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>KI: die KI-Werkzeuge zeigen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelle</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Formen, Symbole und Verzierungen suchen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nichts passt zu „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n Element</numerusform>
+            <numerusform>%n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>Die Symbolsammlung ist nicht installiert, daher gibt es nur Formen und Verzierungen.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ExportDialog</name>
+    <message>
+        <source> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</source>
+        <translation> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Export Review</source>
+        <translation>Export prüfen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Transparent background (PNG only)</source>
+        <translation>Transparenter Hintergrund (nur PNG)</translation>
+    </message>
+    <message>
+        <source>JPG quality</source>
+        <translation>JPG-Qualität</translation>
+    </message>
+    <message>
+        <source>Export pack</source>
+        <translation>Exportpaket</translation>
+    </message>
+    <message>
+        <source>Batch sizes</source>
+        <translation>Formate im Paket</translation>
+    </message>
+    <message>
+        <source>Optional batch prefix</source>
+        <translation>Optionales Präfix für das Paket</translation>
+    </message>
+    <message>
+        <source>Filename prefix</source>
+        <translation>Präfix für Dateinamen</translation>
+    </message>
+    <message>
+        <source>Include original canvas size in batch export</source>
+        <translation>Originalgröße der Arbeitsfläche mit exportieren</translation>
+    </message>
+    <message>
+        <source>Create a subfolder per exported size</source>
+        <translation>Einen Unterordner pro exportiertem Format anlegen</translation>
+    </message>
+    <message>
+        <source>Re-lay out for each size</source>
+        <translation>Für jedes Format neu anordnen</translation>
+    </message>
+    <message>
+        <source>Export Now</source>
+        <translation>Jetzt exportieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::FontPicker</name>
+    <message>
+        <source>In This Design</source>
+        <translation>In diesem Design</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; its text shows in &apos;%2&apos;.</source>
+        <translation>Die Schrift „%1“ ist nicht installiert; ihr Text erscheint in „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (fehlt)</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::GetStartedCard</name>
+    <message>
+        <source>Get started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Hide Get started (it stays in the sidebar)</source>
+        <translation>„Erste Schritte“ ausblenden (bleibt in der Seitenleiste)</translation>
+    </message>
+    <message>
+        <source>Create small-business promos and multi-size content packs from one guided brand-first workflow.</source>
+        <translation>Gestalten Sie Werbemittel und Content-Pakete in mehreren Formaten für Ihr kleines Unternehmen – geführt, von der Marke aus gedacht.</translation>
+    </message>
+    <message>
+        <source>Quick Start Brand Project</source>
+        <translation>Schnellstart mit Ihrer Marke</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Geführtes Projekt fortsetzen</translation>
+    </message>
+    <message>
+        <source>Re-Run Last Campaign</source>
+        <translation>Letzte Kampagne erneut starten</translation>
+    </message>
+    <message>
+        <source>✓  </source>
+        <translation>✓  </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
+        <translation>Meilensteine: 1) Marke bereit  2) Vorlage gewählt  3) Inhalte angepasst  4) Exportpaket bereit</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>Der schnellste Weg zur ersten Kampagne: Marke speichern, markenfertige Vorlage wählen, Platzhalter ersetzen und dann ein Kampagnenpaket exportieren.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::HomeSidebar</name>
+    <message>
+        <source>Maquetra</source>
+        <translation>Maquetra</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::HomeWindow</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language could not be saved in the settings file.</source>
+        <translation>Die Sprache konnte nicht in der Einstellungsdatei gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Maquetra</source>
+        <translation>Maquetra</translation>
+    </message>
+    <message>
+        <source>Start-Up Problems</source>
+        <translation>Probleme beim Start</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a saved project or a Publisher file (Ctrl+O)</source>
+        <translation>Ein gespeichertes Projekt oder eine Publisher-Datei öffnen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>New from Template</source>
+        <translation>Neu aus Vorlage</translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Brand and campaigns</source>
+        <translation>Marke und Kampagnen</translation>
+    </message>
+    <message>
+        <source>Brand Profile</source>
+        <translation>Markenprofil</translation>
+    </message>
+    <message>
+        <source>Campaign Packs</source>
+        <translation>Kampagnenpakete</translation>
+    </message>
+    <message>
+        <source>Publish History</source>
+        <translation>Veröffentlichungsverlauf</translation>
+    </message>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <source>The guided path from brand kit to campaign pack</source>
+        <translation>Der geführte Weg vom Markenkit zum Kampagnenpaket</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Open Projects Folder</source>
+        <translation>Projektordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Latest Export Folder</source>
+        <translation>Letzten Exportordner öffnen</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>AI Status</source>
+        <translation>KI-Status</translation>
+    </message>
+    <message>
+        <source>Model Manager</source>
+        <translation>Modellverwaltung</translation>
+    </message>
+    <message>
+        <source>First-Project Checklist</source>
+        <translation>Checkliste fürs erste Projekt</translation>
+    </message>
+    <message>
+        <source>About Maquetra</source>
+        <translation>Über Maquetra</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>A blank design of any size (Ctrl+N)</source>
+        <translation>Ein leeres Design in beliebiger Größe (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Damaged Files Set Aside</source>
+        <translation>Beschädigte Dateien beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>New Project Failed</source>
+        <translation>Neues Projekt fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Template Open Failed</source>
+        <translation>Vorlage öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)</source>
+        <translation>Projekte und Publisher-Dateien (project.json *.pub);;Publisher-Dateien (*.pub);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose the project.json inside a project folder, or a Publisher (.pub) file.</source>
+        <translation>Wählen Sie die project.json in einem Projektordner oder eine Publisher-Datei (.pub).</translation>
+    </message>
+    <message>
+        <source>Campaign Quick Run Failed</source>
+        <translation>Kampagnen-Schnellstart fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Campaign Quick Run</source>
+        <translation>Kampagnen-Schnellstart</translation>
+    </message>
+    <message>
+        <source>That campaign definition is no longer available.</source>
+        <translation>Diese Kampagne ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Re-Run Last Campaign</source>
+        <translation>Letzte Kampagne erneut starten</translation>
+    </message>
+    <message>
+        <source>No campaign has been started yet.</source>
+        <translation>Es wurde noch keine Kampagne gestartet.</translation>
+    </message>
+    <message>
+        <source>No exports are available yet.</source>
+        <translation>Es gibt noch keine Exporte.</translation>
+    </message>
+    <message>
+        <source>Projects folder: </source>
+        <translation>Projektordner: </translation>
+    </message>
+    <message>
+        <source>Models folder: </source>
+        <translation>Modellordner: </translation>
+    </message>
+    <message>
+        <source>Projects are saved in:</source>
+        <translation>Projekte werden gespeichert in:</translation>
+    </message>
+    <message>
+        <source>AI models are stored in:</source>
+        <translation>KI-Modelle liegen in:</translation>
+    </message>
+    <message>
+        <source>Best first step:</source>
+        <translation>Der beste erste Schritt:</translation>
+    </message>
+    <message>
+        <source>- Set your Brand Profile</source>
+        <translation>– Richten Sie Ihr Markenprofil ein</translation>
+    </message>
+    <message>
+        <source>- Choose a Brand Ready template</source>
+        <translation>– Wählen Sie eine markenfertige Vorlage</translation>
+    </message>
+    <message>
+        <source>- Use Quick Start Brand Project to auto-apply your branding</source>
+        <translation>– Nutzen Sie „Schnellstart mit Ihrer Marke“, um Ihr Branding automatisch anzuwenden</translation>
+    </message>
+    <message>
+        <source>- Export once to finish your first-project checklist</source>
+        <translation>– Exportieren Sie einmal, um die Checkliste fürs erste Projekt abzuschließen</translation>
+    </message>
+    <message>
+        <source>Welcome to Maquetra</source>
+        <translation>Willkommen bei Maquetra</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Projekt wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Erneut exportieren</translation>
+    </message>
+    <message>
+        <source>Maquetra Project</source>
+        <translation>Maquetra-Projekt</translation>
+    </message>
+    <message>
+        <source>No recent exports yet. Export a Maquetra graphic first, then reopen Creator Studio to import it automatically.</source>
+        <translation>Noch keine Exporte. Exportieren Sie zuerst eine Maquetra-Grafik und öffnen Sie Creator Studio dann erneut, um sie automatisch zu importieren.</translation>
+    </message>
+    <message>
+        <source>Creator Studio Failed</source>
+        <translation>Creator Studio fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Brand Ready Templates</source>
+        <translation>Markenfertige Vorlagen</translation>
+    </message>
+    <message>
+        <source>Guided Start Failed</source>
+        <translation>Geführter Start fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Geführtes Projekt fortsetzen</translation>
+    </message>
+    <message>
+        <source>No guided project has been started yet.</source>
+        <translation>Es wurde noch kein geführtes Projekt gestartet.</translation>
+    </message>
+    <message>
+        <source>The last guided project folder could not be found yet.</source>
+        <translation>Der Ordner des letzten geführten Projekts ist noch nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Favorite Templates</source>
+        <translation>Lieblingsvorlagen</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profile</source>
+        <translation>Beispiel-Markenprofil</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profile Failed</source>
+        <translation>Beispiel-Markenprofil fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Markenfertig</translation>
+    </message>
+    <message>
+        <source>Sample Project Failed</source>
+        <translation>Beispielprojekt fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Turn recent branded exports into motion follow-ups for this brand</source>
+        <translation>Machen Sie aus Ihren letzten Marken-Exporten bewegte Fortsetzungen für diese Marke</translation>
+    </message>
+    <message>
+        <source>Turn recent branded exports into motion follow-ups for %1</source>
+        <translation>Machen Sie aus Ihren letzten Marken-Exporten bewegte Fortsetzungen für %1</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Bewegte Fortsetzung für %1</translation>
+    </message>
+    <message>
+        <source>%1 Hub</source>
+        <translation>%1-Bereich</translation>
+    </message>
+    <message>
+        <source>Import Publisher Files...</source>
+        <translation>Publisher-Dateien importieren...</translation>
+    </message>
+    <message>
+        <source>Many Publisher files, or a folder of them, as projects in one go</source>
+        <translation>Viele Publisher-Dateien oder einen ganzen Ordner davon auf einmal als Projekte</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Werbeaktionen, Social-Media-Posts, Flyer, Tagesangebote und Kampagnengrafiken für Ihr Unternehmen – auf diesem Computer gestaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::InsightsSection</name>
+    <message>
+        <source>Insights</source>
+        <translation>Einblicke</translation>
+    </message>
+    <message>
+        <source>Export a design to see what works</source>
+        <translation>Exportieren Sie ein Design, um zu sehen, was ankommt</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::JobsPanel</name>
+    <message>
+        <source>Cancel Selected</source>
+        <translation>Ausgewählte abbrechen</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>That task is no longer in the list.</source>
+        <translation>Diese Aufgabe ist nicht mehr in der Liste.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Aufgaben</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Maquetra shows the new language the next time it starts.</source>
+        <translation>Maquetra zeigt die neue Sprache beim nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ModelManagerDialog</name>
+    <message>
+        <source>File Model</source>
+        <translation>Modelldatei</translation>
+    </message>
+    <message>
+        <source>Folder Model</source>
+        <translation>Modellordner</translation>
+    </message>
+    <message>
+        <source>Dependency</source>
+        <translation>Zusatzkomponente</translation>
+    </message>
+    <message>
+        <source>Model Manager</source>
+        <translation>Modellverwaltung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Required For</source>
+        <translation>Benötigt für</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <source>Path / Install</source>
+        <translation>Pfad / Installation</translation>
+    </message>
+    <message>
+        <source>Install Upscale Model (ONNX)...</source>
+        <translation>Hochskalierungsmodell installieren (ONNX)...</translation>
+    </message>
+    <message>
+        <source>Remove Upscale Model</source>
+        <translation>Hochskalierungsmodell entfernen</translation>
+    </message>
+    <message>
+        <source>Upscale model removed.</source>
+        <translation>Hochskalierungsmodell entfernt.</translation>
+    </message>
+    <message>
+        <source>Install Image Model Folder...</source>
+        <translation>Bildmodell-Ordner installieren...</translation>
+    </message>
+    <message>
+        <source>Remove Image Model</source>
+        <translation>Bildmodell entfernen</translation>
+    </message>
+    <message>
+        <source>Text-to-image model removed.</source>
+        <translation>Bildmodell entfernt.</translation>
+    </message>
+    <message>
+        <source>Background Removal Install Help</source>
+        <translation>Hilfe zur Hintergrundentfernung</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Background removal weights:</source>
+        <translation>Modell für die Hintergrundentfernung:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Not installed. In the Maquetra source folder, &quot;bash scripts/fetch-bg-model.sh third_party/bg_remove %1&quot; installs these weights beside the others.</source>
+        <translation>Nicht installiert. Im Quellordner von Maquetra installiert „bash scripts/fetch-bg-model.sh third_party/bg_remove %1“ dieses Modell neben den anderen.</translation>
+    </message>
+    <message>
+        <source>Choose Weights Failed</source>
+        <translation>Modell wählen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Select ONNX Model File</source>
+        <translation>ONNX-Modelldatei wählen</translation>
+    </message>
+    <message>
+        <source>ONNX Model (*.onnx)</source>
+        <translation>ONNX-Modell (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Select Local Diffusion Model Folder</source>
+        <translation>Ordner mit lokalem Diffusionsmodell wählen</translation>
+    </message>
+    <message>
+        <source>Install Failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Installed to:
+%1</source>
+        <translation>Installiert in:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Failed</source>
+        <translation>Entfernen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Add AI models to Maquetra so that its AI tools run right on this computer.
+
+Your models folder:
+%1</source>
+        <translation>Fügen Sie Maquetra KI-Modelle hinzu, damit die KI-Werkzeuge direkt auf diesem Computer laufen.
+
+Ihr Modellordner:
+%1</translation>
+    </message>
+    <message>
+        <source>Background Removal</source>
+        <translation>Hintergrundentfernung</translation>
+    </message>
+    <message>
+        <source>Background removal runs a cut-out model on this computer; nothing is uploaded. To install it:
+
+%1</source>
+        <translation>Die Hintergrundentfernung nutzt ein Freistellungsmodell auf diesem Computer; nichts wird hochgeladen. So installieren Sie es:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ModelsPanel</name>
+    <message>
+        <source>Open Model Manager</source>
+        <translation>Modellverwaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>AI models are kept in:
+%1
+
+What you can use:</source>
+        <translation>KI-Modelle liegen in:
+%1
+
+Das können Sie nutzen:</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>KI-Modelle</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::NewProjectDialog</name>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigenes Format</translation>
+    </message>
+    <message>
+        <source>New Design</source>
+        <translation>Neues Design</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PageStrip</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Move this page earlier</source>
+        <translation>Diese Seite nach vorne verschieben</translation>
+    </message>
+    <message>
+        <source>Move this page later</source>
+        <translation>Diese Seite nach hinten verschieben</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Double-click to rename</source>
+        <translation>Doppelklicken zum Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PrintOptionsDialog</name>
+    <message>
+        <source>Print check: ready with warnings.</source>
+        <translation>Druck-Check: bereit, mit Hinweisen.</translation>
+    </message>
+    <message>
+        <source>Print check: every picture has the pixels print needs.</source>
+        <translation>Druck-Check: Jedes Bild hat die Auflösung, die der Druck braucht.</translation>
+    </message>
+    <message>
+        <source>Crop marks</source>
+        <translation>Schnittmarken</translation>
+    </message>
+    <message>
+        <source>Press-ready (6 mm slug, marks outside the bleed)</source>
+        <translation>Druckfertig (6 mm Infobereich, Marken außerhalb des Beschnitts)</translation>
+    </message>
+    <message>
+        <source>Print PDF (CMYK, PDF/X-4)</source>
+        <translation>Druck-PDF (CMYK, PDF/X-4)</translation>
+    </message>
+    <message>
+        <source>Print PDF Options</source>
+        <translation>Druck-PDF-Optionen</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Beschnitt</translation>
+    </message>
+    <message>
+        <source>Export Anyway</source>
+        <translation>Trotzdem exportieren</translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Hindernis: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Hinweis: </translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>2× hochskalieren</translation>
+    </message>
+    <message>
+        <source>Doubles the pixels of &apos;%1&apos; (undoable); export again afterwards.</source>
+        <translation>Verdoppelt die Pixel von „%1“ (rückgängig machbar); danach erneut exportieren.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Print check: %n item(s) will print badly.</source>
+        <translation>
+            <numerusform>Druck-Check: %n Element wird schlecht gedruckt.</numerusform>
+            <numerusform>Druck-Check: %n Elemente werden schlecht gedruckt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>Wartet, bis eine andere Aufgabe fertig ist …</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>%1 von %2 wird exportiert …</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PropertiesPanel</name>
+    <message>
+        <source>Highlight words in the canvas, then use these.</source>
+        <translation>Markieren Sie Wörter auf der Arbeitsfläche und nutzen Sie dann diese Felder.</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about the centre. With several layers, they turn together.</source>
+        <translation>Im Uhrzeigersinn um die Mitte drehen. Mehrere Ebenen drehen sich gemeinsam.</translation>
+    </message>
+    <message>
+        <source>Custom Shape</source>
+        <translation>Eigene Form</translation>
+    </message>
+    <message>
+        <source>Swap Logo</source>
+        <translation>Logo tauschen</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Gradient fill</source>
+        <translation>Farbverlauf</translation>
+    </message>
+    <message>
+        <source>Drop shadow</source>
+        <translation>Schlagschatten</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep the SVG&apos;s own colours</source>
+        <translation>Leer lassen, um die eigenen Farben der SVG zu behalten</translation>
+    </message>
+    <message>
+        <source>Apply Properties</source>
+        <translation>Eigenschaften übernehmen</translation>
+    </message>
+    <message>
+        <source>Position and size</source>
+        <translation>Position und Größe</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Fill and stroke</source>
+        <translation>Füllung und Kontur</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Rounded corners. 0 is a square corner.</source>
+        <translation>Abgerundete Ecken. 0 ist eine spitze Ecke.</translation>
+    </message>
+    <message>
+        <source>Resize the highlighted text only (0 keeps the layer size)</source>
+        <translation>Nur den markierten Text skalieren (0 behält die Ebenengröße)</translation>
+    </message>
+    <message>
+        <source>Select one image to replace</source>
+        <translation>Wählen Sie ein einzelnes Bild zum Ersetzen aus</translation>
+    </message>
+    <message>
+        <source>Names stay unchanged in multi-edit</source>
+        <translation>Namen bleiben bei Mehrfachbearbeitung unverändert</translation>
+    </message>
+    <message>
+        <source>Apply a shared section name</source>
+        <translation>Gemeinsamen Abschnittsnamen vergeben</translation>
+    </message>
+    <message>
+        <source>Text stays unchanged</source>
+        <translation>Text bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep current text colors</source>
+        <translation>Leer lassen, um die bisherigen Textfarben zu behalten</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep current fills</source>
+        <translation>Leer lassen, um die bisherigen Füllungen zu behalten</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n layer(s) selected</source>
+        <translation>
+            <numerusform>%n Ebene ausgewählt</numerusform>
+            <numerusform>%n Ebenen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Linienstil</translation>
+    </message>
+    <message>
+        <source>Border Style</source>
+        <translation>Rahmenstil</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Linienfarbe</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Rahmenstärke</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PubImportResultsDialog</name>
+    <message>
+        <source>Import Publisher Files</source>
+        <translation>Publisher-Dateien importieren</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>With limitations</source>
+        <translation>Mit Einschränkungen</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Umgewandelt</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:
+%2</source>
+        <translation>%1 konnte nicht importiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>Nicht übernommen:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Everything the file holds came across.</source>
+        <translation>Alles aus der Datei wurde übernommen.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) placed</source>
+        <translation>
+            <numerusform>%n Rahmen platziert</numerusform>
+            <numerusform>%n Rahmen platziert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Importiert: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n file(s) were not imported.</source>
+        <translation>
+            <numerusform>Abgebrochen: %n Datei wurde nicht importiert.</numerusform>
+            <numerusform>Abgebrochen: %n Dateien wurden nicht importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Select a file to see what came across.</source>
+        <translation>Wählen Sie eine Datei, um zu sehen, was übernommen wurde.</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n Publisher file(s)...</source>
+        <translation>
+            <numerusform>%n Publisher-Datei wird importiert...</numerusform>
+            <numerusform>%n Publisher-Dateien werden importiert...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import Publisher Files Failed</source>
+        <translation>Import der Publisher-Dateien fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 von %2 · %3</translation>
+    </message>
+    <message>
+        <source>Cancelling after the file being imported...</source>
+        <translation>Wird nach der aktuellen Datei abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Import chosen Publisher files, or every Publisher file in a folder and its subfolders?</source>
+        <translation>Ausgewählte Publisher-Dateien importieren oder alle Publisher-Dateien eines Ordners samt Unterordnern?</translation>
+    </message>
+    <message>
+        <source>Choose Files...</source>
+        <translation>Dateien wählen...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub *.PUB)</source>
+        <translation>Publisher-Dateien (*.pub *.PUB)</translation>
+    </message>
+    <message>
+        <source>Folder of Publisher Files</source>
+        <translation>Ordner mit Publisher-Dateien</translation>
+    </message>
+    <message>
+        <source>Folder for the New Projects</source>
+        <translation>Ordner für die neuen Projekte</translation>
+    </message>
+    <message>
+        <source>There is no Publisher (.pub) file in %1.</source>
+        <translation>In %1 gibt es keine Publisher-Datei (.pub).</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PublishHistoryDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Exports</source>
+        <translation>Exporte</translation>
+    </message>
+    <message>
+        <source>Campaign Clones</source>
+        <translation>Kampagnenklone</translation>
+    </message>
+    <message>
+        <source>Publish &amp; Export History</source>
+        <translation>Veröffentlichungs- und Exportverlauf</translation>
+    </message>
+    <message>
+        <source>Search project names, campaign names, or exported files</source>
+        <translation>Projektnamen, Kampagnennamen oder exportierte Dateien suchen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Projekt wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Erneut exportieren</translation>
+    </message>
+    <message>
+        <source>Send to Creator Studio</source>
+        <translation>An Creator Studio senden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exported Graphic | %1 | %2</source>
+        <translation>Exportierte Grafik | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Campaign Variant Set | %1 | %2</source>
+        <translation>Kampagnen-Variantenset | %1 | %2</translation>
+    </message>
+    <message>
+        <source>No publish activity matches the current filter yet. Finish an export or campaign clone to build this launch history.</source>
+        <translation>Zu diesem Filter gibt es noch keine Veröffentlichungen. Schließen Sie einen Export oder einen Kampagnenklon ab, um den Verlauf aufzubauen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 | exported with %n open item(s)</source>
+        <translation>
+            <numerusform>%1 | exportiert mit %n offenen Punkt</numerusform>
+            <numerusform>%1 | exportiert mit %n offenen Punkten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::QAChecklistDialog</name>
+    <message>
+        <source>Start a new project on a blank canvas</source>
+        <translation>Ein neues Projekt auf einer leeren Arbeitsfläche beginnen</translation>
+    </message>
+    <message>
+        <source>Save your project</source>
+        <translation>Ihr Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Open it again from your recent projects</source>
+        <translation>Es aus den letzten Projekten wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Bring back a design from its autosave</source>
+        <translation>Ein Design aus seiner automatischen Sicherung zurückholen</translation>
+    </message>
+    <message>
+        <source>Start a design from a template</source>
+        <translation>Ein Design mit einer Vorlage beginnen</translation>
+    </message>
+    <message>
+        <source>Export a PNG</source>
+        <translation>Ein PNG exportieren</translation>
+    </message>
+    <message>
+        <source>Export a PNG with a transparent background</source>
+        <translation>Ein PNG mit transparentem Hintergrund exportieren</translation>
+    </message>
+    <message>
+        <source>Export a JPG on a white background</source>
+        <translation>Ein JPG auf weißem Hintergrund exportieren</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Ein PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Remove the background of a photo (once the background removal is installed)</source>
+        <translation>Den Hintergrund eines Fotos entfernen (sobald die Hintergrundentfernung installiert ist)</translation>
+    </message>
+    <message>
+        <source>Enlarge a picture 2x</source>
+        <translation>Ein Bild auf das Doppelte vergrößern</translation>
+    </message>
+    <message>
+        <source>Enlarge a picture with the AI model (once the model is installed)</source>
+        <translation>Ein Bild mit dem KI-Modell vergrößern (sobald das Modell installiert ist)</translation>
+    </message>
+    <message>
+        <source>Follow a task in the jobs panel, and cancel one</source>
+        <translation>Eine Aufgabe im Aufgabenbereich verfolgen und eine abbrechen</translation>
+    </message>
+    <message>
+        <source>First-Project Checklist</source>
+        <translation>Checkliste fürs erste Projekt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Before you share your first design, try each of these once. The ticks are only for you: they are not kept.</source>
+        <translation>Bevor Sie Ihr erstes Design teilen, probieren Sie jeden dieser Punkte einmal aus. Die Häkchen sind nur für Sie: Sie werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::RecentProjectsList</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>Größe unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::RecentProjectsSection</name>
+    <message>
+        <source>Your designs appear here. Start with a size above or a template below.</source>
+        <translation>Hier erscheinen Ihre Designs. Beginnen Sie oben mit einem Format oder unten mit einer Vorlage.</translation>
+    </message>
+    <message>
+        <source>Newer projects</source>
+        <translation>Neuere Projekte</translation>
+    </message>
+    <message>
+        <source>Older projects</source>
+        <translation>Ältere Projekte</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Letzte Projekte</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResizeCanvasDialog</name>
+    <message>
+        <source>Scale existing layers to fit new canvas</source>
+        <translation>Vorhandene Ebenen an die neue Arbeitsfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Scale layers uniformly</source>
+        <translation>Ebenen gleichmäßig skalieren</translation>
+    </message>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Arbeitsfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <source>Scale every layer by the same factor and centre the design on the new canvas</source>
+        <translation>Alle Ebenen um denselben Faktor skalieren und das Design auf der neuen Arbeitsfläche zentrieren</translation>
+    </message>
+    <message>
+        <source>Lock width to height</source>
+        <translation>Breite an Höhe koppeln</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Vorgabe</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Dateien ausblenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>%n Datei zeigen</numerusform>
+            <numerusform>%n Dateien zeigen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::SizeChecklist</name>
+    <message>
+        <source>Custom sizes, comma separated</source>
+        <translation>Eigene Formate, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Search sizes</source>
+        <translation>Formate suchen</translation>
+    </message>
+    <message>
+        <source>Not a known size, left out of the export: %1</source>
+        <translation>Kein bekanntes Format, im Export ausgelassen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplateBrowserDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Notiz: </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Gruppe: </translation>
+    </message>
+    <message>
+        <source>Starts %1 | Exports %2</source>
+        <translation>Starts %1 | Exporte %2</translation>
+    </message>
+    <message>
+        <source>Category: </source>
+        <translation>Kategorie: </translation>
+    </message>
+    <message>
+        <source>Use case: </source>
+        <translation>Einsatzzweck: </translation>
+    </message>
+    <message>
+        <source>Sizes: </source>
+        <translation>Formate: </translation>
+    </message>
+    <message>
+        <source>Sections: </source>
+        <translation>Abschnitte: </translation>
+    </message>
+    <message>
+        <source>Business types: </source>
+        <translation>Branchen: </translation>
+    </message>
+    <message>
+        <source>Objectives: </source>
+        <translation>Ziele: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Schlagwörter: </translation>
+    </message>
+    <message>
+        <source>Quality: </source>
+        <translation>Qualität: </translation>
+    </message>
+    <message>
+        <source>Performance: </source>
+        <translation>Leistung: </translation>
+    </message>
+    <message>
+        <source>Favorite note: </source>
+        <translation>Favoriten-Notiz: </translation>
+    </message>
+    <message>
+        <source>Favorite group: </source>
+        <translation>Favoriten-Gruppe: </translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <translation>Starts: %1</translation>
+    </message>
+    <message>
+        <source>Exports: %1</source>
+        <translation>Exporte: %1</translation>
+    </message>
+    <message>
+        <source>Conversion: %1%</source>
+        <translation>Conversion: %1 %</translation>
+    </message>
+    <message>
+        <source>Brand-friendly</source>
+        <translation>Markenfreundlich</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>Top-Konvertierer</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Angesagt</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Hohe Conversion</translation>
+    </message>
+    <message>
+        <source>Search by template name, use case, section, or tag</source>
+        <translation>Nach Vorlagenname, Einsatzzweck, Abschnitt oder Schlagwort suchen</translation>
+    </message>
+    <message>
+        <source>No templates match</source>
+        <translation>Keine passenden Vorlagen</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sections for selected template, comma separated</source>
+        <translation>Abschnitte der gewählten Vorlage, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Save Sections</source>
+        <translation>Abschnitte speichern</translation>
+    </message>
+    <message>
+        <source>Save Sections Failed</source>
+        <translation>Abschnitte speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Favorite note for selected template</source>
+        <translation>Favoriten-Notiz zur gewählten Vorlage</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Notiz speichern</translation>
+    </message>
+    <message>
+        <source>Save Note Failed</source>
+        <translation>Notiz speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Favorite group, for example Launches</source>
+        <translation>Favoriten-Gruppe, zum Beispiel Produktstarts</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Gruppe speichern</translation>
+    </message>
+    <message>
+        <source>Save Group Failed</source>
+        <translation>Gruppe speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Favorite Failed</source>
+        <translation>Favorit fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Use Template</source>
+        <translation>Vorlage verwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Unfavorite</source>
+        <translation>Aus Favoriten entfernen</translation>
+    </message>
+    <message>
+        <source>%1 [Favorite]</source>
+        <translation>%1 [Favorit]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Gewerke: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Gewerk</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplatePanel</name>
+    <message>
+        <source>Category: </source>
+        <translation>Kategorie: </translation>
+    </message>
+    <message>
+        <source>Sections: </source>
+        <translation>Abschnitte: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Schlagwörter: </translation>
+    </message>
+    <message>
+        <source>Sizes: </source>
+        <translation>Formate: </translation>
+    </message>
+    <message>
+        <source>Brand-friendly</source>
+        <translation>Markenfreundlich</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Refresh Templates</source>
+        <translation>Vorlagen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplatesSection</name>
+    <message>
+        <source>Sizes: </source>
+        <translation>Formate: </translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Browse all templates</source>
+        <translation>Alle Vorlagen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Vorlagen suchen</translation>
+    </message>
+    <message>
+        <source>Templates appear here once the template library is installed.</source>
+        <translation>Vorlagen erscheinen hier, sobald die Vorlagenbibliothek installiert ist.</translation>
+    </message>
+    <message>
+        <source>No templates match these filters.</source>
+        <translation>Keine Vorlagen passen zu diesen Filtern.</translation>
+    </message>
+</context>
+</TS>

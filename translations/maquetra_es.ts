@@ -1,0 +1,4619 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>La generación de imágenes necesita un motor de generación local que esta instalación no incluye</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Los clips de vídeo a partir de imágenes necesitan un motor de generación local que esta instalación no incluye</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Modelo de ampliación</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Generar imagen</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>necesita un motor de generación local que esta instalación no incluye</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>instala un modelo ONNX en el Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>instala una carpeta de modelo de difusión local en el Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Funciona al momento:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Necesita configuración:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>No incluido en esta instalación:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>instala el componente de eliminación de fondos (el Gestor de modelos explica cómo)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Maquetra %1</source>
+        <translation>Maquetra %1</translation>
+    </message>
+    <message>
+        <source>Marketing graphics for small businesses: social posts, stories, banners, flyers, posters, menus and business cards, made on this computer.</source>
+        <translation>Gráficos de marketing para pequeños negocios: publicaciones para redes, historias, banners, folletos, carteles, menús y tarjetas de visita, creados en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Maquetra is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Maquetra es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>The components installed with it (ONNX Runtime, the background-removal model, fonts and icons) keep their own licences, listed in %1.</source>
+        <translation>Los componentes que se instalan con él (ONNX Runtime, el modelo para quitar fondos, las fuentes y los iconos) conservan sus propias licencias, que se indican en %1.</translation>
+    </message>
+    <message>
+        <source>About Maquetra</source>
+        <translation>Acerca de Maquetra</translation>
+    </message>
+</context>
+<context>
+    <name>AssetRecovery</name>
+    <message>
+        <source>known source</source>
+        <translation>origen conocido</translation>
+    </message>
+    <message>
+        <source>Asset recovery: all linked files look available for editing and export.</source>
+        <translation>Recuperación de archivos: todos los archivos vinculados están disponibles para editar y exportar.</translation>
+    </message>
+    <message>
+        <source>Asset recovery: no linked image assets in this project yet.</source>
+        <translation>Recuperación de archivos: este proyecto aún no tiene imágenes vinculadas.</translation>
+    </message>
+    <message>
+        <source>Missing assets: </source>
+        <translation>Archivos que faltan: </translation>
+    </message>
+    <message>
+        <source>Recoverable assets: </source>
+        <translation>Archivos recuperables: </translation>
+    </message>
+    <message>
+        <source>Available assets: </source>
+        <translation>Archivos disponibles: </translation>
+    </message>
+    <message>
+        <source>[missing] </source>
+        <translation>[falta] </translation>
+    </message>
+    <message>
+        <source>[recoverable] %1 from %2</source>
+        <translation>[recuperable] %1 desde %2</translation>
+    </message>
+    <message>
+        <source>All linked assets are available.</source>
+        <translation>Todos los archivos vinculados están disponibles.</translation>
+    </message>
+    <message>
+        <source>Saving the project will copy recoverable assets into the project folder.</source>
+        <translation>Al guardar el proyecto se copiarán los archivos recuperables en la carpeta del proyecto.</translation>
+    </message>
+    <message>
+        <source>Replace or re-import missing files before export for a trustworthy result.</source>
+        <translation>Sustituye o vuelve a importar los archivos que faltan antes de exportar para obtener un resultado fiable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) missing from this project and need attention before export.</source>
+        <translation>
+            <numerusform>Recuperación de archivos: falta %n archivo en este proyecto y necesita revisión antes de exportar.</numerusform>
+            <numerusform>Recuperación de archivos: faltan %n archivos en este proyecto y necesitan revisión antes de exportar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) can be recopied from template or source paths on save.</source>
+        <translation>
+            <numerusform>Recuperación de archivos: %n archivo se puede volver a copiar desde la plantilla o el origen al guardar.</numerusform>
+            <numerusform>Recuperación de archivos: %n archivos se pueden volver a copiar desde la plantilla o el origen al guardar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandApplication</name>
+    <message>
+        <source>Your Brand Profile has no business name, tagline or logo to fill in yet. Add them with Review Brand Setup, then apply the brand assets again.</source>
+        <translation>Tu perfil de marca aún no tiene nombre del negocio, eslogan ni logotipo. Añádelos con Revisar configuración de marca y vuelve a aplicar los elementos de marca.</translation>
+    </message>
+    <message>
+        <source>No matching brand name, tagline, or logo placeholder layers were found.</source>
+        <translation>No se encontraron capas de marcador para el nombre de la marca, el eslogan o el logotipo.</translation>
+    </message>
+    <message>
+        <source>- the business name in &apos;%1&apos;</source>
+        <translation>- el nombre del negocio en «%1»</translation>
+    </message>
+    <message>
+        <source>- the tagline in &apos;%1&apos;</source>
+        <translation>- el eslogan en «%1»</translation>
+    </message>
+    <message>
+        <source>- the logo in &apos;%1&apos;</source>
+        <translation>- el logotipo en «%1»</translation>
+    </message>
+    <message>
+        <source>The logo already in this project was used again.</source>
+        <translation>Se ha vuelto a usar el logotipo que ya estaba en este proyecto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n placeholder(s) from your Brand Profile:</source>
+        <translation>
+            <numerusform>Se ha rellenado %n marcador con tu perfil de marca:</numerusform>
+            <numerusform>Se han rellenado %n marcadores con tu perfil de marca:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>El nombre del negocio está configurado.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Añade el nombre del negocio para que las plantillas sustituyan los marcadores de marca.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>El logotipo está listo para las plantillas listas para tu marca.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Añade un logotipo para sustituir los marcadores de logotipo automáticamente.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>El eslogan está disponible para pies y textos de apoyo.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Añade un eslogan para las plantillas que usan textos de apoyo de la marca.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>Los colores de marca están listos para Aplicar marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>La configuración de tu marca está lista para trabajar a fondo con plantillas de marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>La configuración de tu marca se puede usar, pero faltan algunos detalles que restan acabado.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>La configuración de tu marca aún está incompleta para crear contenido de marca con seguridad.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMetrics</name>
+    <message>
+        <source>No top template yet
+Start a Brand Ready project to build trend history
+Trend: collecting data</source>
+        <translation>Aún no hay plantilla destacada
+Empieza un proyecto listo para tu marca para crear un historial
+Tendencia: recopilando datos</translation>
+    </message>
+    <message>
+        <source>%1 starts | %2 exports</source>
+        <translation>%1 inicios | %2 exportaciones</translation>
+    </message>
+    <message>
+        <source>Trend: %1</source>
+        <translation>Tendencia: %1</translation>
+    </message>
+    <message>
+        <source>Timeline: %1</source>
+        <translation>Historial: %1</translation>
+    </message>
+    <message>
+        <source>No timeline yet</source>
+        <translation>Aún no hay historial</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Secciones: %1</translation>
+    </message>
+    <message>
+        <source>No sections yet</source>
+        <translation>Aún no hay secciones</translation>
+    </message>
+    <message>
+        <source>Top performer will appear after your first few starts.</source>
+        <translation>Tu plantilla estrella aparecerá tras tus primeros inicios.</translation>
+    </message>
+    <message>
+        <source>Top template trend: %1 | momentum %2</source>
+        <translation>Tendencia de la plantilla destacada: %1 | impulso %2</translation>
+    </message>
+    <message>
+        <source>Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)</source>
+        <translation>Análisis por sector: sector principal %1 (%2 % de conversión) | tipo de campaña principal %3 (%4 % de conversión)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Campaign dashboard: %n pack(s) | last campaign %1 | variants %2</source>
+        <translation>
+            <numerusform>Panel de campañas: %n paquete | última campaña %1 | variantes %2</numerusform>
+            <numerusform>Panel de campañas: %n paquetes | última campaña %1 | variantes %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not started yet</source>
+        <translation>aún sin empezar</translation>
+    </message>
+    <message>
+        <source>No template data yet</source>
+        <translation>Aún no hay datos de plantillas</translation>
+    </message>
+    <message>
+        <source>No conversion data yet</source>
+        <translation>Aún no hay datos de conversión</translation>
+    </message>
+    <message>
+        <source>%1% for %2</source>
+        <translation>%1 % para %2</translation>
+    </message>
+    <message>
+        <source>collecting data</source>
+        <translation>recopilando datos</translation>
+    </message>
+    <message>
+        <source>converting this round</source>
+        <translation>convirtiendo en esta ronda</translation>
+    </message>
+    <message>
+        <source>gaining traction</source>
+        <translation>ganando tracción</translation>
+    </message>
+    <message>
+        <source>up and converting</source>
+        <translation>en alza y convirtiendo</translation>
+    </message>
+    <message>
+        <source>getting repeat use</source>
+        <translation>con uso repetido</translation>
+    </message>
+    <message>
+        <source>first wins</source>
+        <translation>primeros éxitos</translation>
+    </message>
+    <message>
+        <source>warming up</source>
+        <translation>arrancando</translation>
+    </message>
+    <message>
+        <source>Campaign Momentum</source>
+        <translation>Impulso de campañas</translation>
+    </message>
+    <message>
+        <source>growing</source>
+        <translation>en crecimiento</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>empezando</translation>
+    </message>
+    <message>
+        <source>Open Campaign Packs</source>
+        <translation>Abrir paquetes de campaña</translation>
+    </message>
+    <message>
+        <source>Top template: %1</source>
+        <translation>Plantilla destacada: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>ninguna aún</translation>
+    </message>
+    <message>
+        <source>Export Activity</source>
+        <translation>Actividad de exportación</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activa</translation>
+    </message>
+    <message>
+        <source>Open Publish History</source>
+        <translation>Abrir historial de publicaciones</translation>
+    </message>
+    <message>
+        <source>Recent conversion: %1</source>
+        <translation>Conversión reciente: %1</translation>
+    </message>
+    <message>
+        <source>Template Wins</source>
+        <translation>Plantillas ganadoras</translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation>Explorar plantillas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)
+%1 variants
+Trend: %2</source>
+        <translation>
+            <numerusform>%n paquete
+%1 variantes
+Tendencia: %2</numerusform>
+            <numerusform>%n paquetes
+%1 variantes
+Tendencia: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 guided exports
+%n latest output(s)
+Trend: %2</source>
+        <translation>
+            <numerusform>%1 exportaciones guiadas
+%n resultado reciente
+Tendencia: %2</numerusform>
+            <numerusform>%1 exportaciones guiadas
+%n resultados recientes
+Tendencia: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n template(s) could not be read and are left out of the library:
+%1</source>
+        <translation>
+            <numerusform>No se pudo leer %n plantilla y queda fuera de la biblioteca:
+%1</numerusform>
+            <numerusform>No se pudieron leer %n plantillas y quedan fuera de la biblioteca:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Marca completada al %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardTileRow</name>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Abrir plantillas favoritas</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopInteraction</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditScope</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAiController</name>
+    <message>
+        <source>Generate Image</source>
+        <translation>Generar imagen</translation>
+    </message>
+    <message>
+        <source>Enter a prompt first.</source>
+        <translation>Escribe primero una descripción (prompt).</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAiToolsController</name>
+    <message>
+        <source>Generate Image</source>
+        <translation>Generar imagen</translation>
+    </message>
+    <message>
+        <source>Apply Headline</source>
+        <translation>Aplicar titular</translation>
+    </message>
+    <message>
+        <source>Apply Call to Action</source>
+        <translation>Aplicar llamada a la acción</translation>
+    </message>
+    <message>
+        <source>%1 Failed</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorBrandController</name>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Aplicar elementos de marca</translation>
+    </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation>Aplicar marca</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCanvasController</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
+    <name>EditorClipboardController</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Import Publisher File (.pub)</source>
+        <translation>Importar archivo de Publisher (.pub)</translation>
+    </message>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Cambiar tamaño del lienzo</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Export Print PDF</source>
+        <translation>Exportar PDF para imprenta</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Bulk Create...</source>
+        <translation>Creación en serie...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation>Aplicar marca</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Aplicar elementos de marca</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Add Rectangle</source>
+        <translation>Añadir rectángulo</translation>
+    </message>
+    <message>
+        <source>Add Ellipse</source>
+        <translation>Añadir elipse</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Añadir tarjeta</translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Añadir línea</translation>
+    </message>
+    <message>
+        <source>Add Arrow</source>
+        <translation>Añadir flecha</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>Importar imagen</translation>
+    </message>
+    <message>
+        <source>Import SVG</source>
+        <translation>Importar SVG</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation>Duplicar página</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>Restore Latest Autosave</source>
+        <translation>Restaurar último autoguardado</translation>
+    </message>
+    <message>
+        <source>Run Autosave Now</source>
+        <translation>Autoguardar ahora</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>Remove Background from Selected Image</source>
+        <translation>Quitar el fondo de la imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Replace Selected Image</source>
+        <translation>Sustituir imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Crop Selected Image</source>
+        <translation>Recortar imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Organizar</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Align Middle</source>
+        <translation>Alinear al medio</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Distribuir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Distribuir verticalmente</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Secciones</translation>
+    </message>
+    <message>
+        <source>Toggle Section Lock</source>
+        <translation>Bloquear o desbloquear sección</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Toggle Visible</source>
+        <translation>Mostrar u ocultar</translation>
+    </message>
+    <message>
+        <source>Toggle Lock</source>
+        <translation>Bloquear o desbloquear</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Revisar configuración de marca</translation>
+    </message>
+    <message>
+        <source>Review Asset Recovery</source>
+        <translation>Revisar recuperación de archivos</translation>
+    </message>
+    <message>
+        <source>First Export Pack</source>
+        <translation>Primer paquete de exportación</translation>
+    </message>
+    <message>
+        <source>Run Campaign Clone</source>
+        <translation>Clonar campaña</translation>
+    </message>
+    <message>
+        <source>Show First-Project Checklist</source>
+        <translation>Lista del primer proyecto</translation>
+    </message>
+    <message>
+        <source>Show Publish Checklist</source>
+        <translation>Lista antes de publicar</translation>
+    </message>
+    <message>
+        <source>Show Publish History</source>
+        <translation>Historial de publicaciones</translation>
+    </message>
+    <message>
+        <source>Send to Creator Studio</source>
+        <translation>Enviar a Creator Studio</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Sustituir imagen</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagen</translation>
+    </message>
+    <message>
+        <source>Remove BG</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>%1 Failed</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Traer adelante</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Enviar atrás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Show or Hide</source>
+        <translation>Mostrar u ocultar</translation>
+    </message>
+    <message>
+        <source>Lock or Unlock</source>
+        <translation>Bloquear o desbloquear</translation>
+    </message>
+    <message>
+        <source>Lock or Unlock Section</source>
+        <translation>Bloquear o desbloquear sección</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Import Publisher File</source>
+        <translation>Importar archivo de Publisher</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Ampliar con modelo de IA</translation>
+    </message>
+    <message>
+        <source>Hide Tips</source>
+        <translation>Ocultar consejos</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCreatorStudioController</name>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Create at least one export or preview first so there is something to hand off.</source>
+        <translation>Crea primero al menos una exportación o una vista previa para tener algo que enviar.</translation>
+    </message>
+    <message>
+        <source>That history row does not have usable exported images to hand off yet.</source>
+        <translation>Esa entrada del historial aún no tiene imágenes exportadas que se puedan enviar.</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Versión animada de %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCropController</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagen</translation>
+    </message>
+    <message>
+        <source>Select an image layer first.</source>
+        <translation>Selecciona primero una capa de imagen.</translation>
+    </message>
+    <message>
+        <source>This picture cannot be cropped while its layer is hidden or locked, or its file is missing.</source>
+        <translation>Esta imagen no se puede recortar mientras su capa esté oculta o bloqueada, o si falta su archivo.</translation>
+    </message>
+    <message>
+        <source>Crop: drag the picture to move it in its frame, drag a corner to zoom. Enter or Esc when done.</source>
+        <translation>Recorte: arrastra la imagen para moverla en su marco y arrastra una esquina para hacer zoom. Pulsa Intro o Esc al terminar.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorExportController</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>JPG Files (*.jpg *.jpeg)</source>
+        <translation>Archivos JPG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, ready for an offset press.</source>
+        <translation>Los colores están en CMYK (PDF/X-4) con el perfil de imprenta incrustado como intención de salida, listos para offset.</translation>
+    </message>
+    <message>
+        <source>Colours are RGB. Digital and short-run printers accept this; an offset press asking for CMYK plates will convert on their side.</source>
+        <translation>Los colores están en RGB. Las imprentas digitales y de tiradas cortas lo aceptan; una imprenta offset que pida planchas CMYK hará la conversión por su cuenta.</translation>
+    </message>
+    <message>
+        <source>Export Print PDF</source>
+        <translation>Exportar PDF para imprenta</translation>
+    </message>
+    <message>
+        <source>Print PDF Ready</source>
+        <translation>PDF para imprenta listo</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportación completada</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Abrir carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado y marcas de corte, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado y marcas de corte, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks.</source>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado y marcas de corte.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado y marcas de corte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed, on a press-ready sheet with a 6mm slug.</source>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado, en un pliego listo para imprenta con 6 mm de zona de información.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed.</source>
+        <translation>
+            <numerusform>Se ha exportado %n página a %1 ppp con %2 mm de sangrado.</numerusform>
+            <numerusform>Se han exportado %n páginas a %1 ppp con %2 mm de sangrado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Error al exportar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorExportDialogController</name>
+    <message>
+        <source>Export Pack Failed</source>
+        <translation>Error en el paquete de exportación</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>Elegir carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Export Pack</source>
+        <translation>Paquete de exportación</translation>
+    </message>
+    <message>
+        <source>No outputs were created. Check that the selected pack has valid size presets.</source>
+        <translation>No se ha creado ningún archivo. Comprueba que el paquete elegido tenga tamaños válidos.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorFileController</name>
+    <message>
+        <source>Choose Parent Folder</source>
+        <translation>Elegir carpeta superior</translation>
+    </message>
+    <message>
+        <source>Maquetra keeps each project in its own folder. Choose where to put this one; your pictures are copied into it.</source>
+        <translation>Maquetra guarda cada proyecto en su propia carpeta. Elige dónde poner este; tus imágenes se copiarán dentro.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+</context>
+<context>
+    <name>EditorHistoryController</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorInsertController</name>
+    <message>
+        <source>SVG Files (*.svg)</source>
+        <translation>Archivos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Insert Asset Failed</source>
+        <translation>No se pudo insertar</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>Choose SVG</source>
+        <translation>Elegir SVG</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>No se pudo insertar el elemento</translation>
+    </message>
+</context>
+<context>
+    <name>EditorJobsController</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The task was cancelled.</source>
+        <translation>La tarea se ha cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayerController</name>
+    <message>
+        <source>Group Layers</source>
+        <translation>Agrupar capas</translation>
+    </message>
+    <message>
+        <source>Select two or more layers to group them. Hold Ctrl or Shift to add to a selection.</source>
+        <translation>Selecciona dos o más capas para agruparlas. Mantén pulsado Ctrl o Mayús para añadir a la selección.</translation>
+    </message>
+    <message>
+        <source>Grouped %1 layers as &apos;%2&apos;.</source>
+        <translation>%1 capas agrupadas como «%2».</translation>
+    </message>
+    <message>
+        <source>Ungroup Layers</source>
+        <translation>Desagrupar capas</translation>
+    </message>
+    <message>
+        <source>The selection is not grouped.</source>
+        <translation>La selección no está agrupada.</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Sustituir imagen</translation>
+    </message>
+    <message>
+        <source>Select an image layer first.</source>
+        <translation>Selecciona primero una capa de imagen.</translation>
+    </message>
+    <message>
+        <source>Choose Replacement Image</source>
+        <translation>Elegir imagen de sustitución</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ungrouped %n group(s).</source>
+        <translation>
+            <numerusform>Se ha desagrupado %n grupo.</numerusform>
+            <numerusform>Se han desagrupado %n grupos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorPageController</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>A project needs at least one page.</source>
+        <translation>Un proyecto necesita al menos una página.</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos; and everything on it? This can be undone with Undo.</source>
+        <translation>¿Eliminar «%1» con todo su contenido? Se puede deshacer con Deshacer.</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation>Duplicar página</translation>
+    </message>
+    <message>
+        <source>Move Page</source>
+        <translation>Mover página</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Cambiar nombre de página</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPropertiesController</name>
+    <message>
+        <source>Apply Properties Failed</source>
+        <translation>No se pudieron aplicar las propiedades</translation>
+    </message>
+    <message>
+        <source>Selected Text Failed</source>
+        <translation>Error en el texto seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPubImportController</name>
+    <message>
+        <source>Import Publisher File</source>
+        <translation>Importar archivo de Publisher</translation>
+    </message>
+    <message>
+        <source>Could not read that file:
+
+</source>
+        <translation>No se pudo leer el archivo:
+
+</translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub)</source>
+        <translation>Archivos de Publisher (*.pub)</translation>
+    </message>
+    <message>
+        <source>This replaces everything in the current project. Continue?</source>
+        <translation>Esto sustituye todo el contenido del proyecto actual. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Import failed:
+
+</source>
+        <translation>Error al importar:
+
+</translation>
+    </message>
+    <message>
+        <source>Publisher File Imported</source>
+        <translation>Archivo de Publisher importado</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPublishingController</name>
+    <message>
+        <source>That project folder could not be found anymore.</source>
+        <translation>Ya no se encuentra esa carpeta de proyecto.</translation>
+    </message>
+    <message>
+        <source>Ready to publish.</source>
+        <translation>Listo para publicar.</translation>
+    </message>
+    <message>
+        <source>Publish Checklist</source>
+        <translation>Lista antes de publicar</translation>
+    </message>
+    <message>
+        <source>First Export Pack</source>
+        <translation>Primer paquete de exportación</translation>
+    </message>
+    <message>
+        <source>Re-lay out the design for each size?</source>
+        <translation>¿Recomponer el diseño para cada tamaño?</translation>
+    </message>
+    <message>
+        <source>Run Campaign Clone</source>
+        <translation>Clonar campaña</translation>
+    </message>
+    <message>
+        <source>No saved campaign definitions are available yet.</source>
+        <translation>Aún no hay campañas guardadas.</translation>
+    </message>
+    <message>
+        <source>Choose Campaign Folder</source>
+        <translation>Elegir carpeta de la campaña</translation>
+    </message>
+    <message>
+        <source>Re-lay out each copy for its size?</source>
+        <translation>¿Recomponer cada copia para su tamaño?</translation>
+    </message>
+    <message>
+        <source>Campaign</source>
+        <translation>Campaña</translation>
+    </message>
+    <message>
+        <source>Re-Export Failed</source>
+        <translation>Error al volver a exportar</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Reabrir proyecto</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Volver a exportar</translation>
+    </message>
+    <message>
+        <source>%1
+Click to select the layer.</source>
+        <translation>%1
+Haz clic para seleccionar la capa.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorRecoveryController</name>
+    <message>
+        <source>Asset Recovery</source>
+        <translation>Recuperación de archivos</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <source>No autosave found for &apos;%1&apos; yet.</source>
+        <translation>Aún no hay autoguardado de «%1».</translation>
+    </message>
+    <message>
+        <source>Latest autosave restored for &apos;%1&apos;.</source>
+        <translation>Se ha restaurado el último autoguardado de «%1».</translation>
+    </message>
+    <message>
+        <source>Autosaved %1</source>
+        <translation>Autoguardado a las %1</translation>
+    </message>
+    <message>
+        <source>Replace the current design with the autosaved version from %1?</source>
+        <translation>¿Sustituir el diseño actual por la versión autoguardada de %1?</translation>
+    </message>
+    <message>
+        <source>Restore Autosave</source>
+        <translation>Restaurar autoguardado</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTemplateController</name>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Aplicar plantilla</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Add as new page</source>
+        <translation>Añadir como página nueva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadiness</name>
+    <message numerus="yes">
+        <source>Campaign export will create %n size(s) for review.</source>
+        <translation>
+            <numerusform>La exportación de la campaña creará %n tamaño para revisar.</numerusform>
+            <numerusform>La exportación de la campaña creará %n tamaños para revisar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportReview</name>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas, subfolders.</source>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1, además del lienzo original y subcarpetas.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1, además del lienzo original y subcarpetas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas.</source>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1, además del lienzo original.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1, además del lienzo original.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus subfolders.</source>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1, además de subcarpetas.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1, además de subcarpetas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1.</source>
+        <translation>
+            <numerusform>Confianza de exportación: listo para crear %n tamaño: %1.</numerusform>
+            <numerusform>Confianza de exportación: listo para crear %n tamaños: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review copy, image quality, and brand styling before you publish this campaign set.</source>
+        <translation>Revisa los textos, la calidad de imagen y el estilo de marca antes de publicar este conjunto de campaña.</translation>
+    </message>
+    <message>
+        <source>Export warning: transparent background only applies to PNG files.</source>
+        <translation>Aviso de exportación: el fondo transparente solo se aplica a archivos PNG.</translation>
+    </message>
+    <message>
+        <source>Single export mode creates one review file. Use an export pack when you want a safer multi-size channel set.</source>
+        <translation>La exportación única crea un archivo para revisar. Usa un paquete de exportación si quieres un conjunto más seguro en varios tamaños para tus canales.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with care: %n item(s) need attention before you publish.</source>
+        <translation>
+            <numerusform>Exporta con cuidado: %n elemento necesita atención antes de publicar.</numerusform>
+            <numerusform>Exporta con cuidado: %n elementos necesitan atención antes de publicar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Bloqueo: </translation>
+    </message>
+    <message>
+        <source>Export ready.</source>
+        <translation>Listo para exportar.</translation>
+    </message>
+    <message>
+        <source>Export ready with warnings.</source>
+        <translation>Listo para exportar, con avisos.</translation>
+    </message>
+    <message>
+        <source>No known blockers. Your file(s) are ready for review, approval, and publishing.</source>
+        <translation>Sin bloqueos conocidos. Tus archivos están listos para revisión, aprobación y publicación.</translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Aviso: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with %n open item(s)?</source>
+        <translation>
+            <numerusform>¿Exportar con %n punto pendiente?</numerusform>
+            <numerusform>¿Exportar con %n puntos pendientes?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteTemplatesSection</name>
+    <message>
+        <source>Run Campaign</source>
+        <translation>Lanzar campaña</translation>
+    </message>
+</context>
+<context>
+    <name>HomeOnboardingSections</name>
+    <message>
+        <source>Start from an example</source>
+        <translation>Empezar con un ejemplo</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>Sample Starters</source>
+        <translation>Plantillas de ejemplo</translation>
+    </message>
+    <message>
+        <source>Open a polished starter to see what a strong small-business promo workflow looks like before you customize your own.</source>
+        <translation>Abre una plantilla cuidada para ver cómo se crea una buena promoción para un pequeño negocio antes de personalizar la tuya.</translation>
+    </message>
+    <message>
+        <source>Business Quick Starts</source>
+        <translation>Inicios rápidos por sector</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profiles</source>
+        <translation>Perfiles de marca de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample Projects</source>
+        <translation>Proyectos de ejemplo</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCommands</name>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned center.</source>
+        <translation>
+            <numerusform>Alineación: %n capa centrada.</numerusform>
+            <numerusform>Alineación: %n capas centradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned right.</source>
+        <translation>
+            <numerusform>Alineación: %n capa alineada a la derecha.</numerusform>
+            <numerusform>Alineación: %n capas alineadas a la derecha.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned top.</source>
+        <translation>
+            <numerusform>Alineación: %n capa alineada arriba.</numerusform>
+            <numerusform>Alineación: %n capas alineadas arriba.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned middle.</source>
+        <translation>
+            <numerusform>Alineación: %n capa alineada al medio.</numerusform>
+            <numerusform>Alineación: %n capas alineadas al medio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned bottom.</source>
+        <translation>
+            <numerusform>Alineación: %n capa alineada abajo.</numerusform>
+            <numerusform>Alineación: %n capas alineadas abajo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned left.</source>
+        <translation>
+            <numerusform>Alineación: %n capa alineada a la izquierda.</numerusform>
+            <numerusform>Alineación: %n capas alineadas a la izquierda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed horizontally.</source>
+        <translation>
+            <numerusform>Alineación: %n capa distribuida horizontalmente.</numerusform>
+            <numerusform>Alineación: %n capas distribuidas horizontalmente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed vertically.</source>
+        <translation>
+            <numerusform>Alineación: %n capa distribuida verticalmente.</numerusform>
+            <numerusform>Alineación: %n capas distribuidas verticalmente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; locked (%n layer(s)).</source>
+        <translation>
+            <numerusform>Secciones: «%1» bloqueada (%n capa).</numerusform>
+            <numerusform>Secciones: «%1» bloqueada (%n capas).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; unlocked (%n layer(s)).</source>
+        <translation>
+            <numerusform>Secciones: «%1» desbloqueada (%n capa).</numerusform>
+            <numerusform>Secciones: «%1» desbloqueada (%n capas).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Siguiente paso: completa tu perfil de marca para que las plantillas apliquen bien tus colores, tu nombre y tu logotipo.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Completar perfil de marca</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Siguiente paso: empieza con una plantilla lista para tu marca y tendrás un diseño cuidado antes de editar los detalles.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Empezar proyecto con tu marca</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Siguiente paso: exporta tu primer gráfico terminado para comprobar el tamaño, los textos y la calidad de imagen.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Exportar primer gráfico</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Siguiente paso: crea variantes de campaña para que un diseño se convierta en un paquete de contenido reutilizable para varios canales.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar proyecto guiado</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>tu negocio</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Siguiente paso: reutiliza una plantilla probada o una favorita y publica más rápido la próxima campaña de %1.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Abrir plantillas favoritas</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marca lista</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Plantilla elegida</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Contenido personalizado</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Paquete de exportación listo</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Aquí aparecerán plantillas de ejemplo integradas cuando haya plantillas pensadas para negocios.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyApplication</name>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rename Layer</source>
+        <translation>Cambiar nombre de capa</translation>
+    </message>
+    <message>
+        <source>Change Section</source>
+        <translation>Cambiar sección</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Change Text Style</source>
+        <translation>Cambiar estilo de texto</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Cambiar fuente</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Cambiar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Change Alignment</source>
+        <translation>Cambiar alineación</translation>
+    </message>
+    <message>
+        <source>Change Line Height</source>
+        <translation>Cambiar interlineado</translation>
+    </message>
+    <message>
+        <source>Change Padding</source>
+        <translation>Cambiar márgenes internos</translation>
+    </message>
+    <message>
+        <source>Change Paragraph Gap</source>
+        <translation>Cambiar espacio entre párrafos</translation>
+    </message>
+    <message>
+        <source>Change Letter Spacing</source>
+        <translation>Cambiar espaciado entre letras</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Change Fill</source>
+        <translation>Cambiar relleno</translation>
+    </message>
+    <message>
+        <source>Change Gradient</source>
+        <translation>Cambiar degradado</translation>
+    </message>
+    <message>
+        <source>Change Corner Radius</source>
+        <translation>Cambiar radio de esquina</translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation>Cambiar borde</translation>
+    </message>
+    <message>
+        <source>Change Shadow</source>
+        <translation>Cambiar sombra</translation>
+    </message>
+    <message>
+        <source>Change Icon Colour</source>
+        <translation>Cambiar color del icono</translation>
+    </message>
+    <message>
+        <source>Change Crop</source>
+        <translation>Cambiar recorte</translation>
+    </message>
+    <message>
+        <source>Change Shape</source>
+        <translation>Cambiar forma</translation>
+    </message>
+    <message>
+        <source>Change Line</source>
+        <translation>Cambiar línea</translation>
+    </message>
+    <message>
+        <source>Change Background</source>
+        <translation>Cambiar fondo</translation>
+    </message>
+    <message>
+        <source>Change Properties</source>
+        <translation>Cambiar propiedades</translation>
+    </message>
+</context>
+<context>
+    <name>PubBatch</name>
+    <message numerus="yes">
+        <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
+        <translation>
+            <numerusform>%n archivo: %1 convertidos, %2 con limitaciones, %3 con errores</numerusform>
+            <numerusform>%n archivos: %1 convertidos, %2 con limitaciones, %3 con errores</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecentExportsSection</name>
+    <message>
+        <source>Recent Export Folders</source>
+        <translation>Carpetas de exportación recientes</translation>
+    </message>
+    <message>
+        <source>Recent exported files with previews will appear here after the first export.</source>
+        <translation>Tus últimos archivos exportados aparecerán aquí con vista previa tras la primera exportación.</translation>
+    </message>
+    <message>
+        <source>Your recent export folders will show up here after the first export.</source>
+        <translation>Tus carpetas de exportación recientes aparecerán aquí tras la primera exportación.</translation>
+    </message>
+    <message>
+        <source>Export dashboard: %1 files | PNG %2 | JPG %3 | PDF %4 | latest previews %5</source>
+        <translation>Panel de exportación: %1 archivos | PNG %2 | JPG %3 | PDF %4 | vistas previas recientes %5</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Desfijar</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Move this pin left</source>
+        <translation>Mover este elemento fijado a la izquierda</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Move this pin right</source>
+        <translation>Mover este elemento fijado a la derecha</translation>
+    </message>
+    <message>
+        <source>Pin Export Failed</source>
+        <translation>No se pudo fijar la exportación</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n export(s)</source>
+        <translation>
+            <numerusform>%1
+%n exportación</numerusform>
+            <numerusform>%1
+%n exportaciones</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateLabels</name>
+    <message>
+        <source>%1 [Brand Ready]</source>
+        <translation>%1 [Lista para tu marca]</translation>
+    </message>
+</context>
+<context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Contraste más bajo de las plantillas: %1 sobre %2 llega a %3 (necesita %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Contraste más bajo de las plantillas: %1 sobre %2 llega a %3; necesita %4. Aplicar marca ajusta ese texto a %5.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto de la llamada a la acción</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Llamada a la acción</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder:
+%1</source>
+        <translation>Ningún programa de este ordenador pudo abrir la carpeta:
+%1</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar ruta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::AIPanel</name>
+    <message>
+        <source>Prompt or text input</source>
+        <translation>Prompt o texto</translation>
+    </message>
+    <message>
+        <source>Run Selected AI Tool</source>
+        <translation>Ejecutar herramienta de IA seleccionada</translation>
+    </message>
+    <message>
+        <source>AI Tools</source>
+        <translation>Herramientas de IA</translation>
+    </message>
+    <message>
+        <source>What a tool suggests, and its notes, shows here.</source>
+        <translation>Aquí aparecen las sugerencias de la herramienta y sus notas.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::AssetPanel</name>
+    <message>
+        <source>Assets</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Insert Selected Asset</source>
+        <translation>Insertar recurso seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandApplyPreviewDialog</name>
+    <message>
+        <source>✓ Pass (needs %1)</source>
+        <translation>✓ Correcto (necesita %1)</translation>
+    </message>
+    <message>
+        <source>✗ Fail (needs %1): Apply Brand uses %2 (%3)</source>
+        <translation>✗ Incorrecto (necesita %1): Aplicar marca usa %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Brand Preview</source>
+        <translation>Vista previa de marca</translation>
+    </message>
+    <message>
+        <source>Review the generated brand roles before applying them to the canvas.</source>
+        <translation>Revisa los roles de marca generados antes de aplicarlos al lienzo.</translation>
+    </message>
+    <message>
+        <source>How text reads on the roles behind it in templates:</source>
+        <translation>Cómo se lee el texto sobre los roles que tiene detrás en las plantillas:</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
+        <translation>Texto de la llamada a la acción: %1 | Texto principal: %2</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superficie</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Llamada a la acción</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto de la llamada a la acción</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Color del texto principal</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandKitCard</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Edit brand</source>
+        <translation>Editar marca</translation>
+    </message>
+    <message>
+        <source>Brand kit</source>
+        <translation>Kit de marca</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>Tu negocio</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandProfileDialog</name>
+    <message>
+        <source>Brand Profile</source>
+        <translation>Perfil de marca</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Nombre del negocio</translation>
+    </message>
+    <message>
+        <source>Business type</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Eslogan</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Extract Colors</source>
+        <translation>Extraer colores</translation>
+    </message>
+    <message>
+        <source>Logo path</source>
+        <translation>Ruta del logotipo</translation>
+    </message>
+    <message>
+        <source>Style preset</source>
+        <translation>Estilo predefinido</translation>
+    </message>
+    <message>
+        <source>Logo color extraction is available.</source>
+        <translation>Se pueden extraer los colores del logotipo.</translation>
+    </message>
+    <message>
+        <source>Install the palette-extraction component to extract colors from a logo automatically.</source>
+        <translation>Instala el componente de extracción de paletas para sacar los colores de un logotipo automáticamente.</translation>
+    </message>
+    <message>
+        <source>Role preview</source>
+        <translation>Vista previa de roles</translation>
+    </message>
+    <message>
+        <source>Brand readiness</source>
+        <translation>Preparación de la marca</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg *.webp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.svg *.webp)</translation>
+    </message>
+    <message>
+        <source>Choose a logo image first.</source>
+        <translation>Elige primero una imagen de logotipo.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1%
+%2</source>
+        <translation>Preparación de la marca: %1 %
+%2</translation>
+    </message>
+    <message>
+        <source>Strength: </source>
+        <translation>Punto fuerte: </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Bloqueo: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Aviso: </translation>
+    </message>
+    <message>
+        <source>Brand setup is ready to apply across templates and exports.</source>
+        <translation>Tu marca está lista para aplicarse en plantillas y exportaciones.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Color principal</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Color secundario</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Color de acento</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BulkCreateDialog</name>
+    <message>
+        <source>Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)</source>
+        <translation>Tablas (*.csv *.tsv *.txt *.xlsx);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Done, with problems</source>
+        <translation>Hecho, con problemas</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitida</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Bulk Create</source>
+        <translation>Creación en serie</translation>
+    </message>
+    <message>
+        <source>No table chosen</source>
+        <translation>No se ha elegido ninguna tabla</translation>
+    </message>
+    <message>
+        <source>Choose Table...</source>
+        <translation>Elegir tabla...</translation>
+    </message>
+    <message>
+        <source>Placeholders in the design</source>
+        <translation>Marcadores del diseño</translation>
+    </message>
+    <message>
+        <source>Placeholder</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Recibe</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Columns of the table</source>
+        <translation>Columnas de la tabla</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>Link picture layers to columns</source>
+        <translation>Vincular capas de imagen a columnas</translation>
+    </message>
+    <message>
+        <source>Picture layer</source>
+        <translation>Capa de imagen</translation>
+    </message>
+    <message>
+        <source>Preview row on the canvas</source>
+        <translation>Fila de vista previa en el lienzo</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Imágenes PNG</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Imágenes JPEG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Print PDFs (bleed and crop marks)</source>
+        <translation>PDF para imprenta (sangrado y marcas de corte)</translation>
+    </message>
+    <message>
+        <source>Project folders</source>
+        <translation>Carpetas de proyecto</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Skip rows with problems (otherwise they are created with the placeholder kept)</source>
+        <translation>Omitir filas con problemas (si no, se crean conservando el marcador)</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose Table</source>
+        <translation>Elegir tabla</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>(not linked)</source>
+        <translation>(sin vincular)</translation>
+    </message>
+    <message>
+        <source>Page background</source>
+        <translation>Fondo de la página</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (página %1)</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontrada</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>No existe esa columna</translation>
+    </message>
+    <message>
+        <source>(column %1, no name)</source>
+        <translation>(columna %1, sin nombre)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Create %1 Designs</source>
+        <translation>Crear %1 diseños</translation>
+    </message>
+    <message>
+        <source>Row %1 is complete.</source>
+        <translation>La fila %1 está completa.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder the designs go to.</source>
+        <translation>Elige la carpeta de destino de los diseños.</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Creando...</translation>
+    </message>
+    <message>
+        <source>Creating %1 of %2: %3</source>
+        <translation>Creando %1 de %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n row(s)</source>
+        <translation>
+            <numerusform>%1, %n fila</numerusform>
+            <numerusform>%1, %n filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n design(s): %1 complete, %2 with problems, %3 skipped, %4 failed.</source>
+        <translation>
+            <numerusform>Se ha creado %n diseño: %1 completos, %2 con problemas, %3 omitidos, %4 con errores.</numerusform>
+            <numerusform>Se han creado %n diseños: %1 completos, %2 con problemas, %3 omitidos, %4 con errores.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CampaignManagerDialog</name>
+    <message>
+        <source>Campaign Manager</source>
+        <translation>Gestor de campañas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Use case</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Pack sizes</source>
+        <translation>Tamaños del paquete</translation>
+    </message>
+    <message>
+        <source>Business type</source>
+        <translation>Sector</translation>
+    </message>
+    <message>
+        <source>Edit saved campaign packs</source>
+        <translation>Editar paquetes de campaña guardados</translation>
+    </message>
+    <message>
+        <source>New Campaign</source>
+        <translation>Nueva campaña</translation>
+    </message>
+    <message>
+        <source>Instagram Post</source>
+        <translation>Publicación de Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook Link</source>
+        <translation>Enlace de Facebook</translation>
+    </message>
+    <message>
+        <source>Custom campaign</source>
+        <translation>Campaña personalizada</translation>
+    </message>
+    <message>
+        <source>Campaign</source>
+        <translation>Campaña</translation>
+    </message>
+    <message>
+        <source>%1 Copy</source>
+        <translation>Copia de %1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CollapsibleSection</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Desplegado</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Plegado</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ColourSwatchButton</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Elige un color</translation>
+    </message>
+    <message>
+        <source>Choose Colour</source>
+        <translation>Elegir color</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ContextBar</name>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Grosor del borde</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Radio de esquina</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Foco del recorte</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CreateDesignSection</name>
+    <message>
+        <source>%1×%2 px</source>
+        <translation>%1×%2 px</translation>
+    </message>
+    <message>
+        <source>%1 · %2 px · %3</source>
+        <translation>%1 · %2 px · %3</translation>
+    </message>
+    <message>
+        <source>Previous sizes</source>
+        <translation>Tamaños anteriores</translation>
+    </message>
+    <message>
+        <source>More sizes</source>
+        <translation>Más tamaños</translation>
+    </message>
+    <message>
+        <source>Create a design</source>
+        <translation>Crear un diseño</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño libre</translation>
+    </message>
+    <message>
+        <source>Any width and height, in pixels, millimetres or inches</source>
+        <translation>Cualquier ancho y alto, en píxeles, milímetros o pulgadas</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Cualquier tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CreatorStudioWindow</name>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Generar imagen</translation>
+    </message>
+    <message>
+        <source>Export Slideshow</source>
+        <translation>Exportar presentación</translation>
+    </message>
+    <message>
+        <source>Generate Clip</source>
+        <translation>Generar clip</translation>
+    </message>
+    <message>
+        <source>Select a generated image to preview it here.</source>
+        <translation>Selecciona una imagen generada para verla aquí.</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Project Outline</source>
+        <translation>Esquema del proyecto</translation>
+    </message>
+    <message>
+        <source>Character Library</source>
+        <translation>Biblioteca de personajes</translation>
+    </message>
+    <message>
+        <source>Shot Planner</source>
+        <translation>Planificador de tomas</translation>
+    </message>
+    <message>
+        <source>Local Models</source>
+        <translation>Modelos locales</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tareas</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Image Model</source>
+        <translation>Modelo de imagen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Describe the scene, subject, style, lens, lighting, and mood.</source>
+        <translation>Describe la escena, el sujeto, el estilo, la lente, la luz y el ambiente.</translation>
+    </message>
+    <message>
+        <source>Run Local Generation</source>
+        <translation>Generar en este ordenador</translation>
+    </message>
+    <message>
+        <source>Save Project Snapshot</source>
+        <translation>Guardar copia del proyecto</translation>
+    </message>
+    <message>
+        <source>Output Gallery</source>
+        <translation>Galería de resultados</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Movie Builder</source>
+        <translation>Montaje de vídeo</translation>
+    </message>
+    <message>
+        <source>Shots in Slideshow Order</source>
+        <translation>Tomas en el orden de la presentación</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Include this shot in slideshow export</source>
+        <translation>Incluir esta toma al exportar la presentación</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Use Shot</source>
+        <translation>Usar toma</translation>
+    </message>
+    <message>
+        <source>Title Card</source>
+        <translation>Tarjeta de título</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Pie de texto</translation>
+    </message>
+    <message>
+        <source>Apply Shot Text</source>
+        <translation>Aplicar texto de la toma</translation>
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation>Movimiento Ken Burns</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Corte</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Seconds per shot</source>
+        <translation>Segundos por toma</translation>
+    </message>
+    <message>
+        <source>Title card seconds</source>
+        <translation>Segundos de la tarjeta de título</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transición</translation>
+    </message>
+    <message>
+        <source>How pictures take a frame of a chosen size: designs shown whole, photos covering it; every picture covering it; or every picture whole</source>
+        <translation>Cómo ocupan las imágenes un cuadro del tamaño elegido: diseños enteros y fotos cubriéndolo; todas cubriéndolo; o todas enteras</translation>
+    </message>
+    <message>
+        <source>Output Size</source>
+        <translation>Tamaño de salida</translation>
+    </message>
+    <message>
+        <source>Generate Clip from Selected Shot</source>
+        <translation>Generar clip de la toma seleccionada</translation>
+    </message>
+    <message>
+        <source>Exported Videos</source>
+        <translation>Vídeos exportados</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>No hay imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Vista previa no disponible</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>New project ready</source>
+        <translation>Nuevo proyecto listo</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Open Creator Studio Project</source>
+        <translation>Abrir proyecto de Creator Studio</translation>
+    </message>
+    <message>
+        <source>Open Project Failed</source>
+        <translation>Error al abrir el proyecto</translation>
+    </message>
+    <message>
+        <source>Enter a prompt first.</source>
+        <translation>Escribe primero una descripción (prompt).</translation>
+    </message>
+    <message>
+        <source>A generation job is already running.</source>
+        <translation>Ya se está generando una imagen.</translation>
+    </message>
+    <message>
+        <source>Generate Image Failed</source>
+        <translation>Error al generar la imagen</translation>
+    </message>
+    <message>
+        <source>Generating image locally...</source>
+        <translation>Generando la imagen en este ordenador...</translation>
+    </message>
+    <message>
+        <source>Generation failed</source>
+        <translation>Error en la generación</translation>
+    </message>
+    <message>
+        <source>Export Slideshow Failed</source>
+        <translation>Error al exportar la presentación</translation>
+    </message>
+    <message>
+        <source>Select at least one included shot first.</source>
+        <translation>Selecciona primero al menos una toma incluida.</translation>
+    </message>
+    <message>
+        <source>Exporting slideshow...</source>
+        <translation>Exportando la presentación...</translation>
+    </message>
+    <message>
+        <source>Slideshow export cancelled</source>
+        <translation>Exportación de la presentación cancelada</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Fotograma %1 de %2</translation>
+    </message>
+    <message>
+        <source>A clip generation job is already running.</source>
+        <translation>Ya se está generando un clip.</translation>
+    </message>
+    <message>
+        <source>Select a shot first.</source>
+        <translation>Selecciona primero una toma.</translation>
+    </message>
+    <message>
+        <source>The selected shot image could not be found.</source>
+        <translation>No se encontró la imagen de la toma seleccionada.</translation>
+    </message>
+    <message>
+        <source>Generate Clip Failed</source>
+        <translation>Error al generar el clip</translation>
+    </message>
+    <message>
+        <source>Generating local clip from %1...</source>
+        <translation>Generando un clip a partir de %1...</translation>
+    </message>
+    <message>
+        <source>Clip generation failed</source>
+        <translation>Error al generar el clip</translation>
+    </message>
+    <message>
+        <source>Project folder: %1</source>
+        <translation>Carpeta del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Opened project: %1</source>
+        <translation>Proyecto abierto: %1</translation>
+    </message>
+    <message>
+        <source>%1 Creator Studio</source>
+        <translation>%1 Creator Studio</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Versión animada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n Maquetra export(s) into Creator Studio</source>
+        <translation>
+            <numerusform>Se ha importado %n exportación de Maquetra en Creator Studio</numerusform>
+            <numerusform>Se han importado %n exportaciones de Maquetra en Creator Studio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Generated image: %1</source>
+        <translation>Imagen generada: %1</translation>
+    </message>
+    <message>
+        <source>Generated image saved to %1</source>
+        <translation>Imagen generada guardada en %1</translation>
+    </message>
+    <message>
+        <source>Exported slideshow: %1</source>
+        <translation>Presentación exportada: %1</translation>
+    </message>
+    <message>
+        <source>Video exported to %1</source>
+        <translation>Vídeo exportado en %1</translation>
+    </message>
+    <message>
+        <source>Generated clip: %1</source>
+        <translation>Clip generado: %1</translation>
+    </message>
+    <message>
+        <source>Local clip saved to %1</source>
+        <translation>Clip guardado en %1</translation>
+    </message>
+    <message>
+        <source>Turn your designs and photos into slideshows and short videos, right on this computer.</source>
+        <translation>Convierte tus diseños y fotos en presentaciones y vídeos cortos, directamente en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personajes</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <translation>Guion gráfico</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Coming in a later version: a character, mascot or product that looks the same in every shot, kept from your reference pictures and a fixed style.</source>
+        <translation>Llegará en una próxima versión: un personaje, mascota o producto que se vea igual en cada toma, a partir de tus imágenes de referencia y un estilo fijo.</translation>
+    </message>
+    <message>
+        <source>Coming in a later version: plan a video shot by shot, with a prompt, a character and notes on camera and mood for each shot.</source>
+        <translation>Llegará en una próxima versión: planifica un vídeo toma a toma, con un prompt, un personaje y notas de cámara y ambiente para cada una.</translation>
+    </message>
+    <message>
+        <source>Pictures and clips are made in the background, so you can keep working while they run. What is running shows here.</source>
+        <translation>Las imágenes y los clips se crean en segundo plano, así que puedes seguir trabajando mientras tanto. Aquí verás lo que está en marcha.</translation>
+    </message>
+    <message>
+        <source>Making a picture from this prompt:
+%1</source>
+        <translation>Creando una imagen a partir de este prompt:
+%1</translation>
+    </message>
+    <message>
+        <source>Make Video Clip</source>
+        <translation>Crear videoclip</translation>
+    </message>
+    <message>
+        <source>Video clips are made on this computer by a model kept in:
+%1
+
+Once the model is installed, select a shot and click Make Video Clip to turn its picture into a short moving clip.</source>
+        <translation>Los videoclips se crean en este ordenador con un modelo guardado en:
+%1
+
+Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoclip para convertir su imagen en un clip corto con movimiento.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::EditorWindow</name>
+    <message>
+        <source>Alignment: drag layers to snap to edges and centers.</source>
+        <translation>Alineación: arrastra las capas para que se ajusten a bordes y centros.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Insert Failed</source>
+        <translation>No se pudo insertar</translation>
+    </message>
+    <message>
+        <source>Transparent PNG</source>
+        <translation>PNG transparente</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Capas</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Maquetra - %1</source>
+        <translation>Maquetra - %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Seleccionar: haz clic para seleccionar y arrastra para mover</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Texto: haz clic en la página para colocar un texto</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Rectángulo: arrastra en la página para dibujarlo</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Elipse: arrastra en la página para dibujarla</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Imagen: elige una imagen para colocarla</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>IA: muestra las herramientas de IA</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tareas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Buscar formas, iconos y adornos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nada coincide con «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>El conjunto de iconos no está instalado, así que solo se ofrecen formas y adornos.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ExportDialog</name>
+    <message>
+        <source> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</source>
+        <translation> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Export Review</source>
+        <translation>Revisión de exportación</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Transparent background (PNG only)</source>
+        <translation>Fondo transparente (solo PNG)</translation>
+    </message>
+    <message>
+        <source>JPG quality</source>
+        <translation>Calidad JPG</translation>
+    </message>
+    <message>
+        <source>Export pack</source>
+        <translation>Paquete de exportación</translation>
+    </message>
+    <message>
+        <source>Batch sizes</source>
+        <translation>Tamaños del lote</translation>
+    </message>
+    <message>
+        <source>Optional batch prefix</source>
+        <translation>Prefijo opcional del lote</translation>
+    </message>
+    <message>
+        <source>Filename prefix</source>
+        <translation>Prefijo del nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Include original canvas size in batch export</source>
+        <translation>Incluir el tamaño original del lienzo en la exportación por lotes</translation>
+    </message>
+    <message>
+        <source>Create a subfolder per exported size</source>
+        <translation>Crear una subcarpeta por cada tamaño exportado</translation>
+    </message>
+    <message>
+        <source>Re-lay out for each size</source>
+        <translation>Recomponer para cada tamaño</translation>
+    </message>
+    <message>
+        <source>Export Now</source>
+        <translation>Exportar ahora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::FontPicker</name>
+    <message>
+        <source>In This Design</source>
+        <translation>En este diseño</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; its text shows in &apos;%2&apos;.</source>
+        <translation>La fuente «%1» no está instalada; su texto se muestra en «%2».</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (no disponible)</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::GetStartedCard</name>
+    <message>
+        <source>Get started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>Hide Get started (it stays in the sidebar)</source>
+        <translation>Ocultar Primeros pasos (sigue en la barra lateral)</translation>
+    </message>
+    <message>
+        <source>Create small-business promos and multi-size content packs from one guided brand-first workflow.</source>
+        <translation>Crea promociones y paquetes de contenido en varios tamaños para tu pequeño negocio con un flujo guiado que parte de tu marca.</translation>
+    </message>
+    <message>
+        <source>Quick Start Brand Project</source>
+        <translation>Inicio rápido con tu marca</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar proyecto guiado</translation>
+    </message>
+    <message>
+        <source>Re-Run Last Campaign</source>
+        <translation>Repetir la última campaña</translation>
+    </message>
+    <message>
+        <source>✓  </source>
+        <translation>✓  </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
+        <translation>Hitos: 1) Marca lista  2) Plantilla elegida  3) Contenido personalizado  4) Paquete de exportación listo</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>El camino más rápido a tu primera campaña: guarda tu marca, elige una plantilla lista para tu marca, sustituye los marcadores y exporta un paquete de campaña.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::HomeSidebar</name>
+    <message>
+        <source>Maquetra</source>
+        <translation>Maquetra</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::HomeWindow</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language could not be saved in the settings file.</source>
+        <translation>No se pudo guardar el idioma en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Maquetra</source>
+        <translation>Maquetra</translation>
+    </message>
+    <message>
+        <source>Start-Up Problems</source>
+        <translation>Problemas al iniciar</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open a saved project or a Publisher file (Ctrl+O)</source>
+        <translation>Abrir un proyecto guardado o un archivo de Publisher (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>New from Template</source>
+        <translation>Nuevo desde plantilla</translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation>Explorar plantillas</translation>
+    </message>
+    <message>
+        <source>Brand and campaigns</source>
+        <translation>Marca y campañas</translation>
+    </message>
+    <message>
+        <source>Brand Profile</source>
+        <translation>Perfil de marca</translation>
+    </message>
+    <message>
+        <source>Campaign Packs</source>
+        <translation>Paquetes de campaña</translation>
+    </message>
+    <message>
+        <source>Publish History</source>
+        <translation>Historial de publicaciones</translation>
+    </message>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Primeros pasos</translation>
+    </message>
+    <message>
+        <source>The guided path from brand kit to campaign pack</source>
+        <translation>El camino guiado del kit de marca al paquete de campaña</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Open Projects Folder</source>
+        <translation>Abrir carpeta de proyectos</translation>
+    </message>
+    <message>
+        <source>Open Latest Export Folder</source>
+        <translation>Abrir última carpeta de exportación</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>AI Status</source>
+        <translation>Estado de la IA</translation>
+    </message>
+    <message>
+        <source>Model Manager</source>
+        <translation>Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>First-Project Checklist</source>
+        <translation>Lista del primer proyecto</translation>
+    </message>
+    <message>
+        <source>About Maquetra</source>
+        <translation>Acerca de Maquetra</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>A blank design of any size (Ctrl+N)</source>
+        <translation>Un diseño en blanco de cualquier tamaño (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Damaged Files Set Aside</source>
+        <translation>Archivos dañados apartados</translation>
+    </message>
+    <message>
+        <source>New Project Failed</source>
+        <translation>Error al crear el proyecto</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Error al abrir</translation>
+    </message>
+    <message>
+        <source>Template Open Failed</source>
+        <translation>Error al abrir la plantilla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)</source>
+        <translation>Proyectos y archivos de Publisher (project.json *.pub);;Archivos de Publisher (*.pub);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose the project.json inside a project folder, or a Publisher (.pub) file.</source>
+        <translation>Elige el project.json de una carpeta de proyecto o un archivo de Publisher (.pub).</translation>
+    </message>
+    <message>
+        <source>Campaign Quick Run Failed</source>
+        <translation>Error en el inicio rápido de campaña</translation>
+    </message>
+    <message>
+        <source>Campaign Quick Run</source>
+        <translation>Inicio rápido de campaña</translation>
+    </message>
+    <message>
+        <source>That campaign definition is no longer available.</source>
+        <translation>Esa campaña ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>Re-Run Last Campaign</source>
+        <translation>Repetir la última campaña</translation>
+    </message>
+    <message>
+        <source>No campaign has been started yet.</source>
+        <translation>Aún no se ha iniciado ninguna campaña.</translation>
+    </message>
+    <message>
+        <source>No exports are available yet.</source>
+        <translation>Aún no hay exportaciones.</translation>
+    </message>
+    <message>
+        <source>Projects folder: </source>
+        <translation>Carpeta de proyectos: </translation>
+    </message>
+    <message>
+        <source>Models folder: </source>
+        <translation>Carpeta de modelos: </translation>
+    </message>
+    <message>
+        <source>Projects are saved in:</source>
+        <translation>Los proyectos se guardan en:</translation>
+    </message>
+    <message>
+        <source>AI models are stored in:</source>
+        <translation>Los modelos de IA se guardan en:</translation>
+    </message>
+    <message>
+        <source>Best first step:</source>
+        <translation>El mejor primer paso:</translation>
+    </message>
+    <message>
+        <source>- Set your Brand Profile</source>
+        <translation>- Configura tu perfil de marca</translation>
+    </message>
+    <message>
+        <source>- Choose a Brand Ready template</source>
+        <translation>- Elige una plantilla lista para tu marca</translation>
+    </message>
+    <message>
+        <source>- Use Quick Start Brand Project to auto-apply your branding</source>
+        <translation>- Usa Inicio rápido con tu marca para aplicar tu imagen automáticamente</translation>
+    </message>
+    <message>
+        <source>- Export once to finish your first-project checklist</source>
+        <translation>- Exporta una vez para completar la lista del primer proyecto</translation>
+    </message>
+    <message>
+        <source>Welcome to Maquetra</source>
+        <translation>Te damos la bienvenida a Maquetra</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Reabrir proyecto</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Volver a exportar</translation>
+    </message>
+    <message>
+        <source>Maquetra Project</source>
+        <translation>Proyecto de Maquetra</translation>
+    </message>
+    <message>
+        <source>No recent exports yet. Export a Maquetra graphic first, then reopen Creator Studio to import it automatically.</source>
+        <translation>Aún no hay exportaciones recientes. Exporta primero un gráfico de Maquetra y vuelve a abrir Creator Studio para importarlo automáticamente.</translation>
+    </message>
+    <message>
+        <source>Creator Studio Failed</source>
+        <translation>Error en Creator Studio</translation>
+    </message>
+    <message>
+        <source>Brand Ready Templates</source>
+        <translation>Plantillas listas para tu marca</translation>
+    </message>
+    <message>
+        <source>Guided Start Failed</source>
+        <translation>Error en el inicio guiado</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar proyecto guiado</translation>
+    </message>
+    <message>
+        <source>No guided project has been started yet.</source>
+        <translation>Aún no se ha iniciado ningún proyecto guiado.</translation>
+    </message>
+    <message>
+        <source>The last guided project folder could not be found yet.</source>
+        <translation>Aún no se encuentra la carpeta del último proyecto guiado.</translation>
+    </message>
+    <message>
+        <source>Favorite Templates</source>
+        <translation>Plantillas favoritas</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritas</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profile</source>
+        <translation>Perfil de marca de ejemplo</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profile Failed</source>
+        <translation>Error en el perfil de marca de ejemplo</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Lista para tu marca</translation>
+    </message>
+    <message>
+        <source>Sample Project Failed</source>
+        <translation>Error en el proyecto de ejemplo</translation>
+    </message>
+    <message>
+        <source>Turn recent branded exports into motion follow-ups for this brand</source>
+        <translation>Convierte tus últimas exportaciones con marca en versiones animadas para esta marca</translation>
+    </message>
+    <message>
+        <source>Turn recent branded exports into motion follow-ups for %1</source>
+        <translation>Convierte tus últimas exportaciones con marca en versiones animadas para %1</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Versión animada de %1</translation>
+    </message>
+    <message>
+        <source>%1 Hub</source>
+        <translation>Espacio de %1</translation>
+    </message>
+    <message>
+        <source>Import Publisher Files...</source>
+        <translation>Importar archivos de Publisher...</translation>
+    </message>
+    <message>
+        <source>Many Publisher files, or a folder of them, as projects in one go</source>
+        <translation>Muchos archivos de Publisher, o una carpeta entera, como proyectos de una vez</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Promociones, publicaciones para redes, folletos, ofertas del menú y gráficos de campaña para tu negocio, creados en este ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::InsightsSection</name>
+    <message>
+        <source>Insights</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Export a design to see what works</source>
+        <translation>Exporta un diseño para ver qué funciona</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::JobsPanel</name>
+    <message>
+        <source>Cancel Selected</source>
+        <translation>Cancelar seleccionada</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Quitar terminadas</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>That task is no longer in the list.</source>
+        <translation>Esa tarea ya no está en la lista.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tareas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Maquetra shows the new language the next time it starts.</source>
+        <translation>Maquetra mostrará el nuevo idioma la próxima vez que se inicie.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ModelManagerDialog</name>
+    <message>
+        <source>File Model</source>
+        <translation>Modelo en archivo</translation>
+    </message>
+    <message>
+        <source>Folder Model</source>
+        <translation>Modelo en carpeta</translation>
+    </message>
+    <message>
+        <source>Dependency</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Model Manager</source>
+        <translation>Gestor de modelos</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Required For</source>
+        <translation>Necesario para</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Path / Install</source>
+        <translation>Ruta / Instalación</translation>
+    </message>
+    <message>
+        <source>Install Upscale Model (ONNX)...</source>
+        <translation>Instalar modelo de ampliación (ONNX)...</translation>
+    </message>
+    <message>
+        <source>Remove Upscale Model</source>
+        <translation>Quitar modelo de ampliación</translation>
+    </message>
+    <message>
+        <source>Upscale model removed.</source>
+        <translation>Modelo de ampliación eliminado.</translation>
+    </message>
+    <message>
+        <source>Install Image Model Folder...</source>
+        <translation>Instalar carpeta de modelo de imagen...</translation>
+    </message>
+    <message>
+        <source>Remove Image Model</source>
+        <translation>Quitar modelo de imagen</translation>
+    </message>
+    <message>
+        <source>Text-to-image model removed.</source>
+        <translation>Modelo de texto a imagen eliminado.</translation>
+    </message>
+    <message>
+        <source>Background Removal Install Help</source>
+        <translation>Ayuda para instalar la eliminación de fondos</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Background removal weights:</source>
+        <translation>Modelo para quitar fondos:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Not installed. In the Maquetra source folder, &quot;bash scripts/fetch-bg-model.sh third_party/bg_remove %1&quot; installs these weights beside the others.</source>
+        <translation>No instalado. En la carpeta de código fuente de Maquetra, «bash scripts/fetch-bg-model.sh third_party/bg_remove %1» instala este modelo junto a los demás.</translation>
+    </message>
+    <message>
+        <source>Choose Weights Failed</source>
+        <translation>No se pudo elegir el modelo</translation>
+    </message>
+    <message>
+        <source>Select ONNX Model File</source>
+        <translation>Seleccionar archivo de modelo ONNX</translation>
+    </message>
+    <message>
+        <source>ONNX Model (*.onnx)</source>
+        <translation>Modelo ONNX (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Select Local Diffusion Model Folder</source>
+        <translation>Seleccionar carpeta de modelo de difusión local</translation>
+    </message>
+    <message>
+        <source>Install Failed</source>
+        <translation>Error al instalar</translation>
+    </message>
+    <message>
+        <source>Installed to:
+%1</source>
+        <translation>Instalado en:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Failed</source>
+        <translation>Error al quitar</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Add AI models to Maquetra so that its AI tools run right on this computer.
+
+Your models folder:
+%1</source>
+        <translation>Añade modelos de IA a Maquetra para que sus herramientas de IA funcionen directamente en este ordenador.
+
+Tu carpeta de modelos:
+%1</translation>
+    </message>
+    <message>
+        <source>Background Removal</source>
+        <translation>Eliminación de fondos</translation>
+    </message>
+    <message>
+        <source>Background removal runs a cut-out model on this computer; nothing is uploaded. To install it:
+
+%1</source>
+        <translation>La eliminación de fondos usa un modelo de recorte en este ordenador; no se sube nada. Para instalarlo:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ModelsPanel</name>
+    <message>
+        <source>Open Model Manager</source>
+        <translation>Abrir gestor de modelos</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>AI models are kept in:
+%1
+
+What you can use:</source>
+        <translation>Los modelos de IA se guardan en:
+%1
+
+Lo que puedes usar:</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::NewProjectDialog</name>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>New Design</source>
+        <translation>Nuevo diseño</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PageStrip</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Move this page earlier</source>
+        <translation>Mover esta página antes</translation>
+    </message>
+    <message>
+        <source>Move this page later</source>
+        <translation>Mover esta página después</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Double-click to rename</source>
+        <translation>Doble clic para cambiar el nombre</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PrintOptionsDialog</name>
+    <message>
+        <source>Print check: ready with warnings.</source>
+        <translation>Revisión de impresión: lista, con avisos.</translation>
+    </message>
+    <message>
+        <source>Print check: every picture has the pixels print needs.</source>
+        <translation>Revisión de impresión: todas las imágenes tienen los píxeles que necesita la impresión.</translation>
+    </message>
+    <message>
+        <source>Crop marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>Press-ready (6 mm slug, marks outside the bleed)</source>
+        <translation>Listo para imprenta (6 mm de zona de información, marcas fuera del sangrado)</translation>
+    </message>
+    <message>
+        <source>Print PDF (CMYK, PDF/X-4)</source>
+        <translation>PDF para imprenta (CMYK, PDF/X-4)</translation>
+    </message>
+    <message>
+        <source>Print PDF Options</source>
+        <translation>Opciones del PDF para imprenta</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Sangrado</translation>
+    </message>
+    <message>
+        <source>Export Anyway</source>
+        <translation>Exportar de todos modos</translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Bloqueo: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Aviso: </translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Doubles the pixels of &apos;%1&apos; (undoable); export again afterwards.</source>
+        <translation>Duplica los píxeles de «%1» (se puede deshacer); después vuelve a exportar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Print check: %n item(s) will print badly.</source>
+        <translation>
+            <numerusform>Revisión de impresión: %n elemento se imprimirá mal.</numerusform>
+            <numerusform>Revisión de impresión: %n elementos se imprimirán mal.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>Esperando a que termine otra tarea…</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>Exportando %1 de %2…</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PropertiesPanel</name>
+    <message>
+        <source>Highlight words in the canvas, then use these.</source>
+        <translation>Resalta palabras en el lienzo y usa después estas opciones.</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Sustituir imagen</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about the centre. With several layers, they turn together.</source>
+        <translation>Gira en el sentido de las agujas del reloj sobre el centro. Con varias capas, giran juntas.</translation>
+    </message>
+    <message>
+        <source>Custom Shape</source>
+        <translation>Forma personalizada</translation>
+    </message>
+    <message>
+        <source>Swap Logo</source>
+        <translation>Cambiar logotipo</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Gradient fill</source>
+        <translation>Relleno degradado</translation>
+    </message>
+    <message>
+        <source>Drop shadow</source>
+        <translation>Sombra paralela</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep the SVG&apos;s own colours</source>
+        <translation>Déjalo vacío para conservar los colores propios del SVG</translation>
+    </message>
+    <message>
+        <source>Apply Properties</source>
+        <translation>Aplicar propiedades</translation>
+    </message>
+    <message>
+        <source>Position and size</source>
+        <translation>Posición y tamaño</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Fill and stroke</source>
+        <translation>Relleno y trazo</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Rounded corners. 0 is a square corner.</source>
+        <translation>Esquinas redondeadas. 0 es una esquina recta.</translation>
+    </message>
+    <message>
+        <source>Resize the highlighted text only (0 keeps the layer size)</source>
+        <translation>Cambiar el tamaño solo del texto resaltado (0 mantiene el tamaño de la capa)</translation>
+    </message>
+    <message>
+        <source>Select one image to replace</source>
+        <translation>Selecciona una sola imagen para sustituirla</translation>
+    </message>
+    <message>
+        <source>Names stay unchanged in multi-edit</source>
+        <translation>Los nombres no cambian en la edición múltiple</translation>
+    </message>
+    <message>
+        <source>Apply a shared section name</source>
+        <translation>Aplicar un nombre de sección común</translation>
+    </message>
+    <message>
+        <source>Text stays unchanged</source>
+        <translation>El texto no cambia</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep current text colors</source>
+        <translation>Déjalo vacío para conservar los colores de texto actuales</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep current fills</source>
+        <translation>Déjalo vacío para conservar los rellenos actuales</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n layer(s) selected</source>
+        <translation>
+            <numerusform>%n capa seleccionada</numerusform>
+            <numerusform>%n capas seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Estilo de línea</translation>
+    </message>
+    <message>
+        <source>Border Style</source>
+        <translation>Estilo de borde</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Color de línea</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Grosor del borde</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PubImportResultsDialog</name>
+    <message>
+        <source>Import Publisher Files</source>
+        <translation>Importar archivos de Publisher</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>With limitations</source>
+        <translation>Con limitaciones</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Convertido</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:
+%2</source>
+        <translation>No se pudo importar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>No se ha traído:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avisos:</translation>
+    </message>
+    <message>
+        <source>Everything the file holds came across.</source>
+        <translation>Se ha traído todo lo que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) placed</source>
+        <translation>
+            <numerusform>%n marco colocado</numerusform>
+            <numerusform>%n marcos colocados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Importados: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n file(s) were not imported.</source>
+        <translation>
+            <numerusform>Cancelado: %n archivo no se ha importado.</numerusform>
+            <numerusform>Cancelado: %n archivos no se han importado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Select a file to see what came across.</source>
+        <translation>Selecciona un archivo para ver qué se ha traído.</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n Publisher file(s)...</source>
+        <translation>
+            <numerusform>Importando %n archivo de Publisher...</numerusform>
+            <numerusform>Importando %n archivos de Publisher...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import Publisher Files Failed</source>
+        <translation>Error al importar los archivos de Publisher</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 de %2 · %3</translation>
+    </message>
+    <message>
+        <source>Cancelling after the file being imported...</source>
+        <translation>Cancelando después del archivo en curso...</translation>
+    </message>
+    <message>
+        <source>Import chosen Publisher files, or every Publisher file in a folder and its subfolders?</source>
+        <translation>¿Importar los archivos de Publisher elegidos, o todos los archivos de Publisher de una carpeta y sus subcarpetas?</translation>
+    </message>
+    <message>
+        <source>Choose Files...</source>
+        <translation>Elegir archivos...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Elegir una carpeta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub *.PUB)</source>
+        <translation>Archivos de Publisher (*.pub *.PUB)</translation>
+    </message>
+    <message>
+        <source>Folder of Publisher Files</source>
+        <translation>Carpeta de archivos de Publisher</translation>
+    </message>
+    <message>
+        <source>Folder for the New Projects</source>
+        <translation>Carpeta para los proyectos nuevos</translation>
+    </message>
+    <message>
+        <source>There is no Publisher (.pub) file in %1.</source>
+        <translation>No hay ningún archivo de Publisher (.pub) en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PublishHistoryDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Exports</source>
+        <translation>Exportaciones</translation>
+    </message>
+    <message>
+        <source>Campaign Clones</source>
+        <translation>Campañas clonadas</translation>
+    </message>
+    <message>
+        <source>Publish &amp; Export History</source>
+        <translation>Historial de publicaciones y exportaciones</translation>
+    </message>
+    <message>
+        <source>Search project names, campaign names, or exported files</source>
+        <translation>Buscar nombres de proyecto, de campaña o archivos exportados</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Reabrir proyecto</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Volver a exportar</translation>
+    </message>
+    <message>
+        <source>Send to Creator Studio</source>
+        <translation>Enviar a Creator Studio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Exported Graphic | %1 | %2</source>
+        <translation>Gráfico exportado | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Campaign Variant Set | %1 | %2</source>
+        <translation>Conjunto de variantes de campaña | %1 | %2</translation>
+    </message>
+    <message>
+        <source>No publish activity matches the current filter yet. Finish an export or campaign clone to build this launch history.</source>
+        <translation>Aún no hay actividad que coincida con este filtro. Termina una exportación o una campaña clonada para crear este historial.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 | exported with %n open item(s)</source>
+        <translation>
+            <numerusform>%1 | exportado con %n punto pendiente</numerusform>
+            <numerusform>%1 | exportado con %n puntos pendientes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::QAChecklistDialog</name>
+    <message>
+        <source>Start a new project on a blank canvas</source>
+        <translation>Empezar un proyecto nuevo en un lienzo en blanco</translation>
+    </message>
+    <message>
+        <source>Save your project</source>
+        <translation>Guardar tu proyecto</translation>
+    </message>
+    <message>
+        <source>Open it again from your recent projects</source>
+        <translation>Volver a abrirlo desde tus proyectos recientes</translation>
+    </message>
+    <message>
+        <source>Bring back a design from its autosave</source>
+        <translation>Recuperar un diseño desde su autoguardado</translation>
+    </message>
+    <message>
+        <source>Start a design from a template</source>
+        <translation>Empezar un diseño desde una plantilla</translation>
+    </message>
+    <message>
+        <source>Export a PNG</source>
+        <translation>Exportar un PNG</translation>
+    </message>
+    <message>
+        <source>Export a PNG with a transparent background</source>
+        <translation>Exportar un PNG con fondo transparente</translation>
+    </message>
+    <message>
+        <source>Export a JPG on a white background</source>
+        <translation>Exportar un JPG sobre fondo blanco</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Exportar un PDF</translation>
+    </message>
+    <message>
+        <source>Remove the background of a photo (once the background removal is installed)</source>
+        <translation>Quitar el fondo de una foto (cuando esté instalada la eliminación de fondos)</translation>
+    </message>
+    <message>
+        <source>Enlarge a picture 2x</source>
+        <translation>Ampliar una imagen al doble</translation>
+    </message>
+    <message>
+        <source>Enlarge a picture with the AI model (once the model is installed)</source>
+        <translation>Ampliar una imagen con el modelo de IA (cuando esté instalado)</translation>
+    </message>
+    <message>
+        <source>Follow a task in the jobs panel, and cancel one</source>
+        <translation>Seguir una tarea en el panel de tareas y cancelar una</translation>
+    </message>
+    <message>
+        <source>First-Project Checklist</source>
+        <translation>Lista del primer proyecto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Before you share your first design, try each of these once. The ticks are only for you: they are not kept.</source>
+        <translation>Antes de compartir tu primer diseño, prueba cada uno de estos pasos una vez. Las marcas son solo para ti: no se guardan.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::RecentProjectsList</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>Tamaño desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::RecentProjectsSection</name>
+    <message>
+        <source>Your designs appear here. Start with a size above or a template below.</source>
+        <translation>Aquí aparecerán tus diseños. Empieza con un tamaño de arriba o una plantilla de abajo.</translation>
+    </message>
+    <message>
+        <source>Newer projects</source>
+        <translation>Proyectos más recientes</translation>
+    </message>
+    <message>
+        <source>Older projects</source>
+        <translation>Proyectos anteriores</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Proyectos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResizeCanvasDialog</name>
+    <message>
+        <source>Scale existing layers to fit new canvas</source>
+        <translation>Escalar las capas existentes al nuevo lienzo</translation>
+    </message>
+    <message>
+        <source>Scale layers uniformly</source>
+        <translation>Escalar las capas de forma uniforme</translation>
+    </message>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Cambiar tamaño del lienzo</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Scale every layer by the same factor and centre the design on the new canvas</source>
+        <translation>Escalar todas las capas por el mismo factor y centrar el diseño en el nuevo lienzo</translation>
+    </message>
+    <message>
+        <source>Lock width to height</source>
+        <translation>Vincular ancho y alto</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinido</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Ocultar archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Mostrar %n archivo</numerusform>
+            <numerusform>Mostrar %n archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::SizeChecklist</name>
+    <message>
+        <source>Custom sizes, comma separated</source>
+        <translation>Tamaños personalizados, separados por comas</translation>
+    </message>
+    <message>
+        <source>Search sizes</source>
+        <translation>Buscar tamaños</translation>
+    </message>
+    <message>
+        <source>Not a known size, left out of the export: %1</source>
+        <translation>No es un tamaño conocido, se omite en la exportación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplateBrowserDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Grupo: </translation>
+    </message>
+    <message>
+        <source>Starts %1 | Exports %2</source>
+        <translation>Inicios %1 | Exportaciones %2</translation>
+    </message>
+    <message>
+        <source>Category: </source>
+        <translation>Categoría: </translation>
+    </message>
+    <message>
+        <source>Use case: </source>
+        <translation>Uso: </translation>
+    </message>
+    <message>
+        <source>Sizes: </source>
+        <translation>Tamaños: </translation>
+    </message>
+    <message>
+        <source>Sections: </source>
+        <translation>Secciones: </translation>
+    </message>
+    <message>
+        <source>Business types: </source>
+        <translation>Sectores: </translation>
+    </message>
+    <message>
+        <source>Objectives: </source>
+        <translation>Objetivos: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Etiquetas: </translation>
+    </message>
+    <message>
+        <source>Quality: </source>
+        <translation>Calidad: </translation>
+    </message>
+    <message>
+        <source>Performance: </source>
+        <translation>Rendimiento: </translation>
+    </message>
+    <message>
+        <source>Favorite note: </source>
+        <translation>Nota de favorita: </translation>
+    </message>
+    <message>
+        <source>Favorite group: </source>
+        <translation>Grupo de favoritas: </translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <translation>Inicios: %1</translation>
+    </message>
+    <message>
+        <source>Exports: %1</source>
+        <translation>Exportaciones: %1</translation>
+    </message>
+    <message>
+        <source>Conversion: %1%</source>
+        <translation>Conversión: %1 %</translation>
+    </message>
+    <message>
+        <source>Brand-friendly</source>
+        <translation>Pensada para marcas</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>La que más convierte</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Alta conversión</translation>
+    </message>
+    <message>
+        <source>Search by template name, use case, section, or tag</source>
+        <translation>Busca por nombre de plantilla, uso, sección o etiqueta</translation>
+    </message>
+    <message>
+        <source>No templates match</source>
+        <translation>Ninguna plantilla coincide</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Sections for selected template, comma separated</source>
+        <translation>Secciones de la plantilla seleccionada, separadas por comas</translation>
+    </message>
+    <message>
+        <source>Save Sections</source>
+        <translation>Guardar secciones</translation>
+    </message>
+    <message>
+        <source>Save Sections Failed</source>
+        <translation>Error al guardar las secciones</translation>
+    </message>
+    <message>
+        <source>Favorite note for selected template</source>
+        <translation>Nota de favorita para la plantilla seleccionada</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Guardar nota</translation>
+    </message>
+    <message>
+        <source>Save Note Failed</source>
+        <translation>Error al guardar la nota</translation>
+    </message>
+    <message>
+        <source>Favorite group, for example Launches</source>
+        <translation>Grupo de favoritas, por ejemplo Lanzamientos</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Guardar grupo</translation>
+    </message>
+    <message>
+        <source>Save Group Failed</source>
+        <translation>Error al guardar el grupo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Favorite Failed</source>
+        <translation>Error al marcar como favorita</translation>
+    </message>
+    <message>
+        <source>Use Template</source>
+        <translation>Usar plantilla</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Unfavorite</source>
+        <translation>Quitar de favoritas</translation>
+    </message>
+    <message>
+        <source>%1 [Favorite]</source>
+        <translation>%1 [Favorita]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Oficios: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Oficio</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplatePanel</name>
+    <message>
+        <source>Category: </source>
+        <translation>Categoría: </translation>
+    </message>
+    <message>
+        <source>Sections: </source>
+        <translation>Secciones: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Etiquetas: </translation>
+    </message>
+    <message>
+        <source>Sizes: </source>
+        <translation>Tamaños: </translation>
+    </message>
+    <message>
+        <source>Brand-friendly</source>
+        <translation>Pensada para marcas</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Aplicar plantilla</translation>
+    </message>
+    <message>
+        <source>Refresh Templates</source>
+        <translation>Actualizar plantillas</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplatesSection</name>
+    <message>
+        <source>Sizes: </source>
+        <translation>Tamaños: </translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Browse all templates</source>
+        <translation>Explorar todas las plantillas</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Buscar plantillas</translation>
+    </message>
+    <message>
+        <source>Templates appear here once the template library is installed.</source>
+        <translation>Las plantillas aparecerán aquí cuando esté instalada la biblioteca de plantillas.</translation>
+    </message>
+    <message>
+        <source>No templates match these filters.</source>
+        <translation>Ninguna plantilla coincide con estos filtros.</translation>
+    </message>
+</context>
+</TS>

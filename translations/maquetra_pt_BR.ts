@@ -1,0 +1,4619 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AIService</name>
+    <message>
+        <source>Image generation needs a local generation backend, which this installation does not include</source>
+        <translation>A geração de imagens precisa de um mecanismo de geração local que esta instalação não inclui</translation>
+    </message>
+    <message>
+        <source>Image-to-video clips need a local generation backend, which this installation does not include</source>
+        <translation>Os clipes de vídeo a partir de imagens precisam de um mecanismo de geração local que esta instalação não inclui</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Modelo de IA de ampliação</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Gerar imagem</translation>
+    </message>
+    <message>
+        <source>needs a local generation backend, which this installation does not include</source>
+        <translation>precisa de um mecanismo de geração local que esta instalação não inclui</translation>
+    </message>
+    <message>
+        <source>install an ONNX model in Model Manager</source>
+        <translation>instale um modelo de IA ONNX em Modelos de IA</translation>
+    </message>
+    <message>
+        <source>install a local diffusion model folder in Model Manager</source>
+        <translation>instale uma pasta de modelo de IA de difusão local em Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Works immediately:</source>
+        <translation>Funciona na hora:</translation>
+    </message>
+    <message>
+        <source>Needs extra setup:</source>
+        <translation>Precisa de configuração:</translation>
+    </message>
+    <message>
+        <source>Not included in this installation:</source>
+        <translation>Não incluído nesta instalação:</translation>
+    </message>
+    <message>
+        <source>install the background-removal component (Model Manager shows how)</source>
+        <translation>instale o componente de remoção de fundo (Modelos de IA mostra como)</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Maquetra %1</source>
+        <translation>Maquetra %1</translation>
+    </message>
+    <message>
+        <source>Marketing graphics for small businesses: social posts, stories, banners, flyers, posters, menus and business cards, made on this computer.</source>
+        <translation>Artes de marketing para pequenos negócios: posts para redes sociais, stories, banners, folhetos, cartazes, cardápios e cartões de visita, criados neste computador.</translation>
+    </message>
+    <message>
+        <source>Maquetra is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>O Maquetra é software livre sob a Licença Pública Geral GNU, versão 3 ou posterior.</translation>
+    </message>
+    <message>
+        <source>The components installed with it (ONNX Runtime, the background-removal model, fonts and icons) keep their own licences, listed in %1.</source>
+        <translation>Os componentes instalados com ele (ONNX Runtime, o modelo de IA de remoção de fundo, as fontes e os ícones) mantêm suas próprias licenças, listadas em %1.</translation>
+    </message>
+    <message>
+        <source>About Maquetra</source>
+        <translation>Sobre o Maquetra</translation>
+    </message>
+</context>
+<context>
+    <name>AssetRecovery</name>
+    <message>
+        <source>known source</source>
+        <translation>origem conhecida</translation>
+    </message>
+    <message>
+        <source>Asset recovery: all linked files look available for editing and export.</source>
+        <translation>Recuperação de arquivos: todos os arquivos vinculados estão disponíveis para edição e exportação.</translation>
+    </message>
+    <message>
+        <source>Asset recovery: no linked image assets in this project yet.</source>
+        <translation>Recuperação de arquivos: ainda não há imagens vinculadas neste projeto.</translation>
+    </message>
+    <message>
+        <source>Missing assets: </source>
+        <translation>Arquivos ausentes: </translation>
+    </message>
+    <message>
+        <source>Recoverable assets: </source>
+        <translation>Arquivos recuperáveis: </translation>
+    </message>
+    <message>
+        <source>Available assets: </source>
+        <translation>Arquivos disponíveis: </translation>
+    </message>
+    <message>
+        <source>[missing] </source>
+        <translation>[ausente] </translation>
+    </message>
+    <message>
+        <source>[recoverable] %1 from %2</source>
+        <translation>[recuperável] %1 de %2</translation>
+    </message>
+    <message>
+        <source>All linked assets are available.</source>
+        <translation>Todos os arquivos vinculados estão disponíveis.</translation>
+    </message>
+    <message>
+        <source>Saving the project will copy recoverable assets into the project folder.</source>
+        <translation>Ao salvar o projeto, os arquivos recuperáveis serão copiados para a pasta do projeto.</translation>
+    </message>
+    <message>
+        <source>Replace or re-import missing files before export for a trustworthy result.</source>
+        <translation>Substitua ou importe novamente os arquivos ausentes antes de exportar para ter um resultado confiável.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) missing from this project and need attention before export.</source>
+        <translation>
+            <numerusform>Recuperação de arquivos: %n arquivo está ausente neste projeto e precisa de atenção antes da exportação.</numerusform>
+            <numerusform>Recuperação de arquivos: %n arquivos estão ausentes neste projeto e precisam de atenção antes da exportação.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Asset recovery: %n file(s) can be recopied from template or source paths on save.</source>
+        <translation>
+            <numerusform>Recuperação de arquivos: %n arquivo pode ser copiado de novo do modelo ou da origem ao salvar.</numerusform>
+            <numerusform>Recuperação de arquivos: %n arquivos podem ser copiados de novo do modelo ou da origem ao salvar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandApplication</name>
+    <message>
+        <source>Your Brand Profile has no business name, tagline or logo to fill in yet. Add them with Review Brand Setup, then apply the brand assets again.</source>
+        <translation>Seu perfil da marca ainda não tem nome da empresa, slogan nem logotipo. Adicione-os em Revisar configuração da marca e aplique os elementos da marca de novo.</translation>
+    </message>
+    <message>
+        <source>No matching brand name, tagline, or logo placeholder layers were found.</source>
+        <translation>Nenhuma camada de espaço reservado para nome da marca, slogan ou logotipo foi encontrada.</translation>
+    </message>
+    <message>
+        <source>- the business name in &apos;%1&apos;</source>
+        <translation>- o nome da empresa em &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>- the tagline in &apos;%1&apos;</source>
+        <translation>- o slogan em &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>- the logo in &apos;%1&apos;</source>
+        <translation>- o logotipo em &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The logo already in this project was used again.</source>
+        <translation>O logotipo que já estava neste projeto foi reutilizado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filled %n placeholder(s) from your Brand Profile:</source>
+        <translation>
+            <numerusform>%n espaço reservado preenchido com seu perfil da marca:</numerusform>
+            <numerusform>%n espaços reservados preenchidos com seu perfil da marca:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BrandProfileService</name>
+    <message>
+        <source>Business name is set.</source>
+        <translation>O nome da empresa está definido.</translation>
+    </message>
+    <message>
+        <source>Add a business name so templates can replace brand placeholders.</source>
+        <translation>Adicione o nome da empresa para que os modelos substituam os espaços reservados da marca.</translation>
+    </message>
+    <message>
+        <source>Logo is ready for Brand Ready templates.</source>
+        <translation>O logotipo está pronto para os modelos prontos para a marca.</translation>
+    </message>
+    <message>
+        <source>Add a logo to replace logo placeholders automatically.</source>
+        <translation>Adicione um logotipo para substituir automaticamente os espaços reservados de logotipo.</translation>
+    </message>
+    <message>
+        <source>Tagline is available for footer and support copy.</source>
+        <translation>O slogan está disponível para rodapés e textos de apoio.</translation>
+    </message>
+    <message>
+        <source>Add a tagline for templates that use brand support copy.</source>
+        <translation>Adicione um slogan para os modelos que usam texto de apoio da marca.</translation>
+    </message>
+    <message>
+        <source>Brand colors are ready for Apply Brand.</source>
+        <translation>As cores da marca estão prontas para Aplicar marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup looks strong for branded template work.</source>
+        <translation>A configuração da sua marca está ótima para trabalhar com modelos de marca.</translation>
+    </message>
+    <message>
+        <source>Brand setup is usable, but a few missing details may reduce polish.</source>
+        <translation>A configuração da sua marca já dá para usar, mas alguns detalhes em falta podem tirar o acabamento.</translation>
+    </message>
+    <message>
+        <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
+        <translation>A configuração da sua marca ainda está incompleta para criar conteúdo de marca com segurança.</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardMetrics</name>
+    <message>
+        <source>No top template yet
+Start a Brand Ready project to build trend history
+Trend: collecting data</source>
+        <translation>Ainda não há modelo em destaque
+Comece um projeto pronto para a marca para criar um histórico
+Tendência: coletando dados</translation>
+    </message>
+    <message>
+        <source>%1 starts | %2 exports</source>
+        <translation>%1 inícios | %2 exportações</translation>
+    </message>
+    <message>
+        <source>Trend: %1</source>
+        <translation>Tendência: %1</translation>
+    </message>
+    <message>
+        <source>Timeline: %1</source>
+        <translation>Linha do tempo: %1</translation>
+    </message>
+    <message>
+        <source>No timeline yet</source>
+        <translation>Ainda não há linha do tempo</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Seções: %1</translation>
+    </message>
+    <message>
+        <source>No sections yet</source>
+        <translation>Ainda não há seções</translation>
+    </message>
+    <message>
+        <source>Top performer will appear after your first few starts.</source>
+        <translation>Seu modelo campeão aparecerá depois dos primeiros inícios.</translation>
+    </message>
+    <message>
+        <source>Top template trend: %1 | momentum %2</source>
+        <translation>Tendência do modelo em destaque: %1 | impulso %2</translation>
+    </message>
+    <message>
+        <source>Niche analytics: top niche %1 (%2% conversion) | top campaign type %3 (%4% conversion)</source>
+        <translation>Análise por segmento: segmento líder %1 (%2% de conversão) | tipo de campanha líder %3 (%4% de conversão)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Campaign dashboard: %n pack(s) | last campaign %1 | variants %2</source>
+        <translation>
+            <numerusform>Painel de campanhas: %n pacote | última campanha %1 | variações %2</numerusform>
+            <numerusform>Painel de campanhas: %n pacotes | última campanha %1 | variações %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not started yet</source>
+        <translation>ainda não iniciada</translation>
+    </message>
+    <message>
+        <source>No template data yet</source>
+        <translation>Ainda não há dados de modelos</translation>
+    </message>
+    <message>
+        <source>No conversion data yet</source>
+        <translation>Ainda não há dados de conversão</translation>
+    </message>
+    <message>
+        <source>%1% for %2</source>
+        <translation>%1% para %2</translation>
+    </message>
+    <message>
+        <source>collecting data</source>
+        <translation>coletando dados</translation>
+    </message>
+    <message>
+        <source>converting this round</source>
+        <translation>convertendo nesta rodada</translation>
+    </message>
+    <message>
+        <source>gaining traction</source>
+        <translation>ganhando tração</translation>
+    </message>
+    <message>
+        <source>up and converting</source>
+        <translation>em alta e convertendo</translation>
+    </message>
+    <message>
+        <source>getting repeat use</source>
+        <translation>com uso recorrente</translation>
+    </message>
+    <message>
+        <source>first wins</source>
+        <translation>primeiras vitórias</translation>
+    </message>
+    <message>
+        <source>warming up</source>
+        <translation>esquentando</translation>
+    </message>
+    <message>
+        <source>Campaign Momentum</source>
+        <translation>Impulso das campanhas</translation>
+    </message>
+    <message>
+        <source>growing</source>
+        <translation>crescendo</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>começando</translation>
+    </message>
+    <message>
+        <source>Open Campaign Packs</source>
+        <translation>Abrir pacotes de campanha</translation>
+    </message>
+    <message>
+        <source>Top template: %1</source>
+        <translation>Modelo em destaque: %1</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <translation>nenhum ainda</translation>
+    </message>
+    <message>
+        <source>Export Activity</source>
+        <translation>Atividade de exportação</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>ativa</translation>
+    </message>
+    <message>
+        <source>Open Publish History</source>
+        <translation>Abrir histórico de publicações</translation>
+    </message>
+    <message>
+        <source>Recent conversion: %1</source>
+        <translation>Conversão recente: %1</translation>
+    </message>
+    <message>
+        <source>Template Wins</source>
+        <translation>Modelos vencedores</translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation>Explorar modelos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pack(s)
+%1 variants
+Trend: %2</source>
+        <translation>
+            <numerusform>%n pacote
+%1 variações
+Tendência: %2</numerusform>
+            <numerusform>%n pacotes
+%1 variações
+Tendência: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 guided exports
+%n latest output(s)
+Trend: %2</source>
+        <translation>
+            <numerusform>%1 exportações guiadas
+%n arquivo recente
+Tendência: %2</numerusform>
+            <numerusform>%1 exportações guiadas
+%n arquivos recentes
+Tendência: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n template(s) could not be read and are left out of the library:
+%1</source>
+        <translation>
+            <numerusform>%n modelo não pôde ser lido e ficou fora da biblioteca:
+%1</numerusform>
+            <numerusform>%n modelos não puderam ser lidos e ficaram fora da biblioteca:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brand completeness: %1%</source>
+        <translation>Marca %1% completa</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardTileRow</name>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Abrir modelos favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopInteraction</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditScope</name>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagem</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAiController</name>
+    <message>
+        <source>Generate Image</source>
+        <translation>Gerar imagem</translation>
+    </message>
+    <message>
+        <source>Enter a prompt first.</source>
+        <translation>Digite primeiro uma descrição (prompt).</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorAiToolsController</name>
+    <message>
+        <source>Generate Image</source>
+        <translation>Gerar imagem</translation>
+    </message>
+    <message>
+        <source>Apply Headline</source>
+        <translation>Aplicar título</translation>
+    </message>
+    <message>
+        <source>Apply Call to Action</source>
+        <translation>Aplicar chamada para ação</translation>
+    </message>
+    <message>
+        <source>%1 Failed</source>
+        <translation>Falha: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorBrandController</name>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Aplicar elementos da marca</translation>
+    </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation>Aplicar marca</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCanvasController</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
+    <name>EditorClipboardController</name>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Import Publisher File (.pub)</source>
+        <translation>Importar arquivo do Publisher (.pub)</translation>
+    </message>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Redimensionar tela</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Export Print PDF</source>
+        <translation>Exportar PDF para impressão</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Bulk Create...</source>
+        <translation>Criação em lote...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Apply Brand</source>
+        <translation>Aplicar marca</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Aplicar elementos da marca</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Excluir seleção</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message>
+        <source>Add Rectangle</source>
+        <translation>Adicionar retângulo</translation>
+    </message>
+    <message>
+        <source>Add Ellipse</source>
+        <translation>Adicionar elipse</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Adicionar cartão</translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Adicionar linha</translation>
+    </message>
+    <message>
+        <source>Add Arrow</source>
+        <translation>Adicionar seta</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>Importar imagem</translation>
+    </message>
+    <message>
+        <source>Import SVG</source>
+        <translation>Importar SVG</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Adicionar página</translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation>Duplicar página</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperação</translation>
+    </message>
+    <message>
+        <source>Restore Latest Autosave</source>
+        <translation>Restaurar último salvamento automático</translation>
+    </message>
+    <message>
+        <source>Run Autosave Now</source>
+        <translation>Salvar automaticamente agora</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>Remove Background from Selected Image</source>
+        <translation>Remover o fundo da imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Replace Selected Image</source>
+        <translation>Substituir imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Crop Selected Image</source>
+        <translation>Recortar imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Arrange</source>
+        <translation>Organizar</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>Alinhar em cima</translation>
+    </message>
+    <message>
+        <source>Align Middle</source>
+        <translation>Alinhar ao meio</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>Alinhar embaixo</translation>
+    </message>
+    <message>
+        <source>Distribute Horizontally</source>
+        <translation>Distribuir na horizontal</translation>
+    </message>
+    <message>
+        <source>Distribute Vertically</source>
+        <translation>Distribuir na vertical</translation>
+    </message>
+    <message>
+        <source>Sections</source>
+        <translation>Seções</translation>
+    </message>
+    <message>
+        <source>Toggle Section Lock</source>
+        <translation>Bloquear/desbloquear seção</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Toggle Visible</source>
+        <translation>Mostrar/ocultar</translation>
+    </message>
+    <message>
+        <source>Toggle Lock</source>
+        <translation>Bloquear/desbloquear</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Revisar configuração da marca</translation>
+    </message>
+    <message>
+        <source>Review Asset Recovery</source>
+        <translation>Revisar recuperação de arquivos</translation>
+    </message>
+    <message>
+        <source>First Export Pack</source>
+        <translation>Primeiro pacote de exportação</translation>
+    </message>
+    <message>
+        <source>Run Campaign Clone</source>
+        <translation>Clonar campanha</translation>
+    </message>
+    <message>
+        <source>Show First-Project Checklist</source>
+        <translation>Checklist do primeiro projeto</translation>
+    </message>
+    <message>
+        <source>Show Publish Checklist</source>
+        <translation>Checklist antes de publicar</translation>
+    </message>
+    <message>
+        <source>Show Publish History</source>
+        <translation>Histórico de publicações</translation>
+    </message>
+    <message>
+        <source>Send to Creator Studio</source>
+        <translation>Enviar para o Creator Studio</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Substituir imagem</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagem</translation>
+    </message>
+    <message>
+        <source>Remove BG</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>Upscale</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Brand</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Salvar projeto</translation>
+    </message>
+    <message>
+        <source>%1 Failed</source>
+        <translation>Falha: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Trazer para frente</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Enviar para trás</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Show or Hide</source>
+        <translation>Mostrar ou ocultar</translation>
+    </message>
+    <message>
+        <source>Lock or Unlock</source>
+        <translation>Bloquear ou desbloquear</translation>
+    </message>
+    <message>
+        <source>Lock or Unlock Section</source>
+        <translation>Bloquear ou desbloquear seção</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Remover fundo</translation>
+    </message>
+    <message>
+        <source>Import Publisher File</source>
+        <translation>Importar arquivo do Publisher</translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Upscale Model</source>
+        <translation>Ampliar com modelo de IA</translation>
+    </message>
+    <message>
+        <source>Hide Tips</source>
+        <translation>Ocultar dicas</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCreatorStudioController</name>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Create at least one export or preview first so there is something to hand off.</source>
+        <translation>Crie primeiro pelo menos uma exportação ou uma prévia, para ter algo a enviar.</translation>
+    </message>
+    <message>
+        <source>That history row does not have usable exported images to hand off yet.</source>
+        <translation>Essa linha do histórico ainda não tem imagens exportadas que possam ser enviadas.</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Versão animada de %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorCropController</name>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagem</translation>
+    </message>
+    <message>
+        <source>Select an image layer first.</source>
+        <translation>Selecione primeiro uma camada de imagem.</translation>
+    </message>
+    <message>
+        <source>This picture cannot be cropped while its layer is hidden or locked, or its file is missing.</source>
+        <translation>Esta imagem não pode ser recortada enquanto a camada estiver oculta ou bloqueada, ou se o arquivo estiver ausente.</translation>
+    </message>
+    <message>
+        <source>Crop: drag the picture to move it in its frame, drag a corner to zoom. Enter or Esc when done.</source>
+        <translation>Recorte: arraste a imagem para movê-la no quadro e arraste um canto para aplicar zoom. Enter ou Esc para concluir.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorExportController</name>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Exportar PNG</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png)</source>
+        <translation>Arquivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Export JPG</source>
+        <translation>Exportar JPG</translation>
+    </message>
+    <message>
+        <source>JPG Files (*.jpg *.jpeg)</source>
+        <translation>Arquivos JPG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Colours are CMYK (PDF/X-4) with the press profile embedded as output intent, ready for an offset press.</source>
+        <translation>As cores estão em CMYK (PDF/X-4), com o perfil de impressão incorporado como intenção de saída, prontas para offset.</translation>
+    </message>
+    <message>
+        <source>Colours are RGB. Digital and short-run printers accept this; an offset press asking for CMYK plates will convert on their side.</source>
+        <translation>As cores estão em RGB. Gráficas digitais e de pequenas tiragens aceitam; uma gráfica offset que peça chapas CMYK fará a conversão do lado dela.</translation>
+    </message>
+    <message>
+        <source>Export Print PDF</source>
+        <translation>Exportar PDF para impressão</translation>
+    </message>
+    <message>
+        <source>Print PDF Ready</source>
+        <translation>PDF para impressão pronto</translation>
+    </message>
+    <message>
+        <source>Export Complete</source>
+        <translation>Exportação concluída</translation>
+    </message>
+    <message>
+        <source>Open Export Folder</source>
+        <translation>Abrir pasta de exportação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>
+        <translation>
+            <numerusform>%n página exportada a %1 dpi com %2 mm de sangria e marcas de corte, em uma folha pronta para a gráfica com 6 mm de área de informações.</numerusform>
+            <numerusform>%n páginas exportadas a %1 dpi com %2 mm de sangria e marcas de corte, em uma folha pronta para a gráfica com 6 mm de área de informações.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks.</source>
+        <translation>
+            <numerusform>%n página exportada a %1 dpi com %2 mm de sangria e marcas de corte.</numerusform>
+            <numerusform>%n páginas exportadas a %1 dpi com %2 mm de sangria e marcas de corte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed, on a press-ready sheet with a 6mm slug.</source>
+        <translation>
+            <numerusform>%n página exportada a %1 dpi com %2 mm de sangria, em uma folha pronta para a gráfica com 6 mm de área de informações.</numerusform>
+            <numerusform>%n páginas exportadas a %1 dpi com %2 mm de sangria, em uma folha pronta para a gráfica com 6 mm de área de informações.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n page(s) at %1dpi with %2mm bleed.</source>
+        <translation>
+            <numerusform>%n página exportada a %1 dpi com %2 mm de sangria.</numerusform>
+            <numerusform>%n páginas exportadas a %1 dpi com %2 mm de sangria.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exporting %1…</source>
+        <translation>Exportando %1…</translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation>Falha na exportação</translation>
+    </message>
+</context>
+<context>
+    <name>EditorExportDialogController</name>
+    <message>
+        <source>Export Pack Failed</source>
+        <translation>Falha no pacote de exportação</translation>
+    </message>
+    <message>
+        <source>Choose Export Folder</source>
+        <translation>Escolher pasta de exportação</translation>
+    </message>
+    <message>
+        <source>Export Pack</source>
+        <translation>Pacote de exportação</translation>
+    </message>
+    <message>
+        <source>No outputs were created. Check that the selected pack has valid size presets.</source>
+        <translation>Nenhum arquivo foi criado. Verifique se o pacote escolhido tem tamanhos válidos.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorFileController</name>
+    <message>
+        <source>Choose Parent Folder</source>
+        <translation>Escolher pasta principal</translation>
+    </message>
+    <message>
+        <source>Maquetra keeps each project in its own folder. Choose where to put this one; your pictures are copied into it.</source>
+        <translation>O Maquetra guarda cada projeto em uma pasta própria. Escolha onde colocar este; suas imagens serão copiadas para dentro dela.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+</context>
+<context>
+    <name>EditorHistoryController</name>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Desfazer %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Refazer %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorInsertController</name>
+    <message>
+        <source>SVG Files (*.svg)</source>
+        <translation>Arquivos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Insert Asset Failed</source>
+        <translation>Falha ao inserir</translation>
+    </message>
+    <message>
+        <source>Choose Image</source>
+        <translation>Escolher imagem</translation>
+    </message>
+    <message>
+        <source>Choose SVG</source>
+        <translation>Escolher SVG</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Adicionar %1</translation>
+    </message>
+    <message>
+        <source>Insert Element Failed</source>
+        <translation>Falha ao inserir o elemento</translation>
+    </message>
+</context>
+<context>
+    <name>EditorJobsController</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The task was cancelled.</source>
+        <translation>A tarefa foi cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorLayerController</name>
+    <message>
+        <source>Group Layers</source>
+        <translation>Agrupar camadas</translation>
+    </message>
+    <message>
+        <source>Select two or more layers to group them. Hold Ctrl or Shift to add to a selection.</source>
+        <translation>Selecione duas ou mais camadas para agrupá-las. Segure Ctrl ou Shift para adicionar à seleção.</translation>
+    </message>
+    <message>
+        <source>Grouped %1 layers as &apos;%2&apos;.</source>
+        <translation>%1 camadas agrupadas como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Ungroup Layers</source>
+        <translation>Desagrupar camadas</translation>
+    </message>
+    <message>
+        <source>The selection is not grouped.</source>
+        <translation>A seleção não está agrupada.</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Substituir imagem</translation>
+    </message>
+    <message>
+        <source>Select an image layer first.</source>
+        <translation>Selecione primeiro uma camada de imagem.</translation>
+    </message>
+    <message>
+        <source>Choose Replacement Image</source>
+        <translation>Escolher imagem substituta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ungrouped %n group(s).</source>
+        <translation>
+            <numerusform>%n grupo desagrupado.</numerusform>
+            <numerusform>%n grupos desagrupados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditorPageController</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Excluir página</translation>
+    </message>
+    <message>
+        <source>A project needs at least one page.</source>
+        <translation>Um projeto precisa de pelo menos uma página.</translation>
+    </message>
+    <message>
+        <source>Delete &apos;%1&apos; and everything on it? This can be undone with Undo.</source>
+        <translation>Excluir &quot;%1&quot; e tudo o que está nela? Dá para voltar atrás com Desfazer.</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Adicionar página</translation>
+    </message>
+    <message>
+        <source>Duplicate Page</source>
+        <translation>Duplicar página</translation>
+    </message>
+    <message>
+        <source>Move Page</source>
+        <translation>Mover página</translation>
+    </message>
+    <message>
+        <source>Rename Page</source>
+        <translation>Renomear página</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPropertiesController</name>
+    <message>
+        <source>Apply Properties Failed</source>
+        <translation>Falha ao aplicar propriedades</translation>
+    </message>
+    <message>
+        <source>Selected Text Failed</source>
+        <translation>Falha no texto selecionado</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPubImportController</name>
+    <message>
+        <source>Import Publisher File</source>
+        <translation>Importar arquivo do Publisher</translation>
+    </message>
+    <message>
+        <source>Could not read that file:
+
+</source>
+        <translation>Não foi possível ler o arquivo:
+
+</translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub)</source>
+        <translation>Arquivos do Publisher (*.pub)</translation>
+    </message>
+    <message>
+        <source>This replaces everything in the current project. Continue?</source>
+        <translation>Isso substitui tudo no projeto atual. Continuar?</translation>
+    </message>
+    <message>
+        <source>Import failed:
+
+</source>
+        <translation>Falha na importação:
+
+</translation>
+    </message>
+    <message>
+        <source>Publisher File Imported</source>
+        <translation>Arquivo do Publisher importado</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lendo %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPublishingController</name>
+    <message>
+        <source>That project folder could not be found anymore.</source>
+        <translation>Essa pasta de projeto não foi mais encontrada.</translation>
+    </message>
+    <message>
+        <source>Ready to publish.</source>
+        <translation>Pronto para publicar.</translation>
+    </message>
+    <message>
+        <source>Publish Checklist</source>
+        <translation>Checklist antes de publicar</translation>
+    </message>
+    <message>
+        <source>First Export Pack</source>
+        <translation>Primeiro pacote de exportação</translation>
+    </message>
+    <message>
+        <source>Re-lay out the design for each size?</source>
+        <translation>Reorganizar o design para cada tamanho?</translation>
+    </message>
+    <message>
+        <source>Run Campaign Clone</source>
+        <translation>Clonar campanha</translation>
+    </message>
+    <message>
+        <source>No saved campaign definitions are available yet.</source>
+        <translation>Ainda não há campanhas salvas.</translation>
+    </message>
+    <message>
+        <source>Choose Campaign Folder</source>
+        <translation>Escolher pasta da campanha</translation>
+    </message>
+    <message>
+        <source>Re-lay out each copy for its size?</source>
+        <translation>Reorganizar cada cópia para o seu tamanho?</translation>
+    </message>
+    <message>
+        <source>Campaign</source>
+        <translation>Campanha</translation>
+    </message>
+    <message>
+        <source>Re-Export Failed</source>
+        <translation>Falha ao exportar novamente</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Reabrir projeto</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Exportar novamente</translation>
+    </message>
+    <message>
+        <source>%1
+Click to select the layer.</source>
+        <translation>%1
+Clique para selecionar a camada.</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EditorRecoveryController</name>
+    <message>
+        <source>Asset Recovery</source>
+        <translation>Recuperação de arquivos</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Recuperação</translation>
+    </message>
+    <message>
+        <source>No autosave found for &apos;%1&apos; yet.</source>
+        <translation>Ainda não há salvamento automático de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Latest autosave restored for &apos;%1&apos;.</source>
+        <translation>Último salvamento automático de &quot;%1&quot; restaurado.</translation>
+    </message>
+    <message>
+        <source>Autosaved %1</source>
+        <translation>Salvo automaticamente às %1</translation>
+    </message>
+    <message>
+        <source>Replace the current design with the autosaved version from %1?</source>
+        <translation>Substituir o design atual pela versão salva automaticamente de %1?</translation>
+    </message>
+    <message>
+        <source>Restore Autosave</source>
+        <translation>Restaurar salvamento automático</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTemplateController</name>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Aplicar modelo</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Add as new page</source>
+        <translation>Adicionar como nova página</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadiness</name>
+    <message numerus="yes">
+        <source>Campaign export will create %n size(s) for review.</source>
+        <translation>
+            <numerusform>A exportação da campanha vai criar %n tamanho para revisão.</numerusform>
+            <numerusform>A exportação da campanha vai criar %n tamanhos para revisão.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportReview</name>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas, subfolders.</source>
+        <translation>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanho: %1, mais a tela original e subpastas.</numerusform>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanhos: %1, mais a tela original e subpastas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus original canvas.</source>
+        <translation>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanho: %1, mais a tela original.</numerusform>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanhos: %1, mais a tela original.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1 plus subfolders.</source>
+        <translation>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanho: %1, mais subpastas.</numerusform>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanhos: %1, mais subpastas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export confidence: ready to create %n size(s): %1.</source>
+        <translation>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanho: %1.</numerusform>
+            <numerusform>Confiança na exportação: pronto para criar %n tamanhos: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Review copy, image quality, and brand styling before you publish this campaign set.</source>
+        <translation>Revise os textos, a qualidade das imagens e o estilo da marca antes de publicar este conjunto da campanha.</translation>
+    </message>
+    <message>
+        <source>Export warning: transparent background only applies to PNG files.</source>
+        <translation>Aviso de exportação: o fundo transparente só vale para arquivos PNG.</translation>
+    </message>
+    <message>
+        <source>Single export mode creates one review file. Use an export pack when you want a safer multi-size channel set.</source>
+        <translation>A exportação única cria um arquivo para revisão. Use um pacote de exportação quando quiser um conjunto mais seguro em vários tamanhos para seus canais.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with care: %n item(s) need attention before you publish.</source>
+        <translation>
+            <numerusform>Exporte com cuidado: %n item precisa de atenção antes de publicar.</numerusform>
+            <numerusform>Exporte com cuidado: %n itens precisam de atenção antes de publicar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Bloqueio: </translation>
+    </message>
+    <message>
+        <source>Export ready.</source>
+        <translation>Pronto para exportar.</translation>
+    </message>
+    <message>
+        <source>Export ready with warnings.</source>
+        <translation>Pronto para exportar, com avisos.</translation>
+    </message>
+    <message>
+        <source>No known blockers. Your file(s) are ready for review, approval, and publishing.</source>
+        <translation>Nenhum bloqueio conhecido. Seus arquivos estão prontos para revisão, aprovação e publicação.</translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Aviso: </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export with %n open item(s)?</source>
+        <translation>
+            <numerusform>Exportar com %n item pendente?</numerusform>
+            <numerusform>Exportar com %n itens pendentes?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FavoriteTemplatesSection</name>
+    <message>
+        <source>Run Campaign</source>
+        <translation>Iniciar campanha</translation>
+    </message>
+</context>
+<context>
+    <name>HomeOnboardingSections</name>
+    <message>
+        <source>Start from an example</source>
+        <translation>Começar com um exemplo</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>Sample Starters</source>
+        <translation>Modelos de exemplo</translation>
+    </message>
+    <message>
+        <source>Open a polished starter to see what a strong small-business promo workflow looks like before you customize your own.</source>
+        <translation>Abra um modelo caprichado para ver como nasce uma boa promoção para pequenos negócios antes de personalizar a sua.</translation>
+    </message>
+    <message>
+        <source>Business Quick Starts</source>
+        <translation>Início rápido por segmento</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profiles</source>
+        <translation>Perfis de marca de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample Projects</source>
+        <translation>Projetos de exemplo</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCommands</name>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned center.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada centralizada.</numerusform>
+            <numerusform>Alinhamento: %n camadas centralizadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned right.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada alinhada à direita.</numerusform>
+            <numerusform>Alinhamento: %n camadas alinhadas à direita.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned top.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada alinhada em cima.</numerusform>
+            <numerusform>Alinhamento: %n camadas alinhadas em cima.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned middle.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada alinhada ao meio.</numerusform>
+            <numerusform>Alinhamento: %n camadas alinhadas ao meio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned bottom.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada alinhada embaixo.</numerusform>
+            <numerusform>Alinhamento: %n camadas alinhadas embaixo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) aligned left.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada alinhada à esquerda.</numerusform>
+            <numerusform>Alinhamento: %n camadas alinhadas à esquerda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed horizontally.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada distribuída na horizontal.</numerusform>
+            <numerusform>Alinhamento: %n camadas distribuídas na horizontal.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Alignment: %n layer(s) distributed vertically.</source>
+        <translation>
+            <numerusform>Alinhamento: %n camada distribuída na vertical.</numerusform>
+            <numerusform>Alinhamento: %n camadas distribuídas na vertical.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; locked (%n layer(s)).</source>
+        <translation>
+            <numerusform>Seções: &quot;%1&quot; bloqueada (%n camada).</numerusform>
+            <numerusform>Seções: &quot;%1&quot; bloqueada (%n camadas).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sections: &apos;%1&apos; unlocked (%n layer(s)).</source>
+        <translation>
+            <numerusform>Seções: &quot;%1&quot; desbloqueada (%n camada).</numerusform>
+            <numerusform>Seções: &quot;%1&quot; desbloqueada (%n camadas).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingGuidance</name>
+    <message>
+        <source>Next best action: finish your Brand Profile so templates can apply your colors, name, and logo cleanly.</source>
+        <translation>Próximo passo: complete seu perfil da marca para que os modelos apliquem direitinho suas cores, seu nome e seu logotipo.</translation>
+    </message>
+    <message>
+        <source>Finish Brand Profile</source>
+        <translation>Completar perfil da marca</translation>
+    </message>
+    <message>
+        <source>Next best action: start with a Brand Ready template so you get a polished layout before editing details.</source>
+        <translation>Próximo passo: comece com um modelo pronto para a marca e tenha um layout caprichado antes de editar os detalhes.</translation>
+    </message>
+    <message>
+        <source>Start Brand Ready Project</source>
+        <translation>Começar projeto com a marca</translation>
+    </message>
+    <message>
+        <source>Next best action: export your first finished graphic to confirm sizing, copy, and image quality.</source>
+        <translation>Próximo passo: exporte sua primeira arte pronta para conferir tamanho, textos e qualidade das imagens.</translation>
+    </message>
+    <message>
+        <source>Export First Graphic</source>
+        <translation>Exportar primeira arte</translation>
+    </message>
+    <message>
+        <source>Next best action: create campaign variants so one design becomes a reusable multi-channel content pack.</source>
+        <translation>Próximo passo: crie variações da campanha para que um design vire um pacote de conteúdo reutilizável em vários canais.</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar projeto guiado</translation>
+    </message>
+    <message>
+        <source>your business</source>
+        <translation>seu negócio</translation>
+    </message>
+    <message>
+        <source>Next best action: reuse a proven template or favorite and publish your next branded campaign faster for %1.</source>
+        <translation>Próximo passo: reutilize um modelo que já funcionou ou um favorito e publique mais rápido a próxima campanha de %1.</translation>
+    </message>
+    <message>
+        <source>Open Favorite Templates</source>
+        <translation>Abrir modelos favoritos</translation>
+    </message>
+    <message>
+        <source>Brand ready</source>
+        <translation>Marca pronta</translation>
+    </message>
+    <message>
+        <source>Template chosen</source>
+        <translation>Modelo escolhido</translation>
+    </message>
+    <message>
+        <source>Content customized</source>
+        <translation>Conteúdo personalizado</translation>
+    </message>
+    <message>
+        <source>Export pack ready</source>
+        <translation>Pacote de exportação pronto</translation>
+    </message>
+    <message>
+        <source>Built-in sample starters will appear here once business-focused templates are available.</source>
+        <translation>Os modelos de exemplo incluídos aparecerão aqui quando houver modelos voltados para negócios.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyApplication</name>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Rename Layer</source>
+        <translation>Renomear camada</translation>
+    </message>
+    <message>
+        <source>Change Section</source>
+        <translation>Alterar seção</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Change Text Style</source>
+        <translation>Alterar estilo do texto</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Alterar fonte</translation>
+    </message>
+    <message>
+        <source>Change Font Size</source>
+        <translation>Alterar tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Change Alignment</source>
+        <translation>Alterar alinhamento</translation>
+    </message>
+    <message>
+        <source>Change Line Height</source>
+        <translation>Alterar altura da linha</translation>
+    </message>
+    <message>
+        <source>Change Padding</source>
+        <translation>Alterar margem interna</translation>
+    </message>
+    <message>
+        <source>Change Paragraph Gap</source>
+        <translation>Alterar espaço entre parágrafos</translation>
+    </message>
+    <message>
+        <source>Change Letter Spacing</source>
+        <translation>Alterar espaçamento entre letras</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Change Fill</source>
+        <translation>Alterar preenchimento</translation>
+    </message>
+    <message>
+        <source>Change Gradient</source>
+        <translation>Alterar degradê</translation>
+    </message>
+    <message>
+        <source>Change Corner Radius</source>
+        <translation>Alterar raio dos cantos</translation>
+    </message>
+    <message>
+        <source>Change Border</source>
+        <translation>Alterar borda</translation>
+    </message>
+    <message>
+        <source>Change Shadow</source>
+        <translation>Alterar sombra</translation>
+    </message>
+    <message>
+        <source>Change Icon Colour</source>
+        <translation>Alterar cor do ícone</translation>
+    </message>
+    <message>
+        <source>Change Crop</source>
+        <translation>Alterar recorte</translation>
+    </message>
+    <message>
+        <source>Change Shape</source>
+        <translation>Alterar forma</translation>
+    </message>
+    <message>
+        <source>Change Line</source>
+        <translation>Alterar linha</translation>
+    </message>
+    <message>
+        <source>Change Background</source>
+        <translation>Alterar fundo</translation>
+    </message>
+    <message>
+        <source>Change Properties</source>
+        <translation>Alterar propriedades</translation>
+    </message>
+</context>
+<context>
+    <name>PubBatch</name>
+    <message numerus="yes">
+        <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
+        <translation>
+            <numerusform>%n arquivo: %1 convertidos, %2 com limitações, %3 com falha</numerusform>
+            <numerusform>%n arquivos: %1 convertidos, %2 com limitações, %3 com falha</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecentExportsSection</name>
+    <message>
+        <source>Recent Export Folders</source>
+        <translation>Pastas de exportação recentes</translation>
+    </message>
+    <message>
+        <source>Recent exported files with previews will appear here after the first export.</source>
+        <translation>Seus últimos arquivos exportados aparecerão aqui com prévia depois da primeira exportação.</translation>
+    </message>
+    <message>
+        <source>Your recent export folders will show up here after the first export.</source>
+        <translation>Suas pastas de exportação recentes aparecerão aqui depois da primeira exportação.</translation>
+    </message>
+    <message>
+        <source>Export dashboard: %1 files | PNG %2 | JPG %3 | PDF %4 | latest previews %5</source>
+        <translation>Painel de exportação: %1 arquivos | PNG %2 | JPG %3 | PDF %4 | prévias recentes %5</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Move this pin left</source>
+        <translation>Mover este item fixado para a esquerda</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Move this pin right</source>
+        <translation>Mover este item fixado para a direita</translation>
+    </message>
+    <message>
+        <source>Pin Export Failed</source>
+        <translation>Falha ao fixar exportação</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n export(s)</source>
+        <translation>
+            <numerusform>%1
+%n exportação</numerusform>
+            <numerusform>%1
+%n exportações</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TemplateLabels</name>
+    <message>
+        <source>%1 [Brand Ready]</source>
+        <translation>%1 [Pronto para a marca]</translation>
+    </message>
+</context>
+<context>
+    <name>TextContrast</name>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3 (needs %4).</source>
+        <translation>Menor contraste dos modelos: %1 sobre %2 chega a %3 (precisa de %4).</translation>
+    </message>
+    <message>
+        <source>Lowest template contrast: %1 on %2 reads at %3; needs %4. Apply Brand adjusts such text to %5.</source>
+        <translation>Menor contraste dos modelos: %1 sobre %2 chega a %3; precisa de %4. Aplicar marca ajusta esse texto para %5.</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto da chamada para ação</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superfície</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Chamada para ação</translation>
+    </message>
+</context>
+<context>
+    <name>UserInteraction</name>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the folder:
+%1</source>
+        <translation>Nenhum programa deste computador conseguiu abrir a pasta:
+%1</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::AIPanel</name>
+    <message>
+        <source>Prompt or text input</source>
+        <translation>Prompt ou texto</translation>
+    </message>
+    <message>
+        <source>Run Selected AI Tool</source>
+        <translation>Executar ferramenta de IA selecionada</translation>
+    </message>
+    <message>
+        <source>AI Tools</source>
+        <translation>Ferramentas de IA</translation>
+    </message>
+    <message>
+        <source>What a tool suggests, and its notes, shows here.</source>
+        <translation>As sugestões da ferramenta e suas observações aparecem aqui.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::AssetPanel</name>
+    <message>
+        <source>Assets</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Insert Selected Asset</source>
+        <translation>Inserir recurso selecionado</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandApplyPreviewDialog</name>
+    <message>
+        <source>✓ Pass (needs %1)</source>
+        <translation>✓ Aprovado (precisa de %1)</translation>
+    </message>
+    <message>
+        <source>✗ Fail (needs %1): Apply Brand uses %2 (%3)</source>
+        <translation>✗ Reprovado (precisa de %1): Aplicar marca usa %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Brand Preview</source>
+        <translation>Prévia da marca</translation>
+    </message>
+    <message>
+        <source>Review the generated brand roles before applying them to the canvas.</source>
+        <translation>Revise os papéis da marca gerados antes de aplicá-los à tela.</translation>
+    </message>
+    <message>
+        <source>How text reads on the roles behind it in templates:</source>
+        <translation>Como o texto fica sobre os papéis atrás dele nos modelos:</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>Call-to-action text: %1 | Body text: %2</source>
+        <translation>Texto da chamada para ação: %1 | Texto principal: %2</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Superfície</translation>
+    </message>
+    <message>
+        <source>Call to action</source>
+        <translation>Chamada para ação</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Texto principal</translation>
+    </message>
+    <message>
+        <source>Call-to-action text</source>
+        <translation>Texto da chamada para ação</translation>
+    </message>
+    <message>
+        <source>Body text</source>
+        <translation>Cor do texto principal</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandKitCard</name>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Edit brand</source>
+        <translation>Editar marca</translation>
+    </message>
+    <message>
+        <source>Brand kit</source>
+        <translation>Kit de marca</translation>
+    </message>
+    <message>
+        <source>Your business</source>
+        <translation>Seu negócio</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BrandProfileDialog</name>
+    <message>
+        <source>Brand Profile</source>
+        <translation>Perfil da marca</translation>
+    </message>
+    <message>
+        <source>Business name</source>
+        <translation>Nome da empresa</translation>
+    </message>
+    <message>
+        <source>Business type</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Tagline</source>
+        <translation>Slogan</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Extract Colors</source>
+        <translation>Extrair cores</translation>
+    </message>
+    <message>
+        <source>Logo path</source>
+        <translation>Caminho do logotipo</translation>
+    </message>
+    <message>
+        <source>Style preset</source>
+        <translation>Estilo predefinido</translation>
+    </message>
+    <message>
+        <source>Logo color extraction is available.</source>
+        <translation>A extração de cores do logotipo está disponível.</translation>
+    </message>
+    <message>
+        <source>Install the palette-extraction component to extract colors from a logo automatically.</source>
+        <translation>Instale o componente de extração de paleta para extrair as cores de um logotipo automaticamente.</translation>
+    </message>
+    <message>
+        <source>Role preview</source>
+        <translation>Prévia dos papéis</translation>
+    </message>
+    <message>
+        <source>Brand readiness</source>
+        <translation>Preparo da marca</translation>
+    </message>
+    <message>
+        <source>Choose Logo</source>
+        <translation>Escolher logotipo</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.svg *.webp)</source>
+        <translation>Imagens (*.png *.jpg *.jpeg *.svg *.webp)</translation>
+    </message>
+    <message>
+        <source>Choose a logo image first.</source>
+        <translation>Escolha primeiro uma imagem de logotipo.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1%
+%2</source>
+        <translation>Preparo da marca: %1%
+%2</translation>
+    </message>
+    <message>
+        <source>Strength: </source>
+        <translation>Ponto forte: </translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Bloqueio: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Aviso: </translation>
+    </message>
+    <message>
+        <source>Brand setup is ready to apply across templates and exports.</source>
+        <translation>Sua marca está pronta para ser aplicada em modelos e exportações.</translation>
+    </message>
+    <message>
+        <source>Primary color</source>
+        <translation>Cor principal</translation>
+    </message>
+    <message>
+        <source>Secondary color</source>
+        <translation>Cor secundária</translation>
+    </message>
+    <message>
+        <source>Accent color</source>
+        <translation>Cor de destaque</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::BulkCreateDialog</name>
+    <message>
+        <source>Tables (*.csv *.tsv *.txt *.xlsx);;All Files (*)</source>
+        <translation>Tabelas (*.csv *.tsv *.txt *.xlsx);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Done, with problems</source>
+        <translation>Concluído, com problemas</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignorada</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Bulk Create</source>
+        <translation>Criação em lote</translation>
+    </message>
+    <message>
+        <source>No table chosen</source>
+        <translation>Nenhuma tabela escolhida</translation>
+    </message>
+    <message>
+        <source>Choose Table...</source>
+        <translation>Escolher tabela...</translation>
+    </message>
+    <message>
+        <source>Placeholders in the design</source>
+        <translation>Espaços reservados no design</translation>
+    </message>
+    <message>
+        <source>Placeholder</source>
+        <translation>Espaço reservado</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Camada</translation>
+    </message>
+    <message>
+        <source>Takes</source>
+        <translation>Recebe</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Coluna</translation>
+    </message>
+    <message>
+        <source>Columns of the table</source>
+        <translation>Colunas da tabela</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Em uso</translation>
+    </message>
+    <message>
+        <source>Link picture layers to columns</source>
+        <translation>Vincular camadas de imagem a colunas</translation>
+    </message>
+    <message>
+        <source>Picture layer</source>
+        <translation>Camada de imagem</translation>
+    </message>
+    <message>
+        <source>Preview row on the canvas</source>
+        <translation>Linha de prévia na tela</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Imagens PNG</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Imagens JPEG</translation>
+    </message>
+    <message>
+        <source>PDF documents</source>
+        <translation>Documentos PDF</translation>
+    </message>
+    <message>
+        <source>Print PDFs (bleed and crop marks)</source>
+        <translation>PDFs para impressão (sangria e marcas de corte)</translation>
+    </message>
+    <message>
+        <source>Project folders</source>
+        <translation>Pastas de projeto</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nomes</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Escolher...</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Skip rows with problems (otherwise they are created with the placeholder kept)</source>
+        <translation>Ignorar linhas com problemas (senão, elas são criadas mantendo o espaço reservado)</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Choose Table</source>
+        <translation>Escolher tabela</translation>
+    </message>
+    <message>
+        <source>Choose Folder</source>
+        <translation>Escolher pasta</translation>
+    </message>
+    <message>
+        <source>(not linked)</source>
+        <translation>(não vinculada)</translation>
+    </message>
+    <message>
+        <source>Page background</source>
+        <translation>Fundo da página</translation>
+    </message>
+    <message>
+        <source> (page %1)</source>
+        <translation> (página %1)</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Encontrada</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>Coluna inexistente</translation>
+    </message>
+    <message>
+        <source>(column %1, no name)</source>
+        <translation>(coluna %1, sem nome)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Create %1 Designs</source>
+        <translation>Criar %1 designs</translation>
+    </message>
+    <message>
+        <source>Row %1 is complete.</source>
+        <translation>A linha %1 está completa.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Choose the folder the designs go to.</source>
+        <translation>Escolha a pasta de destino dos designs.</translation>
+    </message>
+    <message>
+        <source>Creating...</source>
+        <translation>Criando...</translation>
+    </message>
+    <message>
+        <source>Creating %1 of %2: %3</source>
+        <translation>Criando %1 de %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n row(s)</source>
+        <translation>
+            <numerusform>%1, %n linha</numerusform>
+            <numerusform>%1, %n linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Created %n design(s): %1 complete, %2 with problems, %3 skipped, %4 failed.</source>
+        <translation>
+            <numerusform>%n design criado: %1 completos, %2 com problemas, %3 ignorados, %4 com falha.</numerusform>
+            <numerusform>%n designs criados: %1 completos, %2 com problemas, %3 ignorados, %4 com falha.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CampaignManagerDialog</name>
+    <message>
+        <source>Campaign Manager</source>
+        <translation>Gerenciador de campanhas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Use case</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <source>Pack sizes</source>
+        <translation>Tamanhos do pacote</translation>
+    </message>
+    <message>
+        <source>Business type</source>
+        <translation>Segmento</translation>
+    </message>
+    <message>
+        <source>Edit saved campaign packs</source>
+        <translation>Editar pacotes de campanha salvos</translation>
+    </message>
+    <message>
+        <source>New Campaign</source>
+        <translation>Nova campanha</translation>
+    </message>
+    <message>
+        <source>Instagram Post</source>
+        <translation>Post do Instagram</translation>
+    </message>
+    <message>
+        <source>Facebook Link</source>
+        <translation>Link do Facebook</translation>
+    </message>
+    <message>
+        <source>Custom campaign</source>
+        <translation>Campanha personalizada</translation>
+    </message>
+    <message>
+        <source>Campaign</source>
+        <translation>Campanha</translation>
+    </message>
+    <message>
+        <source>%1 Copy</source>
+        <translation>Cópia de %1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CollapsibleSection</name>
+    <message>
+        <source>Expanded</source>
+        <translation>Expandido</translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation>Recolhido</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ColourSwatchButton</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Escolha uma cor</translation>
+    </message>
+    <message>
+        <source>Choose Colour</source>
+        <translation>Escolher cor</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ContextBar</name>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Cor da borda</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Espessura da borda</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Raio dos cantos</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Foco do recorte</translation>
+    </message>
+    <message>
+        <source>%1 × %2 px</source>
+        <translation>%1 × %2 px</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CreateDesignSection</name>
+    <message>
+        <source>%1×%2 px</source>
+        <translation>%1×%2 px</translation>
+    </message>
+    <message>
+        <source>%1 · %2 px · %3</source>
+        <translation>%1 · %2 px · %3</translation>
+    </message>
+    <message>
+        <source>Previous sizes</source>
+        <translation>Tamanhos usados antes</translation>
+    </message>
+    <message>
+        <source>More sizes</source>
+        <translation>Mais tamanhos</translation>
+    </message>
+    <message>
+        <source>Create a design</source>
+        <translation>Criar um design</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamanho livre</translation>
+    </message>
+    <message>
+        <source>Any width and height, in pixels, millimetres or inches</source>
+        <translation>Qualquer largura e altura, em pixels, milímetros ou polegadas</translation>
+    </message>
+    <message>
+        <source>Any size</source>
+        <translation>Qualquer tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::CreatorStudioWindow</name>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Generate Image</source>
+        <translation>Gerar imagem</translation>
+    </message>
+    <message>
+        <source>Export Slideshow</source>
+        <translation>Exportar apresentação</translation>
+    </message>
+    <message>
+        <source>Generate Clip</source>
+        <translation>Gerar clipe</translation>
+    </message>
+    <message>
+        <source>Select a generated image to preview it here.</source>
+        <translation>Selecione uma imagem gerada para vê-la aqui.</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir projeto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Salvar projeto</translation>
+    </message>
+    <message>
+        <source>Project Outline</source>
+        <translation>Estrutura do projeto</translation>
+    </message>
+    <message>
+        <source>Character Library</source>
+        <translation>Biblioteca de personagens</translation>
+    </message>
+    <message>
+        <source>Shot Planner</source>
+        <translation>Planejador de cenas</translation>
+    </message>
+    <message>
+        <source>Local Models</source>
+        <translation>Modelos de IA locais</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tarefas</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projeto</translation>
+    </message>
+    <message>
+        <source>Image Model</source>
+        <translation>Modelo de IA de imagem</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>Describe the scene, subject, style, lens, lighting, and mood.</source>
+        <translation>Descreva a cena, o assunto, o estilo, a lente, a iluminação e o clima.</translation>
+    </message>
+    <message>
+        <source>Run Local Generation</source>
+        <translation>Gerar neste computador</translation>
+    </message>
+    <message>
+        <source>Save Project Snapshot</source>
+        <translation>Salvar versão do projeto</translation>
+    </message>
+    <message>
+        <source>Output Gallery</source>
+        <translation>Galeria de resultados</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Movie Builder</source>
+        <translation>Montagem de vídeo</translation>
+    </message>
+    <message>
+        <source>Shots in Slideshow Order</source>
+        <translation>Cenas na ordem da apresentação</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descer</translation>
+    </message>
+    <message>
+        <source>Include this shot in slideshow export</source>
+        <translation>Incluir esta cena na exportação da apresentação</translation>
+    </message>
+    <message>
+        <source>Save Failed</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message>
+        <source>Use Shot</source>
+        <translation>Usar cena</translation>
+    </message>
+    <message>
+        <source>Title Card</source>
+        <translation>Cartela de título</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Apply Shot Text</source>
+        <translation>Aplicar texto da cena</translation>
+    </message>
+    <message>
+        <source>Ken Burns Motion</source>
+        <translation>Movimento Ken Burns</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Esmaecer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Corte seco</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Seconds per shot</source>
+        <translation>Segundos por cena</translation>
+    </message>
+    <message>
+        <source>Title card seconds</source>
+        <translation>Segundos da cartela de título</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transição</translation>
+    </message>
+    <message>
+        <source>How pictures take a frame of a chosen size: designs shown whole, photos covering it; every picture covering it; or every picture whole</source>
+        <translation>Como as imagens ocupam um quadro do tamanho escolhido: designs inteiros e fotos cobrindo o quadro; todas cobrindo; ou todas inteiras</translation>
+    </message>
+    <message>
+        <source>Output Size</source>
+        <translation>Tamanho de saída</translation>
+    </message>
+    <message>
+        <source>Generate Clip from Selected Shot</source>
+        <translation>Gerar clipe da cena selecionada</translation>
+    </message>
+    <message>
+        <source>Exported Videos</source>
+        <translation>Vídeos exportados</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Nenhuma imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Preview unavailable</source>
+        <translation>Prévia indisponível</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>New project ready</source>
+        <translation>Novo projeto pronto</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvo</translation>
+    </message>
+    <message>
+        <source>Open Creator Studio Project</source>
+        <translation>Abrir projeto do Creator Studio</translation>
+    </message>
+    <message>
+        <source>Open Project Failed</source>
+        <translation>Falha ao abrir o projeto</translation>
+    </message>
+    <message>
+        <source>Enter a prompt first.</source>
+        <translation>Digite primeiro uma descrição (prompt).</translation>
+    </message>
+    <message>
+        <source>A generation job is already running.</source>
+        <translation>Já há uma imagem sendo gerada.</translation>
+    </message>
+    <message>
+        <source>Generate Image Failed</source>
+        <translation>Falha ao gerar a imagem</translation>
+    </message>
+    <message>
+        <source>Generating image locally...</source>
+        <translation>Gerando a imagem neste computador...</translation>
+    </message>
+    <message>
+        <source>Generation failed</source>
+        <translation>Falha na geração</translation>
+    </message>
+    <message>
+        <source>Export Slideshow Failed</source>
+        <translation>Falha ao exportar a apresentação</translation>
+    </message>
+    <message>
+        <source>Select at least one included shot first.</source>
+        <translation>Selecione primeiro pelo menos uma cena incluída.</translation>
+    </message>
+    <message>
+        <source>Exporting slideshow...</source>
+        <translation>Exportando a apresentação...</translation>
+    </message>
+    <message>
+        <source>Slideshow export cancelled</source>
+        <translation>Exportação da apresentação cancelada</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Quadro %1 de %2</translation>
+    </message>
+    <message>
+        <source>A clip generation job is already running.</source>
+        <translation>Já há um clipe sendo gerado.</translation>
+    </message>
+    <message>
+        <source>Select a shot first.</source>
+        <translation>Selecione primeiro uma cena.</translation>
+    </message>
+    <message>
+        <source>The selected shot image could not be found.</source>
+        <translation>A imagem da cena selecionada não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Generate Clip Failed</source>
+        <translation>Falha ao gerar o clipe</translation>
+    </message>
+    <message>
+        <source>Generating local clip from %1...</source>
+        <translation>Gerando um clipe a partir de %1...</translation>
+    </message>
+    <message>
+        <source>Clip generation failed</source>
+        <translation>Falha ao gerar o clipe</translation>
+    </message>
+    <message>
+        <source>Project folder: %1</source>
+        <translation>Pasta do projeto: %1</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>Opened project: %1</source>
+        <translation>Projeto aberto: %1</translation>
+    </message>
+    <message>
+        <source>%1 Creator Studio</source>
+        <translation>%1 Creator Studio</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Versão animada de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n Maquetra export(s) into Creator Studio</source>
+        <translation>
+            <numerusform>%n exportação do Maquetra importada para o Creator Studio</numerusform>
+            <numerusform>%n exportações do Maquetra importadas para o Creator Studio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Generated image: %1</source>
+        <translation>Imagem gerada: %1</translation>
+    </message>
+    <message>
+        <source>Generated image saved to %1</source>
+        <translation>Imagem gerada salva em %1</translation>
+    </message>
+    <message>
+        <source>Exported slideshow: %1</source>
+        <translation>Apresentação exportada: %1</translation>
+    </message>
+    <message>
+        <source>Video exported to %1</source>
+        <translation>Vídeo exportado para %1</translation>
+    </message>
+    <message>
+        <source>Generated clip: %1</source>
+        <translation>Clipe gerado: %1</translation>
+    </message>
+    <message>
+        <source>Local clip saved to %1</source>
+        <translation>Clipe salvo em %1</translation>
+    </message>
+    <message>
+        <source>Turn your designs and photos into slideshows and short videos, right on this computer.</source>
+        <translation>Transforme seus designs e fotos em apresentações e vídeos curtos, direto neste computador.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Personagens</translation>
+    </message>
+    <message>
+        <source>Storyboard</source>
+        <translation>Storyboard</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Coming in a later version: a character, mascot or product that looks the same in every shot, kept from your reference pictures and a fixed style.</source>
+        <translation>Em uma próxima versão: um personagem, mascote ou produto com a mesma aparência em todas as cenas, a partir das suas imagens de referência e de um estilo fixo.</translation>
+    </message>
+    <message>
+        <source>Coming in a later version: plan a video shot by shot, with a prompt, a character and notes on camera and mood for each shot.</source>
+        <translation>Em uma próxima versão: planeje um vídeo cena a cena, com um prompt, um personagem e anotações de câmera e clima para cada uma.</translation>
+    </message>
+    <message>
+        <source>Pictures and clips are made in the background, so you can keep working while they run. What is running shows here.</source>
+        <translation>Imagens e clipes são criados em segundo plano, então você pode continuar trabalhando enquanto isso. O que está em andamento aparece aqui.</translation>
+    </message>
+    <message>
+        <source>Making a picture from this prompt:
+%1</source>
+        <translation>Criando uma imagem a partir deste prompt:
+%1</translation>
+    </message>
+    <message>
+        <source>Make Video Clip</source>
+        <translation>Criar videoclipe</translation>
+    </message>
+    <message>
+        <source>Video clips are made on this computer by a model kept in:
+%1
+
+Once the model is installed, select a shot and click Make Video Clip to turn its picture into a short moving clip.</source>
+        <translation>Os videoclipes são criados neste computador por um modelo de IA guardado em:
+%1
+
+Depois que o modelo estiver instalado, selecione uma cena e clique em Criar videoclipe para transformar a imagem dela em um clipe curto com movimento.</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>Aviso: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::EditorWindow</name>
+    <message>
+        <source>Alignment: drag layers to snap to edges and centers.</source>
+        <translation>Alinhamento: arraste as camadas para que se encaixem nas bordas e nos centros.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Insert Failed</source>
+        <translation>Falha ao inserir</translation>
+    </message>
+    <message>
+        <source>Transparent PNG</source>
+        <translation>PNG transparente</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Layers</source>
+        <translation>Camadas</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Salvar as alterações em %1 antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Maquetra - %1</source>
+        <translation>Maquetra - %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Select: click to select, drag to move</source>
+        <translation>Selecionar: clique para selecionar, arraste para mover</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Text: click on the page to place a text</source>
+        <translation>Texto: clique na página para colocar um texto</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Rectangle: drag on the page to draw</source>
+        <translation>Retângulo: arraste na página para desenhar</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Ellipse: drag on the page to draw</source>
+        <translation>Elipse: arraste na página para desenhar</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Image: choose a picture to place</source>
+        <translation>Imagem: escolha uma imagem para posicionar</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>AI: show the AI tools</source>
+        <translation>IA: mostrar as ferramentas de IA</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Models</source>
+        <translation>Modelos IA</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tarefas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ElementsPanel</name>
+    <message>
+        <source>Elements</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>Search shapes, icons and decorations</source>
+        <translation>Pesquisar formas, ícones e enfeites</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Nothing matches “%1”.</source>
+        <translation>Nada corresponde a &quot;%1&quot;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n element(s)</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The icon set is not installed, so only shapes and decorations are offered.</source>
+        <translation>O conjunto de ícones não está instalado, então só são oferecidas formas e enfeites.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ExportDialog</name>
+    <message>
+        <source> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</source>
+        <translation> &amp;middot; &lt;a href=&quot;%1%2&quot;&gt;%3&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Export Review</source>
+        <translation>Revisão da exportação</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Transparent background (PNG only)</source>
+        <translation>Fundo transparente (só PNG)</translation>
+    </message>
+    <message>
+        <source>JPG quality</source>
+        <translation>Qualidade do JPG</translation>
+    </message>
+    <message>
+        <source>Export pack</source>
+        <translation>Pacote de exportação</translation>
+    </message>
+    <message>
+        <source>Batch sizes</source>
+        <translation>Tamanhos do lote</translation>
+    </message>
+    <message>
+        <source>Optional batch prefix</source>
+        <translation>Prefixo opcional do lote</translation>
+    </message>
+    <message>
+        <source>Filename prefix</source>
+        <translation>Prefixo do nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Include original canvas size in batch export</source>
+        <translation>Incluir o tamanho original da tela na exportação em lote</translation>
+    </message>
+    <message>
+        <source>Create a subfolder per exported size</source>
+        <translation>Criar uma subpasta para cada tamanho exportado</translation>
+    </message>
+    <message>
+        <source>Re-lay out for each size</source>
+        <translation>Reorganizar para cada tamanho</translation>
+    </message>
+    <message>
+        <source>Export Now</source>
+        <translation>Exportar agora</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::FontPicker</name>
+    <message>
+        <source>In This Design</source>
+        <translation>Neste design</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; its text shows in &apos;%2&apos;.</source>
+        <translation>A fonte &quot;%1&quot; não está instalada; o texto dela aparece em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (ausente)</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::GetStartedCard</name>
+    <message>
+        <source>Get started</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>Hide Get started (it stays in the sidebar)</source>
+        <translation>Ocultar Primeiros passos (continua na barra lateral)</translation>
+    </message>
+    <message>
+        <source>Create small-business promos and multi-size content packs from one guided brand-first workflow.</source>
+        <translation>Crie promoções e pacotes de conteúdo em vários tamanhos para o seu pequeno negócio, com um fluxo guiado que começa pela sua marca.</translation>
+    </message>
+    <message>
+        <source>Quick Start Brand Project</source>
+        <translation>Início rápido com a sua marca</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar projeto guiado</translation>
+    </message>
+    <message>
+        <source>Re-Run Last Campaign</source>
+        <translation>Repetir a última campanha</translation>
+    </message>
+    <message>
+        <source>✓  </source>
+        <translation>✓  </translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <translation>A fazer</translation>
+    </message>
+    <message>
+        <source>Milestones: 1) Brand ready  2) Template chosen  3) Content customized  4) Export pack ready</source>
+        <translation>Etapas: 1) Marca pronta  2) Modelo escolhido  3) Conteúdo personalizado  4) Pacote de exportação pronto</translation>
+    </message>
+    <message>
+        <source>The quickest way to a first campaign: save your brand, choose a Brand Ready template, replace the placeholders, then export a campaign pack.</source>
+        <translation>O caminho mais rápido para a primeira campanha: salve sua marca, escolha um modelo pronto para a marca, substitua os espaços reservados e exporte um pacote de campanha.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::HomeSidebar</name>
+    <message>
+        <source>Maquetra</source>
+        <translation>Maquetra</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::HomeWindow</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The language could not be saved in the settings file.</source>
+        <translation>Não foi possível salvar o idioma no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Maquetra</source>
+        <translation>Maquetra</translation>
+    </message>
+    <message>
+        <source>Start-Up Problems</source>
+        <translation>Problemas na inicialização</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open a saved project or a Publisher file (Ctrl+O)</source>
+        <translation>Abrir um projeto salvo ou um arquivo do Publisher (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>New from Template</source>
+        <translation>Novo a partir de modelo</translation>
+    </message>
+    <message>
+        <source>Browse Templates</source>
+        <translation>Explorar modelos</translation>
+    </message>
+    <message>
+        <source>Brand and campaigns</source>
+        <translation>Marca e campanhas</translation>
+    </message>
+    <message>
+        <source>Brand Profile</source>
+        <translation>Perfil da marca</translation>
+    </message>
+    <message>
+        <source>Campaign Packs</source>
+        <translation>Pacotes de campanha</translation>
+    </message>
+    <message>
+        <source>Publish History</source>
+        <translation>Histórico de publicações</translation>
+    </message>
+    <message>
+        <source>Creator Studio</source>
+        <translation>Creator Studio</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Primeiros passos</translation>
+    </message>
+    <message>
+        <source>The guided path from brand kit to campaign pack</source>
+        <translation>O caminho guiado do kit de marca ao pacote de campanha</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Open Projects Folder</source>
+        <translation>Abrir pasta de projetos</translation>
+    </message>
+    <message>
+        <source>Open Latest Export Folder</source>
+        <translation>Abrir última pasta de exportação</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>AI Status</source>
+        <translation>Status da IA</translation>
+    </message>
+    <message>
+        <source>Model Manager</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>First-Project Checklist</source>
+        <translation>Checklist do primeiro projeto</translation>
+    </message>
+    <message>
+        <source>About Maquetra</source>
+        <translation>Sobre o Maquetra</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>A blank design of any size (Ctrl+N)</source>
+        <translation>Um design em branco de qualquer tamanho (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Damaged Files Set Aside</source>
+        <translation>Arquivos danificados separados</translation>
+    </message>
+    <message>
+        <source>New Project Failed</source>
+        <translation>Falha ao criar o projeto</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>Falha ao abrir</translation>
+    </message>
+    <message>
+        <source>Template Open Failed</source>
+        <translation>Falha ao abrir o modelo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Projects and Publisher files (project.json *.pub);;Publisher files (*.pub);;All files (*)</source>
+        <translation>Projetos e arquivos do Publisher (project.json *.pub);;Arquivos do Publisher (*.pub);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Choose the project.json inside a project folder, or a Publisher (.pub) file.</source>
+        <translation>Escolha o project.json de uma pasta de projeto ou um arquivo do Publisher (.pub).</translation>
+    </message>
+    <message>
+        <source>Campaign Quick Run Failed</source>
+        <translation>Falha no início rápido da campanha</translation>
+    </message>
+    <message>
+        <source>Campaign Quick Run</source>
+        <translation>Início rápido da campanha</translation>
+    </message>
+    <message>
+        <source>That campaign definition is no longer available.</source>
+        <translation>Essa campanha não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>Re-Run Last Campaign</source>
+        <translation>Repetir a última campanha</translation>
+    </message>
+    <message>
+        <source>No campaign has been started yet.</source>
+        <translation>Nenhuma campanha foi iniciada ainda.</translation>
+    </message>
+    <message>
+        <source>No exports are available yet.</source>
+        <translation>Ainda não há exportações.</translation>
+    </message>
+    <message>
+        <source>Projects folder: </source>
+        <translation>Pasta de projetos: </translation>
+    </message>
+    <message>
+        <source>Models folder: </source>
+        <translation>Pasta de modelos de IA: </translation>
+    </message>
+    <message>
+        <source>Projects are saved in:</source>
+        <translation>Os projetos são salvos em:</translation>
+    </message>
+    <message>
+        <source>AI models are stored in:</source>
+        <translation>Os modelos de IA ficam em:</translation>
+    </message>
+    <message>
+        <source>Best first step:</source>
+        <translation>O melhor primeiro passo:</translation>
+    </message>
+    <message>
+        <source>- Set your Brand Profile</source>
+        <translation>- Configure seu perfil da marca</translation>
+    </message>
+    <message>
+        <source>- Choose a Brand Ready template</source>
+        <translation>- Escolha um modelo pronto para a marca</translation>
+    </message>
+    <message>
+        <source>- Use Quick Start Brand Project to auto-apply your branding</source>
+        <translation>- Use Início rápido com a sua marca para aplicar sua identidade automaticamente</translation>
+    </message>
+    <message>
+        <source>- Export once to finish your first-project checklist</source>
+        <translation>- Exporte uma vez para concluir o checklist do primeiro projeto</translation>
+    </message>
+    <message>
+        <source>Welcome to Maquetra</source>
+        <translation>Boas-vindas ao Maquetra</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Reabrir projeto</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Exportar novamente</translation>
+    </message>
+    <message>
+        <source>Maquetra Project</source>
+        <translation>Projeto do Maquetra</translation>
+    </message>
+    <message>
+        <source>No recent exports yet. Export a Maquetra graphic first, then reopen Creator Studio to import it automatically.</source>
+        <translation>Ainda não há exportações recentes. Exporte primeiro uma arte do Maquetra e depois abra o Creator Studio de novo para importá-la automaticamente.</translation>
+    </message>
+    <message>
+        <source>Creator Studio Failed</source>
+        <translation>Falha no Creator Studio</translation>
+    </message>
+    <message>
+        <source>Brand Ready Templates</source>
+        <translation>Modelos prontos para a marca</translation>
+    </message>
+    <message>
+        <source>Guided Start Failed</source>
+        <translation>Falha no início guiado</translation>
+    </message>
+    <message>
+        <source>Continue Guided Project</source>
+        <translation>Continuar projeto guiado</translation>
+    </message>
+    <message>
+        <source>No guided project has been started yet.</source>
+        <translation>Nenhum projeto guiado foi iniciado ainda.</translation>
+    </message>
+    <message>
+        <source>The last guided project folder could not be found yet.</source>
+        <translation>A pasta do último projeto guiado ainda não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Favorite Templates</source>
+        <translation>Modelos favoritos</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profile</source>
+        <translation>Perfil da marca de exemplo</translation>
+    </message>
+    <message>
+        <source>Sample Brand Profile Failed</source>
+        <translation>Falha no perfil da marca de exemplo</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Pronto para a marca</translation>
+    </message>
+    <message>
+        <source>Sample Project Failed</source>
+        <translation>Falha no projeto de exemplo</translation>
+    </message>
+    <message>
+        <source>Turn recent branded exports into motion follow-ups for this brand</source>
+        <translation>Transforme suas últimas exportações com a marca em versões animadas para esta marca</translation>
+    </message>
+    <message>
+        <source>Turn recent branded exports into motion follow-ups for %1</source>
+        <translation>Transforme suas últimas exportações com a marca em versões animadas para %1</translation>
+    </message>
+    <message>
+        <source>Motion follow-up for %1</source>
+        <translation>Versão animada de %1</translation>
+    </message>
+    <message>
+        <source>%1 Hub</source>
+        <translation>Espaço %1</translation>
+    </message>
+    <message>
+        <source>Import Publisher Files...</source>
+        <translation>Importar arquivos do Publisher...</translation>
+    </message>
+    <message>
+        <source>Many Publisher files, or a folder of them, as projects in one go</source>
+        <translation>Vários arquivos do Publisher, ou uma pasta inteira, como projetos de uma só vez</translation>
+    </message>
+    <message>
+        <source>Promos, social posts, flyers, menu specials and campaign graphics for your business, made on this computer.</source>
+        <translation>Promoções, posts para redes sociais, folhetos, ofertas do cardápio e artes de campanha para o seu negócio, criados neste computador.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::InsightsSection</name>
+    <message>
+        <source>Insights</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Export a design to see what works</source>
+        <translation>Exporte um design para ver o que funciona</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::JobsPanel</name>
+    <message>
+        <source>Cancel Selected</source>
+        <translation>Cancelar selecionada</translation>
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation>Limpar concluídas</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>That task is no longer in the list.</source>
+        <translation>Essa tarefa não está mais na lista.</translation>
+    </message>
+    <message>
+        <source>Jobs</source>
+        <translation>Tarefas</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>Maquetra shows the new language the next time it starts.</source>
+        <translation>O Maquetra vai mostrar o novo idioma na próxima vez que for aberto.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ModelManagerDialog</name>
+    <message>
+        <source>File Model</source>
+        <translation>Modelo de IA (arquivo)</translation>
+    </message>
+    <message>
+        <source>Folder Model</source>
+        <translation>Modelo de IA (pasta)</translation>
+    </message>
+    <message>
+        <source>Dependency</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Model Manager</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Required For</source>
+        <translation>Necessário para</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Instalado</translation>
+    </message>
+    <message>
+        <source>Path / Install</source>
+        <translation>Caminho / Instalação</translation>
+    </message>
+    <message>
+        <source>Install Upscale Model (ONNX)...</source>
+        <translation>Instalar modelo de IA de ampliação (ONNX)...</translation>
+    </message>
+    <message>
+        <source>Remove Upscale Model</source>
+        <translation>Remover modelo de IA de ampliação</translation>
+    </message>
+    <message>
+        <source>Upscale model removed.</source>
+        <translation>Modelo de IA de ampliação removido.</translation>
+    </message>
+    <message>
+        <source>Install Image Model Folder...</source>
+        <translation>Instalar pasta de modelo de IA de imagem...</translation>
+    </message>
+    <message>
+        <source>Remove Image Model</source>
+        <translation>Remover modelo de IA de imagem</translation>
+    </message>
+    <message>
+        <source>Text-to-image model removed.</source>
+        <translation>Modelo de IA de texto para imagem removido.</translation>
+    </message>
+    <message>
+        <source>Background Removal Install Help</source>
+        <translation>Ajuda para instalar a remoção de fundo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Background removal weights:</source>
+        <translation>Modelo de IA de remoção de fundo:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Not installed. In the Maquetra source folder, &quot;bash scripts/fetch-bg-model.sh third_party/bg_remove %1&quot; installs these weights beside the others.</source>
+        <translation>Não instalado. Na pasta do código-fonte do Maquetra, &quot;bash scripts/fetch-bg-model.sh third_party/bg_remove %1&quot; instala este modelo junto aos outros.</translation>
+    </message>
+    <message>
+        <source>Choose Weights Failed</source>
+        <translation>Falha ao escolher o modelo de IA</translation>
+    </message>
+    <message>
+        <source>Select ONNX Model File</source>
+        <translation>Selecionar arquivo de modelo de IA ONNX</translation>
+    </message>
+    <message>
+        <source>ONNX Model (*.onnx)</source>
+        <translation>Modelo de IA ONNX (*.onnx)</translation>
+    </message>
+    <message>
+        <source>Select Local Diffusion Model Folder</source>
+        <translation>Selecionar pasta de modelo de IA de difusão local</translation>
+    </message>
+    <message>
+        <source>Install Failed</source>
+        <translation>Falha na instalação</translation>
+    </message>
+    <message>
+        <source>Installed to:
+%1</source>
+        <translation>Instalado em:
+%1</translation>
+    </message>
+    <message>
+        <source>Remove Failed</source>
+        <translation>Falha ao remover</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Removido</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo de IA</translation>
+    </message>
+    <message>
+        <source>Add AI models to Maquetra so that its AI tools run right on this computer.
+
+Your models folder:
+%1</source>
+        <translation>Adicione modelos de IA ao Maquetra para que as ferramentas de IA funcionem direto neste computador.
+
+Sua pasta de modelos de IA:
+%1</translation>
+    </message>
+    <message>
+        <source>Background Removal</source>
+        <translation>Remoção de fundo</translation>
+    </message>
+    <message>
+        <source>Background removal runs a cut-out model on this computer; nothing is uploaded. To install it:
+
+%1</source>
+        <translation>A remoção de fundo usa um modelo de recorte neste computador; nada é enviado para a internet. Para instalar:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ModelsPanel</name>
+    <message>
+        <source>Open Model Manager</source>
+        <translation>Abrir modelos de IA</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>AI models are kept in:
+%1
+
+What you can use:</source>
+        <translation>Os modelos de IA ficam em:
+%1
+
+O que você pode usar:</translation>
+    </message>
+    <message>
+        <source>AI Models</source>
+        <translation>Modelos de IA</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::NewProjectDialog</name>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamanho personalizado</translation>
+    </message>
+    <message>
+        <source>New Design</source>
+        <translation>Novo design</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Novo projeto</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Nome do projeto</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PageStrip</name>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Move this page earlier</source>
+        <translation>Mover esta página para antes</translation>
+    </message>
+    <message>
+        <source>Move this page later</source>
+        <translation>Mover esta página para depois</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Adicionar página</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Double-click to rename</source>
+        <translation>Clique duas vezes para renomear</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PrintOptionsDialog</name>
+    <message>
+        <source>Print check: ready with warnings.</source>
+        <translation>Verificação de impressão: pronta, com avisos.</translation>
+    </message>
+    <message>
+        <source>Print check: every picture has the pixels print needs.</source>
+        <translation>Verificação de impressão: todas as imagens têm os pixels que a impressão precisa.</translation>
+    </message>
+    <message>
+        <source>Crop marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>Press-ready (6 mm slug, marks outside the bleed)</source>
+        <translation>Pronto para a gráfica (área de informações de 6 mm, marcas fora da sangria)</translation>
+    </message>
+    <message>
+        <source>Print PDF (CMYK, PDF/X-4)</source>
+        <translation>PDF para impressão (CMYK, PDF/X-4)</translation>
+    </message>
+    <message>
+        <source>Print PDF Options</source>
+        <translation>Opções do PDF para impressão</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Bleed</source>
+        <translation>Sangria</translation>
+    </message>
+    <message>
+        <source>Export Anyway</source>
+        <translation>Exportar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Blocker: </source>
+        <translation>Bloqueio: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Aviso: </translation>
+    </message>
+    <message>
+        <source>Upscale 2x</source>
+        <translation>Ampliar 2x</translation>
+    </message>
+    <message>
+        <source>Doubles the pixels of &apos;%1&apos; (undoable); export again afterwards.</source>
+        <translation>Dobra os pixels de &quot;%1&quot; (pode ser desfeito); depois exporte novamente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Print check: %n item(s) will print badly.</source>
+        <translation>
+            <numerusform>Verificação de impressão: %n item vai sair mal impresso.</numerusform>
+            <numerusform>Verificação de impressão: %n itens vão sair mal impressos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Waiting for another task to finish…</source>
+        <translation>Aguardando outra tarefa terminar…</translation>
+    </message>
+    <message>
+        <source>Exporting %1 of %2…</source>
+        <translation>Exportando %1 de %2…</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PropertiesPanel</name>
+    <message>
+        <source>Highlight words in the canvas, then use these.</source>
+        <translation>Destaque palavras na tela e depois use estas opções.</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Substituir imagem</translation>
+    </message>
+    <message>
+        <source>Turn clockwise about the centre. With several layers, they turn together.</source>
+        <translation>Gira no sentido horário em torno do centro. Com várias camadas, elas giram juntas.</translation>
+    </message>
+    <message>
+        <source>Custom Shape</source>
+        <translation>Forma personalizada</translation>
+    </message>
+    <message>
+        <source>Swap Logo</source>
+        <translation>Trocar logotipo</translation>
+    </message>
+    <message>
+        <source>No selection</source>
+        <translation>Nada selecionado</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Gradient fill</source>
+        <translation>Preenchimento em degradê</translation>
+    </message>
+    <message>
+        <source>Drop shadow</source>
+        <translation>Sombra projetada</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep the SVG&apos;s own colours</source>
+        <translation>Deixe em branco para manter as cores do próprio SVG</translation>
+    </message>
+    <message>
+        <source>Apply Properties</source>
+        <translation>Aplicar propriedades</translation>
+    </message>
+    <message>
+        <source>Position and size</source>
+        <translation>Posição e tamanho</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Fill and stroke</source>
+        <translation>Preenchimento e contorno</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>Rounded corners. 0 is a square corner.</source>
+        <translation>Cantos arredondados. 0 é um canto reto.</translation>
+    </message>
+    <message>
+        <source>Resize the highlighted text only (0 keeps the layer size)</source>
+        <translation>Redimensionar só o texto destacado (0 mantém o tamanho da camada)</translation>
+    </message>
+    <message>
+        <source>Select one image to replace</source>
+        <translation>Selecione uma única imagem para substituir</translation>
+    </message>
+    <message>
+        <source>Names stay unchanged in multi-edit</source>
+        <translation>Os nomes não mudam na edição múltipla</translation>
+    </message>
+    <message>
+        <source>Apply a shared section name</source>
+        <translation>Aplicar um nome de seção em comum</translation>
+    </message>
+    <message>
+        <source>Text stays unchanged</source>
+        <translation>O texto não muda</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep current text colors</source>
+        <translation>Deixe em branco para manter as cores de texto atuais</translation>
+    </message>
+    <message>
+        <source>Leave blank to keep current fills</source>
+        <translation>Deixe em branco para manter os preenchimentos atuais</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n layer(s) selected</source>
+        <translation>
+            <numerusform>%n camada selecionada</numerusform>
+            <numerusform>%n camadas selecionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Estilo da linha</translation>
+    </message>
+    <message>
+        <source>Border Style</source>
+        <translation>Estilo da borda</translation>
+    </message>
+    <message>
+        <source>Line Colour</source>
+        <translation>Cor da linha</translation>
+    </message>
+    <message>
+        <source>Border Colour</source>
+        <translation>Cor da borda</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Espessura da linha</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Espessura da borda</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PubImportResultsDialog</name>
+    <message>
+        <source>Import Publisher Files</source>
+        <translation>Importar arquivos do Publisher</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>With limitations</source>
+        <translation>Com limitações</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Convertido</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported:
+%2</source>
+        <translation>Não foi possível importar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>Não foi trazido:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avisos:</translation>
+    </message>
+    <message>
+        <source>Everything the file holds came across.</source>
+        <translation>Tudo o que o arquivo contém foi trazido.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frame(s) placed</source>
+        <translation>
+            <numerusform>%n quadro posicionado</numerusform>
+            <numerusform>%n quadros posicionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projeto: %1</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Importado: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n file(s) were not imported.</source>
+        <translation>
+            <numerusform>Cancelado: %n arquivo não foi importado.</numerusform>
+            <numerusform>Cancelado: %n arquivos não foram importados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Select a file to see what came across.</source>
+        <translation>Selecione um arquivo para ver o que foi trazido.</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir projeto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing %n Publisher file(s)...</source>
+        <translation>
+            <numerusform>Importando %n arquivo do Publisher...</numerusform>
+            <numerusform>Importando %n arquivos do Publisher...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import Publisher Files Failed</source>
+        <translation>Falha ao importar os arquivos do Publisher</translation>
+    </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <translation>%1 de %2 · %3</translation>
+    </message>
+    <message>
+        <source>Cancelling after the file being imported...</source>
+        <translation>Cancelando depois do arquivo em importação...</translation>
+    </message>
+    <message>
+        <source>Import chosen Publisher files, or every Publisher file in a folder and its subfolders?</source>
+        <translation>Importar os arquivos do Publisher escolhidos, ou todos os arquivos do Publisher de uma pasta e de suas subpastas?</translation>
+    </message>
+    <message>
+        <source>Choose Files...</source>
+        <translation>Escolher arquivos...</translation>
+    </message>
+    <message>
+        <source>Choose a Folder...</source>
+        <translation>Escolher uma pasta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Publisher Files (*.pub *.PUB)</source>
+        <translation>Arquivos do Publisher (*.pub *.PUB)</translation>
+    </message>
+    <message>
+        <source>Folder of Publisher Files</source>
+        <translation>Pasta com arquivos do Publisher</translation>
+    </message>
+    <message>
+        <source>Folder for the New Projects</source>
+        <translation>Pasta para os novos projetos</translation>
+    </message>
+    <message>
+        <source>There is no Publisher (.pub) file in %1.</source>
+        <translation>Não há nenhum arquivo do Publisher (.pub) em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::PublishHistoryDialog</name>
+    <message>
+        <source>All</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>Exports</source>
+        <translation>Exportações</translation>
+    </message>
+    <message>
+        <source>Campaign Clones</source>
+        <translation>Campanhas clonadas</translation>
+    </message>
+    <message>
+        <source>Publish &amp; Export History</source>
+        <translation>Histórico de publicações e exportações</translation>
+    </message>
+    <message>
+        <source>Search project names, campaign names, or exported files</source>
+        <translation>Pesquisar nomes de projeto, nomes de campanha ou arquivos exportados</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Reopen Project</source>
+        <translation>Reabrir projeto</translation>
+    </message>
+    <message>
+        <source>Re-Export</source>
+        <translation>Exportar novamente</translation>
+    </message>
+    <message>
+        <source>Send to Creator Studio</source>
+        <translation>Enviar para o Creator Studio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Exported Graphic | %1 | %2</source>
+        <translation>Arte exportada | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Campaign Variant Set | %1 | %2</source>
+        <translation>Conjunto de variações da campanha | %1 | %2</translation>
+    </message>
+    <message>
+        <source>No publish activity matches the current filter yet. Finish an export or campaign clone to build this launch history.</source>
+        <translation>Ainda não há atividade que corresponda a este filtro. Conclua uma exportação ou uma campanha clonada para montar este histórico.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 | exported with %n open item(s)</source>
+        <translation>
+            <numerusform>%1 | exportado com %n item pendente</numerusform>
+            <numerusform>%1 | exportado com %n itens pendentes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::QAChecklistDialog</name>
+    <message>
+        <source>Start a new project on a blank canvas</source>
+        <translation>Começar um novo projeto em uma tela em branco</translation>
+    </message>
+    <message>
+        <source>Save your project</source>
+        <translation>Salvar seu projeto</translation>
+    </message>
+    <message>
+        <source>Open it again from your recent projects</source>
+        <translation>Abrir de novo pelos projetos recentes</translation>
+    </message>
+    <message>
+        <source>Bring back a design from its autosave</source>
+        <translation>Recuperar um design pelo salvamento automático</translation>
+    </message>
+    <message>
+        <source>Start a design from a template</source>
+        <translation>Começar um design a partir de um modelo</translation>
+    </message>
+    <message>
+        <source>Export a PNG</source>
+        <translation>Exportar um PNG</translation>
+    </message>
+    <message>
+        <source>Export a PNG with a transparent background</source>
+        <translation>Exportar um PNG com fundo transparente</translation>
+    </message>
+    <message>
+        <source>Export a JPG on a white background</source>
+        <translation>Exportar um JPG com fundo branco</translation>
+    </message>
+    <message>
+        <source>Export a PDF</source>
+        <translation>Exportar um PDF</translation>
+    </message>
+    <message>
+        <source>Remove the background of a photo (once the background removal is installed)</source>
+        <translation>Remover o fundo de uma foto (depois que a remoção de fundo estiver instalada)</translation>
+    </message>
+    <message>
+        <source>Enlarge a picture 2x</source>
+        <translation>Ampliar uma imagem 2x</translation>
+    </message>
+    <message>
+        <source>Enlarge a picture with the AI model (once the model is installed)</source>
+        <translation>Ampliar uma imagem com o modelo de IA (depois que o modelo estiver instalado)</translation>
+    </message>
+    <message>
+        <source>Follow a task in the jobs panel, and cancel one</source>
+        <translation>Acompanhar uma tarefa no painel de tarefas e cancelar uma</translation>
+    </message>
+    <message>
+        <source>First-Project Checklist</source>
+        <translation>Checklist do primeiro projeto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Before you share your first design, try each of these once. The ticks are only for you: they are not kept.</source>
+        <translation>Antes de compartilhar seu primeiro design, experimente cada um destes itens uma vez. As marcações são só para você: elas não ficam salvas.</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::RecentProjectsList</name>
+    <message>
+        <source>Size unknown</source>
+        <translation>Tamanho desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::RecentProjectsSection</name>
+    <message>
+        <source>Your designs appear here. Start with a size above or a template below.</source>
+        <translation>Seus designs aparecem aqui. Comece com um tamanho acima ou um modelo abaixo.</translation>
+    </message>
+    <message>
+        <source>Newer projects</source>
+        <translation>Projetos mais novos</translation>
+    </message>
+    <message>
+        <source>Older projects</source>
+        <translation>Projetos mais antigos</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Projetos recentes</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResizeCanvasDialog</name>
+    <message>
+        <source>Scale existing layers to fit new canvas</source>
+        <translation>Ajustar as camadas existentes à nova tela</translation>
+    </message>
+    <message>
+        <source>Scale layers uniformly</source>
+        <translation>Redimensionar as camadas por igual</translation>
+    </message>
+    <message>
+        <source>Resize Canvas</source>
+        <translation>Redimensionar tela</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Scale every layer by the same factor and centre the design on the new canvas</source>
+        <translation>Redimensionar todas as camadas pelo mesmo fator e centralizar o design na nova tela</translation>
+    </message>
+    <message>
+        <source>Lock width to height</source>
+        <translation>Vincular largura e altura</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::ResultBox</name>
+    <message>
+        <source>Hide Files</source>
+        <translation>Ocultar arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n File(s)</source>
+        <translation>
+            <numerusform>Mostrar %n arquivo</numerusform>
+            <numerusform>Mostrar %n arquivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::SizeChecklist</name>
+    <message>
+        <source>Custom sizes, comma separated</source>
+        <translation>Tamanhos personalizados, separados por vírgula</translation>
+    </message>
+    <message>
+        <source>Search sizes</source>
+        <translation>Pesquisar tamanhos</translation>
+    </message>
+    <message>
+        <source>Not a known size, left out of the export: %1</source>
+        <translation>Tamanho desconhecido, deixado fora da exportação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplateBrowserDialog</name>
+    <message>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <source>Note: </source>
+        <translation>Observação: </translation>
+    </message>
+    <message>
+        <source>Group: </source>
+        <translation>Grupo: </translation>
+    </message>
+    <message>
+        <source>Starts %1 | Exports %2</source>
+        <translation>Inícios %1 | Exportações %2</translation>
+    </message>
+    <message>
+        <source>Category: </source>
+        <translation>Categoria: </translation>
+    </message>
+    <message>
+        <source>Use case: </source>
+        <translation>Uso: </translation>
+    </message>
+    <message>
+        <source>Sizes: </source>
+        <translation>Tamanhos: </translation>
+    </message>
+    <message>
+        <source>Sections: </source>
+        <translation>Seções: </translation>
+    </message>
+    <message>
+        <source>Business types: </source>
+        <translation>Segmentos: </translation>
+    </message>
+    <message>
+        <source>Objectives: </source>
+        <translation>Objetivos: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Tags: </translation>
+    </message>
+    <message>
+        <source>Quality: </source>
+        <translation>Qualidade: </translation>
+    </message>
+    <message>
+        <source>Performance: </source>
+        <translation>Desempenho: </translation>
+    </message>
+    <message>
+        <source>Favorite note: </source>
+        <translation>Observação do favorito: </translation>
+    </message>
+    <message>
+        <source>Favorite group: </source>
+        <translation>Grupo do favorito: </translation>
+    </message>
+    <message>
+        <source>Starts: %1</source>
+        <translation>Inícios: %1</translation>
+    </message>
+    <message>
+        <source>Exports: %1</source>
+        <translation>Exportações: %1</translation>
+    </message>
+    <message>
+        <source>Conversion: %1%</source>
+        <translation>Conversão: %1%</translation>
+    </message>
+    <message>
+        <source>Brand-friendly</source>
+        <translation>Ideal para marcas</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>Campeão de conversão</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Em alta</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Alta conversão</translation>
+    </message>
+    <message>
+        <source>Search by template name, use case, section, or tag</source>
+        <translation>Pesquise por nome do modelo, uso, seção ou tag</translation>
+    </message>
+    <message>
+        <source>No templates match</source>
+        <translation>Nenhum modelo encontrado</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>Sections for selected template, comma separated</source>
+        <translation>Seções do modelo selecionado, separadas por vírgula</translation>
+    </message>
+    <message>
+        <source>Save Sections</source>
+        <translation>Salvar seções</translation>
+    </message>
+    <message>
+        <source>Save Sections Failed</source>
+        <translation>Falha ao salvar as seções</translation>
+    </message>
+    <message>
+        <source>Favorite note for selected template</source>
+        <translation>Observação do favorito para o modelo selecionado</translation>
+    </message>
+    <message>
+        <source>Save Note</source>
+        <translation>Salvar observação</translation>
+    </message>
+    <message>
+        <source>Save Note Failed</source>
+        <translation>Falha ao salvar a observação</translation>
+    </message>
+    <message>
+        <source>Favorite group, for example Launches</source>
+        <translation>Grupo do favorito, por exemplo Lançamentos</translation>
+    </message>
+    <message>
+        <source>Save Group</source>
+        <translation>Salvar grupo</translation>
+    </message>
+    <message>
+        <source>Save Group Failed</source>
+        <translation>Falha ao salvar o grupo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favoritar</translation>
+    </message>
+    <message>
+        <source>Favorite Failed</source>
+        <translation>Falha ao favoritar</translation>
+    </message>
+    <message>
+        <source>Use Template</source>
+        <translation>Usar modelo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Unfavorite</source>
+        <translation>Desfavoritar</translation>
+    </message>
+    <message>
+        <source>%1 [Favorite]</source>
+        <translation>%1 [Favorito]</translation>
+    </message>
+    <message>
+        <source>Trades: </source>
+        <translation>Profissões: </translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Trade</source>
+        <translation>Profissão</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplatePanel</name>
+    <message>
+        <source>Category: </source>
+        <translation>Categoria: </translation>
+    </message>
+    <message>
+        <source>Sections: </source>
+        <translation>Seções: </translation>
+    </message>
+    <message>
+        <source>Tags: </source>
+        <translation>Tags: </translation>
+    </message>
+    <message>
+        <source>Sizes: </source>
+        <translation>Tamanhos: </translation>
+    </message>
+    <message>
+        <source>Brand-friendly</source>
+        <translation>Ideal para marcas</translation>
+    </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Aplicar modelo</translation>
+    </message>
+    <message>
+        <source>Refresh Templates</source>
+        <translation>Atualizar modelos</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+</context>
+<context>
+    <name>maquetra::TemplatesSection</name>
+    <message>
+        <source>Sizes: </source>
+        <translation>Tamanhos: </translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation>Limpar filtros</translation>
+    </message>
+    <message>
+        <source>Browse all templates</source>
+        <translation>Explorar todos os modelos</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Pesquisar modelos</translation>
+    </message>
+    <message>
+        <source>Templates appear here once the template library is installed.</source>
+        <translation>Os modelos aparecerão aqui quando a biblioteca de modelos estiver instalada.</translation>
+    </message>
+    <message>
+        <source>No templates match these filters.</source>
+        <translation>Nenhum modelo corresponde a estes filtros.</translation>
+    </message>
+</context>
+</TS>

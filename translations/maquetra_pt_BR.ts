@@ -1808,6 +1808,45 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>RecentWork</name>
+    <message>
+        <source>Just now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>há 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>há %1 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>há 1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>há %1 horas</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>há %1 dias</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d 'de' MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d 'de' MMM 'de' yyyy</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>

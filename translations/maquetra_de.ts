@@ -1725,6 +1725,121 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Unterüberschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Aktions-Badge</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Preisschild</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Rahmen füllen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgehend</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Strichpunkt</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Fallend</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Steigend</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Offener Pfeil</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -4010,10 +4125,6 @@ Das können Sie nutzen:</translation>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Rahmen</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -4044,6 +4155,122 @@ Das können Sie nutzen:</translation>
     <message>
         <source>Border Width</source>
         <translation>Rahmenstärke</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Textstil</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Innenabstand</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Absatzabstand</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Markierter Text</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Linienanfang</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Linienende</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Eckenradius</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Symbolfarbe</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Bildanpassung</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Zuschnittfokus</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Zuschnitt-Versatz X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Zuschnitt-Versatz Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zuschnitt-Zoom</translation>
     </message>
 </context>
 <context>

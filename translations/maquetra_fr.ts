@@ -1725,6 +1725,121 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corps de texte</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Badge promo</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Étiquette de prix</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Remplir le cadre</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Descendante</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Flèche ouverte</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -4010,10 +4125,6 @@ Ce que vous pouvez utiliser :</translation>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Bordure</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -4044,6 +4155,122 @@ Ce que vous pouvez utiliser :</translation>
     <message>
         <source>Border Width</source>
         <translation>Épaisseur de bordure</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Style de texte</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Marge interne</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Espace entre paragraphes</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Espacement des lettres</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Début de ligne</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Fin de ligne</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Rayon des angles</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Couleur de l'icône</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Ajustement de l'image</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Point de recadrage</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Décalage du recadrage X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Décalage du recadrage Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zoom du recadrage</translation>
     </message>
 </context>
 <context>

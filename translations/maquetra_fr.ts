@@ -3179,6 +3179,18 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>La collection d&apos;icônes n&apos;est pas installée : seules les formes et les ornements sont proposés.</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Décorations</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>
@@ -4246,7 +4258,7 @@ Ce que vous pouvez utiliser :</translation>
     </message>
     <message>
         <source>Icon Colour</source>
-        <translation>Couleur de l'icône</translation>
+        <translation>Couleur de l&apos;icône</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -4254,7 +4266,7 @@ Ce que vous pouvez utiliser :</translation>
     </message>
     <message>
         <source>Image Fit</source>
-        <translation>Ajustement de l'image</translation>
+        <translation>Ajustement de l&apos;image</translation>
     </message>
     <message>
         <source>Crop Focus</source>

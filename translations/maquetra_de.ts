@@ -1962,6 +1962,85 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateFilters</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All Sections</source>
+        <translation>Alle Abschnitte</translation>
+    </message>
+    <message>
+        <source>All Businesses</source>
+        <translation>Alle Branchen</translation>
+    </message>
+    <message>
+        <source>All Objectives</source>
+        <translation>Alle Ziele</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Alle Gruppen</translation>
+    </message>
+    <message>
+        <source>All Sizes</source>
+        <translation>Alle Formate</translation>
+    </message>
+    <message>
+        <source>All Trades</source>
+        <translation>Alle Gewerbe</translation>
+    </message>
+    <message>
+        <source>All Performance</source>
+        <translation>Jede Leistung</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Alle Vorlagen</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Markenfertig</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Favorites + Brand Ready</source>
+        <translation>Favoriten + markenfertig</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Empfohlen</translation>
+    </message>
+    <message>
+        <source>Most Started</source>
+        <translation>Am häufigsten begonnen</translation>
+    </message>
+    <message>
+        <source>Most Exported</source>
+        <translation>Am häufigsten exportiert</translation>
+    </message>
+    <message>
+        <source>Best Conversion</source>
+        <translation>Beste Conversion</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Angesagt</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>Top-Konvertierer</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Hohe Conversion</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>
@@ -4722,18 +4801,6 @@ Das können Sie nutzen:</translation>
     <message>
         <source>Brand-friendly</source>
         <translation>Markenfreundlich</translation>
-    </message>
-    <message>
-        <source>Top Converter</source>
-        <translation>Top-Konvertierer</translation>
-    </message>
-    <message>
-        <source>Hot</source>
-        <translation>Angesagt</translation>
-    </message>
-    <message>
-        <source>High Conversion</source>
-        <translation>Hohe Conversion</translation>
     </message>
     <message>
         <source>Search by template name, use case, section, or tag</source>

@@ -1962,6 +1962,85 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateFilters</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All Sections</source>
+        <translation>Todas las secciones</translation>
+    </message>
+    <message>
+        <source>All Businesses</source>
+        <translation>Todos los negocios</translation>
+    </message>
+    <message>
+        <source>All Objectives</source>
+        <translation>Todos los objetivos</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Todos los grupos</translation>
+    </message>
+    <message>
+        <source>All Sizes</source>
+        <translation>Todos los tamaños</translation>
+    </message>
+    <message>
+        <source>All Trades</source>
+        <translation>Todos los oficios</translation>
+    </message>
+    <message>
+        <source>All Performance</source>
+        <translation>Cualquier rendimiento</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Todas las plantillas</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Lista para tu marca</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritas</translation>
+    </message>
+    <message>
+        <source>Favorites + Brand Ready</source>
+        <translation>Favoritas + listas para tu marca</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendadas</translation>
+    </message>
+    <message>
+        <source>Most Started</source>
+        <translation>Las más usadas</translation>
+    </message>
+    <message>
+        <source>Most Exported</source>
+        <translation>Las más exportadas</translation>
+    </message>
+    <message>
+        <source>Best Conversion</source>
+        <translation>Mejor conversión</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>La que más convierte</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Alta conversión</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>
@@ -4722,18 +4801,6 @@ Lo que puedes usar:</translation>
     <message>
         <source>Brand-friendly</source>
         <translation>Pensada para marcas</translation>
-    </message>
-    <message>
-        <source>Top Converter</source>
-        <translation>La que más convierte</translation>
-    </message>
-    <message>
-        <source>Hot</source>
-        <translation>Popular</translation>
-    </message>
-    <message>
-        <source>High Conversion</source>
-        <translation>Alta conversión</translation>
     </message>
     <message>
         <source>Search by template name, use case, section, or tag</source>

@@ -1962,6 +1962,85 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateFilters</name>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All Sections</source>
+        <translation>Toutes les sections</translation>
+    </message>
+    <message>
+        <source>All Businesses</source>
+        <translation>Tous les secteurs</translation>
+    </message>
+    <message>
+        <source>All Objectives</source>
+        <translation>Tous les objectifs</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tous les groupes</translation>
+    </message>
+    <message>
+        <source>All Sizes</source>
+        <translation>Tous les formats</translation>
+    </message>
+    <message>
+        <source>All Trades</source>
+        <translation>Tous les métiers</translation>
+    </message>
+    <message>
+        <source>All Performance</source>
+        <translation>Toutes les performances</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Tous les modèles</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Prêt pour la marque</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Favorites + Brand Ready</source>
+        <translation>Favoris + prêts pour la marque</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommandés</translation>
+    </message>
+    <message>
+        <source>Most Started</source>
+        <translation>Les plus utilisés</translation>
+    </message>
+    <message>
+        <source>Most Exported</source>
+        <translation>Les plus exportés</translation>
+    </message>
+    <message>
+        <source>Best Conversion</source>
+        <translation>Meilleure conversion</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>Meilleure conversion</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Forte conversion</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>
@@ -4722,18 +4801,6 @@ Ce que vous pouvez utiliser :</translation>
     <message>
         <source>Brand-friendly</source>
         <translation>Adapté à la marque</translation>
-    </message>
-    <message>
-        <source>Top Converter</source>
-        <translation>Meilleure conversion</translation>
-    </message>
-    <message>
-        <source>Hot</source>
-        <translation>Tendance</translation>
-    </message>
-    <message>
-        <source>High Conversion</source>
-        <translation>Forte conversion</translation>
     </message>
     <message>
         <source>Search by template name, use case, section, or tag</source>

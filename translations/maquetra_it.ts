@@ -1962,6 +1962,85 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateFilters</name>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>All Sections</source>
+        <translation>Tutte le sezioni</translation>
+    </message>
+    <message>
+        <source>All Businesses</source>
+        <translation>Tutti i settori</translation>
+    </message>
+    <message>
+        <source>All Objectives</source>
+        <translation>Tutti gli obiettivi</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Tutti i gruppi</translation>
+    </message>
+    <message>
+        <source>All Sizes</source>
+        <translation>Tutti i formati</translation>
+    </message>
+    <message>
+        <source>All Trades</source>
+        <translation>Tutti i mestieri</translation>
+    </message>
+    <message>
+        <source>All Performance</source>
+        <translation>Qualsiasi rendimento</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Tutti i modelli</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Pronto per il brand</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Favorites + Brand Ready</source>
+        <translation>Preferiti + pronti per il brand</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Consigliati</translation>
+    </message>
+    <message>
+        <source>Most Started</source>
+        <translation>I più usati</translation>
+    </message>
+    <message>
+        <source>Most Exported</source>
+        <translation>I più esportati</translation>
+    </message>
+    <message>
+        <source>Best Conversion</source>
+        <translation>Migliore conversione</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Di tendenza</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>Il più convertente</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Alta conversione</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>
@@ -4722,18 +4801,6 @@ Cosa puoi usare:</translation>
     <message>
         <source>Brand-friendly</source>
         <translation>Adatto al brand</translation>
-    </message>
-    <message>
-        <source>Top Converter</source>
-        <translation>Il più convertente</translation>
-    </message>
-    <message>
-        <source>Hot</source>
-        <translation>Di tendenza</translation>
-    </message>
-    <message>
-        <source>High Conversion</source>
-        <translation>Alta conversione</translation>
     </message>
     <message>
         <source>Search by template name, use case, section, or tag</source>

@@ -1962,6 +1962,85 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>TemplateFilters</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All Sections</source>
+        <translation>Todas as seções</translation>
+    </message>
+    <message>
+        <source>All Businesses</source>
+        <translation>Todos os negócios</translation>
+    </message>
+    <message>
+        <source>All Objectives</source>
+        <translation>Todos os objetivos</translation>
+    </message>
+    <message>
+        <source>All Groups</source>
+        <translation>Todos os grupos</translation>
+    </message>
+    <message>
+        <source>All Sizes</source>
+        <translation>Todos os tamanhos</translation>
+    </message>
+    <message>
+        <source>All Trades</source>
+        <translation>Todos os ramos</translation>
+    </message>
+    <message>
+        <source>All Performance</source>
+        <translation>Qualquer desempenho</translation>
+    </message>
+    <message>
+        <source>All Templates</source>
+        <translation>Todos os modelos</translation>
+    </message>
+    <message>
+        <source>Brand Ready</source>
+        <translation>Pronto para a marca</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Favorites + Brand Ready</source>
+        <translation>Favoritos + prontos para a marca</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendados</translation>
+    </message>
+    <message>
+        <source>Most Started</source>
+        <translation>Mais usados</translation>
+    </message>
+    <message>
+        <source>Most Exported</source>
+        <translation>Mais exportados</translation>
+    </message>
+    <message>
+        <source>Best Conversion</source>
+        <translation>Melhor conversão</translation>
+    </message>
+    <message>
+        <source>Hot</source>
+        <translation>Em alta</translation>
+    </message>
+    <message>
+        <source>Top Converter</source>
+        <translation>Campeão de conversão</translation>
+    </message>
+    <message>
+        <source>High Conversion</source>
+        <translation>Alta conversão</translation>
+    </message>
+</context>
+<context>
     <name>TemplateLabels</name>
     <message>
         <source>%1 [Brand Ready]</source>
@@ -4722,18 +4801,6 @@ O que você pode usar:</translation>
     <message>
         <source>Brand-friendly</source>
         <translation>Ideal para marcas</translation>
-    </message>
-    <message>
-        <source>Top Converter</source>
-        <translation>Campeão de conversão</translation>
-    </message>
-    <message>
-        <source>Hot</source>
-        <translation>Em alta</translation>
-    </message>
-    <message>
-        <source>High Conversion</source>
-        <translation>Alta conversão</translation>
     </message>
     <message>
         <source>Search by template name, use case, section, or tag</source>

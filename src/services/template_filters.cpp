@@ -56,13 +56,17 @@ void sort_usage(QList<TemplateUsage>& usages, const QString& sort) {
 
 }  // namespace
 
+QString filter_choice_label(const QString& key) {
+  return QCoreApplication::translate("TemplateFilters", key.toUtf8().constData());
+}
+
 QStringList performance_badges(int starts, int exports) {
   QStringList badges;
-  if (starts >= 3) badges.append(QStringLiteral("Hot"));
+  if (starts >= 3) badges.append(QString::fromLatin1(kHot));
   if (starts >= 2 && exports == starts) {
-    badges.append(QStringLiteral("Top Converter"));
+    badges.append(QString::fromLatin1(kTopConverter));
   } else if (starts >= 3 && static_cast<double>(exports) / starts >= 0.7) {
-    badges.append(QStringLiteral("High Conversion"));
+    badges.append(QString::fromLatin1(kHighConversion));
   }
   return badges;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,24 +13,33 @@
 // read from the onboarding progress.
 namespace maquetra {
 
-// The first entry of each filter list: no restriction.
-inline constexpr const char* kAllCategories = "All";
-inline constexpr const char* kAllSections = "All Sections";
-inline constexpr const char* kAllBusinesses = "All Businesses";
-inline constexpr const char* kAllObjectives = "All Objectives";
-inline constexpr const char* kAllGroups = "All Groups";
-inline constexpr const char* kAllSizes = "All Sizes";
-inline constexpr const char* kAllTrades = "All Trades";
-inline constexpr const char* kAllPerformance = "All Performance";
-inline constexpr const char* kAllTemplates = "All Templates";
-inline constexpr const char* kBrandReady = "Brand Ready";
-inline constexpr const char* kFavorites = "Favorites";
-inline constexpr const char* kFavoritesBrandReady = "Favorites + Brand Ready";
+// The first entry of each filter list: no restriction. These English texts are the keys the
+// filters compare; lists show them through `filter_choice_label`.
+inline constexpr const char* kAllCategories = QT_TRANSLATE_NOOP("TemplateFilters", "All");
+inline constexpr const char* kAllSections = QT_TRANSLATE_NOOP("TemplateFilters", "All Sections");
+inline constexpr const char* kAllBusinesses = QT_TRANSLATE_NOOP("TemplateFilters", "All Businesses");
+inline constexpr const char* kAllObjectives = QT_TRANSLATE_NOOP("TemplateFilters", "All Objectives");
+inline constexpr const char* kAllGroups = QT_TRANSLATE_NOOP("TemplateFilters", "All Groups");
+inline constexpr const char* kAllSizes = QT_TRANSLATE_NOOP("TemplateFilters", "All Sizes");
+inline constexpr const char* kAllTrades = QT_TRANSLATE_NOOP("TemplateFilters", "All Trades");
+inline constexpr const char* kAllPerformance = QT_TRANSLATE_NOOP("TemplateFilters", "All Performance");
+inline constexpr const char* kAllTemplates = QT_TRANSLATE_NOOP("TemplateFilters", "All Templates");
+inline constexpr const char* kBrandReady = QT_TRANSLATE_NOOP("TemplateFilters", "Brand Ready");
+inline constexpr const char* kFavorites = QT_TRANSLATE_NOOP("TemplateFilters", "Favorites");
+inline constexpr const char* kFavoritesBrandReady = QT_TRANSLATE_NOOP("TemplateFilters", "Favorites + Brand Ready");
 // The sorts; "Recommended" ranks like "Most Started".
-inline constexpr const char* kRecommended = "Recommended";
-inline constexpr const char* kMostStarted = "Most Started";
-inline constexpr const char* kMostExported = "Most Exported";
-inline constexpr const char* kBestConversion = "Best Conversion";
+inline constexpr const char* kRecommended = QT_TRANSLATE_NOOP("TemplateFilters", "Recommended");
+inline constexpr const char* kMostStarted = QT_TRANSLATE_NOOP("TemplateFilters", "Most Started");
+inline constexpr const char* kMostExported = QT_TRANSLATE_NOOP("TemplateFilters", "Most Exported");
+inline constexpr const char* kBestConversion = QT_TRANSLATE_NOOP("TemplateFilters", "Best Conversion");
+
+// The performance badges, which the browser's performance list also offers.
+inline constexpr const char* kHot = QT_TRANSLATE_NOOP("TemplateFilters", "Hot");
+inline constexpr const char* kTopConverter = QT_TRANSLATE_NOOP("TemplateFilters", "Top Converter");
+inline constexpr const char* kHighConversion = QT_TRANSLATE_NOOP("TemplateFilters", "High Conversion");
+
+// A filter list's entry of this key in the interface's language.
+QString filter_choice_label(const QString& key);
 
 // "Hot" for 3 or more starts; "Top Converter" for 2 or more starts all exported, otherwise
 // "High Conversion" for 3 or more starts of which at least 70 % were exported.

@@ -30,18 +30,20 @@ QString text(const char* latin1) { return QString::fromLatin1(latin1); }
 
 // Replaces the entries without notifying, keeping the previous choice when it is still
 // offered and falling back to the first entry otherwise.
+// Each entry filters by its data: a listing value as it is, or a filter key shown in the
+// interface's language.
 void fill_choices(QComboBox* box, const char* first, const QStringList& values) {
-  const QString previous = box->currentText();
+  const QString previous = box->currentData().toString();
   const QSignalBlocker block(box);
   box->clear();
-  box->addItem(text(first));
-  box->addItems(values);
-  box->setCurrentIndex(std::max(0, box->findText(previous)));
+  box->addItem(filter_choice_label(text(first)), text(first));
+  for (const QString& value : values) box->addItem(value, value);
+  box->setCurrentIndex(std::max(0, box->findData(previous)));
 }
 
-QComboBox* choice_list(const QStringList& entries) {
+QComboBox* choice_list(const QStringList& keys) {
   auto* box = new QComboBox;
-  box->addItems(entries);
+  for (const QString& key : keys) box->addItem(filter_choice_label(key), key);
   // Lists share the width; a long entry is elided rather than widening the dialog.
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->setMinimumContentsLength(8);
@@ -129,8 +131,7 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
       brand_(choice_list({text(kAllTemplates), text(kBrandReady)})),
       group_(choice_list({text(kAllGroups)})),
       performance_(choice_list({text(kAllPerformance), text(kFavorites), text(kFavoritesBrandReady),
-                                tr("Top Converter"), tr("Hot"),
-                                tr("High Conversion")})),
+                                text(kTopConverter), text(kHot), text(kHighConversion)})),
       sort_(choice_list({text(kRecommended), text(kMostStarted), text(kMostExported), text(kBestConversion)})),
       size_chips_(new ChipRow(tr("Size"), text(kAllSizes))),
       trade_chips_(new ChipRow(tr("Trade"), text(kAllTrades))),
@@ -141,7 +142,7 @@ TemplateBrowserDialog::TemplateBrowserDialog(Container& container, QWidget* pare
       favorite_button_(nullptr) {
   setWindowTitle(title);
   resize(860, 520);
-  if (brand_ready_only) brand_->setCurrentText(text(kBrandReady));
+  if (brand_ready_only) brand_->setCurrentIndex(brand_->findData(text(kBrandReady)));
 
   grid_->setViewMode(QListView::IconMode);
   grid_->setIconSize(kTileIcon);
@@ -296,17 +297,17 @@ void TemplateBrowserDialog::refresh() {
   fill_choices(group_, kAllGroups, sorted_distinct(groups));
 
   TemplateFilters filters;
-  filters.category = category_->currentText();
-  filters.section = section_->currentText();
-  filters.business_type = business_type_->currentText();
-  filters.objective = objective_->currentText();
-  filters.brand_ready = brand_->currentText() == QLatin1String(kBrandReady);
-  filters.group = group_->currentText();
-  filters.performance = performance_->currentText();
+  filters.category = category_->currentData().toString();
+  filters.section = section_->currentData().toString();
+  filters.business_type = business_type_->currentData().toString();
+  filters.objective = objective_->currentData().toString();
+  filters.brand_ready = brand_->currentData().toString() == QLatin1String(kBrandReady);
+  filters.group = group_->currentData().toString();
+  filters.performance = performance_->currentData().toString();
   filters.size = size_chips_->current();
   filters.trade = trade_chips_->current();
   filters.search = search_->text();
-  filters.sort = sort_->currentText();
+  filters.sort = sort_->currentData().toString();
   const QList<TemplateUsage> tiles = browse_templates(templates, progress, filters);
 
   const QSignalBlocker block(grid_);

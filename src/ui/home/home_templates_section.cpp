@@ -44,7 +44,7 @@ void fill_choices(QComboBox* box, const QString& first, const QStringList& value
   const QString previous = box->currentData().toString();
   const QSignalBlocker block(box);
   box->clear();
-  box->addItem(first, first);
+  box->addItem(filter_choice_label(first), first);
   for (const QString& value : values) box->addItem(label(value), value);
   box->setCurrentIndex(std::max(0, box->findData(previous)));
 }
@@ -134,9 +134,9 @@ QWidget* TemplatesSection::build_filter_row() {
   fill_choices(category_, text(kAllCategories), {}, sentence);
   fill_choices(business_type_, text(kAllBusinesses), {}, business_type_title);
   fill_choices(objective_, text(kAllObjectives), {}, sentence);
-  brand_->addItem(text(kAllTemplates), text(kAllTemplates));
-  brand_->addItem(text(kBrandReady), text(kBrandReady));
-  for (const char* sort : {kRecommended, kMostStarted, kMostExported, kBestConversion}) sort_->addItem(text(sort), text(sort));
+  for (const char* choice : {kAllTemplates, kBrandReady}) brand_->addItem(filter_choice_label(text(choice)), text(choice));
+  for (const char* sort : {kRecommended, kMostStarted, kMostExported, kBestConversion})
+    sort_->addItem(filter_choice_label(text(sort)), text(sort));
   layout->addWidget(brand_);
   layout->addWidget(sort_);
 

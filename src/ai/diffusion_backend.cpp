@@ -2,6 +2,7 @@
 
 #include "ai/ai_errors.h"
 #include "services/ai_service.h"
+#include <QCoreApplication>
 
 namespace maquetra {
 
@@ -17,11 +18,11 @@ class MissingDiffusionBackend final : public DiffusionBackend {
   }
   std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override {
     throw BackendUnavailableError(
-        QStringLiteral("%1. %2").arg(generation_backend_missing(), unavailable_reason()));
+        QCoreApplication::translate("AITools", "%1. %2").arg(generation_backend_missing(), unavailable_reason()));
   }
   std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
     throw BackendUnavailableError(
-        QStringLiteral("%1. %2").arg(generation_backend_missing(), unavailable_reason()));
+        QCoreApplication::translate("AITools", "%1. %2").arg(generation_backend_missing(), unavailable_reason()));
   }
 };
 

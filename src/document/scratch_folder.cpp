@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -135,7 +136,7 @@ ScratchFolder::ScratchFolder() {
                                                               .arg(::getpid())));
   if (::mkdtemp(name.data()) == nullptr) {
     throw OSError(
-        QStringLiteral("Could not create a temporary folder in %1: %2").arg(base, QString::fromLocal8Bit(std::strerror(errno))));
+        QCoreApplication::translate("Storage", "Could not create a temporary folder in %1: %2").arg(base, QString::fromLocal8Bit(std::strerror(errno))));
   }
   path_ = QFile::decodeName(name);
   slot_ = claim_folder_slot(name);

@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include "document/file_io.h"
 #include "importers/little_endian.h"
@@ -26,7 +27,7 @@ PubDocument::PubDocument(const QString& path) : path_(path) {
   if (QFileInfo::exists(path)) require_regular_file(path);
   if (!is_ole_file(path)) {
     throw PubImportError(
-        QStringLiteral("%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
+        QCoreApplication::translate("Importers", "%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
   }
   open([&] { return OleFile(path); });
 }
@@ -34,7 +35,7 @@ PubDocument::PubDocument(const QString& path) : path_(path) {
 PubDocument::PubDocument(QByteArray bytes, const QString& path) : path_(path) {
   if (!bytes.startsWith(QByteArrayView(reinterpret_cast<const char*>(OLE_MAGIC.data()), OLE_MAGIC.size()))) {
     throw PubImportError(
-        QStringLiteral("%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
+        QCoreApplication::translate("Importers", "%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
   }
   open([&] { return OleFile(std::move(bytes), path); });
 }
@@ -46,7 +47,7 @@ void PubDocument::open(const std::function<OleFile()>& read) {
     ole_ = std::make_unique<OleFile>(read());
   } catch (const OleError& error) {
     throw PubImportError(
-        QStringLiteral("%1 could not be read: %2").arg(file_name_of(path_), error.message()));
+        QCoreApplication::translate("Importers", "%1 could not be read: %2").arg(file_name_of(path_), error.message()));
   }
   file_size_ = ole_->size();
 }

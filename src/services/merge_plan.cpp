@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <functional>
 
 #include "document/errors.h"
@@ -189,7 +190,7 @@ TableColumns::TableColumns(const QStringList& header) {
 int TableColumns::index_of(const QString& name) const {
   const QList<int> columns = by_key_.value(column_key(name));
   if (columns.size() > 1) {
-    throw ValueError(QStringLiteral("The table has %1 columns named %2: rename all but one of them")
+    throw ValueError(QCoreApplication::translate("Services", "The table has %1 columns named %2: rename all but one of them")
                          .arg(columns.size())
                          .arg(quoted(name)));
   }

@@ -2,6 +2,7 @@
 
 #include "document/errors.h"
 #include "storage/state_file.h"
+#include <QCoreApplication>
 
 namespace maquetra {
 
@@ -13,7 +14,7 @@ Json SettingsStore::load() const {
 }
 
 void SettingsStore::save(const Json& data) const {
-  if (!data.is_object()) throw ValueError("The settings must be a JSON object.");
+  if (!data.is_object()) throw ValueError(QCoreApplication::translate("Storage", "The settings must be a JSON object."));
   write_state_file(file_path_, data, SETTINGS_FILE_LIMITS);
 }
 

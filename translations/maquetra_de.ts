@@ -618,6 +618,107 @@ Trend: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>%n-mal verwendet</numerusform>
+            <numerusform>%n-mal verwendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>%n-mal exportiert</numerusform>
+            <numerusform>%n-mal exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Für diese Branche ist noch kein Kampagnenpaket abgestimmt. Öffnen Sie „Kampagnenpakete“ und passen Sie eines an Ihren Start an.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Fügen Sie Vorlagen hinzu oder markieren Sie sie als „Markenfertig“, um mit einem Klick im eigenen Markenlook zu starten.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>Empfehlungen erscheinen, sobald Vorlagen für Ihre Marke verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Umwandlungsrate %1 %</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Bereiche: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Passt zu: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Ziele: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Hier erscheinen passende Vorlagen, sobald sie Ihren Geschäftszielen zugeordnet sind.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1 % Umwandlungsrate</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Neu passend zu Ihren Zielen</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Hier erscheinen Vorlagen, die besonders oft bis zum Export kommen.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Gestartet %1
+Exportiert %2
+Umwandlungsrate %3 %</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>Empfehlungen nach Bereichen erscheinen, sobald Vorlagen verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Schwerpunkt: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Vorlage: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Fügen Sie Vorlagen mit Bereichen hinzu, um Empfehlungen nach Bereichen zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>Der Schwerpunkt richtet sich nach Vorlagen mit viel „%1“ und Ihren letzten Starts.</translation>
+    </message>
+</context>
+<context>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>

@@ -618,6 +618,107 @@ Tendencia: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Usada %n vez</numerusform>
+            <numerusform>Usada %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exportada %n vez</numerusform>
+            <numerusform>Exportada %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Todavía no hay ningún paquete de campaña pensado para este tipo de negocio. Abre «Paquetes de campaña» y adapta uno a tu lanzamiento.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Añade plantillas o márcalas como «Lista para tu marca» para empezar con tu marca en un clic.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>Las recomendaciones aparecerán cuando haya plantillas para tu marca.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Conversión %1 %</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Secciones: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Ideal para: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Objetivos: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Aquí aparecerán plantillas según tus objetivos cuando encajen con las metas de tu negocio.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1 % de conversión</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Nueva, ideal para tus objetivos</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Aquí aparecerán las plantillas que más a menudo llegan hasta la exportación.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Inicios %1
+Exportaciones %2
+Conversión %3 %</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>Las recomendaciones por sección aparecerán cuando haya plantillas.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Sección destacada: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Añade plantillas con secciones para recibir recomendaciones por sección.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>La sección destacada se basa en plantillas con mucho «%1» y en tus inicios recientes.</translation>
+    </message>
+</context>
+<context>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>

@@ -618,6 +618,107 @@ Tendance : %2</numerusform>
     </message>
 </context>
 <context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Utilisé %n fois</numerusform>
+            <numerusform>Utilisé %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exporté %n fois</numerusform>
+            <numerusform>Exporté %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Aucun pack de campagne n&apos;est encore adapté à ce secteur. Ouvrez « Packs de campagne » pour en ajuster un à votre lancement.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Ajoutez des modèles ou marquez-les « Prêt pour la marque » pour démarrer en un clic aux couleurs de votre marque.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>Les recommandations apparaîtront dès que des modèles seront disponibles pour votre marque.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Taux de conversion %1 %</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Sections : %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Convient à : %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Objectifs : %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Les modèles adaptés à vos objectifs apparaîtront ici dès qu&apos;ils correspondront à vos objectifs commerciaux.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1 % de conversion</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Nouveau, adapté à vos objectifs</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Les modèles qui mènent le plus souvent jusqu&apos;à l&apos;export apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Démarrages %1
+Exports %2
+Taux de conversion %3 %</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>Les recommandations par section apparaîtront dès que des modèles seront disponibles.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Section à l&apos;honneur : %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Ajoutez des modèles avec des sections pour obtenir des recommandations par section.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>La section mise en avant s&apos;appuie sur les modèles riches en « %1 » et vos derniers démarrages.</translation>
+    </message>
+</context>
+<context>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>

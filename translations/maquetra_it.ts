@@ -618,6 +618,107 @@ Tendenza: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Usato %n volta</numerusform>
+            <numerusform>Usato %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Esportato %n volta</numerusform>
+            <numerusform>Esportato %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Non c&apos;è ancora un pacchetto campagna pensato per questo tipo di attività. Apri &quot;Pacchetti campagna&quot; e adattane uno al tuo lancio.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Aggiungi modelli o segnali come &quot;Pronto per il brand&quot; per partire con il tuo brand in un clic.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Gruppo: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Preferito</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>I consigli appariranno quando ci saranno modelli per il tuo brand.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Conversione %1%</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Sezioni: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Adatto a: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Obiettivi: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Qui appariranno i modelli adatti ai tuoi obiettivi quando corrisponderanno ai traguardi della tua attività.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1% di conversione</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Nuovo, adatto ai tuoi obiettivi</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Qui appariranno i modelli che arrivano più spesso fino all&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Avvii %1
+Esportazioni %2
+Conversione %3%</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>I consigli per sezione appariranno quando ci saranno modelli.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Sezione in primo piano: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Modello: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Aggiungi modelli con sezioni per ricevere consigli per sezione.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>La sezione in primo piano si basa sui modelli ricchi di &quot;%1&quot; e sui tuoi avvii recenti.</translation>
+    </message>
+</context>
+<context>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>

@@ -618,6 +618,107 @@ Tendência: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Usado %n vez</numerusform>
+            <numerusform>Usado %n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exportado %n vez</numerusform>
+            <numerusform>Exportado %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Ainda não há um pacote de campanha feito para este tipo de negócio. Abra &quot;Pacotes de campanha&quot; e adapte um ao seu lançamento.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Adicione modelos ou marque-os como &quot;Pronto para a marca&quot; para começar com a sua marca em um clique.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>As recomendações vão aparecer quando houver modelos para a sua marca.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Conversão %1%</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Seções: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Ideal para: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Objetivos: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Aqui vão aparecer modelos de acordo com seus objetivos quando combinarem com as metas do seu negócio.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1% de conversão</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Novo, ideal para seus objetivos</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Aqui vão aparecer os modelos que mais chegam até a exportação.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Inícios %1
+Exportações %2
+Conversão %3%</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>As recomendações por seção vão aparecer quando houver modelos.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Seção em foco: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Adicione modelos com seções para receber recomendações por seção.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>A seção em foco se baseia em modelos com muito &quot;%1&quot; e nos seus inícios recentes.</translation>
+    </message>
+</context>
+<context>
     <name>DashboardTileRow</name>
     <message>
         <source>Open Favorite Templates</source>

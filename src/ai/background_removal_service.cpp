@@ -1,8 +1,8 @@
 #include "ai/background_removal_service.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "ai/ai_errors.h"
@@ -43,13 +43,15 @@ float divisor_for(const QImage& rgb, const QString& scaling) {
 QImage mask_from_output(const TensorView& output, const QString& kind) {
   const std::vector<int64_t>& shape = output.shape;
   if (shape.size() < 2 || shape[shape.size() - 1] < 1 || shape[shape.size() - 2] < 1) {
-    throw ModelError(QCoreApplication::translate("AITools", "The background-removal model did not return a mask."));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The background-removal model did not return a mask."));
   }
   const int64_t width = shape[shape.size() - 1];
   const int64_t height = shape[shape.size() - 2];
   const size_t count = static_cast<size_t>(width * height);
   if (output.count < count) {
-    throw ModelError(QCoreApplication::translate("AITools", "The background-removal model returned a truncated mask."));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The background-removal model returned a truncated mask."));
   }
   float low = 0.0f;
   float range = 0.0f;
@@ -135,8 +137,9 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   make_parent_dirs(output_image);
   const QString model = active_model_path();
   if (!onnx_runtime_available() || model.isEmpty()) {
-    throw BackendUnavailableError(QCoreApplication::translate("AITools", "The background removal backend is not installed. %1")
-                                      .arg(install_instructions(models_dir_)));
+    throw BackendUnavailableError(
+        QCoreApplication::translate("AITools", "The background removal backend is not installed. %1")
+            .arg(install_instructions(models_dir_)));
   }
   job_step(control, 0, kStages, QStringLiteral("Reading the picture..."));
   const QImage picture = open_image(source_image, ImageOrientation::Upright);
@@ -157,7 +160,8 @@ QImage subject_mask(OnnxSession& session, const QImage& picture, const Segmentat
                     const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
-    throw ModelError(QCoreApplication::translate("AITools", "The background-removal model does not take a 1 x 3 x H x W picture."));
+    throw ModelError(QCoreApplication::translate(
+        "AITools", "The background-removal model does not take a 1 x 3 x H x W picture."));
   }
   QImage mask;
   {

@@ -1,8 +1,8 @@
 #include "ai/background_weights.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 #include "ai/model_settings_file.h"
 #include "config/app_paths.h"
@@ -54,7 +54,8 @@ void choose_background_weights(const QString& models_dir, const QString& install
     if (entry.id != id) continue;
     if (!entry.installed) {
       throw ValueError(
-          QCoreApplication::translate("AITools", "The %1 weights are not installed; expected at %2").arg(id, entry.path));
+          QCoreApplication::translate("AITools", "The %1 weights are not installed; expected at %2")
+              .arg(id, entry.path));
     }
     make_dirs(QFileInfo(choice_file(models_dir)).path());
     write_file_atomic(choice_file(models_dir),

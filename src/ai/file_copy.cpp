@@ -1,10 +1,10 @@
 #include "ai/file_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QCoreApplication>
 
 #include "document/errors.h"
 #include "document/file_io.h"

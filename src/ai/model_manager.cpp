@@ -1,8 +1,8 @@
 #include "ai/model_manager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 
 #include "ai/background_removal_service.h"
 #include "ai/diffusion_backend.h"
@@ -37,13 +37,15 @@ ModelManager::ModelManager(QString models_dir, QString installed_bg_model_dir)
   prepare_folder(models_dir_);
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
-      {kFileModel, "upscale_onnx", QT_TRANSLATE_NOOP("ModelManager", "Upscale (ONNX SR Model)"), "Upscale Model",
-       UPSCALE_MODEL_FILE, std::nullopt},
+      {kFileModel, "upscale_onnx", QT_TRANSLATE_NOOP("ModelManager", "Upscale (ONNX SR Model)"),
+       "Upscale Model", UPSCALE_MODEL_FILE, std::nullopt},
       // Its instructions depend on whether ONNX Runtime loads, which is found out when they are
       // asked for (install_command_of), not while the program starts.
-      {kDependency, "bg_remove_backend", QT_TRANSLATE_NOOP("ModelManager", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)"),
+      {kDependency, "bg_remove_backend",
+       QT_TRANSLATE_NOOP("ModelManager", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)"),
        "Remove Background", std::nullopt, std::nullopt},
-      {kFolderModel, "text_to_image_model", QT_TRANSLATE_NOOP("ModelManager", "Text-to-Image Model (local diffusion model folder)"),
+      {kFolderModel, "text_to_image_model",
+       QT_TRANSLATE_NOOP("ModelManager", "Text-to-Image Model (local diffusion model folder)"),
        "Generate Image", TEXT_TO_IMAGE_MODEL_FOLDER, std::nullopt},
       {kDependency, "text_to_image_backend",
        QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()), "Generate Image", std::nullopt,
@@ -88,10 +90,11 @@ QList<ModelStatusRow> ModelManager::status() const {
   for (const ModelSpec& spec : registry_) {
     const bool has_path = spec.kind != kDependency && spec.rel_path;
     // The rows are shown: their names are looked up in the interface's language.
-    rows.append({spec.model_id, spec.kind, QCoreApplication::translate("ModelManager", spec.label.toUtf8().constData()),
+    rows.append({spec.model_id, spec.kind,
+                 QCoreApplication::translate("ModelManager", spec.label.toUtf8().constData()),
                  QCoreApplication::translate("AIService", spec.required_for.toUtf8().constData()),
-                 is_installed(spec.model_id),
-                 has_path ? model_path(spec.model_id) : QString(), install_command_of(spec).value_or(QString())});
+                 is_installed(spec.model_id), has_path ? model_path(spec.model_id) : QString(),
+                 install_command_of(spec).value_or(QString())});
   }
   return rows;
 }
@@ -106,8 +109,9 @@ QString ModelManager::install_from_directory(const QString& model_id, const QStr
 
 QString ModelManager::install(const QString& model_id, const QString& source_path, bool folder) {
   if (get_spec(model_id).kind != (folder ? kFolderModel : kFileModel)) {
-    throw ValueError(folder ? QCoreApplication::translate("AITools", "This entry is not installed from a directory.")
-                            : QCoreApplication::translate("AITools", "This entry is not installed from a file."));
+    throw ValueError(
+        folder ? QCoreApplication::translate("AITools", "This entry is not installed from a directory.")
+               : QCoreApplication::translate("AITools", "This entry is not installed from a file."));
   }
   const QFileInfo source_info(source_path);
   if (folder ? !source_info.isDir() : !source_info.isFile()) {
@@ -128,7 +132,9 @@ QString ModelManager::install(const QString& model_id, const QString& source_pat
   // Replacing the model folder deletes it first, and copying a folder into itself never ends:
   // refuse both instead of losing the user's files.
   if (is_within(source, installed) || is_within(installed, source)) {
-    throw ValueError(QCoreApplication::translate("AITools", "Choose a model folder outside %1 and not containing it.").arg(target));
+    throw ValueError(
+        QCoreApplication::translate("AITools", "Choose a model folder outside %1 and not containing it.")
+            .arg(target));
   }
   remove_path(target);
   copy_tree(source, target);
@@ -147,10 +153,13 @@ QString ModelManager::install_instructions(const QString& model_id) const {
     return *command;
   }
   if (spec.kind == kFileModel) {
-    return QCoreApplication::translate("ModelManager", "Install by selecting a file and copying to: %1").arg(model_path(model_id));
+    return QCoreApplication::translate("ModelManager", "Install by selecting a file and copying to: %1")
+        .arg(model_path(model_id));
   }
   if (spec.kind == kFolderModel) {
-    return QCoreApplication::translate("ModelManager", "Install by selecting a model folder and copying to: %1").arg(model_path(model_id));
+    return QCoreApplication::translate("ModelManager",
+                                       "Install by selecting a model folder and copying to: %1")
+        .arg(model_path(model_id));
   }
   return QCoreApplication::translate("ModelManager", "No install instructions.");
 }

@@ -1,7 +1,7 @@
 #include "ai/onnx_runtime.h"
 
-#include <QThread>
 #include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 
 #include "ai/ai_errors.h"
@@ -168,7 +168,8 @@ OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Imp
     }
     impl_->session = Ort::Session(runtime_env(), native_path(model_path).c_str(), options);
     if (impl_->session.GetInputCount() == 0 || impl_->session.GetOutputCount() == 0) {
-      throw ModelError(QCoreApplication::translate("AITools", "The model %1 has no input or no output.").arg(model_path));
+      throw ModelError(
+          QCoreApplication::translate("AITools", "The model %1 has no input or no output.").arg(model_path));
     }
     Ort::AllocatorWithDefaultOptions allocator;
     impl_->input_name = impl_->session.GetInputNameAllocated(0, allocator).get();
@@ -185,7 +186,8 @@ std::vector<int64_t> OnnxSession::input_shape() const {
   try {
     return impl_->session.GetInputTypeInfo(0).GetTensorTypeAndShapeInfo().GetShape();
   } catch (const Ort::Exception& error) {
-    throw ModelError(QCoreApplication::translate("AITools", "The model's input is not a tensor: %1").arg(error.what()));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The model's input is not a tensor: %1").arg(error.what()));
   }
 }
 
@@ -210,14 +212,16 @@ void OnnxSession::run(const FloatTensor& input, const OutputReader& read, const 
     }
     const Ort::TensorTypeAndShapeInfo info = outputs.front().GetTensorTypeAndShapeInfo();
     if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
-      throw ModelError(QCoreApplication::translate("AITools", "The model's first output does not hold float32 values."));
+      throw ModelError(
+          QCoreApplication::translate("AITools", "The model's first output does not hold float32 values."));
     }
     read(TensorView{info.GetShape(), outputs.front().GetTensorData<float>(), info.GetElementCount()});
     outputs.clear();
     give_back_freed_memory();
   } catch (const Ort::Exception& error) {
     job_check_cancelled(control);  // a terminated run fails in the runtime's own words
-    throw ModelError(QCoreApplication::translate("AITools", "The model could not process the picture: %1").arg(error.what()));
+    throw ModelError(QCoreApplication::translate("AITools", "The model could not process the picture: %1")
+                         .arg(error.what()));
   }
 }
 

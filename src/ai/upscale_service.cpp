@@ -1,7 +1,7 @@
 #include "ai/upscale_service.h"
 
-#include <QFileInfo>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "ai/image_ops.h"
 #include "ai/image_tensor.h"
@@ -40,7 +40,8 @@ OnnxSession& UpscaleOnnxService::session() {
     const QString path = model_path();
     if (!QFileInfo::exists(path)) {
       throw FileNotFoundError(
-          QCoreApplication::translate("AITools", "Upscale model not found. Install it via Model Manager, or place it at: %1")
+          QCoreApplication::translate(
+              "AITools", "Upscale model not found. Install it via Model Manager, or place it at: %1")
               .arg(path));
     }
     session_ = std::make_unique<OnnxSession>(path);

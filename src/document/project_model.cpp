@@ -1,8 +1,8 @@
 #include "document/project_model.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "document/errors.h"

@@ -3,9 +3,9 @@
 #include <zlib.h>
 
 #include <QByteArray>
-#include <QtEndian>
-#include <QImage>
 #include <QCoreApplication>
+#include <QImage>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

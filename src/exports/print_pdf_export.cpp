@@ -1,11 +1,11 @@
 #include "exports/print_pdf_export.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -148,8 +148,10 @@ std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& p
 
 QString _write_print_pdf(int total, const PageSource& page_at, const QString& out_path, const PdfOptions& options,
                          const JobControl* control) {
-  if (!(options.bleed_mm >= 0)) throw ValueError(QCoreApplication::translate("Exports", "Bleed must be 0 mm or more"));
-  if (options.dpi <= 0) throw ValueError(QCoreApplication::translate("Exports", "Resolution must be positive"));
+  if (!(options.bleed_mm >= 0))
+    throw ValueError(QCoreApplication::translate("Exports", "Bleed must be 0 mm or more"));
+  if (options.dpi <= 0)
+    throw ValueError(QCoreApplication::translate("Exports", "Resolution must be positive"));
   if (options.cmyk) {
     const CmykAvailability cmyk = cmyk_availability();
     if (!cmyk.available) throw OSError(cmyk.reason);
@@ -246,7 +248,8 @@ std::vector<QLineF> press_ready_crop_marks(const PrintPageGeometry& geometry, in
 
 QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& out_path,
                             const PdfOptions& options, const JobControl* control) {
-  if (pages.empty()) throw ValueError(QCoreApplication::translate("Exports", "At least one page is required to export a PDF"));
+  if (pages.empty())
+    throw ValueError(QCoreApplication::translate("Exports", "At least one page is required to export a PDF"));
   if (std::any_of(pages.begin(), pages.end(), [](const PageScene& p) { return p.scene == nullptr; }))
     throw ValueError(QCoreApplication::translate("Exports", "Every page needs a scene"));
   return _write_print_pdf(

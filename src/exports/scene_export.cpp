@@ -1,11 +1,11 @@
 #include "exports/scene_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QCoreApplication>
 #include <cmath>
 
 #include "config/app_paths.h"
@@ -26,7 +26,8 @@ namespace {
 
 QSize raster_size(double canvas_width, double canvas_height) {
   // Written so that NaN fails too.
-  if (!(canvas_width >= 1) || !(canvas_height >= 1)) throw ValueError(QCoreApplication::translate("Exports", "Canvas size must be positive"));
+  if (!(canvas_width >= 1) || !(canvas_height >= 1))
+    throw ValueError(QCoreApplication::translate("Exports", "Canvas size must be positive"));
   check_export_canvas_size(canvas_width, canvas_height);
   return QSize(static_cast<int>(canvas_width), static_cast<int>(canvas_height));
 }
@@ -45,9 +46,10 @@ void render_page(DesignScene& scene, QImage& image, double canvas_width, double 
 QImage filled_image(QSize size, QImage::Format format, const QColor& fill) {
   QImage image(size, format);
   if (image.isNull()) {
-    throw ValueError(QCoreApplication::translate("Exports", "Not enough memory for an image of %1 x %2 pixels")
-                         .arg(size.width())
-                         .arg(size.height()));
+    throw ValueError(
+        QCoreApplication::translate("Exports", "Not enough memory for an image of %1 x %2 pixels")
+            .arg(size.width())
+            .arg(size.height()));
   }
   image.fill(fill);
   return image;

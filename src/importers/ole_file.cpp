@@ -1,11 +1,11 @@
 #include "importers/ole_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -74,20 +74,24 @@ class OleFile::Source {
   Source(const QString& path, qint64 max_bytes) : path_(path) {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-      if (errno == ENOENT) throw FileNotFoundError(QCoreApplication::translate("Importers", "File not found: %1").arg(path));
-      throw OSError(QCoreApplication::translate("Importers", "Could not read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+      if (errno == ENOENT)
+        throw FileNotFoundError(QCoreApplication::translate("Importers", "File not found: %1").arg(path));
+      throw OSError(QCoreApplication::translate("Importers", "Could not read %1: %2")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
       ::close(fd_);
-      throw OSError(QCoreApplication::translate("Importers", "Could not read %1: it is not a regular file").arg(path));
+      throw OSError(
+          QCoreApplication::translate("Importers", "Could not read %1: it is not a regular file").arg(path));
     }
     size_ = info.st_size;
     if (size_ > max_bytes) {
       ::close(fd_);
-      throw OleError(QCoreApplication::translate("Importers", "the file is too large (%1; the limit is %2 MB)")
-                         .arg(size_text(size_))
-                         .arg(max_bytes >> 20));
+      throw OleError(
+          QCoreApplication::translate("Importers", "the file is too large (%1; the limit is %2 MB)")
+              .arg(size_text(size_))
+              .arg(max_bytes >> 20));
     }
   }
   ~Source() {
@@ -108,7 +112,8 @@ class OleFile::Source {
       const ssize_t got = ::pread(fd_, data.data() + done, static_cast<size_t>(wanted - done), offset + done);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
-        throw OSError(QCoreApplication::translate("Importers", "Could not read %1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno))));
+        throw OSError(QCoreApplication::translate("Importers", "Could not read %1: %2")
+                          .arg(path_, QString::fromLocal8Bit(std::strerror(errno))));
       }
       if (got == 0) break;  // shortened meanwhile
       done += got;
@@ -173,7 +178,8 @@ QString OleFile::file_name() const { return QFileInfo(path_).fileName(); }
 void OleFile::parse_header() {
   const QByteArray header = source_->read(0, kHeaderSize);
   if (header.size() < kHeaderSize || !starts_with_magic(header)) {
-    throw OleError(QCoreApplication::translate("Importers", "%1 is not a compound document").arg(file_name()));
+    throw OleError(
+        QCoreApplication::translate("Importers", "%1 is not a compound document").arg(file_name()));
   }
   const unsigned shift = le::u16(header, 30);
   if (shift != 9 && shift != 12) {
@@ -223,11 +229,13 @@ void OleFile::read_difat() {
   // A sector beyond the file cannot have been visited; reading it raises below.
   while (current <= MAXREGSECT && !(current < visited.size() && visited[current])) {
     if (current < visited.size()) visited[current] = true;
-    if (++visited_count > MAX_CHAIN) throw OleError(QCoreApplication::translate("Importers", "DIFAT chain does not terminate"));
+    if (++visited_count > MAX_CHAIN)
+      throw OleError(QCoreApplication::translate("Importers", "DIFAT chain does not terminate"));
     const QByteArray data = sector(current);
     if (data.size() < sector_size_) {
-      throw ValueError(
-          QCoreApplication::translate("Importers", "%1 is cut short: DIFAT sector %2 ends early").arg(file_name()).arg(current));
+      throw ValueError(QCoreApplication::translate("Importers", "%1 is cut short: DIFAT sector %2 ends early")
+                           .arg(file_name())
+                           .arg(current));
     }
     for (qsizetype i = 0; i + 1 < values; ++i) {
       const uint32_t number = le::u32(data, i * 4);
@@ -246,8 +254,9 @@ void OleFile::read_fat() {
     if (added) {
       QByteArray data = sector(number);
       if (data.size() < sector_size_) {
-        throw ValueError(
-            QCoreApplication::translate("Importers", "%1 is cut short: FAT sector %2 ends early").arg(file_name()).arg(number));
+        throw ValueError(QCoreApplication::translate("Importers", "%1 is cut short: FAT sector %2 ends early")
+                             .arg(file_name())
+                             .arg(number));
       }
       fat_.sectors.push_back(std::move(data));
     }
@@ -269,7 +278,8 @@ std::vector<uint32_t> OleFile::follow_chain(uint32_t start, bool mini) const {
   while (current <= MAXREGSECT) {
     if (current == checkpoint) throw OleError(QCoreApplication::translate("Importers", "sector chain loops"));
     if (current >= table_size) {
-      throw OleError(QCoreApplication::translate("Importers", "sector %1 is outside the allocation table").arg(current));
+      throw OleError(
+          QCoreApplication::translate("Importers", "sector %1 is outside the allocation table").arg(current));
     }
     chain.push_back(current);
     if (chain.size() > MAX_CHAIN) {
@@ -327,7 +337,8 @@ QByteArray OleFile::whole_chain(uint32_t start) const {
 void OleFile::read_directory() {
   const QByteArray data = whole_chain(first_dir_sector_);
   const qsizetype count = data.size() / kEntrySize;
-  if (count == 0) throw OleError(QCoreApplication::translate("Importers", "compound document has no directory"));
+  if (count == 0)
+    throw OleError(QCoreApplication::translate("Importers", "compound document has no directory"));
   directory_.reserve(static_cast<size_t>(count));
   lower_names_.reserve(static_cast<size_t>(count));
   for (qsizetype i = 0; i < count; ++i) {
@@ -440,12 +451,14 @@ const DirectoryEntry* OleFile::find(const QString& name) const {
 
 QByteArray OleFile::read_stream(const QString& name) const {
   const DirectoryEntry* entry = find(name);
-  if (entry == nullptr) throw OleError(QCoreApplication::translate("Importers", "no such stream: %1").arg(name));
+  if (entry == nullptr)
+    throw OleError(QCoreApplication::translate("Importers", "no such stream: %1").arg(name));
   return read_stream(*entry);
 }
 
 QByteArray OleFile::read_stream(const DirectoryEntry& entry) const {
-  if (!entry.is_stream()) throw OleError(QCoreApplication::translate("Importers", "no such stream: %1").arg(entry.name));
+  if (!entry.is_stream())
+    throw OleError(QCoreApplication::translate("Importers", "no such stream: %1").arg(entry.name));
   const bool mini = entry.size < mini_stream_cutoff_;
   return read_run(entry.start_sector, entry.size, mini);
 }

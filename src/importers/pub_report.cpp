@@ -26,18 +26,29 @@ void append_section(QStringList& lines, const char* title, const QStringList& it
 QString PubImportReport::summary() const {
   QStringList lines;
   lines << (pages_known ? QCoreApplication::translate("Importers", "Pages: %1").arg(pages)
-                        : QCoreApplication::translate("Importers", "Pages: %1 (the file does not record a page count)").arg(pages));
-  lines << QCoreApplication::translate("Importers", "Text blocks: %1 (%2 characters)").arg(text_blocks).arg(with_thousands(characters));
+                        : QCoreApplication::translate("Importers",
+                                                      "Pages: %1 (the file does not record a page count)")
+                              .arg(pages));
+  lines << QCoreApplication::translate("Importers", "Text blocks: %1 (%2 characters)")
+               .arg(text_blocks)
+               .arg(with_thousands(characters));
   lines << QCoreApplication::translate("Importers", "Pictures recovered: %1").arg(images_recovered);
   if (images_failed > 0)
-    lines << QCoreApplication::translate("Importers", "Pictures that could not be converted: %1").arg(images_failed);
-  if (shapes_seen > 0) lines << QCoreApplication::translate("Importers", "Drawing shapes in the original: %1").arg(shapes_seen);
+    lines << QCoreApplication::translate("Importers", "Pictures that could not be converted: %1")
+                 .arg(images_failed);
+  if (shapes_seen > 0)
+    lines << QCoreApplication::translate("Importers", "Drawing shapes in the original: %1").arg(shapes_seen);
   if (positions_kept) {
-    lines << QCoreApplication::translate("Importers", "Placed at their positions: %1 frame(s) and %2 shape(s)").arg(frames_placed).arg(shapes_placed);
+    lines << QCoreApplication::translate("Importers",
+                                         "Placed at their positions: %1 frame(s) and %2 shape(s)")
+                 .arg(frames_placed)
+                 .arg(shapes_placed);
   }
   if (!fonts.isEmpty()) {
-    QString line = QCoreApplication::translate("Importers", "Fonts used: %1").arg(fonts.mid(0, kFontsShown).join(QStringLiteral(", ")));
-    if (fonts.size() > kFontsShown) line += QCoreApplication::translate("Importers", " (+%1 more)").arg(fonts.size() - kFontsShown);
+    QString line = QCoreApplication::translate("Importers", "Fonts used: %1")
+                       .arg(fonts.mid(0, kFontsShown).join(QStringLiteral(", ")));
+    if (fonts.size() > kFontsShown)
+      line += QCoreApplication::translate("Importers", " (+%1 more)").arg(fonts.size() - kFontsShown);
     lines << line;
   }
   return lines.join(QLatin1Char('\n'));
@@ -69,10 +80,14 @@ Json to_json(const PubImportReport& report) {
 
 QString imported_note(const PubImportReport& report) {
   return report.positions_kept
-             ? QCoreApplication::translate("Importers", "Pages, positions and text styles were carried across; check fonts you do not have "
-                              "installed.")
-             : QCoreApplication::translate("Importers", "Your text and pictures are now editable layers. Positions were not carried across, "
-                              "so move things where you want them and save.");
+             ? QCoreApplication::translate(
+                   "Importers",
+                   "Pages, positions and text styles were carried across; check fonts you do not have "
+                   "installed.")
+             : QCoreApplication::translate(
+                   "Importers",
+                   "Your text and pictures are now editable layers. Positions were not carried across, "
+                   "so move things where you want them and save.");
 }
 
 }  // namespace maquetra

@@ -92,7 +92,9 @@ BrandColors BrandProfileService::extract_palette_from_logo(const QString& logo_p
   if (!QFileInfo::exists(path)) throw FileNotFoundError(path);
   if (!palette_extractor_) {
     throw PaletteExtractionError(
-        QCoreApplication::translate("Services", "The palette-extraction component is not installed. Install it to extract brand colors from a logo."));
+        QCoreApplication::translate("Services",
+                                    "The palette-extraction component is not installed. Install it to "
+                                    "extract brand colors from a logo."));
   }
   QList<QColor> ranked;
   for (const QColor& color : palette_extractor_(path, kLogoColourCandidates, true)) {

@@ -1,11 +1,11 @@
 #include "services/merge_plan.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QCoreApplication>
 #include <functional>
 
 #include "document/errors.h"
@@ -190,7 +190,8 @@ TableColumns::TableColumns(const QStringList& header) {
 int TableColumns::index_of(const QString& name) const {
   const QList<int> columns = by_key_.value(column_key(name));
   if (columns.size() > 1) {
-    throw ValueError(QCoreApplication::translate("Services", "The table has %1 columns named %2: rename all but one of them")
+    throw ValueError(QCoreApplication::translate(
+                         "Services", "The table has %1 columns named %2: rename all but one of them")
                          .arg(columns.size())
                          .arg(quoted(name)));
   }

@@ -1,12 +1,12 @@
 #include "services/palette_extractor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -91,7 +91,8 @@ QImage read_picture(const QString& path, bool downscale) {
     image = reader.read();
   }
   if (image.isNull()) {
-    throw PaletteExtractionError(QCoreApplication::translate("Services", "Could not read the picture %1.").arg(path));
+    throw PaletteExtractionError(
+        QCoreApplication::translate("Services", "Could not read the picture %1.").arg(path));
   }
   if (downscale && (image.width() > kAnalysisSize || image.height() > kAnalysisSize)) {
     image = image.scaled(kAnalysisSize, kAnalysisSize, Qt::KeepAspectRatio, Qt::FastTransformation);

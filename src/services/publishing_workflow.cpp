@@ -34,8 +34,10 @@ QString workflow_text(const char* text) { return QCoreApplication::translate("Pu
 
 // The checklist's lines, in the interface's language; the hint below the editor finds its
 // progress by these same lines.
-const char* const kExportDone = QT_TRANSLATE_NOOP("PublishingWorkflow", "[done] Export at least one finished graphic.");
-const char* const kVariantsDone = QT_TRANSLATE_NOOP("PublishingWorkflow", "[done] Build campaign variants (%1 ready).");
+const char* const kExportDone =
+    QT_TRANSLATE_NOOP("PublishingWorkflow", "[done] Export at least one finished graphic.");
+const char* const kVariantsDone =
+    QT_TRANSLATE_NOOP("PublishingWorkflow", "[done] Build campaign variants (%1 ready).");
 const char* const kBlocker = QT_TRANSLATE_NOOP("PublishingWorkflow", "[blocker] %1");
 
 // The part of a checklist text before its "%1", which every line made from it starts with.
@@ -47,15 +49,18 @@ QStringList publish_checklist_lines(const OnboardingProgress& progress, const Ex
   QStringList lines{QCoreApplication::translate("PublishingWorkflow", "Publish checklist:")};
   lines << (progress.guided_export_count != 0
                 ? workflow_text(kExportDone)
-                : QCoreApplication::translate("PublishingWorkflow", "[todo] Export your first finished graphic."));
+                : QCoreApplication::translate("PublishingWorkflow",
+                                              "[todo] Export your first finished graphic."));
   lines << (!progress.last_campaign_clone_paths.isEmpty()
                 ? workflow_text(kVariantsDone).arg(progress.last_campaign_clone_paths.size())
-                : QCoreApplication::translate("PublishingWorkflow",
-                                              "[todo] Run Campaign Clone to create channel-specific project variants."));
+                : QCoreApplication::translate(
+                      "PublishingWorkflow",
+                      "[todo] Run Campaign Clone to create channel-specific project variants."));
   lines << (!progress.export_history.empty()
-                ? QCoreApplication::translate("PublishingWorkflow",
-                                              "[done] Review your latest export outputs in the export folder.")
-                : QCoreApplication::translate("PublishingWorkflow", "[todo] Review output quality after your first export."));
+                ? QCoreApplication::translate(
+                      "PublishingWorkflow", "[done] Review your latest export outputs in the export folder.")
+                : QCoreApplication::translate("PublishingWorkflow",
+                                              "[todo] Review output quality after your first export."));
   for (const QString& blocker : readiness.blockers) lines << workflow_text(kBlocker).arg(blocker);
   for (const QString& warning : readiness.warnings) {
     lines << QCoreApplication::translate("PublishingWorkflow", "[warning] %1").arg(warning);
@@ -84,14 +89,14 @@ QString first_project_checklist_text(const QStringList& checklist_lines) {
         "confidence.");
   }
   if (checklist_lines.contains(workflow_text(kExportDone))) {
-    return QCoreApplication::translate(
-        "PublishingWorkflow",
-        "Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full "
-        "channel set.");
+    return QCoreApplication::translate("PublishingWorkflow",
+                                       "Momentum check: your first export is complete. Run Campaign Clone "
+                                       "next so this design becomes a full "
+                                       "channel set.");
   }
-  return QCoreApplication::translate(
-      "PublishingWorkflow",
-      "Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.");
+  return QCoreApplication::translate("PublishingWorkflow",
+                                     "Launch checklist: 1) confirm brand text 2) replace placeholders 3) "
+                                     "export your first finished graphic.");
 }
 
 QString brand_status_text(const BrandReadiness& readiness) {
@@ -105,18 +110,19 @@ QString brand_status_text(const BrandReadiness& readiness) {
         .arg(readiness.score)
         .arg(warning);
   }
-  return QCoreApplication::translate("PublishingWorkflow",
-                                     "Brand readiness: %1% | logo, brand text, and colors are ready for template "
-                                     "application.")
+  return QCoreApplication::translate(
+             "PublishingWorkflow",
+             "Brand readiness: %1% | logo, brand text, and colors are ready for template "
+             "application.")
       .arg(readiness.score);
 }
 
 QString coachmark_text(const OnboardingProgress& progress) {
   if (progress.coachmarks_dismissed) return {};
-  return QCoreApplication::translate(
-      "PublishingWorkflow",
-      "Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a "
-      "campaign-ready set.");
+  return QCoreApplication::translate("PublishingWorkflow",
+                                     "Next best path: apply brand assets, replace any placeholder image, "
+                                     "then run First Export Pack to finish a "
+                                     "campaign-ready set.");
 }
 
 std::optional<CampaignDefinition> active_campaign_definition(const OnboardingProgress& progress,
@@ -241,14 +247,19 @@ QStringList clone_project_for_campaign(const ProjectService& projects, const Cam
 CampaignCloneReport campaign_clone_report(const QString& campaign_name, const QStringList& folders) {
   if (folders.isEmpty()) {
     return {QCoreApplication::translate("PublishingWorkflow", "Campaign Clone"),
-            QCoreApplication::translate("PublishingWorkflow", "No matching size presets were found for that campaign.")};
+            QCoreApplication::translate("PublishingWorkflow",
+                                        "No matching size presets were found for that campaign.")};
   }
-  const QString name = campaign_name.trimmed().isEmpty() ? QCoreApplication::translate("PublishingWorkflow", "this campaign") : campaign_name;
-  QStringList lines{QCoreApplication::translate("PublishingWorkflow", "Created %1 campaign project variants for %2.")
-                        .arg(folders.size())
-                        .arg(name)};
+  const QString name = campaign_name.trimmed().isEmpty()
+                           ? QCoreApplication::translate("PublishingWorkflow", "this campaign")
+                           : campaign_name;
+  QStringList lines{
+      QCoreApplication::translate("PublishingWorkflow", "Created %1 campaign project variants for %2.")
+          .arg(folders.size())
+          .arg(name)};
   lines << folders;
-  return {QCoreApplication::translate("PublishingWorkflow", "Campaign Clone Ready"), lines.join(QLatin1Char('\n'))};
+  return {QCoreApplication::translate("PublishingWorkflow", "Campaign Clone Ready"),
+          lines.join(QLatin1Char('\n'))};
 }
 
 }  // namespace maquetra

@@ -1,12 +1,12 @@
 #include "storage/state_file.h"
 
+#include <sys/stat.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QCoreApplication>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>

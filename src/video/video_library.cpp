@@ -1,8 +1,8 @@
 #include "video/video_library.h"
 
+#include <QCoreApplication>
 #include "config/runtime_library.h"
 #include "document/errors.h"
-#include <QCoreApplication>
 
 namespace maquetra {
 
@@ -20,7 +20,9 @@ const VideoLibrary& video_library() {
   const RuntimeEntry& result = loaded();
   if (result.object == nullptr) {
     throw DependencyMissingError(
-        QCoreApplication::translate("CreatorStudio", "The video and picture-scaling component is not available: %1 Reinstall Maquetra.")
+        QCoreApplication::translate(
+            "CreatorStudio",
+            "The video and picture-scaling component is not available: %1 Reinstall Maquetra.")
             .arg(result.failure));
   }
   return *static_cast<const VideoLibrary*>(result.object);

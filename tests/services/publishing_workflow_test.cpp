@@ -81,7 +81,8 @@ TEST(PublishingWorkflow, HintAndFixesFollowTheInterfaceLanguage) {
                   .startsWith("<<Launch readiness: exports and campaign variants"));
   EXPECT_TRUE(first_project_checklist_text(publish_checklist_lines(exported, kSingleReadiness))
                   .startsWith("<<Momentum check:"));
-  EXPECT_EQ(brand_status_text({40, "", {"Add a logo"}, {}, {}}), "<<Brand readiness: 40% | blocker: Add a logo>>");
+  EXPECT_EQ(brand_status_text({40, "", {"Add a logo"}, {}, {}}),
+            "<<Brand readiness: 40% | blocker: Add a logo>>");
 }
 
 TEST(PublishingWorkflow, BrandStatusAndCoachmark) {

@@ -1,7 +1,7 @@
 #include "creator_studio/services/still_pictures.h"
 
-#include <QImageReader>
 #include <QCoreApplication>
+#include <QImageReader>
 #include <new>
 
 #include "creator_studio/services/video_errors.h"
@@ -12,7 +12,8 @@ namespace maquetra {
 namespace {
 
 [[noreturn]] void fail_to_read(const QString& path, const QImageReader& reader) {
-  throw ImageReadError(QCoreApplication::translate("CreatorStudio", "Cannot open the image %1: %2").arg(path, picture_read_failure(reader)));
+  throw ImageReadError(QCoreApplication::translate("CreatorStudio", "Cannot open the image %1: %2")
+                           .arg(path, picture_read_failure(reader)));
 }
 
 QImage opaque_rgb(QImage image) {

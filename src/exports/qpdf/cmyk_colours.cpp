@@ -7,8 +7,8 @@
 #include <memory>
 #include <thread>
 
-#include "document/errors.h"
 #include <QCoreApplication>
+#include "document/errors.h"
 
 namespace maquetra {
 
@@ -67,7 +67,9 @@ CmykColours::CmykColours(const std::string& icc_profile) {
   const Transform transform(cmsCreateTransform(srgb.get(), TYPE_RGB_16, output.get(), TYPE_CMYK_16,
                                                INTENT_RELATIVE_COLORIMETRIC,
                                                cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOOPTIMIZE));
-  if (!transform) throw ValueError(QCoreApplication::translate("Exports", "The output profile cannot convert colours to CMYK"));
+  if (!transform)
+    throw ValueError(
+        QCoreApplication::translate("Exports", "The output profile cannot convert colours to CMYK"));
   constexpr int nodes = SIDE * SIDE * SIDE;
   std::vector<uint16_t> rgb(static_cast<size_t>(nodes) * 3);
   size_t at = 0;

@@ -1,8 +1,8 @@
 #include "video/ffmpeg/ffmpeg_output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <mutex>
 
 #include "document/errors.h"
@@ -52,11 +52,13 @@ EncodedVideoOutput::EncodedVideoOutput(QString path, const char* muxer, const ch
   silence_ffmpeg_log();
   const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
   if (codec == nullptr)
-    throw DependencyMissingError(QCoreApplication::translate("CreatorStudio", "The %1 encoder is not available.").arg(encoder));
+    throw DependencyMissingError(
+        QCoreApplication::translate("CreatorStudio", "The %1 encoder is not available.").arg(encoder));
   const QByteArray file = path_.toUtf8();
   const int status = avformat_alloc_output_context2(&format_, nullptr, muxer, file.constData());
   if (status < 0 || format_ == nullptr) {
-    throw DependencyMissingError(QCoreApplication::translate("CreatorStudio", "The %1 file writer is not available.").arg(muxer));
+    throw DependencyMissingError(
+        QCoreApplication::translate("CreatorStudio", "The %1 file writer is not available.").arg(muxer));
   }
   codec_ = avcodec_alloc_context3(codec);
   packet_ = av_packet_alloc();

@@ -123,6 +123,22 @@
         <translation>%1 ist kein Modell aus einer einzelnen Datei.</translation>
     </message>
     <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Dieser Eintrag wird nicht aus einem Ordner installiert.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Dieser Eintrag wird nicht aus einer Datei installiert.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Ordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
         <source>Choose a model folder outside %1 and not containing it.</source>
         <translation>Wählen Sie einen Modellordner außerhalb von %1, der diesen Ordner nicht enthält.</translation>
     </message>
@@ -173,22 +189,6 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Kein Modell zum Hochskalieren gefunden. Installieren Sie es über die Modellverwaltung oder legen Sie es hier ab: %1</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a directory.</source>
-        <translation>Dieser Eintrag wird nicht aus einem Ordner installiert.</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a file.</source>
-        <translation>Dieser Eintrag wird nicht aus einer Datei installiert.</translation>
-    </message>
-    <message>
-        <source>Folder not found: %1</source>
-        <translation>Ordner nicht gefunden: %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Datei nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
@@ -2118,10 +2118,6 @@ Klicken, um die Ebene auszuwählen.</translation>
         <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
-        <translation>%1 ist ein Verbunddokument ohne Publisher-Inhalt. Vielleicht ist es eine Word- oder Excel-Datei mit falscher Endung.</translation>
-    </message>
-    <message>
         <source>Picture %1 (%2) is damaged and could not be opened</source>
         <translation>Bild %1 (%2) ist beschädigt und ließ sich nicht öffnen</translation>
     </message>
@@ -2164,6 +2160,10 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
         <translation>%1 Zeichenformen (Kästen, Linien und Rahmen) wurden erkannt, aber nicht nachgebildet</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 ist ein Verbunddokument ohne Publisher-Inhalt. Vielleicht ist es eine Word- oder Excel-Datei mit falscher Endung.</translation>
     </message>
     <message>
         <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
@@ -2595,6 +2595,121 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Unterüberschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Aktions-Badge</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Preisschild</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Rahmen füllen</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgehend</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Strichpunkt</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Fallend</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Steigend</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Offener Pfeil</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -2770,6 +2885,45 @@ Klicken, um die Ebene auszuwählen.</translation>
             <numerusform>%1
 %n Exporte</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RecentWork</name>
+    <message>
+        <source>Just now</source>
+        <translation>Gerade eben</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>vor 1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>vor %1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>vor 1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>vor %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d. MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -5094,10 +5248,6 @@ Das können Sie nutzen:</translation>
         <source>Line</source>
         <translation>Linie</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Rahmen</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -5128,6 +5278,122 @@ Das können Sie nutzen:</translation>
     <message>
         <source>Border Width</source>
         <translation>Rahmenstärke</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Textstil</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Innenabstand</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Absatzabstand</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Markierter Text</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Linienanfang</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Linienende</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Eckenradius</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Symbolfarbe</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Bildanpassung</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Zuschnittfokus</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Zuschnitt-Versatz X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Zuschnitt-Versatz Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zuschnitt-Zoom</translation>
     </message>
 </context>
 <context>

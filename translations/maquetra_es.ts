@@ -123,6 +123,22 @@
         <translation>%1 no es un modelo de un solo archivo.</translation>
     </message>
     <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Este elemento no se instala desde una carpeta.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Este elemento no se instala desde un archivo.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>No se encontró la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encontró el archivo: %1</translation>
+    </message>
+    <message>
         <source>Choose a model folder outside %1 and not containing it.</source>
         <translation>Elige una carpeta de modelo que esté fuera de %1 y no la contenga.</translation>
     </message>
@@ -173,22 +189,6 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>No se encontró el modelo de ampliación. Instálalo desde el Gestor de modelos o colócalo en: %1</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a directory.</source>
-        <translation>Este elemento no se instala desde una carpeta.</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a file.</source>
-        <translation>Este elemento no se instala desde un archivo.</translation>
-    </message>
-    <message>
-        <source>Folder not found: %1</source>
-        <translation>No se encontró la carpeta: %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>No se encontró el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -2118,10 +2118,6 @@ Haz clic para seleccionar la capa.</translation>
         <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
-        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
-        <translation>%1 es un documento compuesto sin contenido de Publisher. Puede que sea un archivo de Word o Excel con una extensión incorrecta.</translation>
-    </message>
-    <message>
         <source>Picture %1 (%2) is damaged and could not be opened</source>
         <translation>La imagen %1 (%2) está dañada y no se pudo abrir</translation>
     </message>
@@ -2164,6 +2160,10 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
         <translation>Se detectaron %1 formas (cuadros, líneas y bordes), pero no se recrearon</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 es un documento compuesto sin contenido de Publisher. Puede que sea un archivo de Word o Excel con una extensión incorrecta.</translation>
     </message>
     <message>
         <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
@@ -2595,6 +2595,121 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Cuerpo de texto</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Pie de foto</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Distintivo de promoción</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Etiqueta de precio</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Rellenar el marco</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Discontinuo</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Punteado</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Raya y punto</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Flecha abierta</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -2770,6 +2885,45 @@ Haz clic para seleccionar la capa.</translation>
             <numerusform>%1
 %n exportaciones</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RecentWork</name>
+    <message>
+        <source>Just now</source>
+        <translation>Ahora mismo</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>hace 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>hace %1 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>hace 1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>hace %1 horas</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>hace %1 días</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -5094,10 +5248,6 @@ Lo que puedes usar:</translation>
         <source>Line</source>
         <translation>Línea</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Borde</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -5128,6 +5278,122 @@ Lo que puedes usar:</translation>
     <message>
         <source>Border Width</source>
         <translation>Grosor del borde</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Estilo de texto</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Margen interior</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Espacio entre párrafos</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Espaciado entre letras</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Texto seleccionado</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Inicio de línea</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Fin de línea</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Radio de esquina</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Color del icono</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Ajuste de imagen</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Foco del recorte</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Desplazamiento del recorte X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Desplazamiento del recorte Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zoom del recorte</translation>
     </message>
 </context>
 <context>

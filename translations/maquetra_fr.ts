@@ -123,6 +123,22 @@
         <translation>%1 n&apos;est pas un modèle en un seul fichier.</translation>
     </message>
     <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Cet élément ne s&apos;installe pas depuis un dossier.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Cet élément ne s&apos;installe pas depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Dossier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
         <source>Choose a model folder outside %1 and not containing it.</source>
         <translation>Choisissez un dossier de modèle situé hors de %1 et qui ne le contient pas.</translation>
     </message>
@@ -173,22 +189,6 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Modèle d&apos;agrandissement introuvable. Installez-le depuis « Modèles d&apos;IA » ou placez-le ici : %1</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a directory.</source>
-        <translation>Cet élément ne s&apos;installe pas depuis un dossier.</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a file.</source>
-        <translation>Cet élément ne s&apos;installe pas depuis un fichier.</translation>
-    </message>
-    <message>
-        <source>Folder not found: %1</source>
-        <translation>Dossier introuvable : %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Fichier introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -2118,10 +2118,6 @@ Cliquez pour sélectionner le calque.</translation>
         <translation>Impossible de créer le dossier %1</translation>
     </message>
     <message>
-        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
-        <translation>%1 est un document composé sans contenu Publisher. Il s&apos;agit peut-être d&apos;un fichier Word ou Excel avec une mauvaise extension.</translation>
-    </message>
-    <message>
         <source>Picture %1 (%2) is damaged and could not be opened</source>
         <translation>L&apos;image %1 (%2) est endommagée et n&apos;a pas pu être ouverte</translation>
     </message>
@@ -2164,6 +2160,10 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
         <translation>%1 formes (cadres, lignes et bordures) ont été détectées mais non recréées</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 est un document composé sans contenu Publisher. Il s&apos;agit peut-être d&apos;un fichier Word ou Excel avec une mauvaise extension.</translation>
     </message>
     <message>
         <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
@@ -2595,6 +2595,121 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corps de texte</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Badge promo</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Étiquette de prix</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Remplir le cadre</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Plein</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tirets</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Descendante</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Flèche ouverte</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -2770,6 +2885,45 @@ Cliquez pour sélectionner le calque.</translation>
             <numerusform>%1
 %n exports</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RecentWork</name>
+    <message>
+        <source>Just now</source>
+        <translation>À l&apos;instant</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>il y a 1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>il y a %1 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>il y a 1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>il y a %1 heures</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>il y a %1 jours</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -5094,10 +5248,6 @@ Ce que vous pouvez utiliser :</translation>
         <source>Line</source>
         <translation>Ligne</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Bordure</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -5128,6 +5278,122 @@ Ce que vous pouvez utiliser :</translation>
     <message>
         <source>Border Width</source>
         <translation>Épaisseur de bordure</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Style de texte</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Marge interne</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Espace entre paragraphes</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Espacement des lettres</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Début de ligne</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Fin de ligne</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Rayon des angles</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Couleur de l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombre</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Ajustement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Point de recadrage</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Décalage du recadrage X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Décalage du recadrage Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zoom du recadrage</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,22 @@
         <translation>%1 non è un modello a file singolo.</translation>
     </message>
     <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Questo elemento non si installa da una cartella.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Questo elemento non si installa da un file.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Cartella non trovata: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
         <source>Choose a model folder outside %1 and not containing it.</source>
         <translation>Scegli una cartella di modello esterna a %1 e che non la contenga.</translation>
     </message>
@@ -173,22 +189,6 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Modello di ingrandimento non trovato. Installalo da &quot;Modelli di IA&quot; o inseriscilo in: %1</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a directory.</source>
-        <translation>Questo elemento non si installa da una cartella.</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a file.</source>
-        <translation>Questo elemento non si installa da un file.</translation>
-    </message>
-    <message>
-        <source>Folder not found: %1</source>
-        <translation>Cartella non trovata: %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>File non trovato: %1</translation>
     </message>
 </context>
 <context>
@@ -2118,10 +2118,6 @@ Fai clic per selezionare il livello.</translation>
         <translation>Impossibile creare la cartella %1</translation>
     </message>
     <message>
-        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
-        <translation>%1 è un documento composito senza contenuto Publisher. Potrebbe essere un file Word o Excel con l&apos;estensione sbagliata.</translation>
-    </message>
-    <message>
         <source>Picture %1 (%2) is damaged and could not be opened</source>
         <translation>L&apos;immagine %1 (%2) è danneggiata e non è stato possibile aprirla</translation>
     </message>
@@ -2164,6 +2160,10 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
         <translation>Sono state rilevate %1 forme (riquadri, linee e bordi), ma non ricreate</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 è un documento composito senza contenuto Publisher. Potrebbe essere un file Word o Excel con l&apos;estensione sbagliata.</translation>
     </message>
     <message>
         <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
@@ -2595,6 +2595,121 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Sottotitolo</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corpo del testo</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Didascalia</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Badge promozionale</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Cartellino del prezzo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Riempi la cornice</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>In alto</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>In basso</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tratteggiato</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Punteggiato</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Tratto e punto</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radiale</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Discendente</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Freccia aperta</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -2770,6 +2885,45 @@ Fai clic per selezionare il livello.</translation>
             <numerusform>%1
 %n esportazioni</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RecentWork</name>
+    <message>
+        <source>Just now</source>
+        <translation>Proprio ora</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>1 minuto fa</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>%1 minuti fa</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>1 ora fa</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>%1 ore fa</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>%1 giorni fa</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -5094,10 +5248,6 @@ Cosa puoi usare:</translation>
         <source>Line</source>
         <translation>Linea</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Bordo</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -5128,6 +5278,122 @@ Cosa puoi usare:</translation>
     <message>
         <source>Border Width</source>
         <translation>Spessore del bordo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Stile del testo</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Allineamento</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Interlinea</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Margine interno</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Spazio tra paragrafi</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Spaziatura lettere</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Testo selezionato</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Inizio linea</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Fine linea</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Sfumatura</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Raggio degli angoli</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Colore dell&apos;icona</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Ombra</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Adattamento immagine</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Punto di ritaglio</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Spostamento ritaglio X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Spostamento ritaglio Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zoom del ritaglio</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,22 @@
         <translation>%1 não é um modelo de arquivo único.</translation>
     </message>
     <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Este item não é instalado a partir de uma pasta.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Este item não é instalado a partir de um arquivo.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Pasta não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
         <source>Choose a model folder outside %1 and not containing it.</source>
         <translation>Escolha uma pasta de modelo fora de %1 e que não a contenha.</translation>
     </message>
@@ -173,22 +189,6 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Modelo de ampliação não encontrado. Instale-o em &quot;Modelos de IA&quot; ou coloque-o em: %1</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a directory.</source>
-        <translation>Este item não é instalado a partir de uma pasta.</translation>
-    </message>
-    <message>
-        <source>This entry is not installed from a file.</source>
-        <translation>Este item não é instalado a partir de um arquivo.</translation>
-    </message>
-    <message>
-        <source>Folder not found: %1</source>
-        <translation>Pasta não encontrada: %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Arquivo não encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -2118,10 +2118,6 @@ Clique para selecionar a camada.</translation>
         <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
-        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
-        <translation>%1 é um documento composto sem conteúdo do Publisher. Pode ser um arquivo do Word ou do Excel com a extensão errada.</translation>
-    </message>
-    <message>
         <source>Picture %1 (%2) is damaged and could not be opened</source>
         <translation>A imagem %1 (%2) está danificada e não pôde ser aberta</translation>
     </message>
@@ -2164,6 +2160,10 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
         <translation>%1 formas (caixas, linhas e bordas) foram detectadas, mas não recriadas</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 é um documento composto sem conteúdo do Publisher. Pode ser um arquivo do Word ou do Excel com a extensão errada.</translation>
     </message>
     <message>
         <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
@@ -2595,6 +2595,121 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyChoices</name>
+    <message>
+        <source>Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corpo de texto</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Promo Badge</source>
+        <translation>Selo promocional</translation>
+    </message>
+    <message>
+        <source>Price Tag</source>
+        <translation>Etiqueta de preço</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Fill Frame</source>
+        <translation>Preencher o quadro</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Topo à esquerda</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Topo à direita</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Base à esquerda</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Base à direita</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Contínuo</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tracejado</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pontilhado</translation>
+    </message>
+    <message>
+        <source>Dash Dot</source>
+        <translation>Traço e ponto</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Open Arrow</source>
+        <translation>Seta aberta</translation>
+    </message>
+</context>
+<context>
     <name>PubBatch</name>
     <message numerus="yes">
         <source>%n file(s): %1 converted, %2 with limitations, %3 failed</source>
@@ -2770,6 +2885,45 @@ Clique para selecionar a camada.</translation>
             <numerusform>%1
 %n exportações</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>RecentWork</name>
+    <message>
+        <source>Just now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>há 1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>há %1 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>há 1 hora</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>há %1 horas</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>há %1 dias</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d &apos;de&apos; MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>
@@ -5094,10 +5248,6 @@ O que você pode usar:</translation>
         <source>Line</source>
         <translation>Linha</translation>
     </message>
-    <message>
-        <source>Border</source>
-        <translation>Borda</translation>
-    </message>
     <message numerus="yes">
         <source>%n layer(s) selected</source>
         <translation>
@@ -5128,6 +5278,122 @@ O que você pode usar:</translation>
     <message>
         <source>Border Width</source>
         <translation>Espessura da borda</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Seção</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>Text Style</source>
+        <translation>Estilo de texto</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Text Align</source>
+        <translation>Alinhamento</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Altura da linha</translation>
+    </message>
+    <message>
+        <source>Text Padding</source>
+        <translation>Margem interna</translation>
+    </message>
+    <message>
+        <source>Paragraph Gap</source>
+        <translation>Espaço entre parágrafos</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Espaçamento entre letras</translation>
+    </message>
+    <message>
+        <source>Selected Text</source>
+        <translation>Texto selecionado</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Line Start</source>
+        <translation>Início da linha</translation>
+    </message>
+    <message>
+        <source>Line End</source>
+        <translation>Fim da linha</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Corner Radius</source>
+        <translation>Raio dos cantos</translation>
+    </message>
+    <message>
+        <source>Icon Colour</source>
+        <translation>Cor do ícone</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Image Fit</source>
+        <translation>Ajuste da imagem</translation>
+    </message>
+    <message>
+        <source>Crop Focus</source>
+        <translation>Foco do recorte</translation>
+    </message>
+    <message>
+        <source>Crop Offset X</source>
+        <translation>Deslocamento do recorte X</translation>
+    </message>
+    <message>
+        <source>Crop Offset Y</source>
+        <translation>Deslocamento do recorte Y</translation>
+    </message>
+    <message>
+        <source>Crop Zoom</source>
+        <translation>Zoom do recorte</translation>
     </message>
 </context>
 <context>

@@ -13,47 +13,57 @@
 
 namespace maquetra {
 
+QString Choice::shown() const { return QCoreApplication::translate("PropertyChoices", label.toUtf8().constData()); }
+
 const QList<Choice>& text_style_choices() {
-  static const QList<Choice> choices{
-      {"Headline", "headline"}, {"Subheading", "subheading"},   {"Body", "body"},
-      {"Caption", "caption"},   {"Promo Badge", "promo_badge"}, {"Price Tag", "price_tag"}};
+  static const QList<Choice> choices{{QT_TRANSLATE_NOOP("PropertyChoices", "Headline"), "headline"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Subheading"), "subheading"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Body"), "body"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Caption"), "caption"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Promo Badge"), "promo_badge"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Price Tag"), "price_tag"}};
   return choices;
 }
 
 const QList<Choice>& text_align_choices() {
-  static const QList<Choice> choices{{"Left", "left"}, {"Center", "center"}, {"Right", "right"}};
+  static const QList<Choice> choices{{QT_TRANSLATE_NOOP("PropertyChoices", "Left"), "left"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Center"), "center"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Right"), "right"}};
   return choices;
 }
 
 const QList<Choice>& image_fit_choices() {
-  static const QList<Choice> choices{{"Fit", "fit"}, {"Fill Frame", "fill"}};
+  static const QList<Choice> choices{{QT_TRANSLATE_NOOP("PropertyChoices", "Fit"), "fit"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Fill Frame"), "fill"}};
   return choices;
 }
 
 const QList<Choice>& crop_focus_choices() {
-  static const QList<Choice> choices{{"Center", "center"},
-                                     {"Top", "top"},
-                                     {"Bottom", "bottom"},
-                                     {"Left", "left"},
-                                     {"Right", "right"},
-                                     {"Top Left", "top_left"},
-                                     {"Top Right", "top_right"},
-                                     {"Bottom Left", "bottom_left"},
-                                     {"Bottom Right", "bottom_right"}};
+  static const QList<Choice> choices{{QT_TRANSLATE_NOOP("PropertyChoices", "Center"), "center"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Top"), "top"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Bottom"), "bottom"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Left"), "left"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Right"), "right"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Top Left"), "top_left"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Top Right"), "top_right"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Bottom Left"), "bottom_left"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Bottom Right"), "bottom_right"}};
   return choices;
 }
 
 const QList<Choice>& stroke_style_choices() {
-  static const QList<Choice> choices{{"None", StrokeStyle::None},
-                                     {"Solid", StrokeStyle::Solid},
-                                     {"Dashed", StrokeStyle::Dash},
-                                     {"Dotted", StrokeStyle::Dot},
-                                     {"Dash Dot", StrokeStyle::DashDot}};
+  static const QList<Choice> choices{
+      {QT_TRANSLATE_NOOP("PropertyChoices", "None"), StrokeStyle::None},
+      {QT_TRANSLATE_NOOP("PropertyChoices", "Solid"), StrokeStyle::Solid},
+      {QT_TRANSLATE_NOOP("PropertyChoices", "Dashed"), StrokeStyle::Dash},
+      {QT_TRANSLATE_NOOP("PropertyChoices", "Dotted"), StrokeStyle::Dot},
+      {QT_TRANSLATE_NOOP("PropertyChoices", "Dash Dot"), StrokeStyle::DashDot}};
   return choices;
 }
 
 const QList<Choice>& gradient_type_choices() {
-  static const QList<Choice> choices{{"Linear", "linear"}, {"Radial", "radial"}};
+  static const QList<Choice> choices{{QT_TRANSLATE_NOOP("PropertyChoices", "Linear"), "linear"},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Radial"), "radial"}};
   return choices;
 }
 
@@ -68,13 +78,16 @@ const QList<Choice>& path_kind_choices() {
 }
 
 const QList<Choice>& line_direction_choices() {
-  static const QList<Choice> choices{{"Falling", LineDirection::Down}, {"Rising", LineDirection::Up}};
+  static const QList<Choice> choices{{QT_TRANSLATE_NOOP("PropertyChoices", "Falling"), LineDirection::Down},
+                                     {QT_TRANSLATE_NOOP("PropertyChoices", "Rising"), LineDirection::Up}};
   return choices;
 }
 
 const QList<Choice>& line_end_choices() {
   static const QList<Choice> choices{
-      {"None", LineEnd::None}, {"Arrow", LineEnd::Arrow}, {"Open Arrow", LineEnd::OpenArrow}};
+      {QT_TRANSLATE_NOOP("PropertyChoices", "None"), LineEnd::None},
+      {QT_TRANSLATE_NOOP("PropertyChoices", "Arrow"), LineEnd::Arrow},
+      {QT_TRANSLATE_NOOP("PropertyChoices", "Open Arrow"), LineEnd::OpenArrow}};
   return choices;
 }
 

@@ -14,8 +14,10 @@ namespace maquetra {
 
 // One entry of a fixed list of choices: the text shown and the value stored.
 struct Choice {
-  QString label;
+  QString label;  // the English text
   QString value;
+  // The label in the interface's language.
+  QString shown() const;
 };
 
 const QList<Choice>& text_style_choices();

@@ -1,5 +1,6 @@
 #include "services/recent_work.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -89,18 +90,26 @@ QList<RecentProjectSummary> RecentProjectSummaries::summarise(const QList<Recent
 QString saved_ago_text(const QDateTime& saved, const QDateTime& now) {
   if (!saved.isValid()) return QString();
   const qint64 seconds = saved.secsTo(now);
-  const auto count = [](qint64 n, const char* one, const char* many) {
-    return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
+  const auto text = [](const char* source) { return QCoreApplication::translate("RecentWork", source); };
+  // Whole phrases for one and for more, so that each language words both as it says them.
+  const auto count = [&text](qint64 n, const char* one, const char* many) {
+    return n == 1 ? text(one) : text(many).arg(n);
   };
-  if (seconds < 60) return QStringLiteral("Just now");
-  if (seconds < 3600) return count(seconds / 60, "1 minute ago", "%1 minutes ago");
-  if (seconds < 24 * 3600) return count(seconds / 3600, "1 hour ago", "%1 hours ago");
+  if (seconds < 60) return text(QT_TRANSLATE_NOOP("RecentWork", "Just now"));
+  if (seconds < 3600)
+    return count(seconds / 60, QT_TRANSLATE_NOOP("RecentWork", "1 minute ago"),
+                 QT_TRANSLATE_NOOP("RecentWork", "%1 minutes ago"));
+  if (seconds < 24 * 3600)
+    return count(seconds / 3600, QT_TRANSLATE_NOOP("RecentWork", "1 hour ago"),
+                 QT_TRANSLATE_NOOP("RecentWork", "%1 hours ago"));
   const qint64 days = seconds / (24 * 3600);
-  if (days == 1) return QStringLiteral("Yesterday");
-  if (days < 7) return QStringLiteral("%1 days ago").arg(days);
-  const QLocale english(QLocale::English);
-  return english.toString(saved.date(),
-                          saved.date().year() == now.date().year() ? QStringLiteral("d MMM") : QStringLiteral("d MMM yyyy"));
+  if (days == 1) return text(QT_TRANSLATE_NOOP("RecentWork", "Yesterday"));
+  if (days < 7) return text(QT_TRANSLATE_NOOP("RecentWork", "%1 days ago")).arg(days);
+  // The date in the interface's language and in its order ("12 Mar" in English, "12. März"
+  // in German): the patterns are translated as the languages write a day and a month.
+  const bool this_year = saved.date().year() == now.date().year();
+  return QLocale().toString(saved.date(), this_year ? text(QT_TRANSLATE_NOOP("RecentWork", "d MMM"))
+                                                    : text(QT_TRANSLATE_NOOP("RecentWork", "d MMM yyyy")));
 }
 
 }  // namespace maquetra

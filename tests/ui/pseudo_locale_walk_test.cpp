@@ -223,6 +223,12 @@ TEST(PseudoLocaleWalk, TheEditorAndItsExportDialog) {
   ExportDialog dialog(window.get());
   walk.visit(dialog);
   expect_all_translated_and_whole(walk);
+  // With a layer selected, the properties panel shows the fields of its kind.
+  auto shaped = h.open(test::project_with({test::shape("s", "Badge")}, "Shape Sale"));
+  test::select_on_canvas(*shaped, {"s"});
+  Walk selected({QStringLiteral("Shape Sale"), QStringLiteral("Badge")});
+  selected.visit(*shaped);
+  expect_all_translated_and_whole(selected);
 }
 
 TEST(PseudoLocaleWalk, TheBrandDialogs) {

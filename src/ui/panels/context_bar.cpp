@@ -180,12 +180,12 @@ void ContextBar::build_picture(QHBoxLayout* row) {
   auto* menu = new QMenu(crop_);
   for (const Choice& choice : image_fit_choices()) {
     const QString value = choice.value;
-    menu->addAction(choice.label, this, [this, value] { emit_change(QStringLiteral("image_fit"), value); });
+    menu->addAction(choice.shown(), this, [this, value] { emit_change(QStringLiteral("image_fit"), value); });
   }
   menu->addSection(tr("Crop Focus"));
   for (const Choice& choice : crop_focus_choices()) {
     const QString value = choice.value;
-    menu->addAction(choice.label, this, [this, value] { emit_change(QStringLiteral("crop_focus"), value); });
+    menu->addAction(choice.shown(), this, [this, value] { emit_change(QStringLiteral("crop_focus"), value); });
   }
   crop_->setMenu(menu);
   row->addWidget(crop_);

@@ -66,7 +66,7 @@ QDoubleSpinBox* rotation_box() {
 
 QComboBox* choices(const QList<Choice>& list) {
   auto* box = new QComboBox;
-  for (const Choice& choice : list) box->addItem(choice.label, choice.value);
+  for (const Choice& choice : list) box->addItem(choice.shown(), choice.value);
   return box;
 }
 
@@ -487,7 +487,7 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
   };
   const auto labelled = [&](const char* label, QWidget* field, std::vector<QWidget*>* group = nullptr) {
-    form->addRow(QString::fromUtf8(label), field);
+    form->addRow(tr(label), field);
     labels.push_back(qobject_cast<QLabel*>(form->labelForField(field)));
     if (group) group->push_back(field);
   };
@@ -497,51 +497,51 @@ PropertiesPanel::PropertiesPanel(QWidget* parent) : QWidget(parent), form_(std::
   };
   begin_form(head);
   spanning(f.info);
-  labelled("Name", f.name);
-  labelled("Section", f.section);
+  labelled(QT_TR_NOOP("Name"), f.name);
+  labelled(QT_TR_NOOP("Section"), f.section);
   begin_form(f.position_section->body());
-  labelled("X", f.x);
-  labelled("Y", f.y);
-  labelled("Width", f.width);
-  labelled("Height", f.height);
-  labelled("Rotation", f.rotation);
+  labelled(QT_TR_NOOP("X"), f.x);
+  labelled(QT_TR_NOOP("Y"), f.y);
+  labelled(QT_TR_NOOP("Width"), f.width);
+  labelled(QT_TR_NOOP("Height"), f.height);
+  labelled(QT_TR_NOOP("Rotation"), f.rotation);
   begin_form(f.text_section->body());
-  labelled("Text", f.text, &f.text_rows);
-  labelled("Text Style", f.text_style, &f.text_rows);
-  labelled("Font", f.font, &f.text_rows);
-  labelled("Font Size", f.font_size, &f.text_rows);
-  labelled("Text Align", f.text_align, &f.text_rows);
-  labelled("Line Height", f.line_height, &f.text_rows);
-  labelled("Text Padding", f.text_padding, &f.text_rows);
-  labelled("Paragraph Gap", f.paragraph_spacing, &f.text_rows);
-  labelled("Letter Spacing", f.letter_spacing, &f.text_rows);
+  labelled(QT_TR_NOOP("Text"), f.text, &f.text_rows);
+  labelled(QT_TR_NOOP("Text Style"), f.text_style, &f.text_rows);
+  labelled(QT_TR_NOOP("Font"), f.font, &f.text_rows);
+  labelled(QT_TR_NOOP("Font Size"), f.font_size, &f.text_rows);
+  labelled(QT_TR_NOOP("Text Align"), f.text_align, &f.text_rows);
+  labelled(QT_TR_NOOP("Line Height"), f.line_height, &f.text_rows);
+  labelled(QT_TR_NOOP("Text Padding"), f.text_padding, &f.text_rows);
+  labelled(QT_TR_NOOP("Paragraph Gap"), f.paragraph_spacing, &f.text_rows);
+  labelled(QT_TR_NOOP("Letter Spacing"), f.letter_spacing, &f.text_rows);
   spanning(f.bold, &f.text_rows);
   spanning(f.italic, &f.text_rows);
   spanning(f.underline, &f.text_rows);
-  labelled("Selected Text", f.selection_row, &f.selection_rows);
+  labelled(QT_TR_NOOP("Selected Text"), f.selection_row, &f.selection_rows);
   spanning(f.hint, &f.selection_rows);
   begin_form(f.fill_section->body());
-  labelled("Shape", f.path_kind, &f.path_rows);
-  labelled("Line", f.line_direction, &f.line_rows);
-  labelled("Line Start", f.line_start, &f.line_rows);
-  labelled("Line End", f.line_end, &f.line_rows);
-  labelled("Fill", f.fill_row);
+  labelled(QT_TR_NOOP("Shape"), f.path_kind, &f.path_rows);
+  labelled(QT_TR_NOOP("Line"), f.line_direction, &f.line_rows);
+  labelled(QT_TR_NOOP("Line Start"), f.line_start, &f.line_rows);
+  labelled(QT_TR_NOOP("Line End"), f.line_end, &f.line_rows);
+  labelled(QT_TR_NOOP("Fill"), f.fill_row);
   spanning(f.gradient_enabled, &f.area_rows);
-  labelled("Gradient", f.gradient_row, &f.area_rows);
-  labelled("Corner Radius", f.corner_radius, &f.corner_rows);
-  labelled("Border Style", f.stroke_style, &f.stroke_rows);
-  labelled("Border Colour", colour_row(f.stroke_color, f.stroke_color_swatch), &f.stroke_rows);
-  labelled("Border Width", f.stroke_width, &f.stroke_rows);
-  labelled("Icon Colour", f.icon_tint_row);
+  labelled(QT_TR_NOOP("Gradient"), f.gradient_row, &f.area_rows);
+  labelled(QT_TR_NOOP("Corner Radius"), f.corner_radius, &f.corner_rows);
+  labelled(QT_TR_NOOP("Border Style"), f.stroke_style, &f.stroke_rows);
+  labelled(QT_TR_NOOP("Border Colour"), colour_row(f.stroke_color, f.stroke_color_swatch), &f.stroke_rows);
+  labelled(QT_TR_NOOP("Border Width"), f.stroke_width, &f.stroke_rows);
+  labelled(QT_TR_NOOP("Icon Colour"), f.icon_tint_row);
   begin_form(f.effects_section->body());
   spanning(f.shadow_enabled, &f.shadow_rows);
-  labelled("Shadow", f.shadow_row, &f.shadow_rows);
-  labelled("Image Fit", f.image_fit, &f.image_rows);
-  labelled("Crop Focus", f.crop_focus, &f.image_rows);
-  labelled("Crop Offset X", f.crop_offset_x, &f.image_rows);
-  labelled("Crop Offset Y", f.crop_offset_y, &f.image_rows);
-  labelled("Crop Zoom", f.crop_zoom, &f.image_rows);
-  labelled("Corner Radius", f.picture_corner_radius, &f.image_rows);
+  labelled(QT_TR_NOOP("Shadow"), f.shadow_row, &f.shadow_rows);
+  labelled(QT_TR_NOOP("Image Fit"), f.image_fit, &f.image_rows);
+  labelled(QT_TR_NOOP("Crop Focus"), f.crop_focus, &f.image_rows);
+  labelled(QT_TR_NOOP("Crop Offset X"), f.crop_offset_x, &f.image_rows);
+  labelled(QT_TR_NOOP("Crop Offset Y"), f.crop_offset_y, &f.image_rows);
+  labelled(QT_TR_NOOP("Crop Zoom"), f.crop_zoom, &f.image_rows);
+  labelled(QT_TR_NOOP("Corner Radius"), f.picture_corner_radius, &f.image_rows);
   spanning(f.image_button, &f.image_rows);
   // One label column for all sections, so that their fields line up.
   int label_width = 0;
@@ -837,7 +837,6 @@ void PropertiesPanel::set_mode(const std::optional<QString>& type) {
   show(f.path_rows, shape && shape_kind_ == ShapeType::Path);
   show(f.line_rows, line);
   // A line's outline is the line itself.
-  const QString outline = line ? tr("Line") : tr("Border");
   set_row_label(f.stroke_style, line ? tr("Line Style") : tr("Border Style"));
   set_row_label(f.stroke_color->parentWidget(), line ? tr("Line Colour") : tr("Border Colour"));
   set_row_label(f.stroke_width, line ? tr("Line Width") : tr("Border Width"));

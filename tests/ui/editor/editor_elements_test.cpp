@@ -141,7 +141,9 @@ TEST(EditorElements, AClickInsertsAtTheVisibleCentreInTheBrandColourInOneStep) {
     EXPECT_EQ(e.window->history().undo_depth(), depth + 1) << "one undo step";
     const LayerModel& layer = e.last_layer();
     EXPECT_EQ(layer.name, c.name);
-    if (layer.as<ShapeObjectModel>()) EXPECT_EQ(object_kind_label(layer.object), c.name) << "named after its kind";
+    if (layer.as<ShapeObjectModel>()) {
+      EXPECT_EQ(object_kind_label(layer.object), c.name) << "named after its kind";
+    }
     const BaseObjectModel& object = layer.base();
     // The middle of the page's part in view (the whole page here); later ones step aside.
     EXPECT_NEAR(object.x + object.width / 2, 540, 120);

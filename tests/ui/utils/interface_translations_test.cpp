@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 #include "config/interface_language.h"
+#include "services/recent_work.h"
 #include "translation_files.h"
 #include "ui/utils/interface_translations.h"
 #include "ui_test_support.h"
@@ -43,6 +45,19 @@ TEST(InterfaceTranslations, InstallingALanguageTranslatesTextsAndFormatsNumbers)
   // The toolkit's own buttons follow.
   ASSERT_TRUE(install_interface_translations("de"));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+TEST(InterfaceTranslations, TimesSinceASaveSpeakTheInterfacesLanguage) {
+  const test::EnglishAfterwards restore;
+  const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
+  ASSERT_TRUE(install_interface_translations("de"));
+  EXPECT_EQ(saved_ago_text(now.addSecs(-60), now), "vor 1 Minute");
+  EXPECT_EQ(saved_ago_text(now.addSecs(-2 * 3600), now), "vor 2 Stunden");
+  EXPECT_EQ(saved_ago_text(now.addDays(-1), now), "Gestern");
+  // An older save shows its date with the language's month name.
+  EXPECT_EQ(saved_ago_text(QDateTime(QDate(2026, 3, 12), QTime(9, 0)), now), "12. März");
+  ASSERT_TRUE(install_interface_translations("es"));
+  EXPECT_EQ(saved_ago_text(now.addDays(-3), now), "hace 3 días");
 }
 
 }  // namespace

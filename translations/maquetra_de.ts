@@ -55,6 +55,34 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>installieren Sie die Komponente zur Hintergrundentfernung (die Modellverwaltung zeigt, wie)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Verwendet ONNX Runtime und das Segmentierungsmodell %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Benötigt einen lokalen Modellordner für die Bilderzeugung unter %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Lokaler Modellordner für die Bilderzeugung unter %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Eingebaut (Lanczos-Skalierung, kein Modell nötig)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Benötigt ein ONNX-Modell unter %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Muss eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Nicht enthalten</translation>
+    </message>
 </context>
 <context>
     <name>AITools</name>
@@ -189,6 +217,26 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Kein Modell zum Hochskalieren gefunden. Installieren Sie es über die Modellverwaltung oder legen Sie es hier ab: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Geladenes Segmentierungsmodell wird verwendet …</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Segmentierungsmodell wird geladen …</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Motiv wird erkannt …</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Freisteller wird gespeichert …</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2432,57 @@ Klicken, um die Ebene auszuwählen.</translation>
             <numerusform>Abschnitte: „%1“ entsperrt (%n Ebenen).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Die %1 Ebenen dieser Seite durch die Vorlage ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>Spalte %1 hat keinen Namen: Ihre Zellen werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>Spalten der Tabelle: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Keine Spalte der Tabelle heißt wie %1 im Design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Keine Spalte der Tabelle heißt wie %1 im Namensmuster (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>Die Zeile hat %1 Zellen; die Tabelle hat %2 Spalten</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Leere Zelle in Spalte %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Keine Farbe: %1 (Spalte %2; schreiben Sie #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Bild nicht gefunden: %1 (Spalte %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Keine Bilddatei: %1 (Spalte %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Kein Bild: %1 (Spalte %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>Der Text der Ebene %1 wäre länger als %2 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>ModelManager</name>
@@ -2477,6 +2576,22 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Mitgelieferte Beispielvorlagen erscheinen hier, sobald Vorlagen für Unternehmen verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Fortschritt: letzte Vorlage %1 | letzte Kampagne %2 | geführte Exporte %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>noch keine gewählt</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>noch keine gestartet</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Das Markenprofil von %1 durch das Beispiel %2 ersetzen? Firmenname, Slogan, Logo und Farben werden überschrieben.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3134,14 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
         <translation>Excel-Arbeitsmappen können nicht gelesen werden: %1 Installieren Sie Maquetra neu oder speichern Sie die Tabelle als CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Das Markenlogo %1 wurde übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marke: nicht eingerichtet | Stil: %1</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,34 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>instala el componente de eliminación de fondos (el Gestor de modelos explica cómo)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Usa ONNX Runtime y el modelo de segmentación %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Necesita una carpeta de modelo local de generación de imágenes en %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Carpeta de modelo local de generación de imágenes en %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Integrado (reescalado Lanczos, sin modelo)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Necesita un modelo ONNX en %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Falta configurar</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>No incluido</translation>
+    </message>
 </context>
 <context>
     <name>AITools</name>
@@ -189,6 +217,26 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>No se encontró el modelo de ampliación. Instálalo desde el Gestor de modelos o colócalo en: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Usando el modelo de segmentación cargado...</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Cargando el modelo de segmentación...</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Leyendo la imagen...</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Buscando el motivo...</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Guardando el recorte...</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2432,57 @@ Haz clic para seleccionar la capa.</translation>
             <numerusform>Secciones: «%1» desbloqueada (%n capas).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>¿Sustituir las %1 capas de esta página por la plantilla?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>La columna %1 no tiene nombre: sus celdas no se usan</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>columnas de la tabla: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Ninguna columna de la tabla se llama como %1 del diseño (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Ninguna columna de la tabla se llama como %1 del patrón de nombre (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>La fila tiene %1 celdas; la tabla tiene %2 columnas</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Celda vacía en la columna %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>No es un color: %1 (columna %2; escribe #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>No se encontró la imagen: %1 (columna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>No es un archivo de imagen: %1 (columna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>No es una imagen: %1 (columna %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>El texto de la capa %1 tendría más de %2 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>ModelManager</name>
@@ -2477,6 +2576,22 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Aquí aparecerán plantillas de ejemplo integradas cuando haya plantillas pensadas para negocios.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Progreso: última plantilla %1 | última campaña %2 | exportaciones guiadas %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>aún no has elegido ninguna</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>todavía no has lanzado ninguna</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>¿Sustituir el perfil de marca de %1 por el ejemplo %2? Se sobrescribirán el nombre del negocio, el eslogan, el logotipo y los colores.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3134,14 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
         <translation>No se pueden leer libros de Excel: %1 Vuelve a instalar Maquetra o guarda la tabla como CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Se omitió el logotipo de marca %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marca: sin configurar | Estilo: %1</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,34 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>installez le composant de suppression d&apos;arrière-plan (Modèles d&apos;IA explique comment)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Utilise ONNX Runtime et le modèle de segmentation %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Nécessite un dossier de modèle local de génération d&apos;images dans %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Dossier de modèle local de génération d&apos;images dans %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Intégré (rééchantillonnage Lanczos, aucun modèle requis)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Nécessite un modèle ONNX dans %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>À configurer</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Non inclus</translation>
+    </message>
 </context>
 <context>
     <name>AITools</name>
@@ -189,6 +217,26 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Modèle d&apos;agrandissement introuvable. Installez-le depuis « Modèles d&apos;IA » ou placez-le ici : %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Utilisation du modèle de segmentation chargé…</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Chargement du modèle de segmentation…</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Lecture de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Détection du sujet…</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Enregistrement du détourage…</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2432,57 @@ Cliquez pour sélectionner le calque.</translation>
             <numerusform>Sections : « %1 » déverrouillée (%n calques).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Remplacer les %1 calques de cette page par le modèle ?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>La colonne %1 n&apos;a pas de nom : ses cellules ne sont pas utilisées</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>colonnes du tableau : %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Aucune colonne du tableau ne porte le nom %1 du design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Aucune colonne du tableau ne porte le nom %1 du modèle de nom (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>La ligne a %1 cellules ; le tableau a %2 colonnes</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Cellule vide dans la colonne %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Pas une couleur : %1 (colonne %2 ; écrivez #RRVVBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Image introuvable : %1 (colonne %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Pas un fichier image : %1 (colonne %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Pas une image : %1 (colonne %2) : %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>Le texte du calque %1 dépasserait %2 caractères</translation>
+    </message>
 </context>
 <context>
     <name>ModelManager</name>
@@ -2477,6 +2576,22 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Les modèles d&apos;exemple intégrés apparaîtront ici dès que des modèles pour les entreprises seront disponibles.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Progression : dernier modèle %1 | dernière campagne %2 | exports guidés %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>en attente de votre premier modèle</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>aucune campagne lancée</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Remplacer le profil de marque de %1 par l&apos;exemple %2 ? Le nom de l&apos;entreprise, le slogan, le logo et les couleurs seront écrasés.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3134,14 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
         <translation>Impossible de lire les classeurs Excel : %1 Réinstallez Maquetra ou enregistrez le tableau en CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Le logo de marque %1 a été ignoré : %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marque : non configurée | Style : %1</translation>
     </message>
 </context>
 <context>

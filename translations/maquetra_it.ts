@@ -55,6 +55,34 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>installa il componente per rimuovere lo sfondo (Modelli di IA spiega come)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Usa ONNX Runtime e il modello di segmentazione %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Richiede una cartella di modello locale per la generazione di immagini in %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Cartella di modello locale per la generazione di immagini in %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Integrato (ricampionamento Lanczos, nessun modello necessario)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Richiede un modello ONNX in %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Da configurare</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Non incluso</translation>
+    </message>
 </context>
 <context>
     <name>AITools</name>
@@ -189,6 +217,26 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Modello di ingrandimento non trovato. Installalo da &quot;Modelli di IA&quot; o inseriscilo in: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Uso del modello di segmentazione caricato...</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Caricamento del modello di segmentazione...</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Lettura dell&apos;immagine...</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Individuazione del soggetto...</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Salvataggio del ritaglio...</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2432,57 @@ Fai clic per selezionare il livello.</translation>
             <numerusform>Sezioni: «%1» sbloccata (%n livelli).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Sostituire i %1 livelli di questa pagina con il modello?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>La colonna %1 non ha un nome: le sue celle non vengono usate</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>colonne della tabella: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Nessuna colonna della tabella si chiama come %1 del design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Nessuna colonna della tabella si chiama come %1 dello schema del nome (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>La riga ha %1 celle; la tabella ha %2 colonne</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Cella vuota nella colonna %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Non è un colore: %1 (colonna %2; scrivi #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Immagine non trovata: %1 (colonna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Non è un file immagine: %1 (colonna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Non è un&apos;immagine: %1 (colonna %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>Il testo del livello %1 supererebbe i %2 caratteri</translation>
+    </message>
 </context>
 <context>
     <name>ModelManager</name>
@@ -2477,6 +2576,22 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>I modelli di esempio inclusi compariranno qui quando saranno disponibili modelli pensati per le attività.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Avanzamento: ultimo modello %1 | ultima campagna %2 | esportazioni guidate %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>in attesa del tuo primo modello</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>nessuna campagna ancora avviata</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Sostituire il profilo del brand di %1 con l&apos;esempio %2? Nome dell&apos;attività, slogan, logo e colori verranno sovrascritti.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3134,14 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
         <translation>Impossibile leggere le cartelle di lavoro Excel: %1 Reinstalla Maquetra o salva la tabella come CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Il logo del brand %1 è stato saltato: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Brand: non configurato | Stile: %1</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,34 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>instale o componente de remoção de fundo (Modelos de IA mostra como)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Usa o ONNX Runtime e o modelo de segmentação %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Precisa de uma pasta de modelo local de geração de imagens em %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Pasta de modelo local de geração de imagens em %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Integrado (reamostragem Lanczos, sem modelo)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Precisa de um modelo ONNX em %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Precisa de configuração</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Não incluído</translation>
+    </message>
 </context>
 <context>
     <name>AITools</name>
@@ -189,6 +217,26 @@
     <message>
         <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
         <translation>Modelo de ampliação não encontrado. Instale-o em &quot;Modelos de IA&quot; ou coloque-o em: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Usando o modelo de segmentação carregado...</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Carregando o modelo de segmentação...</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Lendo a imagem...</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Encontrando o objeto principal...</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Salvando o recorte...</translation>
     </message>
 </context>
 <context>
@@ -2384,6 +2432,57 @@ Clique para selecionar a camada.</translation>
             <numerusform>Seções: &quot;%1&quot; desbloqueada (%n camadas).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Substituir as %1 camadas desta página pelo modelo?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>A coluna %1 não tem nome: suas células não são usadas</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>colunas da tabela: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Nenhuma coluna da tabela tem o nome %1 do design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Nenhuma coluna da tabela tem o nome %1 do padrão de nome (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>A linha tem %1 células; a tabela tem %2 colunas</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Célula vazia na coluna %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Não é uma cor: %1 (coluna %2; escreva #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Imagem não encontrada: %1 (coluna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Não é um arquivo de imagem: %1 (coluna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Não é uma imagem: %1 (coluna %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>O texto da camada %1 teria mais de %2 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>ModelManager</name>
@@ -2477,6 +2576,22 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Os modelos de exemplo incluídos aparecerão aqui quando houver modelos voltados para negócios.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Progresso: último modelo %1 | última campanha %2 | exportações guiadas %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>aguardando o seu primeiro modelo</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>nenhuma campanha lançada ainda</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Substituir o perfil da marca de %1 pelo exemplo %2? O nome da empresa, o slogan, o logotipo e as cores serão substituídos.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3134,14 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
         <translation>Não é possível ler pastas de trabalho do Excel: %1 Reinstale o Maquetra ou salve a tabela como CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>O logotipo da marca %1 foi ignorado: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marca: não configurada | Estilo: %1</translation>
     </message>
 </context>
 <context>

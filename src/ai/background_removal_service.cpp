@@ -96,10 +96,11 @@ OnnxSession& BackgroundRemovalService::session_for(const QString& model, const J
   const QFileInfo file(model);
   if (loaded_ && loaded_->path == model && loaded_->size == file.size() &&
       loaded_->modified == file.lastModified()) {
-    job_step(control, 1, kStages, QStringLiteral("Using the loaded segmentation model..."));
+    job_step(control, 1, kStages,
+             QCoreApplication::translate("AITools", "Using the loaded segmentation model..."));
     return *loaded_->session;
   }
-  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
+  job_step(control, 1, kStages, QCoreApplication::translate("AITools", "Loading the segmentation model..."));
   loaded_.reset();  // the old session's memory goes before the new one is built
   auto session = std::make_unique<OnnxSession>(model);
   loaded_ =
@@ -141,14 +142,14 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
         QCoreApplication::translate("AITools", "The background removal backend is not installed. %1")
             .arg(install_instructions(models_dir_)));
   }
-  job_step(control, 0, kStages, QStringLiteral("Reading the picture..."));
+  job_step(control, 0, kStages, QCoreApplication::translate("AITools", "Reading the picture..."));
   const QImage picture = open_image(source_image, ImageOrientation::Upright);
   const SegmentationPreprocessing rule = read_segmentation_preprocessing(model);
   const std::lock_guard lock(mutex_);
   OnnxSession& session = session_for(model, control);
-  job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
+  job_step(control, 2, kStages, QCoreApplication::translate("AITools", "Finding the subject..."));
   const QImage cut_out = cut_out_subject(session, picture, rule, control);
-  job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));
+  job_step(control, 3, kStages, QCoreApplication::translate("AITools", "Saving the cut-out..."));
   // A cut-out of a large photo is tens of megabytes of RGBA: zlib's default level would take
   // longer to write it than the model takes to find the subject.
   save_png(cut_out, output_image, PngCompression::Fast);

@@ -478,6 +478,106 @@
         <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
         <translation>Die Komponente für Video und Bildskalierung ist nicht verfügbar: %1 Installieren Sie Maquetra neu.</translation>
     </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>benötigt %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 bereit</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 braucht noch zusätzliche Komponenten</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 benötigt %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Videos aus Bildern bereit</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>Für Videos aus Bildern müssen Modell und Komponente noch eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Status: GIF bereit | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Aktueller Ordner des Bildmodells:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Aktueller Ordner des Modells für Videos aus Bildern:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Prüfung der Komponenten:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- GIF-Export: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>nicht bereit</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- MP4-Export: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modell für Videos aus Bildern: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Komponente für Videos aus Bildern: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Videoausgabe für Videos aus Bildern: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Demnächst in der Modellverwaltung:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- Modelle für Bilder aus Text</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- Modelle für Videos aus Bildern</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRAs und Adapter</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- Empfehlungen passend zu Ihrem Computer</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- Installieren, Prüfen und Entfernen</translation>
+    </message>
 </context>
 <context>
     <name>DashboardMetrics</name>

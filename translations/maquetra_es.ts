@@ -478,6 +478,106 @@
         <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
         <translation>El componente de vídeo y escalado de imágenes no está disponible: %1 Vuelve a instalar Maquetra.</translation>
     </message>
+    <message>
+        <source>ready</source>
+        <translation>listo</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>necesita %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 listo</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 necesita componentes adicionales</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 necesita %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Vídeo a partir de imágenes listo</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>El vídeo a partir de imágenes necesita configurar el modelo y el módulo</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Estado: GIF listo | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Carpeta actual del modelo de imágenes:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Carpeta actual del modelo de vídeo a partir de imágenes:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Comprobación de componentes:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Exportación GIF: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>no listo</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Exportación MP4: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modelo de vídeo a partir de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Módulo de vídeo a partir de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Escritura de vídeo a partir de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Próximamente en la gestión de modelos:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modelos de imágenes a partir de texto</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modelos de vídeo a partir de imágenes</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRA y adaptadores</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- recomendaciones según tu equipo</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- instalar, comprobar y quitar</translation>
+    </message>
 </context>
 <context>
     <name>DashboardMetrics</name>

@@ -478,6 +478,106 @@
         <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
         <translation>Le composant vidéo et de mise à l&apos;échelle des images n&apos;est pas disponible : %1 Réinstallez Maquetra.</translation>
     </message>
+    <message>
+        <source>ready</source>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>nécessite %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 prêt</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 nécessite des composants supplémentaires</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 nécessite %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Vidéo à partir d&apos;images prête</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>La vidéo à partir d&apos;images nécessite un modèle et un module à configurer</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>État : GIF prêt | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Dossier actuel du modèle d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Dossier actuel du modèle de vidéo à partir d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Vérification des composants :</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Export GIF : %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>pas prêt</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Export MP4 : %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modèle de vidéo à partir d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvé</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Module de vidéo à partir d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Écriture vidéo à partir d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Bientôt dans la gestion des modèles :</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modèles d&apos;images à partir de texte</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modèles de vidéo à partir d&apos;images</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRA et adaptateurs</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- recommandations adaptées à votre ordinateur</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- installation, vérification et suppression</translation>
+    </message>
 </context>
 <context>
     <name>DashboardMetrics</name>

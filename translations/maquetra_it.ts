@@ -478,6 +478,106 @@
         <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
         <translation>Il componente video e di ridimensionamento delle immagini non è disponibile: %1 Reinstalla Maquetra.</translation>
     </message>
+    <message>
+        <source>ready</source>
+        <translation>pronto</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>richiede %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 pronto</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 richiede componenti aggiuntivi</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 richiede %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Video da immagini pronto</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>Il video da immagini richiede la configurazione di modello e modulo</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Stato: GIF pronto | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Cartella attuale del modello di immagini:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Cartella attuale del modello video da immagini:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Verifica dei componenti:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Esportazione GIF: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>non pronto</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Esportazione MP4: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modello video da immagini: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trovato</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Modulo video da immagini: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Scrittura video da immagini: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Presto nella gestione dei modelli:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modelli di immagini da testo</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modelli video da immagini</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRA e adattatori</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- consigli adatti al tuo computer</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- installazione, verifica e rimozione</translation>
+    </message>
 </context>
 <context>
     <name>DashboardMetrics</name>

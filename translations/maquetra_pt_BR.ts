@@ -478,6 +478,106 @@
         <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
         <translation>O componente de vídeo e redimensionamento de imagens não está disponível: %1 Reinstale o Maquetra.</translation>
     </message>
+    <message>
+        <source>ready</source>
+        <translation>pronto</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>precisa de %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 pronto</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 precisa de componentes adicionais</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 precisa de %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Vídeo a partir de imagens pronto</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>O vídeo a partir de imagens precisa configurar o modelo e o módulo</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Status: GIF pronto | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Pasta atual do modelo de imagens:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Pasta atual do modelo de vídeo a partir de imagens:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Verificação dos componentes:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Exportação GIF: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>não pronto</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Exportação MP4: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modelo de vídeo a partir de imagens: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Módulo de vídeo a partir de imagens: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Gravação de vídeo a partir de imagens: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Em breve na gestão de modelos:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modelos de imagens a partir de texto</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modelos de vídeo a partir de imagens</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRAs e adaptadores</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- recomendações de acordo com o seu computador</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- instalar, verificar e remover</translation>
+    </message>
 </context>
 <context>
     <name>DashboardMetrics</name>

@@ -401,6 +401,43 @@
     </message>
 </context>
 <context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Stil: %1 | Tonalität: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Primär %1 | Sekundär %2 | Akzent %3
+Empfohlene Gestaltung für %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>In „%1“ geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>„%1“ passte nicht in den Rahmen, daher wurde eine kürzere Fassung eingesetzt.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Auf %1 px statt %2 px gesetzt, damit es in den Rahmen passt.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Wählen Sie eine Textebene, um den Vorschlag dort einzusetzen.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Kein Vorschlag passt ab %2 px in „%1“, daher wurde nichts eingesetzt. Vergrößern Sie den Rahmen oder kürzen Sie den Text selbst.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Vorschläge:</translation>
+    </message>
+</context>
+<context>
     <name>CreatorStudio</name>
     <message>
         <source>A clip of %1 seconds at %2 frames per second is not usable.</source>

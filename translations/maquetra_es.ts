@@ -401,6 +401,43 @@
     </message>
 </context>
 <context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Estilo: %1 | Tono: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Principal %1 | Secundario %2 | Acento %3
+Tratamiento recomendado para %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Escrito en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>«%1» no cabía en el cuadro, así que se escribió una versión más corta.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Ajustado a %1 px en lugar de %2 px para que quepa en el cuadro.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Selecciona una capa de texto para escribir la sugerencia en ella.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Ninguna sugerencia cabe en «%1» a %2 px o más, así que no se escribió nada. Agranda el cuadro o acorta el texto a mano.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
     <name>CreatorStudio</name>
     <message>
         <source>A clip of %1 seconds at %2 frames per second is not usable.</source>

@@ -401,6 +401,43 @@
     </message>
 </context>
 <context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Style : %1 | Ton : %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Principale %1 | Secondaire %2 | Accent %3
+Traitement conseillé pour %4 : %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Écrit dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>« %1 » ne tenait pas dans le cadre : une version plus courte a été écrite.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Réglé à %1 px au lieu de %2 px pour tenir dans le cadre.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Sélectionnez un calque de texte pour y écrire la suggestion.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Aucune suggestion ne tient dans « %1 » à %2 px ou plus : rien n&apos;a été écrit. Agrandissez le cadre ou raccourcissez le texte vous-même.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Suggestions :</translation>
+    </message>
+</context>
+<context>
     <name>CreatorStudio</name>
     <message>
         <source>A clip of %1 seconds at %2 frames per second is not usable.</source>

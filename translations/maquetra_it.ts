@@ -401,6 +401,43 @@
     </message>
 </context>
 <context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Stile: %1 | Tono: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Primario %1 | Secondario %2 | Accento %3
+Trattamento consigliato per %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Scritto in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>“%1” non entrava nel riquadro, quindi è stata scritta una versione più breve.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Impostato a %1 px invece di %2 px per entrare nel riquadro.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Seleziona un livello di testo per scriverci il suggerimento.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Nessun suggerimento entra in “%1” a %2 px o più, quindi non è stato scritto nulla. Ingrandisci il riquadro o accorcia il testo a mano.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+</context>
+<context>
     <name>CreatorStudio</name>
     <message>
         <source>A clip of %1 seconds at %2 frames per second is not usable.</source>

@@ -401,6 +401,43 @@
     </message>
 </context>
 <context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Estilo: %1 | Tom: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Principal %1 | Secundária %2 | Destaque %3
+Tratamento recomendado para %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Escrito em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>“%1” não coube na caixa, então foi escrita uma versão mais curta.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Ajustado para %1 px em vez de %2 px para caber na caixa.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Selecione uma camada de texto para escrever a sugestão nela.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Nenhuma sugestão cabe em “%1” com %2 px ou mais, então nada foi escrito. Aumente a caixa ou encurte o texto manualmente.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+</context>
+<context>
     <name>CreatorStudio</name>
     <message>
         <source>A clip of %1 seconds at %2 frames per second is not usable.</source>

@@ -3280,6 +3280,10 @@ Klicken, um die Ebene auszuwählen.</translation>
         <source>Brand setup: not configured | Style: %1</source>
         <translation>Marke: nicht eingerichtet | Stil: %1</translation>
     </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>Das Symbolverzeichnis %1 enthält keine Symbole.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

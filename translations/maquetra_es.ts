@@ -3280,6 +3280,10 @@ Haz clic para seleccionar la capa.</translation>
         <source>Brand setup: not configured | Style: %1</source>
         <translation>Marca: sin configurar | Estilo: %1</translation>
     </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>El índice de iconos %1 no contiene ningún icono.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

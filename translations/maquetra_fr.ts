@@ -3280,6 +3280,10 @@ Cliquez pour sélectionner le calque.</translation>
         <source>Brand setup: not configured | Style: %1</source>
         <translation>Marque : non configurée | Style : %1</translation>
     </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>L&apos;index d&apos;icônes %1 ne contient aucune icône.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

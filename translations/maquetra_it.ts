@@ -3280,6 +3280,10 @@ Fai clic per selezionare il livello.</translation>
         <source>Brand setup: not configured | Style: %1</source>
         <translation>Brand: non configurato | Stile: %1</translation>
     </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>L&apos;indice delle icone %1 non contiene alcuna icona.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

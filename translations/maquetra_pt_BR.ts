@@ -3280,6 +3280,10 @@ Clique para selecionar a camada.</translation>
         <source>Brand setup: not configured | Style: %1</source>
         <translation>Marca: não configurada | Estilo: %1</translation>
     </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>O índice de ícones %1 não contém nenhum ícone.</translation>
+    </message>
 </context>
 <context>
     <name>Storage</name>

@@ -4566,6 +4566,18 @@ Sobald das Modell installiert ist, w√§hlen Sie eine Szene aus und klicken auf ‚Ä
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>Die Symbolsammlung ist nicht installiert, daher gibt es nur Formen und Verzierungen.</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Verzierungen</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>

@@ -4566,6 +4566,18 @@ Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoc
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>El conjunto de iconos no está instalado, así que solo se ofrecen formas y adornos.</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Decoraciones</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>

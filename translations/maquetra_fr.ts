@@ -4566,6 +4566,18 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>La collection d&apos;icônes n&apos;est pas installée : seules les formes et les ornements sont proposés.</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Décorations</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>

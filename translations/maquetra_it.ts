@@ -4566,6 +4566,18 @@ Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Cr
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>La raccolta di icone non è installata, quindi sono disponibili solo forme e decorazioni.</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Decorazioni</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>

@@ -4566,6 +4566,18 @@ Depois que o modelo estiver instalado, selecione uma cena e clique em Criar vide
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>O conjunto de ícones não está instalado, então só são oferecidas formas e enfeites.</translation>
     </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Decorações</translation>
+    </message>
 </context>
 <context>
     <name>maquetra::ExportDialog</name>

@@ -55,6 +55,189 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>installieren Sie die Komponente zur Hintergrundentfernung (die Modellverwaltung zeigt, wie)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Verwendet ONNX Runtime und das Segmentierungsmodell %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Benötigt einen lokalen Modellordner für die Bilderzeugung unter %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Lokaler Modellordner für die Bilderzeugung unter %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Eingebaut (Lanczos-Skalierung, kein Modell nötig)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Benötigt ein ONNX-Modell unter %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Muss eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Nicht enthalten</translation>
+    </message>
+</context>
+<context>
+    <name>AITools</name>
+    <message>
+        <source>The background-removal model did not return a mask.</source>
+        <translation>Das Modell zum Freistellen hat keine Maske geliefert.</translation>
+    </message>
+    <message>
+        <source>The background-removal model returned a truncated mask.</source>
+        <translation>Das Modell zum Freistellen hat eine unvollständige Maske geliefert.</translation>
+    </message>
+    <message>
+        <source>The background removal backend is not installed. %1</source>
+        <translation>Die Funktion zum Freistellen ist nicht installiert. %1</translation>
+    </message>
+    <message>
+        <source>The background-removal model does not take a 1 x 3 x H x W picture.</source>
+        <translation>Das Modell zum Freistellen nimmt kein Bild im Format 1 x 3 x H x B an.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>Nicht genug Arbeitsspeicher für ein Bild mit %1 x %2 Pixeln.</translation>
+    </message>
+    <message>
+        <source>The %1 weights are not installed; expected at %2</source>
+        <translation>Die Modelldaten %1 sind nicht installiert; erwartet unter %2</translation>
+    </message>
+    <message>
+        <source>Unknown background-removal weights: %1</source>
+        <translation>Unbekannte Modelldaten zum Freistellen: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>%1 konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Local image generation is not set up. Install a model folder for the local diffusion pipeline through the Model Manager to generate backdrops offline.</source>
+        <translation>Die lokale Bilderzeugung ist noch nicht eingerichtet. Installieren Sie über die Modellverwaltung einen Modellordner für die lokale Bilderzeugung, um Hintergründe offline zu erstellen.</translation>
+    </message>
+    <message>
+        <source>Cannot save pictures in the format &quot;.%1&quot;: %2</source>
+        <translation>Bilder können nicht im Format „.%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot resize an empty picture or to an empty size.</source>
+        <translation>Ein leeres Bild oder eine Größe von null lässt sich nicht skalieren.</translation>
+    </message>
+    <message>
+        <source>The model returned a tensor of shape %1; expected 1 x 3 x height x width.</source>
+        <translation>Das Modell hat Daten der Form %1 geliefert; erwartet wurde 1 x 3 x Höhe x Breite.</translation>
+    </message>
+    <message>
+        <source>Unknown model id: %1</source>
+        <translation>Unbekanntes Modell: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file model.</source>
+        <translation>%1 ist kein Modell aus einer einzelnen Datei.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Dieser Eintrag wird nicht aus einem Ordner installiert.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Dieser Eintrag wird nicht aus einer Datei installiert.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Ordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Choose a model folder outside %1 and not containing it.</source>
+        <translation>Wählen Sie einen Modellordner außerhalb von %1, der diesen Ordner nicht enthält.</translation>
+    </message>
+    <message>
+        <source>The model %1 has no input or no output.</source>
+        <translation>Dem Modell %1 fehlt ein Eingang oder ein Ausgang.</translation>
+    </message>
+    <message>
+        <source>The model %1 could not be loaded: %2</source>
+        <translation>Das Modell %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The model&apos;s input is not a tensor: %1</source>
+        <translation>Der Eingang des Modells hat kein gültiges Datenformat: %1</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output is not a tensor.</source>
+        <translation>Der erste Ausgang des Modells hat kein gültiges Datenformat.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output does not hold float32 values.</source>
+        <translation>Der erste Ausgang des Modells enthält keine float32-Werte.</translation>
+    </message>
+    <message>
+        <source>The model could not process the picture: %1</source>
+        <translation>Das Modell konnte das Bild nicht verarbeiten: %1</translation>
+    </message>
+    <message>
+        <source>The preprocessing file %1 of the background-removal model is not valid: %2</source>
+        <translation>Die Vorverarbeitungsdatei %1 des Modells zum Freistellen ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>Local image generation model not found. Install a diffusion model folder at: %1</source>
+        <translation>Kein Modell für die lokale Bilderzeugung gefunden. Installieren Sie einen Modellordner unter: %1</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline could not be loaded.</source>
+        <translation>Die Bilderzeugung konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Enter a prompt before running Generate Image.</source>
+        <translation>Geben Sie eine Bildbeschreibung ein, bevor Sie „Bild erzeugen“ starten.</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline returned no picture.</source>
+        <translation>Die Bilderzeugung hat kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
+        <translation>Kein Modell zum Hochskalieren gefunden. Installieren Sie es über die Modellverwaltung oder legen Sie es hier ab: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Geladenes Segmentierungsmodell wird verwendet …</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Segmentierungsmodell wird geladen …</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Bild wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Motiv wird erkannt …</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Freisteller wird gespeichert …</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -215,6 +398,222 @@
     <message>
         <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
         <translation>Ihr Marken-Setup ist noch unvollständig für souveräne Markeninhalte.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Stil: %1 | Tonalität: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Primär %1 | Sekundär %2 | Akzent %3
+Empfohlene Gestaltung für %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>In „%1“ geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>„%1“ passte nicht in den Rahmen, daher wurde eine kürzere Fassung eingesetzt.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Auf %1 px statt %2 px gesetzt, damit es in den Rahmen passt.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Wählen Sie eine Textebene, um den Vorschlag dort einzusetzen.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Kein Vorschlag passt ab %2 px in „%1“, daher wurde nichts eingesetzt. Vergrößern Sie den Rahmen oder kürzen Sie den Text selbst.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Vorschläge:</translation>
+    </message>
+</context>
+<context>
+    <name>CreatorStudio</name>
+    <message>
+        <source>A clip of %1 seconds at %2 frames per second is not usable.</source>
+        <translation>Ein Clip von %1 Sekunden mit %2 Bildern pro Sekunde ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Local image-to-video model not found. Install a local model folder at: %1</source>
+        <translation>Kein Modell für Videos aus Bildern gefunden. Installieren Sie einen Modellordner unter: %1</translation>
+    </message>
+    <message>
+        <source>The local image-to-video backend could not load the model.</source>
+        <translation>Das Modell für Videos aus Bildern konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The local image-to-video pipeline returned no frames.</source>
+        <translation>Die Videoerzeugung aus Bildern hat keine Einzelbilder geliefert.</translation>
+    </message>
+    <message>
+        <source>Unsupported video format: %1</source>
+        <translation>Nicht unterstütztes Videoformat: %1</translation>
+    </message>
+    <message>
+        <source>Add at least one generated image before exporting a video.</source>
+        <translation>Fügen Sie mindestens ein erzeugtes Bild hinzu, bevor Sie ein Video exportieren.</translation>
+    </message>
+    <message>
+        <source>No generated image files were found for export.</source>
+        <translation>Für den Export wurden keine erzeugten Bilddateien gefunden.</translation>
+    </message>
+    <message>
+        <source>A slideshow time of %1 seconds is not usable.</source>
+        <translation>Eine Diashow-Dauer von %1 Sekunden ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>Cannot scale the image %1 (%2 x %3) to the slideshow&apos;s %4 x %5</source>
+        <translation>Das Bild %1 (%2 x %3) lässt sich nicht auf die Diashow-Größe %4 x %5 skalieren</translation>
+    </message>
+    <message>
+        <source>Unknown slideshow size: %1</source>
+        <translation>Unbekannte Diashow-Größe: %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture fit: %1</source>
+        <translation>Unbekannte Bildanpassung: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the image %1: %2</source>
+        <translation>Das Bild %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The %1 encoder is not available.</source>
+        <translation>Der Encoder %1 ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The %1 file writer is not available.</source>
+        <translation>Das Dateiformat %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not write the video file %1 (%2): %3</source>
+        <translation>Die Videodatei %1 (%2) konnte nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>Could not convert a frame for %1</source>
+        <translation>Ein Einzelbild für %1 konnte nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>Cannot resize a %1 x %2 picture to %3 x %4.</source>
+        <translation>Ein Bild mit %1 x %2 lässt sich nicht auf %3 x %4 skalieren.</translation>
+    </message>
+    <message>
+        <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
+        <translation>Die Komponente für Video und Bildskalierung ist nicht verfügbar: %1 Installieren Sie Maquetra neu.</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>benötigt %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 bereit</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 braucht noch zusätzliche Komponenten</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 benötigt %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Videos aus Bildern bereit</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>Für Videos aus Bildern müssen Modell und Komponente noch eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Status: GIF bereit | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Aktueller Ordner des Bildmodells:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Aktueller Ordner des Modells für Videos aus Bildern:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Prüfung der Komponenten:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- GIF-Export: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>nicht bereit</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- MP4-Export: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modell für Videos aus Bildern: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Komponente für Videos aus Bildern: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Videoausgabe für Videos aus Bildern: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Demnächst in der Modellverwaltung:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- Modelle für Bilder aus Text</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- Modelle für Videos aus Bildern</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRAs und Adapter</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- Empfehlungen passend zu Ihrem Computer</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- Installieren, Prüfen und Entfernen</translation>
     </message>
 </context>
 <context>
@@ -401,6 +800,107 @@ Trend: %2</numerusform>
     <message>
         <source>Brand completeness: %1%</source>
         <translation>Markenprofil vollständig: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>%n-mal verwendet</numerusform>
+            <numerusform>%n-mal verwendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>%n-mal exportiert</numerusform>
+            <numerusform>%n-mal exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Für diese Branche ist noch kein Kampagnenpaket abgestimmt. Öffnen Sie „Kampagnenpakete“ und passen Sie eines an Ihren Start an.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Fügen Sie Vorlagen hinzu oder markieren Sie sie als „Markenfertig“, um mit einem Klick im eigenen Markenlook zu starten.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>Empfehlungen erscheinen, sobald Vorlagen für Ihre Marke verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Umwandlungsrate %1 %</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Bereiche: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Passt zu: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Ziele: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Hier erscheinen passende Vorlagen, sobald sie Ihren Geschäftszielen zugeordnet sind.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1 % Umwandlungsrate</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Neu passend zu Ihren Zielen</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Hier erscheinen Vorlagen, die besonders oft bis zum Export kommen.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Gestartet %1
+Exportiert %2
+Umwandlungsrate %3 %</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>Empfehlungen nach Bereichen erscheinen, sobald Vorlagen verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Schwerpunkt: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Vorlage: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Fügen Sie Vorlagen mit Bereichen hinzu, um Empfehlungen nach Bereichen zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>Der Schwerpunkt richtet sich nach Vorlagen mit viel „%1“ und Ihren letzten Starts.</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1853,130 @@ Klicken, um die Ebene auszuwählen.</translation>
             <numerusform>Der Kampagnenexport erstellt %n Formate zur Prüfung.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Add at least one layer before exporting.</source>
+        <translation>Fügen Sie vor dem Export mindestens eine Ebene hinzu.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder brand text in &apos;%1&apos;.</source>
+        <translation>Ersetzen Sie den Platzhalter-Markentext in „%1“.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder text in &apos;%1&apos; before publishing.</source>
+        <translation>Ersetzen Sie vor dem Veröffentlichen den Platzhaltertext in „%1“.</translation>
+    </message>
+    <message>
+        <source>Swap the placeholder logo in &apos;%1&apos;.</source>
+        <translation>Tauschen Sie das Platzhalter-Logo in „%1“ aus.</translation>
+    </message>
+    <message>
+        <source>Replace the placeholder image in &apos;%1&apos;.</source>
+        <translation>Ersetzen Sie das Platzhalterbild in „%1“.</translation>
+    </message>
+    <message>
+        <source>Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.</source>
+        <translation>Vervollständigen Sie Ihr Markenprofil, damit Logo, Markentexte und Farben feststehen.</translation>
+    </message>
+    <message>
+        <source>Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.</source>
+        <translation>Ihre Marke ist erst teilweise eingerichtet; Logos, Slogans oder Akzentfarben können daher uneinheitlich wirken.</translation>
+    </message>
+    <message>
+        <source>Business name is missing from the Brand Profile.</source>
+        <translation>Im Markenprofil fehlt der Firmenname.</translation>
+    </message>
+    <message>
+        <source>No picture can be loaded for &apos;%1&apos;: %2.</source>
+        <translation>Für „%1“ lässt sich kein Bild laden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture of &apos;%1&apos; is damaged: only part of %2 can be read.</source>
+        <translation>Das Bild von „%1“ ist beschädigt: %2 lässt sich nur teilweise lesen.</translation>
+    </message>
+    <message>
+        <source>This export looks ready for review.</source>
+        <translation>Dieser Export ist bereit zur Prüfung.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too long to lay out at its size: only its first %2 of %3 characters are drawn.</source>
+        <translation>„%1“ ist für seine Größe zu lang: Nur die ersten %2 von %3 Zeichen werden dargestellt.</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; exports use &apos;%2&apos;</source>
+        <translation>Die Schrift „%1“ ist nicht installiert; Exporte verwenden „%2“</translation>
+    </message>
+    <message>
+        <source>Transparent background only applies to PNG exports.</source>
+        <translation>Ein transparenter Hintergrund gilt nur für PNG-Exporte.</translation>
+    </message>
+    <message>
+        <source>Single export mode only covers one size. Use a campaign pack when you need a full channel set.</source>
+        <translation>Ein Einzelexport deckt nur ein Format ab. Nutzen Sie ein Kampagnenpaket, wenn Sie alle Kanäle bedienen möchten.</translation>
+    </message>
+    <message>
+        <source>Single export will create one review-ready file.</source>
+        <translation>Der Einzelexport erstellt eine prüfbereite Datei.</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Show the layer</source>
+        <translation>Ebene zeigen</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Markenelemente übernehmen</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Markeneinstellungen prüfen</translation>
+    </message>
+    <message>
+        <source>1 size written to %1</source>
+        <translation>1 Format gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>%1 sizes written to %2</source>
+        <translation>%1 Formate gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <translation>%1 Dateien gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>Your export is ready for review.</source>
+        <translation>Ihr Export ist bereit zur Prüfung.</translation>
+    </message>
+    <message>
+        <source>Readiness summary:</source>
+        <translation>Zusammenfassung:</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Next steps:</source>
+        <translation>Nächste Schritte:</translation>
+    </message>
+    <message>
+        <source>1. Review the exported file or folder</source>
+        <translation>1. Exportierte Datei oder Ordner prüfen</translation>
+    </message>
+    <message>
+        <source>2. Duplicate or resize the design for another channel</source>
+        <translation>2. Design für einen weiteren Kanal duplizieren oder anpassen</translation>
+    </message>
+    <message>
+        <source>3. Use First Export Pack when you want a full multi-format set</source>
+        <translation>3. Mit „Erstes Exportpaket“ erhalten Sie alle Formate auf einmal</translation>
+    </message>
 </context>
 <context>
     <name>ExportReview</name>
@@ -1432,6 +2056,125 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>Exports</name>
+    <message>
+        <source>Page %1 does not exist: the design has %2 page(s)</source>
+        <translation>Seite %1 gibt es nicht: Das Design hat %2 Seite(n)</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: use png, jpg, pdf, print-pdf or project</source>
+        <translation>Unbekanntes Format „%1“: Verwenden Sie png, jpg, pdf, print-pdf oder project</translation>
+    </message>
+    <message>
+        <source>CMYK needs the output profile %1: %2</source>
+        <translation>Für CMYK wird das Ausgabeprofil %1 benötigt: %2</translation>
+    </message>
+    <message>
+        <source>CMYK cannot use the output profile %1: %2</source>
+        <translation>Das Ausgabeprofil %1 ist für CMYK nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file</source>
+        <translation>Nach der CMYK-Umwandlung enthält die Datei noch RGB-Farben (%1); sie kann daher keine PDF/X-4-Druckdatei sein</translation>
+    </message>
+    <message>
+        <source>Canvas size is too large to export (%1 x %2); the limit is %3 units a side</source>
+        <translation>Die Arbeitsfläche ist zu groß für den Export (%1 x %2); höchstens %3 Einheiten pro Seite</translation>
+    </message>
+    <message>
+        <source>No pages selected for export</source>
+        <translation>Keine Seiten für den Export ausgewählt</translation>
+    </message>
+    <message>
+        <source>Page index %1 is out of range: the project has %2 page(s)</source>
+        <translation>Seite %1 liegt außerhalb des Projekts: Es hat %2 Seite(n)</translation>
+    </message>
+    <message>
+        <source>Print PDFs cannot be finished: %1 Reinstall Maquetra.</source>
+        <translation>Druck-PDFs können nicht fertiggestellt werden: %1 Installieren Sie Maquetra neu.</translation>
+    </message>
+    <message>
+        <source>Page size must be positive (%1 x %2 mm)</source>
+        <translation>Das Seitenformat muss größer als null sein (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Not enough memory to compress the image</source>
+        <translation>Nicht genug Arbeitsspeicher, um das Bild zu komprimieren</translation>
+    </message>
+    <message>
+        <source>Could not compress the image</source>
+        <translation>Das Bild konnte nicht komprimiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot write an empty image</source>
+        <translation>Ein leeres Bild kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Bleed must be 0 mm or more</source>
+        <translation>Der Beschnitt muss mindestens 0 mm betragen</translation>
+    </message>
+    <message>
+        <source>Resolution must be positive</source>
+        <translation>Die Auflösung muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>At least one page is required to export a PDF</source>
+        <translation>Für den PDF-Export ist mindestens eine Seite nötig</translation>
+    </message>
+    <message>
+        <source>Every page needs a scene</source>
+        <translation>Jede Seite braucht einen Inhalt</translation>
+    </message>
+    <message>
+        <source>The output profile is not a CMYK profile</source>
+        <translation>Das Ausgabeprofil ist kein CMYK-Profil</translation>
+    </message>
+    <message>
+        <source>The output profile cannot convert colours to CMYK</source>
+        <translation>Das Ausgabeprofil kann Farben nicht in CMYK umwandeln</translation>
+    </message>
+    <message>
+        <source>Could not read the PDF %1: %2</source>
+        <translation>Das PDF %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The PDF has %1 page(s), not %2</source>
+        <translation>Das PDF hat %1 Seite(n), nicht %2</translation>
+    </message>
+    <message>
+        <source>Could not read the pictures of %1: %2</source>
+        <translation>Die Bilder in %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>A picture of %1 went missing</source>
+        <translation>Ein Bild in %1 fehlt</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 to CMYK: %2</source>
+        <translation>%1 konnte nicht in CMYK umgewandelt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read the colours of %1: %2</source>
+        <translation>Die Farben in %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not code a CMYK photo: it has no pixels</source>
+        <translation>Ein CMYK-Foto konnte nicht gespeichert werden: Es hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>Canvas size must be positive</source>
+        <translation>Die Arbeitsfläche muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>Not enough memory for an image of %1 x %2 pixels</source>
+        <translation>Nicht genug Arbeitsspeicher für ein Bild mit %1 x %2 Pixeln</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteTemplatesSection</name>
     <message>
         <source>Run Campaign</source>
@@ -1467,6 +2210,291 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>Sample Projects</source>
         <translation>Beispielprojekte</translation>
+    </message>
+</context>
+<context>
+    <name>Importers</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>%1 konnte nicht gelesen werden: Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1; the limit is %2 MB)</source>
+        <translation>Die Datei ist zu groß (%1; höchstens %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is not a compound document</source>
+        <translation>%1 ist kein Verbunddokument</translation>
+    </message>
+    <message>
+        <source>unsupported sector size %1</source>
+        <translation>nicht unterstützte Sektorgröße %1</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the file</source>
+        <translation>Sektor %1 liegt außerhalb der Datei</translation>
+    </message>
+    <message>
+        <source>DIFAT chain does not terminate</source>
+        <translation>die DIFAT-Kette endet nicht</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: DIFAT sector %2 ends early</source>
+        <translation>%1 ist unvollständig: DIFAT-Sektor %2 endet zu früh</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: FAT sector %2 ends early</source>
+        <translation>%1 ist unvollständig: FAT-Sektor %2 endet zu früh</translation>
+    </message>
+    <message>
+        <source>sector chain loops</source>
+        <translation>die Sektorkette läuft im Kreis</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the allocation table</source>
+        <translation>Sektor %1 liegt außerhalb der Belegungstabelle</translation>
+    </message>
+    <message>
+        <source>sector chain does not terminate</source>
+        <translation>die Sektorkette endet nicht</translation>
+    </message>
+    <message>
+        <source>compound document has no directory</source>
+        <translation>das Verbunddokument hat kein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>no such stream: %1</source>
+        <translation>Datenstrom nicht vorhanden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder</source>
+        <translation>%1 ist weder eine Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new folder</source>
+        <translation>%1 gibt es bereits; wählen Sie einen neuen Ordner</translation>
+    </message>
+    <message>
+        <source>Could not create a folder in %1: %2</source>
+        <translation>In %1 konnte kein Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Publisher file (no compound document header).</source>
+        <translation>%1 ist keine Publisher-Datei (kein Verbunddokument-Kopf).</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) is damaged and could not be opened</source>
+        <translation>Bild %1 (%2) ist beschädigt und ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>%1 more picture(s) were left out: together with the others they take more than twice the size of the file, which only damaged data does</source>
+        <translation>%1 weitere Bild(er) wurden ausgelassen: Zusammen mit den anderen wären sie mehr als doppelt so groß wie die Datei – das kommt nur bei beschädigten Daten vor</translation>
+    </message>
+    <message>
+        <source>%1 picture(s) are Windows metafiles (EMF/WMF), which cannot be converted</source>
+        <translation>%1 Bild(er) sind Windows-Metadateien (EMF/WMF), die sich nicht umwandeln lassen</translation>
+    </message>
+    <message>
+        <source>Part of the file could not be read (%1: %2); whatever it holds is missing</source>
+        <translation>Ein Teil der Datei ließ sich nicht lesen (%1: %2); sein Inhalt fehlt</translation>
+    </message>
+    <message>
+        <source>The text part of the file is damaged (it does not begin as a text stream should), so no text could be recovered</source>
+        <translation>Der Textteil der Datei ist beschädigt (er beginnt nicht wie ein Textteil), daher ließ sich kein Text retten</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but none could be found; they are damaged or missing</source>
+        <translation>Die Datei nennt %1 Bild(er), aber keines wurde gefunden; sie sind beschädigt oder fehlen</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but only %2 could be found; the others are damaged or missing</source>
+        <translation>Die Datei nennt %1 Bild(er), aber nur %2 wurden gefunden; die übrigen sind beschädigt oder fehlen</translation>
+    </message>
+    <message>
+        <source>Original positions, sizes and colours - text arrives stacked in reading order, ready to move</source>
+        <translation>Ursprüngliche Positionen, Größen und Farben – der Text kommt in Lesereihenfolge untereinander an und lässt sich frei verschieben</translation>
+    </message>
+    <message>
+        <source>Tables, WordArt and mail-merge fields</source>
+        <translation>Tabellen, WordArt und Seriendruckfelder</translation>
+    </message>
+    <message>
+        <source>Page breaks - this file keeps its page layout in a part of the format that cannot be read, so everything arrives on one page in reading order</source>
+        <translation>Seitenumbrüche – diese Datei speichert ihr Seitenlayout in einem Teil des Formats, der sich nicht lesen lässt; daher kommt alles auf einer Seite in Lesereihenfolge an</translation>
+    </message>
+    <message>
+        <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
+        <translation>%1 Zeichenformen (Kästen, Linien und Rahmen) wurden erkannt, aber nicht nachgebildet</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 ist ein Verbunddokument ohne Publisher-Inhalt. Vielleicht ist es eine Word- oder Excel-Datei mit falscher Endung.</translation>
+    </message>
+    <message>
+        <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
+        <translation>Es wurden weder Text noch Bilder gefunden. Die Datei ist vielleicht leer oder stammt aus einer Publisher-Version, die hier nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is damaged or missing from the file</source>
+        <translation>Bild %1 ist beschädigt oder fehlt in der Datei</translation>
+    </message>
+    <message>
+        <source>Picture %1 was left out: together with the others it takes more than twice the size of the file, which only damaged data does</source>
+        <translation>Bild %1 wurde ausgelassen: Zusammen mit den anderen wäre es mehr als doppelt so groß wie die Datei – das kommt nur bei beschädigten Daten vor</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) could not be converted</source>
+        <translation>Bild %1 (%2) ließ sich nicht umwandeln</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) was converted to a 300 ppi PNG without what these records draw: %3</source>
+        <translation>Bild %1 (%2) wurde als PNG mit 300 ppi übernommen, ohne das, was diese Einträge zeichnen: %3</translation>
+    </message>
+    <message>
+        <source>%1 linked text frame(s) whose chain does not lead to them from a first frame</source>
+        <translation>%1 verknüpfte(r) Textrahmen, zu dem/denen keine Kette von einem ersten Rahmen führt</translation>
+    </message>
+    <message>
+        <source>Text flow between linked frames and columns - each of the %1 stories shown in several was split where its frames were full; edits no longer flow on to the next one</source>
+        <translation>Textfluss zwischen verknüpften Rahmen und Spalten – jeder der %1 Texte, die über mehrere Rahmen laufen, wurde dort geteilt, wo ein Rahmen voll war; Änderungen fließen nicht mehr in den nächsten weiter</translation>
+    </message>
+    <message>
+        <source>%1 WordArt object(s) whose text this file keeps where it cannot be read</source>
+        <translation>%1 WordArt-Objekt(e), deren Text diese Datei an einer unlesbaren Stelle speichert</translation>
+    </message>
+    <message>
+        <source>%1 stories that no frame on a page shows</source>
+        <translation>%1 Texte, die kein Rahmen auf einer Seite zeigt</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) of kinds this importer does not draw arrive as boxes</source>
+        <translation>%1 Zeichenform(en) einer hier nicht unterstützten Art kommen als Kästen an</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) whose fill and line this file keeps where they cannot be read</source>
+        <translation>%1 Zeichenform(en), deren Füllung und Linie diese Datei an einer unlesbaren Stelle speichert</translation>
+    </message>
+    <message>
+        <source>Border art of %1 frame(s) - drawn as a plain border in the art&apos;s colour</source>
+        <translation>Zierrahmen von %1 Rahmen – als einfacher Rahmen in der Farbe des Musters gezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 picture frame(s) whose picture this file keeps where it cannot be read</source>
+        <translation>%1 Bildrahmen, deren Bild diese Datei an einer unlesbaren Stelle speichert</translation>
+    </message>
+    <message>
+        <source>The file states %1 pages; only the first %2 were created</source>
+        <translation>Die Datei gibt %1 Seiten an; nur die ersten %2 wurden angelegt</translation>
+    </message>
+    <message>
+        <source>%1 stored picture(s) that no frame on a page shows</source>
+        <translation>%1 gespeicherte(s) Bild(er), das/die kein Rahmen auf einer Seite zeigt</translation>
+    </message>
+    <message>
+        <source>Pages: %1</source>
+        <translation>Seiten: %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1 (the file does not record a page count)</source>
+        <translation>Seiten: %1 (die Datei nennt keine Seitenzahl)</translation>
+    </message>
+    <message>
+        <source>Text blocks: %1 (%2 characters)</source>
+        <translation>Textblöcke: %1 (%2 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Pictures recovered: %1</source>
+        <translation>Gerettete Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be converted: %1</source>
+        <translation>Nicht umwandelbare Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Drawing shapes in the original: %1</source>
+        <translation>Zeichenformen im Original: %1</translation>
+    </message>
+    <message>
+        <source>Placed at their positions: %1 frame(s) and %2 shape(s)</source>
+        <translation>An ihrer Position platziert: %1 Rahmen und %2 Form(en)</translation>
+    </message>
+    <message>
+        <source>Fonts used: %1</source>
+        <translation>Verwendete Schriften: %1</translation>
+    </message>
+    <message>
+        <source> (+%1 more)</source>
+        <translation> (+%1 weitere)</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>Nicht übernommen:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Hinweise:</translation>
+    </message>
+    <message>
+        <source>Pages, positions and text styles were carried across; check fonts you do not have installed.</source>
+        <translation>Seiten, Positionen und Textstile wurden übernommen; prüfen Sie Schriften, die Sie nicht installiert haben.</translation>
+    </message>
+    <message>
+        <source>Your text and pictures are now editable layers. Positions were not carried across, so move things where you want them and save.</source>
+        <translation>Ihre Texte und Bilder sind jetzt bearbeitbare Ebenen. Die Positionen wurden nicht übernommen – schieben Sie alles an seinen Platz und speichern Sie.</translation>
+    </message>
+</context>
+<context>
+    <name>JobQueue</name>
+    <message>
+        <source>queued</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Not enough memory to finish this job.</source>
+        <translation>Nicht genug Arbeitsspeicher, um diese Aufgabe abzuschließen.</translation>
+    </message>
+    <message>
+        <source>The job failed with an unexpected error.</source>
+        <translation>Die Aufgabe ist mit einem unerwarteten Fehler abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +2569,84 @@ Klicken, um die Ebene auszuwählen.</translation>
             <numerusform>Abschnitte: „%1“ entsperrt (%n Ebenen).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Die %1 Ebenen dieser Seite durch die Vorlage ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>Spalte %1 hat keinen Namen: Ihre Zellen werden nicht verwendet</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>Spalten der Tabelle: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Keine Spalte der Tabelle heißt wie %1 im Design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Keine Spalte der Tabelle heißt wie %1 im Namensmuster (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>Die Zeile hat %1 Zellen; die Tabelle hat %2 Spalten</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Leere Zelle in Spalte %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Keine Farbe: %1 (Spalte %2; schreiben Sie #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Bild nicht gefunden: %1 (Spalte %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Keine Bilddatei: %1 (Spalte %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Kein Bild: %1 (Spalte %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>Der Text der Ebene %1 wäre länger als %2 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManager</name>
+    <message>
+        <source>Upscale (ONNX SR Model)</source>
+        <translation>Hochskalieren (ONNX-Modell)</translation>
+    </message>
+    <message>
+        <source>Background Removal Backend (IS-Net segmentation on ONNX Runtime)</source>
+        <translation>Freistellen (IS-Net-Segmentierung mit ONNX Runtime)</translation>
+    </message>
+    <message>
+        <source>Text-to-Image Model (local diffusion model folder)</source>
+        <translation>Bilderzeugung aus Text (lokaler Modellordner)</translation>
+    </message>
+    <message>
+        <source>Install by selecting a file and copying to: %1</source>
+        <translation>Zum Installieren eine Datei auswählen; sie wird kopiert nach: %1</translation>
+    </message>
+    <message>
+        <source>Install by selecting a model folder and copying to: %1</source>
+        <translation>Zum Installieren einen Modellordner auswählen; er wird kopiert nach: %1</translation>
+    </message>
+    <message>
+        <source>No install instructions.</source>
+        <translation>Keine Installationshinweise.</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingGuidance</name>
@@ -1607,6 +2713,22 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Mitgelieferte Beispielvorlagen erscheinen hier, sobald Vorlagen für Unternehmen verfügbar sind.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Fortschritt: letzte Vorlage %1 | letzte Kampagne %2 | geführte Exporte %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>noch keine gewählt</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>noch keine gestartet</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Das Markenprofil von %1 durch das Beispiel %2 ersetzen? Firmenname, Slogan, Logo und Farben werden überschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2972,101 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>PublishingWorkflow</name>
+    <message>
+        <source>[done] Export at least one finished graphic.</source>
+        <translation>[erledigt] Mindestens eine fertige Grafik exportieren.</translation>
+    </message>
+    <message>
+        <source>[done] Build campaign variants (%1 ready).</source>
+        <translation>[erledigt] Kampagnenvarianten erstellen (%1 fertig).</translation>
+    </message>
+    <message>
+        <source>[blocker] %1</source>
+        <translation>[Hindernis] %1</translation>
+    </message>
+    <message>
+        <source>Publish checklist:</source>
+        <translation>Checkliste zum Veröffentlichen:</translation>
+    </message>
+    <message>
+        <source>[todo] Export your first finished graphic.</source>
+        <translation>[offen] Exportieren Sie Ihre erste fertige Grafik.</translation>
+    </message>
+    <message>
+        <source>[todo] Run Campaign Clone to create channel-specific project variants.</source>
+        <translation>[offen] Nutzen Sie „Kampagne klonen“, um Projektvarianten für jeden Kanal zu erstellen.</translation>
+    </message>
+    <message>
+        <source>[done] Review your latest export outputs in the export folder.</source>
+        <translation>[erledigt] Prüfen Sie Ihre letzten Exporte im Exportordner.</translation>
+    </message>
+    <message>
+        <source>[todo] Review output quality after your first export.</source>
+        <translation>[offen] Prüfen Sie nach dem ersten Export die Qualität.</translation>
+    </message>
+    <message>
+        <source>[warning] %1</source>
+        <translation>[Hinweis] %1</translation>
+    </message>
+    <message>
+        <source>[todo] Post or schedule the final graphics in your publishing tool.</source>
+        <translation>[offen] Veröffentlichen oder planen Sie die fertigen Grafiken in Ihrem Social-Media-Tool.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: blockers still need attention before this design is safe to export or publish.</source>
+        <translation>Startklar? Noch nicht: Einige Hindernisse müssen behoben werden, bevor Sie dieses Design exportieren oder veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: exports and campaign variants are ready. Review each output, then publish with confidence.</source>
+        <translation>Startklar: Exporte und Kampagnenvarianten sind fertig. Prüfen Sie jedes Ergebnis und veröffentlichen Sie dann mit gutem Gefühl.</translation>
+    </message>
+    <message>
+        <source>Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full channel set.</source>
+        <translation>Gut unterwegs: Ihr erster Export ist fertig. Nutzen Sie als Nächstes „Kampagne klonen“, damit dieses Design alle Kanäle abdeckt.</translation>
+    </message>
+    <message>
+        <source>Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.</source>
+        <translation>Checkliste: 1) Markentexte bestätigen 2) Platzhalter ersetzen 3) erste fertige Grafik exportieren.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | blocker: %2</source>
+        <translation>Marke bereit zu %1 % | Hindernis: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | warning: %2</source>
+        <translation>Marke bereit zu %1 % | Hinweis: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | logo, brand text, and colors are ready for template application.</source>
+        <translation>Marke bereit zu %1 % | Logo, Markentexte und Farben sind bereit für Ihre Vorlagen.</translation>
+    </message>
+    <message>
+        <source>Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a campaign-ready set.</source>
+        <translation>Nächster Schritt: Markenelemente übernehmen, Platzhalterbilder ersetzen und dann mit „Erstes Exportpaket“ ein kampagnenfertiges Set erstellen.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone</source>
+        <translation>Kampagne klonen</translation>
+    </message>
+    <message>
+        <source>No matching size presets were found for that campaign.</source>
+        <translation>Für diese Kampagne wurden keine passenden Formate gefunden.</translation>
+    </message>
+    <message>
+        <source>this campaign</source>
+        <translation>diese Kampagne</translation>
+    </message>
+    <message>
+        <source>Created %1 campaign project variants for %2.</source>
+        <translation>%1 Projektvarianten für %2 erstellt.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone Ready</source>
+        <translation>Kampagne geklont</translation>
+    </message>
+</context>
+<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1959,6 +3176,176 @@ Klicken, um die Ebene auszuwählen.</translation>
     <message>
         <source>d MMM yyyy</source>
         <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>The palette-extraction component is not installed. Install it to extract brand colors from a logo.</source>
+        <translation>Die Komponente zum Auslesen von Farbpaletten ist nicht installiert. Installieren Sie sie, um Markenfarben aus einem Logo zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much to paste.</source>
+        <translation>Die Zwischenablage enthält zu viel zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>The table has %1 columns named %2: rename all but one of them</source>
+        <translation>Die Tabelle hat %1 Spalten mit dem Namen %2: Benennen Sie alle bis auf eine um</translation>
+    </message>
+    <message>
+        <source>Could not read the picture %1.</source>
+        <translation>Das Bild %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Design not found: %1</source>
+        <translation>Design nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>No project.json in %1</source>
+        <translation>Keine project.json in %1</translation>
+    </message>
+    <message>
+        <source>Could not read the design %1: %2</source>
+        <translation>Das Design %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the table has more than %2 cells</source>
+        <translation>Zeile %1 der Tabelle hat mehr als %2 Zellen</translation>
+    </message>
+    <message>
+        <source>The %1 starting on line %2 of the table is longer than %3 characters (a quote that is never closed?)</source>
+        <translation>%1 ab Zeile %2 der Tabelle ist länger als %3 Zeichen (ein Anführungszeichen, das nie geschlossen wird?)</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first row should name the columns</source>
+        <translation>Die Tabelle ist leer: Ihre erste Zeile sollte die Spalten benennen</translation>
+    </message>
+    <message>
+        <source>Table not found: %1</source>
+        <translation>Tabelle nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: not a regular file</source>
+        <translation>%1 konnte nicht gelesen werden: keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Templates folder not found: %1</source>
+        <translation>Vorlagenordner nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Template file not found: %1</source>
+        <translation>Vorlagendatei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Not a template id: &apos;%1&apos;</source>
+        <translation>Keine bekannte Vorlage: „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is no Excel workbook (.xlsx)</source>
+        <translation>%1 ist keine Excel-Arbeitsmappe (.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged workbook</source>
+        <translation>%1 ist eine beschädigte Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>%1 holds a part too large to read</source>
+        <translation>%1 enthält einen Teil, der zu groß zum Lesen ist</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than 1 GB: save the table as CSV</source>
+        <translation>%1 wäre entpackt größer als 1 GB: Speichern Sie die Tabelle als CSV</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: save the table as CSV</source>
+        <translation>%1 ist zu groß zum Lesen: Speichern Sie die Tabelle als CSV</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as an Excel workbook (%2)</source>
+        <translation>%1 konnte nicht als Excel-Arbeitsmappe gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
+        <translation>Excel-Arbeitsmappen können nicht gelesen werden: %1 Installieren Sie Maquetra neu oder speichern Sie die Tabelle als CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Das Markenlogo %1 wurde übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marke: nicht eingerichtet | Stil: %1</translation>
+    </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>Das Symbolverzeichnis %1 enthält keine Symbole.</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is a link leading out of the project folder</source>
+        <translation>%1 konnte nicht gelesen werden: Es ist eine Verknüpfung, die aus dem Projektordner hinausführt</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>%1 konnte nicht gelesen werden: Es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Could not read %1: the file is too large (%2 MB; the limit is %3 MB)</source>
+        <translation>%1 konnte nicht gelesen werden: Die Datei ist zu groß (%2 MB; höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Could not replace %1</source>
+        <translation>%1 konnte nicht ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2: %3</source>
+        <translation>%1 konnte nicht nach %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <source>Could not keep the times and permissions of %1 on %2</source>
+        <translation>Zeitstempel und Berechtigungen von %1 konnten nicht auf %2 übertragen werden</translation>
+    </message>
+    <message>
+        <source>Page %1 does not exist</source>
+        <translation>Seite %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary folder in %1: %2</source>
+        <translation>In %1 konnte kein temporärer Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings must be a JSON object.</source>
+        <translation>Die Einstellungen müssen ein JSON-Objekt sein.</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2 MB; the limit is %3 MB</source>
+        <translation>%1 wäre %2 MB groß; höchstens %3 MB sind möglich</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,23 @@ Trend: %2</numerusform>
     </message>
 </context>
 <context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Used %n time</numerusform>
+            <numerusform>Used %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exported %n time</numerusform>
+            <numerusform>Exported %n times</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>EditorExportController</name>
     <message numerus="yes">
         <source>Exported %n page(s) at %1dpi with %2mm bleed and crop marks, on a press-ready sheet with a 6mm slug.</source>

@@ -55,6 +55,189 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>instala el componente de eliminación de fondos (el Gestor de modelos explica cómo)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Usa ONNX Runtime y el modelo de segmentación %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Necesita una carpeta de modelo local de generación de imágenes en %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Carpeta de modelo local de generación de imágenes en %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Integrado (reescalado Lanczos, sin modelo)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Necesita un modelo ONNX en %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Falta configurar</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>No incluido</translation>
+    </message>
+</context>
+<context>
+    <name>AITools</name>
+    <message>
+        <source>The background-removal model did not return a mask.</source>
+        <translation>El modelo para quitar el fondo no devolvió ninguna máscara.</translation>
+    </message>
+    <message>
+        <source>The background-removal model returned a truncated mask.</source>
+        <translation>El modelo para quitar el fondo devolvió una máscara incompleta.</translation>
+    </message>
+    <message>
+        <source>The background removal backend is not installed. %1</source>
+        <translation>El módulo para quitar el fondo no está instalado. %1</translation>
+    </message>
+    <message>
+        <source>The background-removal model does not take a 1 x 3 x H x W picture.</source>
+        <translation>El modelo para quitar el fondo no admite una imagen de 1 x 3 x Al x An.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The %1 weights are not installed; expected at %2</source>
+        <translation>Los datos del modelo %1 no están instalados; se esperaban en %2</translation>
+    </message>
+    <message>
+        <source>Unknown background-removal weights: %1</source>
+        <translation>Datos desconocidos para quitar el fondo: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>No se pudo eliminar %1</translation>
+    </message>
+    <message>
+        <source>Local image generation is not set up. Install a model folder for the local diffusion pipeline through the Model Manager to generate backdrops offline.</source>
+        <translation>La generación local de imágenes no está configurada. Instala una carpeta de modelo para la generación local desde el Gestor de modelos y crea fondos sin conexión.</translation>
+    </message>
+    <message>
+        <source>Cannot save pictures in the format &quot;.%1&quot;: %2</source>
+        <translation>No se pueden guardar imágenes en formato «.%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>No se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot resize an empty picture or to an empty size.</source>
+        <translation>No se puede cambiar el tamaño de una imagen vacía ni a un tamaño nulo.</translation>
+    </message>
+    <message>
+        <source>The model returned a tensor of shape %1; expected 1 x 3 x height x width.</source>
+        <translation>El modelo devolvió datos con forma %1; se esperaba 1 x 3 x alto x ancho.</translation>
+    </message>
+    <message>
+        <source>Unknown model id: %1</source>
+        <translation>Modelo desconocido: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file model.</source>
+        <translation>%1 no es un modelo de un solo archivo.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Este elemento no se instala desde una carpeta.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Este elemento no se instala desde un archivo.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>No se encontró la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encontró el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Choose a model folder outside %1 and not containing it.</source>
+        <translation>Elige una carpeta de modelo que esté fuera de %1 y no la contenga.</translation>
+    </message>
+    <message>
+        <source>The model %1 has no input or no output.</source>
+        <translation>Al modelo %1 le falta una entrada o una salida.</translation>
+    </message>
+    <message>
+        <source>The model %1 could not be loaded: %2</source>
+        <translation>No se pudo cargar el modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>The model&apos;s input is not a tensor: %1</source>
+        <translation>La entrada del modelo no tiene un formato de datos válido: %1</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output is not a tensor.</source>
+        <translation>La primera salida del modelo no tiene un formato de datos válido.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output does not hold float32 values.</source>
+        <translation>La primera salida del modelo no contiene valores float32.</translation>
+    </message>
+    <message>
+        <source>The model could not process the picture: %1</source>
+        <translation>El modelo no pudo procesar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>The preprocessing file %1 of the background-removal model is not valid: %2</source>
+        <translation>El archivo de preprocesado %1 del modelo para quitar el fondo no es válido: %2</translation>
+    </message>
+    <message>
+        <source>Local image generation model not found. Install a diffusion model folder at: %1</source>
+        <translation>No se encontró el modelo de generación local de imágenes. Instala una carpeta de modelo en: %1</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline could not be loaded.</source>
+        <translation>No se pudo cargar la generación de imágenes.</translation>
+    </message>
+    <message>
+        <source>Enter a prompt before running Generate Image.</source>
+        <translation>Escribe una descripción antes de usar «Generar imagen».</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline returned no picture.</source>
+        <translation>La generación de imágenes no devolvió ninguna imagen.</translation>
+    </message>
+    <message>
+        <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
+        <translation>No se encontró el modelo de ampliación. Instálalo desde el Gestor de modelos o colócalo en: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Usando el modelo de segmentación cargado...</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Cargando el modelo de segmentación...</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Leyendo la imagen...</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Buscando el motivo...</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Guardando el recorte...</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -215,6 +398,222 @@
     <message>
         <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
         <translation>La configuración de tu marca aún está incompleta para crear contenido de marca con seguridad.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Estilo: %1 | Tono: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Principal %1 | Secundario %2 | Acento %3
+Tratamiento recomendado para %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Escrito en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>«%1» no cabía en el cuadro, así que se escribió una versión más corta.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Ajustado a %1 px en lugar de %2 px para que quepa en el cuadro.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Selecciona una capa de texto para escribir la sugerencia en ella.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Ninguna sugerencia cabe en «%1» a %2 px o más, así que no se escribió nada. Agranda el cuadro o acorta el texto a mano.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+</context>
+<context>
+    <name>CreatorStudio</name>
+    <message>
+        <source>A clip of %1 seconds at %2 frames per second is not usable.</source>
+        <translation>Un clip de %1 segundos a %2 fotogramas por segundo no se puede usar.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Local image-to-video model not found. Install a local model folder at: %1</source>
+        <translation>No se encontró el modelo de vídeo a partir de imágenes. Instala una carpeta de modelo en: %1</translation>
+    </message>
+    <message>
+        <source>The local image-to-video backend could not load the model.</source>
+        <translation>No se pudo cargar el modelo de vídeo a partir de imágenes.</translation>
+    </message>
+    <message>
+        <source>The local image-to-video pipeline returned no frames.</source>
+        <translation>La creación de vídeo a partir de imágenes no devolvió ningún fotograma.</translation>
+    </message>
+    <message>
+        <source>Unsupported video format: %1</source>
+        <translation>Formato de vídeo no compatible: %1</translation>
+    </message>
+    <message>
+        <source>Add at least one generated image before exporting a video.</source>
+        <translation>Añade al menos una imagen generada antes de exportar un vídeo.</translation>
+    </message>
+    <message>
+        <source>No generated image files were found for export.</source>
+        <translation>No se encontró ninguna imagen generada para exportar.</translation>
+    </message>
+    <message>
+        <source>A slideshow time of %1 seconds is not usable.</source>
+        <translation>Una duración de presentación de %1 segundos no se puede usar.</translation>
+    </message>
+    <message>
+        <source>Cannot scale the image %1 (%2 x %3) to the slideshow&apos;s %4 x %5</source>
+        <translation>No se puede ajustar la imagen %1 (%2 x %3) al tamaño %4 x %5 de la presentación</translation>
+    </message>
+    <message>
+        <source>Unknown slideshow size: %1</source>
+        <translation>Tamaño de presentación desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture fit: %1</source>
+        <translation>Ajuste de imagen desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the image %1: %2</source>
+        <translation>No se puede abrir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>The %1 encoder is not available.</source>
+        <translation>El codificador %1 no está disponible.</translation>
+    </message>
+    <message>
+        <source>The %1 file writer is not available.</source>
+        <translation>No se puede escribir el formato de archivo %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the video file %1 (%2): %3</source>
+        <translation>No se pudo escribir el archivo de vídeo %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Could not convert a frame for %1</source>
+        <translation>No se pudo convertir un fotograma para %1</translation>
+    </message>
+    <message>
+        <source>Cannot resize a %1 x %2 picture to %3 x %4.</source>
+        <translation>No se puede cambiar una imagen de %1 x %2 a %3 x %4.</translation>
+    </message>
+    <message>
+        <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
+        <translation>El componente de vídeo y escalado de imágenes no está disponible: %1 Vuelve a instalar Maquetra.</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>listo</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>necesita %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 listo</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 necesita componentes adicionales</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 necesita %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Vídeo a partir de imágenes listo</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>El vídeo a partir de imágenes necesita configurar el modelo y el módulo</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Estado: GIF listo | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Carpeta actual del modelo de imágenes:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Carpeta actual del modelo de vídeo a partir de imágenes:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Comprobación de componentes:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Exportación GIF: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>no listo</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Exportación MP4: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modelo de vídeo a partir de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Módulo de vídeo a partir de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Escritura de vídeo a partir de imágenes: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Próximamente en la gestión de modelos:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modelos de imágenes a partir de texto</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modelos de vídeo a partir de imágenes</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRA y adaptadores</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- recomendaciones según tu equipo</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- instalar, comprobar y quitar</translation>
     </message>
 </context>
 <context>
@@ -401,6 +800,107 @@ Tendencia: %2</numerusform>
     <message>
         <source>Brand completeness: %1%</source>
         <translation>Marca completada al %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Usada %n vez</numerusform>
+            <numerusform>Usada %n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exportada %n vez</numerusform>
+            <numerusform>Exportada %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Todavía no hay ningún paquete de campaña pensado para este tipo de negocio. Abre «Paquetes de campaña» y adapta uno a tu lanzamiento.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Añade plantillas o márcalas como «Lista para tu marca» para empezar con tu marca en un clic.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorita</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>Las recomendaciones aparecerán cuando haya plantillas para tu marca.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Conversión %1 %</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Secciones: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Ideal para: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Objetivos: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Aquí aparecerán plantillas según tus objetivos cuando encajen con las metas de tu negocio.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1 % de conversión</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Nueva, ideal para tus objetivos</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Aquí aparecerán las plantillas que más a menudo llegan hasta la exportación.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Inicios %1
+Exportaciones %2
+Conversión %3 %</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>Las recomendaciones por sección aparecerán cuando haya plantillas.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Sección destacada: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Añade plantillas con secciones para recibir recomendaciones por sección.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>La sección destacada se basa en plantillas con mucho «%1» y en tus inicios recientes.</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1853,130 @@ Haz clic para seleccionar la capa.</translation>
             <numerusform>La exportación de la campaña creará %n tamaños para revisar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Add at least one layer before exporting.</source>
+        <translation>Añade al menos una capa antes de exportar.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder brand text in &apos;%1&apos;.</source>
+        <translation>Sustituye el texto de marca provisional en «%1».</translation>
+    </message>
+    <message>
+        <source>Replace placeholder text in &apos;%1&apos; before publishing.</source>
+        <translation>Sustituye el texto provisional en «%1» antes de publicar.</translation>
+    </message>
+    <message>
+        <source>Swap the placeholder logo in &apos;%1&apos;.</source>
+        <translation>Cambia el logotipo provisional en «%1».</translation>
+    </message>
+    <message>
+        <source>Replace the placeholder image in &apos;%1&apos;.</source>
+        <translation>Sustituye la imagen provisional en «%1».</translation>
+    </message>
+    <message>
+        <source>Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.</source>
+        <translation>Completa más tu perfil de marca para que el logotipo, los textos y los colores queden bien definidos.</translation>
+    </message>
+    <message>
+        <source>Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.</source>
+        <translation>Tu marca solo está configurada en parte, así que logotipos, eslóganes o colores de acento pueden verse poco coherentes.</translation>
+    </message>
+    <message>
+        <source>Business name is missing from the Brand Profile.</source>
+        <translation>Falta el nombre del negocio en el perfil de marca.</translation>
+    </message>
+    <message>
+        <source>No picture can be loaded for &apos;%1&apos;: %2.</source>
+        <translation>No se puede cargar ninguna imagen para «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The picture of &apos;%1&apos; is damaged: only part of %2 can be read.</source>
+        <translation>La imagen de «%1» está dañada: solo se puede leer parte de %2.</translation>
+    </message>
+    <message>
+        <source>This export looks ready for review.</source>
+        <translation>Esta exportación parece lista para revisar.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too long to lay out at its size: only its first %2 of %3 characters are drawn.</source>
+        <translation>«%1» es demasiado largo para su tamaño: solo se muestran los primeros %2 de %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; exports use &apos;%2&apos;</source>
+        <translation>La fuente «%1» no está instalada; las exportaciones usan «%2»</translation>
+    </message>
+    <message>
+        <source>Transparent background only applies to PNG exports.</source>
+        <translation>El fondo transparente solo se aplica a las exportaciones PNG.</translation>
+    </message>
+    <message>
+        <source>Single export mode only covers one size. Use a campaign pack when you need a full channel set.</source>
+        <translation>La exportación individual solo cubre un tamaño. Usa un paquete de campaña cuando necesites todos los canales.</translation>
+    </message>
+    <message>
+        <source>Single export will create one review-ready file.</source>
+        <translation>La exportación individual creará un archivo listo para revisar.</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Añadir un texto</translation>
+    </message>
+    <message>
+        <source>Show the layer</source>
+        <translation>Mostrar la capa</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Aplicar elementos de marca</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Revisar la configuración de marca</translation>
+    </message>
+    <message>
+        <source>1 size written to %1</source>
+        <translation>1 tamaño guardado en %1</translation>
+    </message>
+    <message>
+        <source>%1 sizes written to %2</source>
+        <translation>%1 tamaños guardados en %2</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 guardado en %2</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <translation>%1 archivos guardados en %2</translation>
+    </message>
+    <message>
+        <source>Your export is ready for review.</source>
+        <translation>Tu exportación está lista para revisar.</translation>
+    </message>
+    <message>
+        <source>Readiness summary:</source>
+        <translation>Resumen:</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Next steps:</source>
+        <translation>Próximos pasos:</translation>
+    </message>
+    <message>
+        <source>1. Review the exported file or folder</source>
+        <translation>1. Revisa el archivo o la carpeta exportados</translation>
+    </message>
+    <message>
+        <source>2. Duplicate or resize the design for another channel</source>
+        <translation>2. Duplica o adapta el diseño para otro canal</translation>
+    </message>
+    <message>
+        <source>3. Use First Export Pack when you want a full multi-format set</source>
+        <translation>3. Usa «Primer paquete de exportación» cuando quieras todos los formatos</translation>
+    </message>
 </context>
 <context>
     <name>ExportReview</name>
@@ -1432,6 +2056,125 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>Exports</name>
+    <message>
+        <source>Page %1 does not exist: the design has %2 page(s)</source>
+        <translation>La página %1 no existe: el diseño tiene %2 página(s)</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: use png, jpg, pdf, print-pdf or project</source>
+        <translation>Formato «%1» desconocido: usa png, jpg, pdf, print-pdf o project</translation>
+    </message>
+    <message>
+        <source>CMYK needs the output profile %1: %2</source>
+        <translation>CMYK necesita el perfil de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>CMYK cannot use the output profile %1: %2</source>
+        <translation>CMYK no puede usar el perfil de salida %1: %2</translation>
+    </message>
+    <message>
+        <source>CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file</source>
+        <translation>Tras la conversión a CMYK el archivo aún tiene colores RGB (%1), así que no puede ser un archivo de impresión PDF/X-4</translation>
+    </message>
+    <message>
+        <source>Canvas size is too large to export (%1 x %2); the limit is %3 units a side</source>
+        <translation>El lienzo es demasiado grande para exportar (%1 x %2); el límite es de %3 unidades por lado</translation>
+    </message>
+    <message>
+        <source>No pages selected for export</source>
+        <translation>No hay páginas seleccionadas para exportar</translation>
+    </message>
+    <message>
+        <source>Page index %1 is out of range: the project has %2 page(s)</source>
+        <translation>La página %1 está fuera de rango: el proyecto tiene %2 página(s)</translation>
+    </message>
+    <message>
+        <source>Print PDFs cannot be finished: %1 Reinstall Maquetra.</source>
+        <translation>No se pueden terminar los PDF de impresión: %1 Vuelve a instalar Maquetra.</translation>
+    </message>
+    <message>
+        <source>Page size must be positive (%1 x %2 mm)</source>
+        <translation>El tamaño de página debe ser mayor que cero (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>No se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to compress the image</source>
+        <translation>No hay memoria suficiente para comprimir la imagen</translation>
+    </message>
+    <message>
+        <source>Could not compress the image</source>
+        <translation>No se pudo comprimir la imagen</translation>
+    </message>
+    <message>
+        <source>Cannot write an empty image</source>
+        <translation>No se puede escribir una imagen vacía</translation>
+    </message>
+    <message>
+        <source>Bleed must be 0 mm or more</source>
+        <translation>El sangrado debe ser de 0 mm o más</translation>
+    </message>
+    <message>
+        <source>Resolution must be positive</source>
+        <translation>La resolución debe ser mayor que cero</translation>
+    </message>
+    <message>
+        <source>At least one page is required to export a PDF</source>
+        <translation>Se necesita al menos una página para exportar un PDF</translation>
+    </message>
+    <message>
+        <source>Every page needs a scene</source>
+        <translation>Cada página necesita un contenido</translation>
+    </message>
+    <message>
+        <source>The output profile is not a CMYK profile</source>
+        <translation>El perfil de salida no es un perfil CMYK</translation>
+    </message>
+    <message>
+        <source>The output profile cannot convert colours to CMYK</source>
+        <translation>El perfil de salida no puede convertir los colores a CMYK</translation>
+    </message>
+    <message>
+        <source>Could not read the PDF %1: %2</source>
+        <translation>No se pudo leer el PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>The PDF has %1 page(s), not %2</source>
+        <translation>El PDF tiene %1 página(s), no %2</translation>
+    </message>
+    <message>
+        <source>Could not read the pictures of %1: %2</source>
+        <translation>No se pudieron leer las imágenes de %1: %2</translation>
+    </message>
+    <message>
+        <source>A picture of %1 went missing</source>
+        <translation>Falta una imagen de %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 to CMYK: %2</source>
+        <translation>No se pudo convertir %1 a CMYK: %2</translation>
+    </message>
+    <message>
+        <source>Could not read the colours of %1: %2</source>
+        <translation>No se pudieron leer los colores de %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not code a CMYK photo: it has no pixels</source>
+        <translation>No se pudo codificar una foto CMYK: no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>Canvas size must be positive</source>
+        <translation>El tamaño del lienzo debe ser mayor que cero</translation>
+    </message>
+    <message>
+        <source>Not enough memory for an image of %1 x %2 pixels</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2 píxeles</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteTemplatesSection</name>
     <message>
         <source>Run Campaign</source>
@@ -1467,6 +2210,291 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>Sample Projects</source>
         <translation>Proyectos de ejemplo</translation>
+    </message>
+</context>
+<context>
+    <name>Importers</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encontró el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>No se pudo leer %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1; the limit is %2 MB)</source>
+        <translation>el archivo es demasiado grande (%1; el límite es de %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is not a compound document</source>
+        <translation>%1 no es un documento compuesto</translation>
+    </message>
+    <message>
+        <source>unsupported sector size %1</source>
+        <translation>tamaño de sector no compatible: %1</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the file</source>
+        <translation>el sector %1 está fuera del archivo</translation>
+    </message>
+    <message>
+        <source>DIFAT chain does not terminate</source>
+        <translation>la cadena DIFAT no termina</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: DIFAT sector %2 ends early</source>
+        <translation>%1 está incompleto: el sector DIFAT %2 termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: FAT sector %2 ends early</source>
+        <translation>%1 está incompleto: el sector FAT %2 termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>sector chain loops</source>
+        <translation>la cadena de sectores forma un bucle</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the allocation table</source>
+        <translation>el sector %1 está fuera de la tabla de asignación</translation>
+    </message>
+    <message>
+        <source>sector chain does not terminate</source>
+        <translation>la cadena de sectores no termina</translation>
+    </message>
+    <message>
+        <source>compound document has no directory</source>
+        <translation>el documento compuesto no tiene directorio</translation>
+    </message>
+    <message>
+        <source>no such stream: %1</source>
+        <translation>no existe el flujo: %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder</source>
+        <translation>%1 no es ni un archivo ni una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new folder</source>
+        <translation>%1 ya existe; elige una carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Could not create a folder in %1: %2</source>
+        <translation>No se pudo crear una carpeta en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Publisher file (no compound document header).</source>
+        <translation>%1 no es un archivo de Publisher (no tiene cabecera de documento compuesto).</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) is damaged and could not be opened</source>
+        <translation>La imagen %1 (%2) está dañada y no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>%1 more picture(s) were left out: together with the others they take more than twice the size of the file, which only damaged data does</source>
+        <translation>Se omitieron %1 imagen(es) más: junto con las demás ocuparían más del doble del archivo, algo que solo ocurre con datos dañados</translation>
+    </message>
+    <message>
+        <source>%1 picture(s) are Windows metafiles (EMF/WMF), which cannot be converted</source>
+        <translation>%1 imagen(es) son metarchivos de Windows (EMF/WMF), que no se pueden convertir</translation>
+    </message>
+    <message>
+        <source>Part of the file could not be read (%1: %2); whatever it holds is missing</source>
+        <translation>No se pudo leer una parte del archivo (%1: %2); falta lo que contenga</translation>
+    </message>
+    <message>
+        <source>The text part of the file is damaged (it does not begin as a text stream should), so no text could be recovered</source>
+        <translation>La parte de texto del archivo está dañada (no empieza como debería), así que no se pudo recuperar ningún texto</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but none could be found; they are damaged or missing</source>
+        <translation>El archivo indica %1 imagen(es), pero no se encontró ninguna; están dañadas o faltan</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but only %2 could be found; the others are damaged or missing</source>
+        <translation>El archivo indica %1 imagen(es), pero solo se encontraron %2; las demás están dañadas o faltan</translation>
+    </message>
+    <message>
+        <source>Original positions, sizes and colours - text arrives stacked in reading order, ready to move</source>
+        <translation>Posiciones, tamaños y colores originales: el texto llega apilado en orden de lectura, listo para moverlo</translation>
+    </message>
+    <message>
+        <source>Tables, WordArt and mail-merge fields</source>
+        <translation>Tablas, WordArt y campos de combinación de correspondencia</translation>
+    </message>
+    <message>
+        <source>Page breaks - this file keeps its page layout in a part of the format that cannot be read, so everything arrives on one page in reading order</source>
+        <translation>Saltos de página: este archivo guarda su maquetación en una parte del formato que no se puede leer, así que todo llega en una sola página en orden de lectura</translation>
+    </message>
+    <message>
+        <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
+        <translation>Se detectaron %1 formas (cuadros, líneas y bordes), pero no se recrearon</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 es un documento compuesto sin contenido de Publisher. Puede que sea un archivo de Word o Excel con una extensión incorrecta.</translation>
+    </message>
+    <message>
+        <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
+        <translation>No se encontraron textos ni imágenes. Puede que el archivo esté vacío o que lo haya creado una versión de Publisher que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is damaged or missing from the file</source>
+        <translation>La imagen %1 está dañada o falta en el archivo</translation>
+    </message>
+    <message>
+        <source>Picture %1 was left out: together with the others it takes more than twice the size of the file, which only damaged data does</source>
+        <translation>Se omitió la imagen %1: junto con las demás ocuparía más del doble del archivo, algo que solo ocurre con datos dañados</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) could not be converted</source>
+        <translation>No se pudo convertir la imagen %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) was converted to a 300 ppi PNG without what these records draw: %3</source>
+        <translation>La imagen %1 (%2) se convirtió a PNG de 300 ppp sin lo que dibujan estos elementos: %3</translation>
+    </message>
+    <message>
+        <source>%1 linked text frame(s) whose chain does not lead to them from a first frame</source>
+        <translation>%1 marco(s) de texto enlazado(s) a los que no lleva ninguna cadena desde un primer marco</translation>
+    </message>
+    <message>
+        <source>Text flow between linked frames and columns - each of the %1 stories shown in several was split where its frames were full; edits no longer flow on to the next one</source>
+        <translation>Flujo de texto entre marcos enlazados y columnas: cada uno de los %1 textos repartidos en varios marcos se dividió donde sus marcos estaban llenos; los cambios ya no pasan al siguiente</translation>
+    </message>
+    <message>
+        <source>%1 WordArt object(s) whose text this file keeps where it cannot be read</source>
+        <translation>%1 objeto(s) WordArt cuyo texto este archivo guarda donde no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 stories that no frame on a page shows</source>
+        <translation>%1 textos que ningún marco de una página muestra</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) of kinds this importer does not draw arrive as boxes</source>
+        <translation>%1 forma(s) de un tipo no compatible llegan como cuadros</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) whose fill and line this file keeps where they cannot be read</source>
+        <translation>%1 forma(s) cuyo relleno y línea este archivo guarda donde no se pueden leer</translation>
+    </message>
+    <message>
+        <source>Border art of %1 frame(s) - drawn as a plain border in the art&apos;s colour</source>
+        <translation>Bordes artísticos de %1 marco(s): se dibujan como un borde simple en su color</translation>
+    </message>
+    <message>
+        <source>%1 picture frame(s) whose picture this file keeps where it cannot be read</source>
+        <translation>%1 marco(s) de imagen cuya imagen este archivo guarda donde no se puede leer</translation>
+    </message>
+    <message>
+        <source>The file states %1 pages; only the first %2 were created</source>
+        <translation>El archivo indica %1 páginas; solo se crearon las %2 primeras</translation>
+    </message>
+    <message>
+        <source>%1 stored picture(s) that no frame on a page shows</source>
+        <translation>%1 imagen(es) guardada(s) que ningún marco de una página muestra</translation>
+    </message>
+    <message>
+        <source>Pages: %1</source>
+        <translation>Páginas: %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1 (the file does not record a page count)</source>
+        <translation>Páginas: %1 (el archivo no indica el número de páginas)</translation>
+    </message>
+    <message>
+        <source>Text blocks: %1 (%2 characters)</source>
+        <translation>Bloques de texto: %1 (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>Pictures recovered: %1</source>
+        <translation>Imágenes recuperadas: %1</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be converted: %1</source>
+        <translation>Imágenes que no se pudieron convertir: %1</translation>
+    </message>
+    <message>
+        <source>Drawing shapes in the original: %1</source>
+        <translation>Formas en el original: %1</translation>
+    </message>
+    <message>
+        <source>Placed at their positions: %1 frame(s) and %2 shape(s)</source>
+        <translation>Colocados en su posición: %1 marco(s) y %2 forma(s)</translation>
+    </message>
+    <message>
+        <source>Fonts used: %1</source>
+        <translation>Fuentes usadas: %1</translation>
+    </message>
+    <message>
+        <source> (+%1 more)</source>
+        <translation> (+%1 más)</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>No se ha trasladado:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avisos:</translation>
+    </message>
+    <message>
+        <source>Pages, positions and text styles were carried across; check fonts you do not have installed.</source>
+        <translation>Se han trasladado las páginas, las posiciones y los estilos de texto; revisa las fuentes que no tengas instaladas.</translation>
+    </message>
+    <message>
+        <source>Your text and pictures are now editable layers. Positions were not carried across, so move things where you want them and save.</source>
+        <translation>Tus textos e imágenes ya son capas editables. Las posiciones no se han trasladado, así que coloca cada elemento donde quieras y guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>JobQueue</name>
+    <message>
+        <source>queued</source>
+        <translation>en cola</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>listo</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Not enough memory to finish this job.</source>
+        <translation>No hay memoria suficiente para terminar esta tarea.</translation>
+    </message>
+    <message>
+        <source>The job failed with an unexpected error.</source>
+        <translation>La tarea falló por un error inesperado.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +2569,84 @@ Haz clic para seleccionar la capa.</translation>
             <numerusform>Secciones: «%1» desbloqueada (%n capas).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>¿Sustituir las %1 capas de esta página por la plantilla?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>La columna %1 no tiene nombre: sus celdas no se usan</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>columnas de la tabla: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Ninguna columna de la tabla se llama como %1 del diseño (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Ninguna columna de la tabla se llama como %1 del patrón de nombre (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>La fila tiene %1 celdas; la tabla tiene %2 columnas</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Celda vacía en la columna %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>No es un color: %1 (columna %2; escribe #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>No se encontró la imagen: %1 (columna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>No es un archivo de imagen: %1 (columna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>No es una imagen: %1 (columna %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>El texto de la capa %1 tendría más de %2 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManager</name>
+    <message>
+        <source>Upscale (ONNX SR Model)</source>
+        <translation>Ampliación (modelo ONNX)</translation>
+    </message>
+    <message>
+        <source>Background Removal Backend (IS-Net segmentation on ONNX Runtime)</source>
+        <translation>Quitar fondo (segmentación IS-Net con ONNX Runtime)</translation>
+    </message>
+    <message>
+        <source>Text-to-Image Model (local diffusion model folder)</source>
+        <translation>Generación de imágenes a partir de texto (carpeta de modelo local)</translation>
+    </message>
+    <message>
+        <source>Install by selecting a file and copying to: %1</source>
+        <translation>Para instalar, elige un archivo; se copiará en: %1</translation>
+    </message>
+    <message>
+        <source>Install by selecting a model folder and copying to: %1</source>
+        <translation>Para instalar, elige una carpeta de modelo; se copiará en: %1</translation>
+    </message>
+    <message>
+        <source>No install instructions.</source>
+        <translation>No hay instrucciones de instalación.</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingGuidance</name>
@@ -1607,6 +2713,22 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Aquí aparecerán plantillas de ejemplo integradas cuando haya plantillas pensadas para negocios.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Progreso: última plantilla %1 | última campaña %2 | exportaciones guiadas %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>aún no has elegido ninguna</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>todavía no has lanzado ninguna</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>¿Sustituir el perfil de marca de %1 por el ejemplo %2? Se sobrescribirán el nombre del negocio, el eslogan, el logotipo y los colores.</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2972,101 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>PublishingWorkflow</name>
+    <message>
+        <source>[done] Export at least one finished graphic.</source>
+        <translation>[hecho] Exportar al menos un gráfico terminado.</translation>
+    </message>
+    <message>
+        <source>[done] Build campaign variants (%1 ready).</source>
+        <translation>[hecho] Crear variantes de campaña (%1 listas).</translation>
+    </message>
+    <message>
+        <source>[blocker] %1</source>
+        <translation>[bloqueo] %1</translation>
+    </message>
+    <message>
+        <source>Publish checklist:</source>
+        <translation>Lista para publicar:</translation>
+    </message>
+    <message>
+        <source>[todo] Export your first finished graphic.</source>
+        <translation>[pendiente] Exporta tu primer gráfico terminado.</translation>
+    </message>
+    <message>
+        <source>[todo] Run Campaign Clone to create channel-specific project variants.</source>
+        <translation>[pendiente] Usa «Clonar campaña» para crear variantes del proyecto para cada canal.</translation>
+    </message>
+    <message>
+        <source>[done] Review your latest export outputs in the export folder.</source>
+        <translation>[hecho] Revisa tus últimas exportaciones en la carpeta de exportación.</translation>
+    </message>
+    <message>
+        <source>[todo] Review output quality after your first export.</source>
+        <translation>[pendiente] Revisa la calidad después de tu primera exportación.</translation>
+    </message>
+    <message>
+        <source>[warning] %1</source>
+        <translation>[aviso] %1</translation>
+    </message>
+    <message>
+        <source>[todo] Post or schedule the final graphics in your publishing tool.</source>
+        <translation>[pendiente] Publica o programa los gráficos finales en tu herramienta de publicación.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: blockers still need attention before this design is safe to export or publish.</source>
+        <translation>¿Listo para lanzar? Aún no: hay bloqueos que resolver antes de exportar o publicar este diseño.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: exports and campaign variants are ready. Review each output, then publish with confidence.</source>
+        <translation>Listo para lanzar: las exportaciones y las variantes de campaña están listas. Revisa cada resultado y publica con confianza.</translation>
+    </message>
+    <message>
+        <source>Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full channel set.</source>
+        <translation>Vas bien: tu primera exportación está lista. Usa ahora «Clonar campaña» para llevar este diseño a todos tus canales.</translation>
+    </message>
+    <message>
+        <source>Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.</source>
+        <translation>Lista de lanzamiento: 1) confirma los textos de marca 2) sustituye los provisionales 3) exporta tu primer gráfico terminado.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | blocker: %2</source>
+        <translation>Marca lista al %1 % | bloqueo: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | warning: %2</source>
+        <translation>Marca lista al %1 % | aviso: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | logo, brand text, and colors are ready for template application.</source>
+        <translation>Marca lista al %1 % | logotipo, textos y colores están listos para tus plantillas.</translation>
+    </message>
+    <message>
+        <source>Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a campaign-ready set.</source>
+        <translation>Siguiente paso: aplica los elementos de marca, sustituye las imágenes provisionales y usa «Primer paquete de exportación» para tener un conjunto listo para la campaña.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone</source>
+        <translation>Clonar campaña</translation>
+    </message>
+    <message>
+        <source>No matching size presets were found for that campaign.</source>
+        <translation>No se encontraron tamaños adecuados para esa campaña.</translation>
+    </message>
+    <message>
+        <source>this campaign</source>
+        <translation>esta campaña</translation>
+    </message>
+    <message>
+        <source>Created %1 campaign project variants for %2.</source>
+        <translation>Se crearon %1 variantes del proyecto para %2.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone Ready</source>
+        <translation>Campaña clonada</translation>
+    </message>
+</context>
+<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1959,6 +3176,176 @@ Haz clic para seleccionar la capa.</translation>
     <message>
         <source>d MMM yyyy</source>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>The palette-extraction component is not installed. Install it to extract brand colors from a logo.</source>
+        <translation>El componente para extraer paletas no está instalado. Instálalo para obtener los colores de marca de un logotipo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much to paste.</source>
+        <translation>El portapapeles contiene demasiado para pegarlo.</translation>
+    </message>
+    <message>
+        <source>The table has %1 columns named %2: rename all but one of them</source>
+        <translation>La tabla tiene %1 columnas llamadas %2: cambia el nombre de todas menos una</translation>
+    </message>
+    <message>
+        <source>Could not read the picture %1.</source>
+        <translation>No se pudo leer la imagen %1.</translation>
+    </message>
+    <message>
+        <source>Design not found: %1</source>
+        <translation>No se encontró el diseño: %1</translation>
+    </message>
+    <message>
+        <source>No project.json in %1</source>
+        <translation>No hay ningún project.json en %1</translation>
+    </message>
+    <message>
+        <source>Could not read the design %1: %2</source>
+        <translation>No se pudo leer el diseño %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the table has more than %2 cells</source>
+        <translation>La línea %1 de la tabla tiene más de %2 celdas</translation>
+    </message>
+    <message>
+        <source>The %1 starting on line %2 of the table is longer than %3 characters (a quote that is never closed?)</source>
+        <translation>%1 que empieza en la línea %2 de la tabla tiene más de %3 caracteres (¿unas comillas sin cerrar?)</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first row should name the columns</source>
+        <translation>La tabla está vacía: su primera fila debe nombrar las columnas</translation>
+    </message>
+    <message>
+        <source>Table not found: %1</source>
+        <translation>No se encontró la tabla: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: not a regular file</source>
+        <translation>No se pudo leer %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Templates folder not found: %1</source>
+        <translation>No se encontró la carpeta de plantillas: %1</translation>
+    </message>
+    <message>
+        <source>Template file not found: %1</source>
+        <translation>No se encontró el archivo de plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Not a template id: &apos;%1&apos;</source>
+        <translation>No es una plantilla conocida: «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is no Excel workbook (.xlsx)</source>
+        <translation>%1 no es un libro de Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged workbook</source>
+        <translation>%1 es un libro dañado</translation>
+    </message>
+    <message>
+        <source>%1 holds a part too large to read</source>
+        <translation>%1 contiene una parte demasiado grande para leerla</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than 1 GB: save the table as CSV</source>
+        <translation>%1 ocuparía más de 1 GB descomprimido: guarda la tabla como CSV</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: save the table as CSV</source>
+        <translation>%1 es demasiado grande para leerlo: guarda la tabla como CSV</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as an Excel workbook (%2)</source>
+        <translation>No se pudo leer %1 como libro de Excel (%2)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
+        <translation>No se pueden leer libros de Excel: %1 Vuelve a instalar Maquetra o guarda la tabla como CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Se omitió el logotipo de marca %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marca: sin configurar | Estilo: %1</translation>
+    </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>El índice de iconos %1 no contiene ningún icono.</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is a link leading out of the project folder</source>
+        <translation>No se pudo leer %1: es un enlace que sale de la carpeta del proyecto</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>No se encontró el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>No se pudo leer %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Could not read %1: the file is too large (%2 MB; the limit is %3 MB)</source>
+        <translation>No se pudo leer %1: el archivo es demasiado grande (%2 MB; el límite es de %3 MB)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Could not replace %1</source>
+        <translation>No se pudo reemplazar %1</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2: %3</source>
+        <translation>No se pudo copiar %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not keep the times and permissions of %1 on %2</source>
+        <translation>No se pudieron conservar las fechas y los permisos de %1 en %2</translation>
+    </message>
+    <message>
+        <source>Page %1 does not exist</source>
+        <translation>La página %1 no existe</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary folder in %1: %2</source>
+        <translation>No se pudo crear una carpeta temporal en %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings must be a JSON object.</source>
+        <translation>La configuración debe ser un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2 MB; the limit is %3 MB</source>
+        <translation>%1 ocuparía %2 MB; el límite es de %3 MB</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,189 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>installez le composant de suppression d&apos;arrière-plan (Modèles d&apos;IA explique comment)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Utilise ONNX Runtime et le modèle de segmentation %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Nécessite un dossier de modèle local de génération d&apos;images dans %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Dossier de modèle local de génération d&apos;images dans %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Intégré (rééchantillonnage Lanczos, aucun modèle requis)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Nécessite un modèle ONNX dans %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>À configurer</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Non inclus</translation>
+    </message>
+</context>
+<context>
+    <name>AITools</name>
+    <message>
+        <source>The background-removal model did not return a mask.</source>
+        <translation>Le modèle de détourage n&apos;a renvoyé aucun masque.</translation>
+    </message>
+    <message>
+        <source>The background-removal model returned a truncated mask.</source>
+        <translation>Le modèle de détourage a renvoyé un masque incomplet.</translation>
+    </message>
+    <message>
+        <source>The background removal backend is not installed. %1</source>
+        <translation>Le module de détourage n&apos;est pas installé. %1</translation>
+    </message>
+    <message>
+        <source>The background-removal model does not take a 1 x 3 x H x W picture.</source>
+        <translation>Le modèle de détourage n&apos;accepte pas d&apos;image au format 1 x 3 x H x L.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>Mémoire insuffisante pour une image de %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The %1 weights are not installed; expected at %2</source>
+        <translation>Les données du modèle %1 ne sont pas installées ; emplacement attendu : %2</translation>
+    </message>
+    <message>
+        <source>Unknown background-removal weights: %1</source>
+        <translation>Données de détourage inconnues : %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>Local image generation is not set up. Install a model folder for the local diffusion pipeline through the Model Manager to generate backdrops offline.</source>
+        <translation>La génération d&apos;images locale n&apos;est pas configurée. Installez un dossier de modèle pour la génération locale depuis « Modèles d&apos;IA » afin de créer des arrière-plans hors ligne.</translation>
+    </message>
+    <message>
+        <source>Cannot save pictures in the format &quot;.%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer des images au format « .%1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>Impossible de lire l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot resize an empty picture or to an empty size.</source>
+        <translation>Impossible de redimensionner une image vide ou vers une taille nulle.</translation>
+    </message>
+    <message>
+        <source>The model returned a tensor of shape %1; expected 1 x 3 x height x width.</source>
+        <translation>Le modèle a renvoyé des données de forme %1 ; attendu : 1 x 3 x hauteur x largeur.</translation>
+    </message>
+    <message>
+        <source>Unknown model id: %1</source>
+        <translation>Modèle inconnu : %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file model.</source>
+        <translation>%1 n&apos;est pas un modèle en un seul fichier.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Cet élément ne s&apos;installe pas depuis un dossier.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Cet élément ne s&apos;installe pas depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Dossier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Choose a model folder outside %1 and not containing it.</source>
+        <translation>Choisissez un dossier de modèle situé hors de %1 et qui ne le contient pas.</translation>
+    </message>
+    <message>
+        <source>The model %1 has no input or no output.</source>
+        <translation>Le modèle %1 n&apos;a pas d&apos;entrée ou pas de sortie.</translation>
+    </message>
+    <message>
+        <source>The model %1 could not be loaded: %2</source>
+        <translation>Impossible de charger le modèle %1 : %2</translation>
+    </message>
+    <message>
+        <source>The model&apos;s input is not a tensor: %1</source>
+        <translation>L&apos;entrée du modèle n&apos;a pas un format de données valide : %1</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output is not a tensor.</source>
+        <translation>La première sortie du modèle n&apos;a pas un format de données valide.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output does not hold float32 values.</source>
+        <translation>La première sortie du modèle ne contient pas de valeurs float32.</translation>
+    </message>
+    <message>
+        <source>The model could not process the picture: %1</source>
+        <translation>Le modèle n&apos;a pas pu traiter l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>The preprocessing file %1 of the background-removal model is not valid: %2</source>
+        <translation>Le fichier de prétraitement %1 du modèle de détourage n&apos;est pas valide : %2</translation>
+    </message>
+    <message>
+        <source>Local image generation model not found. Install a diffusion model folder at: %1</source>
+        <translation>Modèle de génération d&apos;images locale introuvable. Installez un dossier de modèle ici : %1</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline could not be loaded.</source>
+        <translation>Impossible de charger la génération d&apos;images.</translation>
+    </message>
+    <message>
+        <source>Enter a prompt before running Generate Image.</source>
+        <translation>Saisissez une description avant de lancer « Générer une image ».</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline returned no picture.</source>
+        <translation>La génération d&apos;images n&apos;a renvoyé aucune image.</translation>
+    </message>
+    <message>
+        <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
+        <translation>Modèle d&apos;agrandissement introuvable. Installez-le depuis « Modèles d&apos;IA » ou placez-le ici : %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Utilisation du modèle de segmentation chargé…</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Chargement du modèle de segmentation…</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Lecture de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Détection du sujet…</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Enregistrement du détourage…</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -215,6 +398,222 @@
     <message>
         <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
         <translation>La configuration de votre marque est encore incomplète pour créer des contenus de marque en confiance.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Style : %1 | Ton : %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Principale %1 | Secondaire %2 | Accent %3
+Traitement conseillé pour %4 : %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Écrit dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>« %1 » ne tenait pas dans le cadre : une version plus courte a été écrite.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Réglé à %1 px au lieu de %2 px pour tenir dans le cadre.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Sélectionnez un calque de texte pour y écrire la suggestion.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Aucune suggestion ne tient dans « %1 » à %2 px ou plus : rien n&apos;a été écrit. Agrandissez le cadre ou raccourcissez le texte vous-même.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Suggestions :</translation>
+    </message>
+</context>
+<context>
+    <name>CreatorStudio</name>
+    <message>
+        <source>A clip of %1 seconds at %2 frames per second is not usable.</source>
+        <translation>Un clip de %1 secondes à %2 images par seconde n&apos;est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Local image-to-video model not found. Install a local model folder at: %1</source>
+        <translation>Modèle de vidéo à partir d&apos;images introuvable. Installez un dossier de modèle ici : %1</translation>
+    </message>
+    <message>
+        <source>The local image-to-video backend could not load the model.</source>
+        <translation>Impossible de charger le modèle de vidéo à partir d&apos;images.</translation>
+    </message>
+    <message>
+        <source>The local image-to-video pipeline returned no frames.</source>
+        <translation>La création de vidéo à partir d&apos;images n&apos;a renvoyé aucune image.</translation>
+    </message>
+    <message>
+        <source>Unsupported video format: %1</source>
+        <translation>Format vidéo non pris en charge : %1</translation>
+    </message>
+    <message>
+        <source>Add at least one generated image before exporting a video.</source>
+        <translation>Ajoutez au moins une image générée avant d&apos;exporter une vidéo.</translation>
+    </message>
+    <message>
+        <source>No generated image files were found for export.</source>
+        <translation>Aucune image générée n&apos;a été trouvée pour l&apos;export.</translation>
+    </message>
+    <message>
+        <source>A slideshow time of %1 seconds is not usable.</source>
+        <translation>Une durée de diaporama de %1 secondes n&apos;est pas utilisable.</translation>
+    </message>
+    <message>
+        <source>Cannot scale the image %1 (%2 x %3) to the slideshow&apos;s %4 x %5</source>
+        <translation>Impossible de mettre l&apos;image %1 (%2 x %3) au format %4 x %5 du diaporama</translation>
+    </message>
+    <message>
+        <source>Unknown slideshow size: %1</source>
+        <translation>Format de diaporama inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture fit: %1</source>
+        <translation>Ajustement d&apos;image inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the image %1: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>The %1 encoder is not available.</source>
+        <translation>L&apos;encodeur %1 n&apos;est pas disponible.</translation>
+    </message>
+    <message>
+        <source>The %1 file writer is not available.</source>
+        <translation>Le format de fichier %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Could not write the video file %1 (%2): %3</source>
+        <translation>Impossible d&apos;écrire le fichier vidéo %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Could not convert a frame for %1</source>
+        <translation>Impossible de convertir une image pour %1</translation>
+    </message>
+    <message>
+        <source>Cannot resize a %1 x %2 picture to %3 x %4.</source>
+        <translation>Impossible de redimensionner une image de %1 x %2 en %3 x %4.</translation>
+    </message>
+    <message>
+        <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
+        <translation>Le composant vidéo et de mise à l&apos;échelle des images n&apos;est pas disponible : %1 Réinstallez Maquetra.</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>nécessite %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 prêt</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 nécessite des composants supplémentaires</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 nécessite %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Vidéo à partir d&apos;images prête</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>La vidéo à partir d&apos;images nécessite un modèle et un module à configurer</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>État : GIF prêt | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Dossier actuel du modèle d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Dossier actuel du modèle de vidéo à partir d&apos;images :</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Vérification des composants :</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Export GIF : %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>pas prêt</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Export MP4 : %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modèle de vidéo à partir d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvé</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Module de vidéo à partir d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Écriture vidéo à partir d&apos;images : %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Bientôt dans la gestion des modèles :</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modèles d&apos;images à partir de texte</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modèles de vidéo à partir d&apos;images</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRA et adaptateurs</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- recommandations adaptées à votre ordinateur</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- installation, vérification et suppression</translation>
     </message>
 </context>
 <context>
@@ -401,6 +800,107 @@ Tendance : %2</numerusform>
     <message>
         <source>Brand completeness: %1%</source>
         <translation>Marque complète à %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Utilisé %n fois</numerusform>
+            <numerusform>Utilisé %n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exporté %n fois</numerusform>
+            <numerusform>Exporté %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Aucun pack de campagne n&apos;est encore adapté à ce secteur. Ouvrez « Packs de campagne » pour en ajuster un à votre lancement.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Ajoutez des modèles ou marquez-les « Prêt pour la marque » pour démarrer en un clic aux couleurs de votre marque.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Groupe : %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>Les recommandations apparaîtront dès que des modèles seront disponibles pour votre marque.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Taux de conversion %1 %</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Sections : %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Convient à : %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Objectifs : %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Les modèles adaptés à vos objectifs apparaîtront ici dès qu&apos;ils correspondront à vos objectifs commerciaux.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1 % de conversion</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Nouveau, adapté à vos objectifs</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Les modèles qui mènent le plus souvent jusqu&apos;à l&apos;export apparaîtront ici.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Démarrages %1
+Exports %2
+Taux de conversion %3 %</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>Les recommandations par section apparaîtront dès que des modèles seront disponibles.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Section à l&apos;honneur : %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Modèle : %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Ajoutez des modèles avec des sections pour obtenir des recommandations par section.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>La section mise en avant s&apos;appuie sur les modèles riches en « %1 » et vos derniers démarrages.</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1853,130 @@ Cliquez pour sélectionner le calque.</translation>
             <numerusform>L&apos;export de campagne créera %n formats à vérifier.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Add at least one layer before exporting.</source>
+        <translation>Ajoutez au moins un calque avant d&apos;exporter.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder brand text in &apos;%1&apos;.</source>
+        <translation>Remplacez le texte de marque provisoire dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Replace placeholder text in &apos;%1&apos; before publishing.</source>
+        <translation>Remplacez le texte provisoire dans « %1 » avant de publier.</translation>
+    </message>
+    <message>
+        <source>Swap the placeholder logo in &apos;%1&apos;.</source>
+        <translation>Remplacez le logo provisoire dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Replace the placeholder image in &apos;%1&apos;.</source>
+        <translation>Remplacez l&apos;image provisoire dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.</source>
+        <translation>Complétez davantage votre profil de marque pour que le logo, les textes et les couleurs soient bien définis.</translation>
+    </message>
+    <message>
+        <source>Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.</source>
+        <translation>Votre marque n&apos;est que partiellement configurée : logos, slogans ou couleurs d&apos;accent peuvent manquer de cohérence.</translation>
+    </message>
+    <message>
+        <source>Business name is missing from the Brand Profile.</source>
+        <translation>Le nom de l&apos;entreprise manque dans le profil de marque.</translation>
+    </message>
+    <message>
+        <source>No picture can be loaded for &apos;%1&apos;: %2.</source>
+        <translation>Aucune image ne peut être chargée pour « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The picture of &apos;%1&apos; is damaged: only part of %2 can be read.</source>
+        <translation>L&apos;image de « %1 » est endommagée : %2 n&apos;est lisible qu&apos;en partie.</translation>
+    </message>
+    <message>
+        <source>This export looks ready for review.</source>
+        <translation>Cet export semble prêt à être vérifié.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too long to lay out at its size: only its first %2 of %3 characters are drawn.</source>
+        <translation>« %1 » est trop long pour sa taille : seuls les %2 premiers caractères sur %3 sont affichés.</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; exports use &apos;%2&apos;</source>
+        <translation>La police « %1 » n&apos;est pas installée ; les exports utilisent « %2 »</translation>
+    </message>
+    <message>
+        <source>Transparent background only applies to PNG exports.</source>
+        <translation>Le fond transparent ne s&apos;applique qu&apos;aux exports PNG.</translation>
+    </message>
+    <message>
+        <source>Single export mode only covers one size. Use a campaign pack when you need a full channel set.</source>
+        <translation>L&apos;export simple ne couvre qu&apos;un format. Utilisez un pack de campagne pour couvrir tous vos canaux.</translation>
+    </message>
+    <message>
+        <source>Single export will create one review-ready file.</source>
+        <translation>L&apos;export simple crée un fichier prêt à être vérifié.</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Show the layer</source>
+        <translation>Afficher le calque</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Appliquer les éléments de marque</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Vérifier la configuration de marque</translation>
+    </message>
+    <message>
+        <source>1 size written to %1</source>
+        <translation>1 format enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>%1 sizes written to %2</source>
+        <translation>%1 formats enregistrés dans %2</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 enregistré dans %2</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <translation>%1 fichiers enregistrés dans %2</translation>
+    </message>
+    <message>
+        <source>Your export is ready for review.</source>
+        <translation>Votre export est prêt à être vérifié.</translation>
+    </message>
+    <message>
+        <source>Readiness summary:</source>
+        <translation>Bilan :</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Attention : %1</translation>
+    </message>
+    <message>
+        <source>Next steps:</source>
+        <translation>Étapes suivantes :</translation>
+    </message>
+    <message>
+        <source>1. Review the exported file or folder</source>
+        <translation>1. Vérifiez le fichier ou le dossier exporté</translation>
+    </message>
+    <message>
+        <source>2. Duplicate or resize the design for another channel</source>
+        <translation>2. Dupliquez ou redimensionnez le design pour un autre canal</translation>
+    </message>
+    <message>
+        <source>3. Use First Export Pack when you want a full multi-format set</source>
+        <translation>3. Utilisez « Premier pack d&apos;export » pour obtenir tous les formats d&apos;un coup</translation>
+    </message>
 </context>
 <context>
     <name>ExportReview</name>
@@ -1432,6 +2056,125 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>Exports</name>
+    <message>
+        <source>Page %1 does not exist: the design has %2 page(s)</source>
+        <translation>La page %1 n&apos;existe pas : le design compte %2 page(s)</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: use png, jpg, pdf, print-pdf or project</source>
+        <translation>Format « %1 » inconnu : utilisez png, jpg, pdf, print-pdf ou project</translation>
+    </message>
+    <message>
+        <source>CMYK needs the output profile %1: %2</source>
+        <translation>Le CMJN nécessite le profil de sortie %1 : %2</translation>
+    </message>
+    <message>
+        <source>CMYK cannot use the output profile %1: %2</source>
+        <translation>Le profil de sortie %1 n&apos;est pas utilisable en CMJN : %2</translation>
+    </message>
+    <message>
+        <source>CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file</source>
+        <translation>Après la conversion CMJN, le fichier contient encore des couleurs RVB (%1) : il ne peut pas être un fichier d&apos;impression PDF/X-4</translation>
+    </message>
+    <message>
+        <source>Canvas size is too large to export (%1 x %2); the limit is %3 units a side</source>
+        <translation>Le canevas est trop grand pour l&apos;export (%1 x %2) ; la limite est de %3 unités par côté</translation>
+    </message>
+    <message>
+        <source>No pages selected for export</source>
+        <translation>Aucune page sélectionnée pour l&apos;export</translation>
+    </message>
+    <message>
+        <source>Page index %1 is out of range: the project has %2 page(s)</source>
+        <translation>La page %1 est hors limites : le projet compte %2 page(s)</translation>
+    </message>
+    <message>
+        <source>Print PDFs cannot be finished: %1 Reinstall Maquetra.</source>
+        <translation>Impossible de finaliser les PDF d&apos;impression : %1 Réinstallez Maquetra.</translation>
+    </message>
+    <message>
+        <source>Page size must be positive (%1 x %2 mm)</source>
+        <translation>Le format de page doit être supérieur à zéro (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to compress the image</source>
+        <translation>Mémoire insuffisante pour compresser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Could not compress the image</source>
+        <translation>Impossible de compresser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Cannot write an empty image</source>
+        <translation>Impossible d&apos;écrire une image vide</translation>
+    </message>
+    <message>
+        <source>Bleed must be 0 mm or more</source>
+        <translation>Le fond perdu doit être de 0 mm ou plus</translation>
+    </message>
+    <message>
+        <source>Resolution must be positive</source>
+        <translation>La résolution doit être supérieure à zéro</translation>
+    </message>
+    <message>
+        <source>At least one page is required to export a PDF</source>
+        <translation>Il faut au moins une page pour exporter un PDF</translation>
+    </message>
+    <message>
+        <source>Every page needs a scene</source>
+        <translation>Chaque page doit avoir un contenu</translation>
+    </message>
+    <message>
+        <source>The output profile is not a CMYK profile</source>
+        <translation>Le profil de sortie n&apos;est pas un profil CMJN</translation>
+    </message>
+    <message>
+        <source>The output profile cannot convert colours to CMYK</source>
+        <translation>Le profil de sortie ne peut pas convertir les couleurs en CMJN</translation>
+    </message>
+    <message>
+        <source>Could not read the PDF %1: %2</source>
+        <translation>Impossible de lire le PDF %1 : %2</translation>
+    </message>
+    <message>
+        <source>The PDF has %1 page(s), not %2</source>
+        <translation>Le PDF compte %1 page(s), et non %2</translation>
+    </message>
+    <message>
+        <source>Could not read the pictures of %1: %2</source>
+        <translation>Impossible de lire les images de %1 : %2</translation>
+    </message>
+    <message>
+        <source>A picture of %1 went missing</source>
+        <translation>Une image de %1 a disparu</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 to CMYK: %2</source>
+        <translation>Impossible de convertir %1 en CMJN : %2</translation>
+    </message>
+    <message>
+        <source>Could not read the colours of %1: %2</source>
+        <translation>Impossible de lire les couleurs de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not code a CMYK photo: it has no pixels</source>
+        <translation>Impossible d&apos;encoder une photo CMJN : elle n&apos;a aucun pixel</translation>
+    </message>
+    <message>
+        <source>Canvas size must be positive</source>
+        <translation>La taille du canevas doit être supérieure à zéro</translation>
+    </message>
+    <message>
+        <source>Not enough memory for an image of %1 x %2 pixels</source>
+        <translation>Mémoire insuffisante pour une image de %1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteTemplatesSection</name>
     <message>
         <source>Run Campaign</source>
@@ -1467,6 +2210,291 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>Sample Projects</source>
         <translation>Projets d&apos;exemple</translation>
+    </message>
+</context>
+<context>
+    <name>Importers</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1; the limit is %2 MB)</source>
+        <translation>le fichier est trop volumineux (%1 ; la limite est de %2 Mo)</translation>
+    </message>
+    <message>
+        <source>%1 is not a compound document</source>
+        <translation>%1 n&apos;est pas un document composé</translation>
+    </message>
+    <message>
+        <source>unsupported sector size %1</source>
+        <translation>taille de secteur non prise en charge : %1</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the file</source>
+        <translation>le secteur %1 est hors du fichier</translation>
+    </message>
+    <message>
+        <source>DIFAT chain does not terminate</source>
+        <translation>la chaîne DIFAT ne se termine pas</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: DIFAT sector %2 ends early</source>
+        <translation>%1 est tronqué : le secteur DIFAT %2 s&apos;arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: FAT sector %2 ends early</source>
+        <translation>%1 est tronqué : le secteur FAT %2 s&apos;arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>sector chain loops</source>
+        <translation>la chaîne de secteurs tourne en boucle</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the allocation table</source>
+        <translation>le secteur %1 est hors de la table d&apos;allocation</translation>
+    </message>
+    <message>
+        <source>sector chain does not terminate</source>
+        <translation>la chaîne de secteurs ne se termine pas</translation>
+    </message>
+    <message>
+        <source>compound document has no directory</source>
+        <translation>le document composé n&apos;a pas de répertoire</translation>
+    </message>
+    <message>
+        <source>no such stream: %1</source>
+        <translation>flux introuvable : %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder</source>
+        <translation>%1 n&apos;est ni un fichier ni un dossier</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new folder</source>
+        <translation>%1 existe déjà ; choisissez un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Could not create a folder in %1: %2</source>
+        <translation>Impossible de créer un dossier dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Publisher file (no compound document header).</source>
+        <translation>%1 n&apos;est pas un fichier Publisher (pas d&apos;en-tête de document composé).</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) is damaged and could not be opened</source>
+        <translation>L&apos;image %1 (%2) est endommagée et n&apos;a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>%1 more picture(s) were left out: together with the others they take more than twice the size of the file, which only damaged data does</source>
+        <translation>%1 image(s) de plus ont été ignorée(s) : avec les autres, elles dépasseraient deux fois la taille du fichier, ce qui n&apos;arrive qu&apos;avec des données endommagées</translation>
+    </message>
+    <message>
+        <source>%1 picture(s) are Windows metafiles (EMF/WMF), which cannot be converted</source>
+        <translation>%1 image(s) sont des métafichiers Windows (EMF/WMF), qui ne peuvent pas être convertis</translation>
+    </message>
+    <message>
+        <source>Part of the file could not be read (%1: %2); whatever it holds is missing</source>
+        <translation>Une partie du fichier n&apos;a pas pu être lue (%1 : %2) ; son contenu manque</translation>
+    </message>
+    <message>
+        <source>The text part of the file is damaged (it does not begin as a text stream should), so no text could be recovered</source>
+        <translation>La partie texte du fichier est endommagée (son début n&apos;est pas celui d&apos;un texte), aucun texte n&apos;a donc pu être récupéré</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but none could be found; they are damaged or missing</source>
+        <translation>Le fichier mentionne %1 image(s), mais aucune n&apos;a été trouvée ; elles sont endommagées ou absentes</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but only %2 could be found; the others are damaged or missing</source>
+        <translation>Le fichier mentionne %1 image(s), mais seules %2 ont été trouvées ; les autres sont endommagées ou absentes</translation>
+    </message>
+    <message>
+        <source>Original positions, sizes and colours - text arrives stacked in reading order, ready to move</source>
+        <translation>Positions, tailles et couleurs d&apos;origine – le texte arrive empilé dans l&apos;ordre de lecture, prêt à être déplacé</translation>
+    </message>
+    <message>
+        <source>Tables, WordArt and mail-merge fields</source>
+        <translation>Tableaux, WordArt et champs de publipostage</translation>
+    </message>
+    <message>
+        <source>Page breaks - this file keeps its page layout in a part of the format that cannot be read, so everything arrives on one page in reading order</source>
+        <translation>Sauts de page – ce fichier enregistre sa mise en page dans une partie du format illisible, tout arrive donc sur une seule page dans l&apos;ordre de lecture</translation>
+    </message>
+    <message>
+        <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
+        <translation>%1 formes (cadres, lignes et bordures) ont été détectées mais non recréées</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 est un document composé sans contenu Publisher. Il s&apos;agit peut-être d&apos;un fichier Word ou Excel avec une mauvaise extension.</translation>
+    </message>
+    <message>
+        <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
+        <translation>Aucun texte ni aucune image n&apos;a été trouvé. Le fichier est peut-être vide, ou créé avec une version de Publisher que l&apos;import ne comprend pas.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is damaged or missing from the file</source>
+        <translation>L&apos;image %1 est endommagée ou absente du fichier</translation>
+    </message>
+    <message>
+        <source>Picture %1 was left out: together with the others it takes more than twice the size of the file, which only damaged data does</source>
+        <translation>L&apos;image %1 a été ignorée : avec les autres, elle dépasserait deux fois la taille du fichier, ce qui n&apos;arrive qu&apos;avec des données endommagées</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) could not be converted</source>
+        <translation>L&apos;image %1 (%2) n&apos;a pas pu être convertie</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) was converted to a 300 ppi PNG without what these records draw: %3</source>
+        <translation>L&apos;image %1 (%2) a été convertie en PNG à 300 ppp sans ce que dessinent ces éléments : %3</translation>
+    </message>
+    <message>
+        <source>%1 linked text frame(s) whose chain does not lead to them from a first frame</source>
+        <translation>%1 cadre(s) de texte lié(s) auquel aucune chaîne ne mène depuis un premier cadre</translation>
+    </message>
+    <message>
+        <source>Text flow between linked frames and columns - each of the %1 stories shown in several was split where its frames were full; edits no longer flow on to the next one</source>
+        <translation>Flux de texte entre cadres liés et colonnes – chacun des %1 textes répartis sur plusieurs cadres a été coupé là où ses cadres étaient pleins ; les modifications ne passent plus au suivant</translation>
+    </message>
+    <message>
+        <source>%1 WordArt object(s) whose text this file keeps where it cannot be read</source>
+        <translation>%1 objet(s) WordArt dont ce fichier enregistre le texte à un endroit illisible</translation>
+    </message>
+    <message>
+        <source>%1 stories that no frame on a page shows</source>
+        <translation>%1 textes qu&apos;aucun cadre d&apos;une page n&apos;affiche</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) of kinds this importer does not draw arrive as boxes</source>
+        <translation>%1 forme(s) d&apos;un type non pris en charge arrive(nt) sous forme de cadres</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) whose fill and line this file keeps where they cannot be read</source>
+        <translation>%1 forme(s) dont ce fichier enregistre le remplissage et le contour à un endroit illisible</translation>
+    </message>
+    <message>
+        <source>Border art of %1 frame(s) - drawn as a plain border in the art&apos;s colour</source>
+        <translation>Bordures décoratives de %1 cadre(s) – dessinées comme une bordure simple dans leur couleur</translation>
+    </message>
+    <message>
+        <source>%1 picture frame(s) whose picture this file keeps where it cannot be read</source>
+        <translation>%1 cadre(s) d&apos;image dont ce fichier enregistre l&apos;image à un endroit illisible</translation>
+    </message>
+    <message>
+        <source>The file states %1 pages; only the first %2 were created</source>
+        <translation>Le fichier indique %1 pages ; seules les %2 premières ont été créées</translation>
+    </message>
+    <message>
+        <source>%1 stored picture(s) that no frame on a page shows</source>
+        <translation>%1 image(s) enregistrée(s) qu&apos;aucun cadre d&apos;une page n&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Pages: %1</source>
+        <translation>Pages : %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1 (the file does not record a page count)</source>
+        <translation>Pages : %1 (le fichier n&apos;indique pas le nombre de pages)</translation>
+    </message>
+    <message>
+        <source>Text blocks: %1 (%2 characters)</source>
+        <translation>Blocs de texte : %1 (%2 caractères)</translation>
+    </message>
+    <message>
+        <source>Pictures recovered: %1</source>
+        <translation>Images récupérées : %1</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be converted: %1</source>
+        <translation>Images non converties : %1</translation>
+    </message>
+    <message>
+        <source>Drawing shapes in the original: %1</source>
+        <translation>Formes dans l&apos;original : %1</translation>
+    </message>
+    <message>
+        <source>Placed at their positions: %1 frame(s) and %2 shape(s)</source>
+        <translation>Placés à leur position : %1 cadre(s) et %2 forme(s)</translation>
+    </message>
+    <message>
+        <source>Fonts used: %1</source>
+        <translation>Polices utilisées : %1</translation>
+    </message>
+    <message>
+        <source> (+%1 more)</source>
+        <translation> (+%1 autres)</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>Non repris :</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avertissements :</translation>
+    </message>
+    <message>
+        <source>Pages, positions and text styles were carried across; check fonts you do not have installed.</source>
+        <translation>Pages, positions et styles de texte ont été repris ; vérifiez les polices que vous n&apos;avez pas installées.</translation>
+    </message>
+    <message>
+        <source>Your text and pictures are now editable layers. Positions were not carried across, so move things where you want them and save.</source>
+        <translation>Vos textes et images sont maintenant des calques modifiables. Les positions n&apos;ont pas été reprises : placez les éléments où vous voulez, puis enregistrez.</translation>
+    </message>
+</context>
+<context>
+    <name>JobQueue</name>
+    <message>
+        <source>queued</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>annulé</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Not enough memory to finish this job.</source>
+        <translation>Mémoire insuffisante pour terminer cette tâche.</translation>
+    </message>
+    <message>
+        <source>The job failed with an unexpected error.</source>
+        <translation>La tâche a échoué à cause d&apos;une erreur inattendue.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +2569,84 @@ Cliquez pour sélectionner le calque.</translation>
             <numerusform>Sections : « %1 » déverrouillée (%n calques).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Remplacer les %1 calques de cette page par le modèle ?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>La colonne %1 n&apos;a pas de nom : ses cellules ne sont pas utilisées</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>colonnes du tableau : %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Aucune colonne du tableau ne porte le nom %1 du design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Aucune colonne du tableau ne porte le nom %1 du modèle de nom (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>La ligne a %1 cellules ; le tableau a %2 colonnes</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Cellule vide dans la colonne %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Pas une couleur : %1 (colonne %2 ; écrivez #RRVVBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Image introuvable : %1 (colonne %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Pas un fichier image : %1 (colonne %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Pas une image : %1 (colonne %2) : %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>Le texte du calque %1 dépasserait %2 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManager</name>
+    <message>
+        <source>Upscale (ONNX SR Model)</source>
+        <translation>Agrandissement (modèle ONNX)</translation>
+    </message>
+    <message>
+        <source>Background Removal Backend (IS-Net segmentation on ONNX Runtime)</source>
+        <translation>Détourage (segmentation IS-Net avec ONNX Runtime)</translation>
+    </message>
+    <message>
+        <source>Text-to-Image Model (local diffusion model folder)</source>
+        <translation>Génération d&apos;images à partir de texte (dossier de modèle local)</translation>
+    </message>
+    <message>
+        <source>Install by selecting a file and copying to: %1</source>
+        <translation>Pour installer, choisissez un fichier ; il sera copié dans : %1</translation>
+    </message>
+    <message>
+        <source>Install by selecting a model folder and copying to: %1</source>
+        <translation>Pour installer, choisissez un dossier de modèle ; il sera copié dans : %1</translation>
+    </message>
+    <message>
+        <source>No install instructions.</source>
+        <translation>Aucune instruction d&apos;installation.</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingGuidance</name>
@@ -1607,6 +2713,22 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Les modèles d&apos;exemple intégrés apparaîtront ici dès que des modèles pour les entreprises seront disponibles.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Progression : dernier modèle %1 | dernière campagne %2 | exports guidés %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>en attente de votre premier modèle</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>aucune campagne lancée</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Remplacer le profil de marque de %1 par l&apos;exemple %2 ? Le nom de l&apos;entreprise, le slogan, le logo et les couleurs seront écrasés.</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2972,101 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>PublishingWorkflow</name>
+    <message>
+        <source>[done] Export at least one finished graphic.</source>
+        <translation>[fait] Exporter au moins un visuel terminé.</translation>
+    </message>
+    <message>
+        <source>[done] Build campaign variants (%1 ready).</source>
+        <translation>[fait] Créer des variantes de campagne (%1 prêtes).</translation>
+    </message>
+    <message>
+        <source>[blocker] %1</source>
+        <translation>[bloquant] %1</translation>
+    </message>
+    <message>
+        <source>Publish checklist:</source>
+        <translation>Check-list de publication :</translation>
+    </message>
+    <message>
+        <source>[todo] Export your first finished graphic.</source>
+        <translation>[à faire] Exportez votre premier visuel terminé.</translation>
+    </message>
+    <message>
+        <source>[todo] Run Campaign Clone to create channel-specific project variants.</source>
+        <translation>[à faire] Lancez « Cloner une campagne » pour créer des variantes du projet pour chaque canal.</translation>
+    </message>
+    <message>
+        <source>[done] Review your latest export outputs in the export folder.</source>
+        <translation>[fait] Vérifiez vos derniers exports dans le dossier d&apos;export.</translation>
+    </message>
+    <message>
+        <source>[todo] Review output quality after your first export.</source>
+        <translation>[à faire] Vérifiez la qualité après votre premier export.</translation>
+    </message>
+    <message>
+        <source>[warning] %1</source>
+        <translation>[attention] %1</translation>
+    </message>
+    <message>
+        <source>[todo] Post or schedule the final graphics in your publishing tool.</source>
+        <translation>[à faire] Publiez ou programmez les visuels finaux dans votre outil de publication.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: blockers still need attention before this design is safe to export or publish.</source>
+        <translation>Prêt au lancement ? Pas encore : des points bloquants sont à régler avant d&apos;exporter ou de publier ce design.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: exports and campaign variants are ready. Review each output, then publish with confidence.</source>
+        <translation>Prêt au lancement : exports et variantes de campagne sont prêts. Vérifiez chaque fichier, puis publiez en toute confiance.</translation>
+    </message>
+    <message>
+        <source>Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full channel set.</source>
+        <translation>Bien parti : votre premier export est terminé. Lancez ensuite « Cloner une campagne » pour décliner ce design sur tous vos canaux.</translation>
+    </message>
+    <message>
+        <source>Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.</source>
+        <translation>Check-list : 1) validez les textes de marque 2) remplacez les éléments provisoires 3) exportez votre premier visuel terminé.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | blocker: %2</source>
+        <translation>Marque prête à %1 % | bloquant : %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | warning: %2</source>
+        <translation>Marque prête à %1 % | attention : %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | logo, brand text, and colors are ready for template application.</source>
+        <translation>Marque prête à %1 % | logo, textes et couleurs sont prêts pour vos modèles.</translation>
+    </message>
+    <message>
+        <source>Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a campaign-ready set.</source>
+        <translation>Prochaine étape : appliquez vos éléments de marque, remplacez les images provisoires, puis lancez « Premier pack d&apos;export » pour obtenir un ensemble prêt pour votre campagne.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone</source>
+        <translation>Cloner une campagne</translation>
+    </message>
+    <message>
+        <source>No matching size presets were found for that campaign.</source>
+        <translation>Aucun format correspondant n&apos;a été trouvé pour cette campagne.</translation>
+    </message>
+    <message>
+        <source>this campaign</source>
+        <translation>cette campagne</translation>
+    </message>
+    <message>
+        <source>Created %1 campaign project variants for %2.</source>
+        <translation>%1 variantes de projet créées pour %2.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone Ready</source>
+        <translation>Campagne clonée</translation>
+    </message>
+</context>
+<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1959,6 +3176,176 @@ Cliquez pour sélectionner le calque.</translation>
     <message>
         <source>d MMM yyyy</source>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>The palette-extraction component is not installed. Install it to extract brand colors from a logo.</source>
+        <translation>Le composant d&apos;extraction de palette n&apos;est pas installé. Installez-le pour extraire les couleurs de marque d&apos;un logo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much to paste.</source>
+        <translation>Le presse-papiers contient trop de données pour être collé.</translation>
+    </message>
+    <message>
+        <source>The table has %1 columns named %2: rename all but one of them</source>
+        <translation>Le tableau a %1 colonnes nommées %2 : renommez-les toutes sauf une</translation>
+    </message>
+    <message>
+        <source>Could not read the picture %1.</source>
+        <translation>Impossible de lire l&apos;image %1.</translation>
+    </message>
+    <message>
+        <source>Design not found: %1</source>
+        <translation>Design introuvable : %1</translation>
+    </message>
+    <message>
+        <source>No project.json in %1</source>
+        <translation>Aucun fichier project.json dans %1</translation>
+    </message>
+    <message>
+        <source>Could not read the design %1: %2</source>
+        <translation>Impossible de lire le design %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the table has more than %2 cells</source>
+        <translation>La ligne %1 du tableau a plus de %2 cellules</translation>
+    </message>
+    <message>
+        <source>The %1 starting on line %2 of the table is longer than %3 characters (a quote that is never closed?)</source>
+        <translation>%1 qui commence à la ligne %2 du tableau dépasse %3 caractères (un guillemet jamais refermé ?)</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first row should name the columns</source>
+        <translation>Le tableau est vide : sa première ligne doit nommer les colonnes</translation>
+    </message>
+    <message>
+        <source>Table not found: %1</source>
+        <translation>Tableau introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: not a regular file</source>
+        <translation>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Templates folder not found: %1</source>
+        <translation>Dossier des modèles introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Template file not found: %1</source>
+        <translation>Fichier de modèle introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Not a template id: &apos;%1&apos;</source>
+        <translation>Modèle inconnu : « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 is no Excel workbook (.xlsx)</source>
+        <translation>%1 n&apos;est pas un classeur Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged workbook</source>
+        <translation>%1 est un classeur endommagé</translation>
+    </message>
+    <message>
+        <source>%1 holds a part too large to read</source>
+        <translation>%1 contient une partie trop volumineuse pour être lue</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than 1 GB: save the table as CSV</source>
+        <translation>%1 dépasserait 1 Go une fois décompressé : enregistrez le tableau en CSV</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: save the table as CSV</source>
+        <translation>%1 est trop volumineux pour être lu : enregistrez le tableau en CSV</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as an Excel workbook (%2)</source>
+        <translation>Impossible de lire %1 comme classeur Excel (%2)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
+        <translation>Impossible de lire les classeurs Excel : %1 Réinstallez Maquetra ou enregistrez le tableau en CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Le logo de marque %1 a été ignoré : %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marque : non configurée | Style : %1</translation>
+    </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>L&apos;index d&apos;icônes %1 ne contient aucune icône.</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>Impossible de lancer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is a link leading out of the project folder</source>
+        <translation>Impossible de lire %1 : c&apos;est un lien qui mène hors du dossier du projet</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Could not read %1: the file is too large (%2 MB; the limit is %3 MB)</source>
+        <translation>Impossible de lire %1 : le fichier est trop volumineux (%2 Mo ; la limite est de %3 Mo)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Could not replace %1</source>
+        <translation>Impossible de remplacer %1</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2: %3</source>
+        <translation>Impossible de copier %1 vers %2 : %3</translation>
+    </message>
+    <message>
+        <source>Could not keep the times and permissions of %1 on %2</source>
+        <translation>Impossible de conserver les dates et autorisations de %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Page %1 does not exist</source>
+        <translation>La page %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary folder in %1: %2</source>
+        <translation>Impossible de créer un dossier temporaire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The settings must be a JSON object.</source>
+        <translation>Les réglages doivent être un objet JSON.</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2 MB; the limit is %3 MB</source>
+        <translation>%1 ferait %2 Mo ; la limite est de %3 Mo</translation>
     </message>
 </context>
 <context>

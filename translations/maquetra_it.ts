@@ -55,6 +55,189 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>installa il componente per rimuovere lo sfondo (Modelli di IA spiega come)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Usa ONNX Runtime e il modello di segmentazione %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Richiede una cartella di modello locale per la generazione di immagini in %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Cartella di modello locale per la generazione di immagini in %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Integrato (ricampionamento Lanczos, nessun modello necessario)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Richiede un modello ONNX in %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Da configurare</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Non incluso</translation>
+    </message>
+</context>
+<context>
+    <name>AITools</name>
+    <message>
+        <source>The background-removal model did not return a mask.</source>
+        <translation>Il modello di rimozione dello sfondo non ha restituito alcuna maschera.</translation>
+    </message>
+    <message>
+        <source>The background-removal model returned a truncated mask.</source>
+        <translation>Il modello di rimozione dello sfondo ha restituito una maschera incompleta.</translation>
+    </message>
+    <message>
+        <source>The background removal backend is not installed. %1</source>
+        <translation>Il modulo di rimozione dello sfondo non è installato. %1</translation>
+    </message>
+    <message>
+        <source>The background-removal model does not take a 1 x 3 x H x W picture.</source>
+        <translation>Il modello di rimozione dello sfondo non accetta un&apos;immagine 1 x 3 x A x L.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>Memoria insufficiente per un&apos;immagine di %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The %1 weights are not installed; expected at %2</source>
+        <translation>I dati del modello %1 non sono installati; percorso previsto: %2</translation>
+    </message>
+    <message>
+        <source>Unknown background-removal weights: %1</source>
+        <translation>Dati di rimozione dello sfondo sconosciuti: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Impossibile rimuovere %1</translation>
+    </message>
+    <message>
+        <source>Local image generation is not set up. Install a model folder for the local diffusion pipeline through the Model Manager to generate backdrops offline.</source>
+        <translation>La generazione locale di immagini non è configurata. Installa una cartella di modello per la generazione locale da &quot;Modelli di IA&quot; per creare sfondi offline.</translation>
+    </message>
+    <message>
+        <source>Cannot save pictures in the format &quot;.%1&quot;: %2</source>
+        <translation>Impossibile salvare immagini nel formato &quot;.%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>Impossibile leggere l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot resize an empty picture or to an empty size.</source>
+        <translation>Impossibile ridimensionare un&apos;immagine vuota o a una dimensione nulla.</translation>
+    </message>
+    <message>
+        <source>The model returned a tensor of shape %1; expected 1 x 3 x height x width.</source>
+        <translation>Il modello ha restituito dati di forma %1; previsto: 1 x 3 x altezza x larghezza.</translation>
+    </message>
+    <message>
+        <source>Unknown model id: %1</source>
+        <translation>Modello sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file model.</source>
+        <translation>%1 non è un modello a file singolo.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Questo elemento non si installa da una cartella.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Questo elemento non si installa da un file.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Cartella non trovata: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Choose a model folder outside %1 and not containing it.</source>
+        <translation>Scegli una cartella di modello esterna a %1 e che non la contenga.</translation>
+    </message>
+    <message>
+        <source>The model %1 has no input or no output.</source>
+        <translation>Il modello %1 non ha un ingresso o un&apos;uscita.</translation>
+    </message>
+    <message>
+        <source>The model %1 could not be loaded: %2</source>
+        <translation>Impossibile caricare il modello %1: %2</translation>
+    </message>
+    <message>
+        <source>The model&apos;s input is not a tensor: %1</source>
+        <translation>L&apos;ingresso del modello non ha un formato di dati valido: %1</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output is not a tensor.</source>
+        <translation>La prima uscita del modello non ha un formato di dati valido.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output does not hold float32 values.</source>
+        <translation>La prima uscita del modello non contiene valori float32.</translation>
+    </message>
+    <message>
+        <source>The model could not process the picture: %1</source>
+        <translation>Il modello non è riuscito a elaborare l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>The preprocessing file %1 of the background-removal model is not valid: %2</source>
+        <translation>Il file di preelaborazione %1 del modello di rimozione dello sfondo non è valido: %2</translation>
+    </message>
+    <message>
+        <source>Local image generation model not found. Install a diffusion model folder at: %1</source>
+        <translation>Modello di generazione locale di immagini non trovato. Installa una cartella di modello in: %1</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline could not be loaded.</source>
+        <translation>Impossibile caricare la generazione di immagini.</translation>
+    </message>
+    <message>
+        <source>Enter a prompt before running Generate Image.</source>
+        <translation>Inserisci una descrizione prima di avviare &quot;Genera immagine&quot;.</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline returned no picture.</source>
+        <translation>La generazione di immagini non ha restituito alcuna immagine.</translation>
+    </message>
+    <message>
+        <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
+        <translation>Modello di ingrandimento non trovato. Installalo da &quot;Modelli di IA&quot; o inseriscilo in: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Uso del modello di segmentazione caricato...</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Caricamento del modello di segmentazione...</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Lettura dell&apos;immagine...</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Individuazione del soggetto...</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Salvataggio del ritaglio...</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -215,6 +398,222 @@
     <message>
         <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
         <translation>La configurazione del brand è ancora incompleta per creare contenuti del brand con sicurezza.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Stile: %1 | Tono: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Primario %1 | Secondario %2 | Accento %3
+Trattamento consigliato per %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Scritto in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>“%1” non entrava nel riquadro, quindi è stata scritta una versione più breve.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Impostato a %1 px invece di %2 px per entrare nel riquadro.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Seleziona un livello di testo per scriverci il suggerimento.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Nessun suggerimento entra in “%1” a %2 px o più, quindi non è stato scritto nulla. Ingrandisci il riquadro o accorcia il testo a mano.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+</context>
+<context>
+    <name>CreatorStudio</name>
+    <message>
+        <source>A clip of %1 seconds at %2 frames per second is not usable.</source>
+        <translation>Una clip di %1 secondi a %2 fotogrammi al secondo non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Local image-to-video model not found. Install a local model folder at: %1</source>
+        <translation>Modello video da immagini non trovato. Installa una cartella di modello in: %1</translation>
+    </message>
+    <message>
+        <source>The local image-to-video backend could not load the model.</source>
+        <translation>Impossibile caricare il modello video da immagini.</translation>
+    </message>
+    <message>
+        <source>The local image-to-video pipeline returned no frames.</source>
+        <translation>La creazione video da immagini non ha restituito alcun fotogramma.</translation>
+    </message>
+    <message>
+        <source>Unsupported video format: %1</source>
+        <translation>Formato video non supportato: %1</translation>
+    </message>
+    <message>
+        <source>Add at least one generated image before exporting a video.</source>
+        <translation>Aggiungi almeno un&apos;immagine generata prima di esportare un video.</translation>
+    </message>
+    <message>
+        <source>No generated image files were found for export.</source>
+        <translation>Non è stata trovata alcuna immagine generata da esportare.</translation>
+    </message>
+    <message>
+        <source>A slideshow time of %1 seconds is not usable.</source>
+        <translation>Una durata della presentazione di %1 secondi non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>Cannot scale the image %1 (%2 x %3) to the slideshow&apos;s %4 x %5</source>
+        <translation>Impossibile adattare l&apos;immagine %1 (%2 x %3) al formato %4 x %5 della presentazione</translation>
+    </message>
+    <message>
+        <source>Unknown slideshow size: %1</source>
+        <translation>Formato della presentazione sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture fit: %1</source>
+        <translation>Adattamento dell&apos;immagine sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the image %1: %2</source>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>The %1 encoder is not available.</source>
+        <translation>Il codificatore %1 non è disponibile.</translation>
+    </message>
+    <message>
+        <source>The %1 file writer is not available.</source>
+        <translation>Impossibile scrivere il formato di file %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the video file %1 (%2): %3</source>
+        <translation>Impossibile scrivere il file video %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Could not convert a frame for %1</source>
+        <translation>Impossibile convertire un fotogramma per %1</translation>
+    </message>
+    <message>
+        <source>Cannot resize a %1 x %2 picture to %3 x %4.</source>
+        <translation>Impossibile ridimensionare un&apos;immagine di %1 x %2 a %3 x %4.</translation>
+    </message>
+    <message>
+        <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
+        <translation>Il componente video e di ridimensionamento delle immagini non è disponibile: %1 Reinstalla Maquetra.</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>pronto</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>richiede %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 pronto</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 richiede componenti aggiuntivi</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 richiede %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Video da immagini pronto</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>Il video da immagini richiede la configurazione di modello e modulo</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Stato: GIF pronto | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Cartella attuale del modello di immagini:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Cartella attuale del modello video da immagini:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Verifica dei componenti:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Esportazione GIF: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>non pronto</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Esportazione MP4: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modello video da immagini: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trovato</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>mancante</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Modulo video da immagini: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Scrittura video da immagini: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Presto nella gestione dei modelli:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modelli di immagini da testo</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modelli video da immagini</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRA e adattatori</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- consigli adatti al tuo computer</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- installazione, verifica e rimozione</translation>
     </message>
 </context>
 <context>
@@ -401,6 +800,107 @@ Tendenza: %2</numerusform>
     <message>
         <source>Brand completeness: %1%</source>
         <translation>Brand completo al %1%</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Usato %n volta</numerusform>
+            <numerusform>Usato %n volte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Esportato %n volta</numerusform>
+            <numerusform>Esportato %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Non c&apos;è ancora un pacchetto campagna pensato per questo tipo di attività. Apri &quot;Pacchetti campagna&quot; e adattane uno al tuo lancio.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Aggiungi modelli o segnali come &quot;Pronto per il brand&quot; per partire con il tuo brand in un clic.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Gruppo: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Preferito</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>I consigli appariranno quando ci saranno modelli per il tuo brand.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Conversione %1%</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Sezioni: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Adatto a: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Obiettivi: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Qui appariranno i modelli adatti ai tuoi obiettivi quando corrisponderanno ai traguardi della tua attività.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1% di conversione</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Nuovo, adatto ai tuoi obiettivi</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Qui appariranno i modelli che arrivano più spesso fino all&apos;esportazione.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Avvii %1
+Esportazioni %2
+Conversione %3%</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>I consigli per sezione appariranno quando ci saranno modelli.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Sezione in primo piano: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Modello: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Aggiungi modelli con sezioni per ricevere consigli per sezione.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>La sezione in primo piano si basa sui modelli ricchi di &quot;%1&quot; e sui tuoi avvii recenti.</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1853,130 @@ Fai clic per selezionare il livello.</translation>
             <numerusform>L&apos;esportazione della campagna creerà %n formati da controllare.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Add at least one layer before exporting.</source>
+        <translation>Aggiungi almeno un livello prima di esportare.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder brand text in &apos;%1&apos;.</source>
+        <translation>Sostituisci il testo segnaposto del brand in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder text in &apos;%1&apos; before publishing.</source>
+        <translation>Sostituisci il testo segnaposto in &quot;%1&quot; prima di pubblicare.</translation>
+    </message>
+    <message>
+        <source>Swap the placeholder logo in &apos;%1&apos;.</source>
+        <translation>Sostituisci il logo segnaposto in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Replace the placeholder image in &apos;%1&apos;.</source>
+        <translation>Sostituisci l&apos;immagine segnaposto in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.</source>
+        <translation>Completa meglio il profilo del brand così che logo, testi e colori siano ben definiti.</translation>
+    </message>
+    <message>
+        <source>Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.</source>
+        <translation>Il brand è configurato solo in parte, quindi loghi, slogan o colori d&apos;accento potrebbero risultare poco coerenti.</translation>
+    </message>
+    <message>
+        <source>Business name is missing from the Brand Profile.</source>
+        <translation>Nel profilo del brand manca il nome dell&apos;attività.</translation>
+    </message>
+    <message>
+        <source>No picture can be loaded for &apos;%1&apos;: %2.</source>
+        <translation>Impossibile caricare un&apos;immagine per &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture of &apos;%1&apos; is damaged: only part of %2 can be read.</source>
+        <translation>L&apos;immagine di &quot;%1&quot; è danneggiata: solo una parte di %2 è leggibile.</translation>
+    </message>
+    <message>
+        <source>This export looks ready for review.</source>
+        <translation>Questa esportazione sembra pronta per la revisione.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too long to lay out at its size: only its first %2 of %3 characters are drawn.</source>
+        <translation>&quot;%1&quot; è troppo lungo per le sue dimensioni: vengono mostrati solo i primi %2 di %3 caratteri.</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; exports use &apos;%2&apos;</source>
+        <translation>Il font &quot;%1&quot; non è installato; le esportazioni usano &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Transparent background only applies to PNG exports.</source>
+        <translation>Lo sfondo trasparente vale solo per le esportazioni PNG.</translation>
+    </message>
+    <message>
+        <source>Single export mode only covers one size. Use a campaign pack when you need a full channel set.</source>
+        <translation>L&apos;esportazione singola copre un solo formato. Usa un pacchetto campagna quando ti servono tutti i canali.</translation>
+    </message>
+    <message>
+        <source>Single export will create one review-ready file.</source>
+        <translation>L&apos;esportazione singola creerà un file pronto per la revisione.</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Aggiungi un testo</translation>
+    </message>
+    <message>
+        <source>Show the layer</source>
+        <translation>Mostra il livello</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Applica elementi del brand</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Rivedi la configurazione del brand</translation>
+    </message>
+    <message>
+        <source>1 size written to %1</source>
+        <translation>1 formato salvato in %1</translation>
+    </message>
+    <message>
+        <source>%1 sizes written to %2</source>
+        <translation>%1 formati salvati in %2</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 salvato in %2</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <translation>%1 file salvati in %2</translation>
+    </message>
+    <message>
+        <source>Your export is ready for review.</source>
+        <translation>La tua esportazione è pronta per la revisione.</translation>
+    </message>
+    <message>
+        <source>Readiness summary:</source>
+        <translation>Riepilogo:</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Attenzione: %1</translation>
+    </message>
+    <message>
+        <source>Next steps:</source>
+        <translation>Prossimi passi:</translation>
+    </message>
+    <message>
+        <source>1. Review the exported file or folder</source>
+        <translation>1. Controlla il file o la cartella esportati</translation>
+    </message>
+    <message>
+        <source>2. Duplicate or resize the design for another channel</source>
+        <translation>2. Duplica o ridimensiona il design per un altro canale</translation>
+    </message>
+    <message>
+        <source>3. Use First Export Pack when you want a full multi-format set</source>
+        <translation>3. Usa &quot;Primo pacchetto di esportazione&quot; quando vuoi tutti i formati</translation>
+    </message>
 </context>
 <context>
     <name>ExportReview</name>
@@ -1432,6 +2056,125 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>Exports</name>
+    <message>
+        <source>Page %1 does not exist: the design has %2 page(s)</source>
+        <translation>La pagina %1 non esiste: il design ha %2 pagina/e</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: use png, jpg, pdf, print-pdf or project</source>
+        <translation>Formato &quot;%1&quot; sconosciuto: usa png, jpg, pdf, print-pdf o project</translation>
+    </message>
+    <message>
+        <source>CMYK needs the output profile %1: %2</source>
+        <translation>Il CMYK richiede il profilo di output %1: %2</translation>
+    </message>
+    <message>
+        <source>CMYK cannot use the output profile %1: %2</source>
+        <translation>Il CMYK non può usare il profilo di output %1: %2</translation>
+    </message>
+    <message>
+        <source>CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file</source>
+        <translation>Dopo la conversione in CMYK il file contiene ancora colori RGB (%1), quindi non può essere un file di stampa PDF/X-4</translation>
+    </message>
+    <message>
+        <source>Canvas size is too large to export (%1 x %2); the limit is %3 units a side</source>
+        <translation>L&apos;area di lavoro è troppo grande da esportare (%1 x %2); il limite è di %3 unità per lato</translation>
+    </message>
+    <message>
+        <source>No pages selected for export</source>
+        <translation>Nessuna pagina selezionata per l&apos;esportazione</translation>
+    </message>
+    <message>
+        <source>Page index %1 is out of range: the project has %2 page(s)</source>
+        <translation>La pagina %1 è fuori intervallo: il progetto ha %2 pagina/e</translation>
+    </message>
+    <message>
+        <source>Print PDFs cannot be finished: %1 Reinstall Maquetra.</source>
+        <translation>Impossibile completare i PDF di stampa: %1 Reinstalla Maquetra.</translation>
+    </message>
+    <message>
+        <source>Page size must be positive (%1 x %2 mm)</source>
+        <translation>Il formato della pagina deve essere maggiore di zero (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to compress the image</source>
+        <translation>Memoria insufficiente per comprimere l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Could not compress the image</source>
+        <translation>Impossibile comprimere l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Cannot write an empty image</source>
+        <translation>Impossibile scrivere un&apos;immagine vuota</translation>
+    </message>
+    <message>
+        <source>Bleed must be 0 mm or more</source>
+        <translation>L&apos;abbondanza deve essere di almeno 0 mm</translation>
+    </message>
+    <message>
+        <source>Resolution must be positive</source>
+        <translation>La risoluzione deve essere maggiore di zero</translation>
+    </message>
+    <message>
+        <source>At least one page is required to export a PDF</source>
+        <translation>Serve almeno una pagina per esportare un PDF</translation>
+    </message>
+    <message>
+        <source>Every page needs a scene</source>
+        <translation>Ogni pagina deve avere un contenuto</translation>
+    </message>
+    <message>
+        <source>The output profile is not a CMYK profile</source>
+        <translation>Il profilo di output non è un profilo CMYK</translation>
+    </message>
+    <message>
+        <source>The output profile cannot convert colours to CMYK</source>
+        <translation>Il profilo di output non può convertire i colori in CMYK</translation>
+    </message>
+    <message>
+        <source>Could not read the PDF %1: %2</source>
+        <translation>Impossibile leggere il PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>The PDF has %1 page(s), not %2</source>
+        <translation>Il PDF ha %1 pagina/e, non %2</translation>
+    </message>
+    <message>
+        <source>Could not read the pictures of %1: %2</source>
+        <translation>Impossibile leggere le immagini di %1: %2</translation>
+    </message>
+    <message>
+        <source>A picture of %1 went missing</source>
+        <translation>Manca un&apos;immagine di %1</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 to CMYK: %2</source>
+        <translation>Impossibile convertire %1 in CMYK: %2</translation>
+    </message>
+    <message>
+        <source>Could not read the colours of %1: %2</source>
+        <translation>Impossibile leggere i colori di %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not code a CMYK photo: it has no pixels</source>
+        <translation>Impossibile codificare una foto CMYK: non ha pixel</translation>
+    </message>
+    <message>
+        <source>Canvas size must be positive</source>
+        <translation>Le dimensioni dell&apos;area di lavoro devono essere maggiori di zero</translation>
+    </message>
+    <message>
+        <source>Not enough memory for an image of %1 x %2 pixels</source>
+        <translation>Memoria insufficiente per un&apos;immagine di %1 x %2 pixel</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteTemplatesSection</name>
     <message>
         <source>Run Campaign</source>
@@ -1467,6 +2210,291 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>Sample Projects</source>
         <translation>Progetti di esempio</translation>
+    </message>
+</context>
+<context>
+    <name>Importers</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Impossibile leggere %1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1; the limit is %2 MB)</source>
+        <translation>il file è troppo grande (%1; il limite è di %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is not a compound document</source>
+        <translation>%1 non è un documento composito</translation>
+    </message>
+    <message>
+        <source>unsupported sector size %1</source>
+        <translation>dimensione di settore non supportata: %1</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the file</source>
+        <translation>il settore %1 è fuori dal file</translation>
+    </message>
+    <message>
+        <source>DIFAT chain does not terminate</source>
+        <translation>la catena DIFAT non termina</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: DIFAT sector %2 ends early</source>
+        <translation>%1 è incompleto: il settore DIFAT %2 termina troppo presto</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: FAT sector %2 ends early</source>
+        <translation>%1 è incompleto: il settore FAT %2 termina troppo presto</translation>
+    </message>
+    <message>
+        <source>sector chain loops</source>
+        <translation>la catena di settori forma un ciclo</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the allocation table</source>
+        <translation>il settore %1 è fuori dalla tabella di allocazione</translation>
+    </message>
+    <message>
+        <source>sector chain does not terminate</source>
+        <translation>la catena di settori non termina</translation>
+    </message>
+    <message>
+        <source>compound document has no directory</source>
+        <translation>il documento composito non ha una directory</translation>
+    </message>
+    <message>
+        <source>no such stream: %1</source>
+        <translation>flusso inesistente: %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder</source>
+        <translation>%1 non è né un file né una cartella</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new folder</source>
+        <translation>%1 esiste già; scegli una nuova cartella</translation>
+    </message>
+    <message>
+        <source>Could not create a folder in %1: %2</source>
+        <translation>Impossibile creare una cartella in %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Publisher file (no compound document header).</source>
+        <translation>%1 non è un file Publisher (manca l&apos;intestazione del documento composito).</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) is damaged and could not be opened</source>
+        <translation>L&apos;immagine %1 (%2) è danneggiata e non è stato possibile aprirla</translation>
+    </message>
+    <message>
+        <source>%1 more picture(s) were left out: together with the others they take more than twice the size of the file, which only damaged data does</source>
+        <translation>Altre %1 immagini sono state escluse: insieme alle altre occuperebbero più del doppio del file, cosa che accade solo con dati danneggiati</translation>
+    </message>
+    <message>
+        <source>%1 picture(s) are Windows metafiles (EMF/WMF), which cannot be converted</source>
+        <translation>%1 immagini sono metafile di Windows (EMF/WMF), che non si possono convertire</translation>
+    </message>
+    <message>
+        <source>Part of the file could not be read (%1: %2); whatever it holds is missing</source>
+        <translation>Non è stato possibile leggere una parte del file (%1: %2); il suo contenuto manca</translation>
+    </message>
+    <message>
+        <source>The text part of the file is damaged (it does not begin as a text stream should), so no text could be recovered</source>
+        <translation>La parte di testo del file è danneggiata (non inizia come dovrebbe), quindi non è stato possibile recuperare alcun testo</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but none could be found; they are damaged or missing</source>
+        <translation>Il file indica %1 immagini, ma non ne è stata trovata nessuna; sono danneggiate o mancanti</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but only %2 could be found; the others are damaged or missing</source>
+        <translation>Il file indica %1 immagini, ma ne sono state trovate solo %2; le altre sono danneggiate o mancanti</translation>
+    </message>
+    <message>
+        <source>Original positions, sizes and colours - text arrives stacked in reading order, ready to move</source>
+        <translation>Posizioni, dimensioni e colori originali: il testo arriva impilato in ordine di lettura, pronto da spostare</translation>
+    </message>
+    <message>
+        <source>Tables, WordArt and mail-merge fields</source>
+        <translation>Tabelle, WordArt e campi di stampa unione</translation>
+    </message>
+    <message>
+        <source>Page breaks - this file keeps its page layout in a part of the format that cannot be read, so everything arrives on one page in reading order</source>
+        <translation>Interruzioni di pagina: questo file salva l&apos;impaginazione in una parte del formato non leggibile, quindi tutto arriva su una sola pagina in ordine di lettura</translation>
+    </message>
+    <message>
+        <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
+        <translation>Sono state rilevate %1 forme (riquadri, linee e bordi), ma non ricreate</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 è un documento composito senza contenuto Publisher. Potrebbe essere un file Word o Excel con l&apos;estensione sbagliata.</translation>
+    </message>
+    <message>
+        <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
+        <translation>Non sono stati trovati testi né immagini. Il file potrebbe essere vuoto o creato con una versione di Publisher che l&apos;importazione non riconosce.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is damaged or missing from the file</source>
+        <translation>L&apos;immagine %1 è danneggiata o manca nel file</translation>
+    </message>
+    <message>
+        <source>Picture %1 was left out: together with the others it takes more than twice the size of the file, which only damaged data does</source>
+        <translation>L&apos;immagine %1 è stata esclusa: insieme alle altre occuperebbe più del doppio del file, cosa che accade solo con dati danneggiati</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) could not be converted</source>
+        <translation>Impossibile convertire l&apos;immagine %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) was converted to a 300 ppi PNG without what these records draw: %3</source>
+        <translation>L&apos;immagine %1 (%2) è stata convertita in PNG a 300 ppi senza ciò che disegnano questi elementi: %3</translation>
+    </message>
+    <message>
+        <source>%1 linked text frame(s) whose chain does not lead to them from a first frame</source>
+        <translation>%1 cornici di testo collegate a cui nessuna catena conduce da una prima cornice</translation>
+    </message>
+    <message>
+        <source>Text flow between linked frames and columns - each of the %1 stories shown in several was split where its frames were full; edits no longer flow on to the next one</source>
+        <translation>Flusso di testo tra cornici collegate e colonne: ognuno dei %1 testi distribuiti su più cornici è stato diviso dove le cornici erano piene; le modifiche non passano più alla successiva</translation>
+    </message>
+    <message>
+        <source>%1 WordArt object(s) whose text this file keeps where it cannot be read</source>
+        <translation>%1 oggetti WordArt il cui testo questo file conserva dove non è leggibile</translation>
+    </message>
+    <message>
+        <source>%1 stories that no frame on a page shows</source>
+        <translation>%1 testi che nessuna cornice di una pagina mostra</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) of kinds this importer does not draw arrive as boxes</source>
+        <translation>%1 forme di un tipo non supportato arrivano come riquadri</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) whose fill and line this file keeps where they cannot be read</source>
+        <translation>%1 forme il cui riempimento e contorno questo file conserva dove non sono leggibili</translation>
+    </message>
+    <message>
+        <source>Border art of %1 frame(s) - drawn as a plain border in the art&apos;s colour</source>
+        <translation>Bordi decorativi di %1 cornici: disegnati come bordo semplice nel loro colore</translation>
+    </message>
+    <message>
+        <source>%1 picture frame(s) whose picture this file keeps where it cannot be read</source>
+        <translation>%1 cornici immagine la cui immagine questo file conserva dove non è leggibile</translation>
+    </message>
+    <message>
+        <source>The file states %1 pages; only the first %2 were created</source>
+        <translation>Il file indica %1 pagine; sono state create solo le prime %2</translation>
+    </message>
+    <message>
+        <source>%1 stored picture(s) that no frame on a page shows</source>
+        <translation>%1 immagini salvate che nessuna cornice di una pagina mostra</translation>
+    </message>
+    <message>
+        <source>Pages: %1</source>
+        <translation>Pagine: %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1 (the file does not record a page count)</source>
+        <translation>Pagine: %1 (il file non indica il numero di pagine)</translation>
+    </message>
+    <message>
+        <source>Text blocks: %1 (%2 characters)</source>
+        <translation>Blocchi di testo: %1 (%2 caratteri)</translation>
+    </message>
+    <message>
+        <source>Pictures recovered: %1</source>
+        <translation>Immagini recuperate: %1</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be converted: %1</source>
+        <translation>Immagini non convertibili: %1</translation>
+    </message>
+    <message>
+        <source>Drawing shapes in the original: %1</source>
+        <translation>Forme nell&apos;originale: %1</translation>
+    </message>
+    <message>
+        <source>Placed at their positions: %1 frame(s) and %2 shape(s)</source>
+        <translation>Posizionati al loro posto: %1 cornici e %2 forme</translation>
+    </message>
+    <message>
+        <source>Fonts used: %1</source>
+        <translation>Font usati: %1</translation>
+    </message>
+    <message>
+        <source> (+%1 more)</source>
+        <translation> (+%1 altri)</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>Non trasferito:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avvisi:</translation>
+    </message>
+    <message>
+        <source>Pages, positions and text styles were carried across; check fonts you do not have installed.</source>
+        <translation>Pagine, posizioni e stili di testo sono stati trasferiti; controlla i font che non hai installato.</translation>
+    </message>
+    <message>
+        <source>Your text and pictures are now editable layers. Positions were not carried across, so move things where you want them and save.</source>
+        <translation>I tuoi testi e le tue immagini ora sono livelli modificabili. Le posizioni non sono state trasferite: sposta gli elementi dove vuoi e salva.</translation>
+    </message>
+</context>
+<context>
+    <name>JobQueue</name>
+    <message>
+        <source>queued</source>
+        <translation>in coda</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>in corso</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>annullato</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Not enough memory to finish this job.</source>
+        <translation>Memoria insufficiente per completare questa attività.</translation>
+    </message>
+    <message>
+        <source>The job failed with an unexpected error.</source>
+        <translation>L&apos;attività non è riuscita per un errore imprevisto.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +2569,84 @@ Fai clic per selezionare il livello.</translation>
             <numerusform>Sezioni: «%1» sbloccata (%n livelli).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Sostituire i %1 livelli di questa pagina con il modello?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>La colonna %1 non ha un nome: le sue celle non vengono usate</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>colonne della tabella: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Nessuna colonna della tabella si chiama come %1 del design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Nessuna colonna della tabella si chiama come %1 dello schema del nome (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>La riga ha %1 celle; la tabella ha %2 colonne</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Cella vuota nella colonna %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Non è un colore: %1 (colonna %2; scrivi #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Immagine non trovata: %1 (colonna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Non è un file immagine: %1 (colonna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Non è un&apos;immagine: %1 (colonna %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>Il testo del livello %1 supererebbe i %2 caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManager</name>
+    <message>
+        <source>Upscale (ONNX SR Model)</source>
+        <translation>Ingrandimento (modello ONNX)</translation>
+    </message>
+    <message>
+        <source>Background Removal Backend (IS-Net segmentation on ONNX Runtime)</source>
+        <translation>Rimozione sfondo (segmentazione IS-Net con ONNX Runtime)</translation>
+    </message>
+    <message>
+        <source>Text-to-Image Model (local diffusion model folder)</source>
+        <translation>Generazione di immagini da testo (cartella di modello locale)</translation>
+    </message>
+    <message>
+        <source>Install by selecting a file and copying to: %1</source>
+        <translation>Per installare, scegli un file; verrà copiato in: %1</translation>
+    </message>
+    <message>
+        <source>Install by selecting a model folder and copying to: %1</source>
+        <translation>Per installare, scegli una cartella di modello; verrà copiata in: %1</translation>
+    </message>
+    <message>
+        <source>No install instructions.</source>
+        <translation>Nessuna istruzione di installazione.</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingGuidance</name>
@@ -1607,6 +2713,22 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>I modelli di esempio inclusi compariranno qui quando saranno disponibili modelli pensati per le attività.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Avanzamento: ultimo modello %1 | ultima campagna %2 | esportazioni guidate %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>in attesa del tuo primo modello</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>nessuna campagna ancora avviata</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Sostituire il profilo del brand di %1 con l&apos;esempio %2? Nome dell&apos;attività, slogan, logo e colori verranno sovrascritti.</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2972,101 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>PublishingWorkflow</name>
+    <message>
+        <source>[done] Export at least one finished graphic.</source>
+        <translation>[fatto] Esporta almeno una grafica finita.</translation>
+    </message>
+    <message>
+        <source>[done] Build campaign variants (%1 ready).</source>
+        <translation>[fatto] Crea varianti della campagna (%1 pronte).</translation>
+    </message>
+    <message>
+        <source>[blocker] %1</source>
+        <translation>[bloccante] %1</translation>
+    </message>
+    <message>
+        <source>Publish checklist:</source>
+        <translation>Checklist di pubblicazione:</translation>
+    </message>
+    <message>
+        <source>[todo] Export your first finished graphic.</source>
+        <translation>[da fare] Esporta la tua prima grafica finita.</translation>
+    </message>
+    <message>
+        <source>[todo] Run Campaign Clone to create channel-specific project variants.</source>
+        <translation>[da fare] Usa &quot;Clona campagna&quot; per creare varianti del progetto per ogni canale.</translation>
+    </message>
+    <message>
+        <source>[done] Review your latest export outputs in the export folder.</source>
+        <translation>[fatto] Controlla le ultime esportazioni nella cartella di esportazione.</translation>
+    </message>
+    <message>
+        <source>[todo] Review output quality after your first export.</source>
+        <translation>[da fare] Controlla la qualità dopo la prima esportazione.</translation>
+    </message>
+    <message>
+        <source>[warning] %1</source>
+        <translation>[attenzione] %1</translation>
+    </message>
+    <message>
+        <source>[todo] Post or schedule the final graphics in your publishing tool.</source>
+        <translation>[da fare] Pubblica o programma le grafiche finali nel tuo strumento di pubblicazione.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: blockers still need attention before this design is safe to export or publish.</source>
+        <translation>Pronto al lancio? Non ancora: ci sono elementi bloccanti da risolvere prima di esportare o pubblicare questo design.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: exports and campaign variants are ready. Review each output, then publish with confidence.</source>
+        <translation>Pronto al lancio: esportazioni e varianti della campagna sono pronte. Controlla ogni file, poi pubblica in tutta sicurezza.</translation>
+    </message>
+    <message>
+        <source>Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full channel set.</source>
+        <translation>Ottimo ritmo: la prima esportazione è pronta. Ora usa &quot;Clona campagna&quot; per portare questo design su tutti i canali.</translation>
+    </message>
+    <message>
+        <source>Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.</source>
+        <translation>Checklist di lancio: 1) conferma i testi del brand 2) sostituisci i segnaposto 3) esporta la prima grafica finita.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | blocker: %2</source>
+        <translation>Brand pronto al %1% | bloccante: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | warning: %2</source>
+        <translation>Brand pronto al %1% | attenzione: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | logo, brand text, and colors are ready for template application.</source>
+        <translation>Brand pronto al %1% | logo, testi e colori sono pronti per i tuoi modelli.</translation>
+    </message>
+    <message>
+        <source>Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a campaign-ready set.</source>
+        <translation>Prossimo passo: applica gli elementi del brand, sostituisci le immagini segnaposto, poi usa &quot;Primo pacchetto di esportazione&quot; per avere un set pronto per la campagna.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone</source>
+        <translation>Clona campagna</translation>
+    </message>
+    <message>
+        <source>No matching size presets were found for that campaign.</source>
+        <translation>Nessun formato adatto trovato per questa campagna.</translation>
+    </message>
+    <message>
+        <source>this campaign</source>
+        <translation>questa campagna</translation>
+    </message>
+    <message>
+        <source>Created %1 campaign project variants for %2.</source>
+        <translation>Create %1 varianti del progetto per %2.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone Ready</source>
+        <translation>Campagna clonata</translation>
+    </message>
+</context>
+<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1959,6 +3176,176 @@ Fai clic per selezionare il livello.</translation>
     <message>
         <source>d MMM yyyy</source>
         <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>The palette-extraction component is not installed. Install it to extract brand colors from a logo.</source>
+        <translation>Il componente di estrazione della palette non è installato. Installalo per ricavare i colori del brand da un logo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much to paste.</source>
+        <translation>Gli appunti contengono troppi dati da incollare.</translation>
+    </message>
+    <message>
+        <source>The table has %1 columns named %2: rename all but one of them</source>
+        <translation>La tabella ha %1 colonne chiamate %2: rinominale tutte tranne una</translation>
+    </message>
+    <message>
+        <source>Could not read the picture %1.</source>
+        <translation>Impossibile leggere l&apos;immagine %1.</translation>
+    </message>
+    <message>
+        <source>Design not found: %1</source>
+        <translation>Design non trovato: %1</translation>
+    </message>
+    <message>
+        <source>No project.json in %1</source>
+        <translation>Nessun project.json in %1</translation>
+    </message>
+    <message>
+        <source>Could not read the design %1: %2</source>
+        <translation>Impossibile leggere il design %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the table has more than %2 cells</source>
+        <translation>La riga %1 della tabella ha più di %2 celle</translation>
+    </message>
+    <message>
+        <source>The %1 starting on line %2 of the table is longer than %3 characters (a quote that is never closed?)</source>
+        <translation>%1 che inizia alla riga %2 della tabella supera i %3 caratteri (virgolette mai chiuse?)</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first row should name the columns</source>
+        <translation>La tabella è vuota: la prima riga deve dare il nome alle colonne</translation>
+    </message>
+    <message>
+        <source>Table not found: %1</source>
+        <translation>Tabella non trovata: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: not a regular file</source>
+        <translation>Impossibile leggere %1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>Templates folder not found: %1</source>
+        <translation>Cartella dei modelli non trovata: %1</translation>
+    </message>
+    <message>
+        <source>Template file not found: %1</source>
+        <translation>File del modello non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Not a template id: &apos;%1&apos;</source>
+        <translation>Non è un modello conosciuto: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no Excel workbook (.xlsx)</source>
+        <translation>%1 non è una cartella di lavoro Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged workbook</source>
+        <translation>%1 è una cartella di lavoro danneggiata</translation>
+    </message>
+    <message>
+        <source>%1 holds a part too large to read</source>
+        <translation>%1 contiene una parte troppo grande da leggere</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than 1 GB: save the table as CSV</source>
+        <translation>%1 supererebbe 1 GB una volta decompresso: salva la tabella come CSV</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: save the table as CSV</source>
+        <translation>%1 è troppo grande da leggere: salva la tabella come CSV</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as an Excel workbook (%2)</source>
+        <translation>Impossibile leggere %1 come cartella di lavoro Excel (%2)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
+        <translation>Impossibile leggere le cartelle di lavoro Excel: %1 Reinstalla Maquetra o salva la tabella come CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>Il logo del brand %1 è stato saltato: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Brand: non configurato | Stile: %1</translation>
+    </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>L&apos;indice delle icone %1 non contiene alcuna icona.</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is a link leading out of the project folder</source>
+        <translation>Impossibile leggere %1: è un collegamento che porta fuori dalla cartella del progetto</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>File non trovato: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Impossibile leggere %1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>Could not read %1: the file is too large (%2 MB; the limit is %3 MB)</source>
+        <translation>Impossibile leggere %1: il file è troppo grande (%2 MB; il limite è di %3 MB)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Could not replace %1</source>
+        <translation>Impossibile sostituire %1</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2: %3</source>
+        <translation>Impossibile copiare %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not keep the times and permissions of %1 on %2</source>
+        <translation>Impossibile mantenere date e permessi di %1 su %2</translation>
+    </message>
+    <message>
+        <source>Page %1 does not exist</source>
+        <translation>La pagina %1 non esiste</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary folder in %1: %2</source>
+        <translation>Impossibile creare una cartella temporanea in %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings must be a JSON object.</source>
+        <translation>Le impostazioni devono essere un oggetto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2 MB; the limit is %3 MB</source>
+        <translation>%1 occuperebbe %2 MB; il limite è di %3 MB</translation>
     </message>
 </context>
 <context>

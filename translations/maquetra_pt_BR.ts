@@ -55,6 +55,189 @@
         <source>install the background-removal component (Model Manager shows how)</source>
         <translation>instale o componente de remoção de fundo (Modelos de IA mostra como)</translation>
     </message>
+    <message>
+        <source>Uses ONNX Runtime and the segmentation model %1</source>
+        <translation>Usa o ONNX Runtime e o modelo de segmentação %1</translation>
+    </message>
+    <message>
+        <source>Needs a local diffusion model folder at %1</source>
+        <translation>Precisa de uma pasta de modelo local de geração de imagens em %1</translation>
+    </message>
+    <message>
+        <source>Local diffusion model folder at %1</source>
+        <translation>Pasta de modelo local de geração de imagens em %1</translation>
+    </message>
+    <message>
+        <source>Built in (Lanczos resampling, no model needed)</source>
+        <translation>Integrado (reamostragem Lanczos, sem modelo)</translation>
+    </message>
+    <message>
+        <source>Needs ONNX model at %1</source>
+        <translation>Precisa de um modelo ONNX em %1</translation>
+    </message>
+    <message>
+        <source>Needs setup</source>
+        <translation>Precisa de configuração</translation>
+    </message>
+    <message>
+        <source>Not included</source>
+        <translation>Não incluído</translation>
+    </message>
+</context>
+<context>
+    <name>AITools</name>
+    <message>
+        <source>The background-removal model did not return a mask.</source>
+        <translation>O modelo de remoção de fundo não retornou nenhuma máscara.</translation>
+    </message>
+    <message>
+        <source>The background-removal model returned a truncated mask.</source>
+        <translation>O modelo de remoção de fundo retornou uma máscara incompleta.</translation>
+    </message>
+    <message>
+        <source>The background removal backend is not installed. %1</source>
+        <translation>O módulo de remoção de fundo não está instalado. %1</translation>
+    </message>
+    <message>
+        <source>The background-removal model does not take a 1 x 3 x H x W picture.</source>
+        <translation>O modelo de remoção de fundo não aceita uma imagem de 1 x 3 x A x L.</translation>
+    </message>
+    <message>
+        <source>Not enough memory for a %1 x %2 picture.</source>
+        <translation>Memória insuficiente para uma imagem de %1 x %2.</translation>
+    </message>
+    <message>
+        <source>The %1 weights are not installed; expected at %2</source>
+        <translation>Os dados do modelo %1 não estão instalados; esperados em %2</translation>
+    </message>
+    <message>
+        <source>Unknown background-removal weights: %1</source>
+        <translation>Dados de remoção de fundo desconhecidos: %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Could not remove %1</source>
+        <translation>Não foi possível remover %1</translation>
+    </message>
+    <message>
+        <source>Local image generation is not set up. Install a model folder for the local diffusion pipeline through the Model Manager to generate backdrops offline.</source>
+        <translation>A geração local de imagens não está configurada. Instale uma pasta de modelo para a geração local em &quot;Modelos de IA&quot; para criar fundos offline.</translation>
+    </message>
+    <message>
+        <source>Cannot save pictures in the format &quot;.%1&quot;: %2</source>
+        <translation>Não é possível salvar imagens no formato &quot;.%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>Não é possível ler a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot resize an empty picture or to an empty size.</source>
+        <translation>Não é possível redimensionar uma imagem vazia nem para um tamanho nulo.</translation>
+    </message>
+    <message>
+        <source>The model returned a tensor of shape %1; expected 1 x 3 x height x width.</source>
+        <translation>O modelo retornou dados no formato %1; esperado: 1 x 3 x altura x largura.</translation>
+    </message>
+    <message>
+        <source>Unknown model id: %1</source>
+        <translation>Modelo desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file model.</source>
+        <translation>%1 não é um modelo de arquivo único.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a directory.</source>
+        <translation>Este item não é instalado a partir de uma pasta.</translation>
+    </message>
+    <message>
+        <source>This entry is not installed from a file.</source>
+        <translation>Este item não é instalado a partir de um arquivo.</translation>
+    </message>
+    <message>
+        <source>Folder not found: %1</source>
+        <translation>Pasta não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Choose a model folder outside %1 and not containing it.</source>
+        <translation>Escolha uma pasta de modelo fora de %1 e que não a contenha.</translation>
+    </message>
+    <message>
+        <source>The model %1 has no input or no output.</source>
+        <translation>O modelo %1 não tem entrada ou saída.</translation>
+    </message>
+    <message>
+        <source>The model %1 could not be loaded: %2</source>
+        <translation>Não foi possível carregar o modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>The model&apos;s input is not a tensor: %1</source>
+        <translation>A entrada do modelo não tem um formato de dados válido: %1</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output is not a tensor.</source>
+        <translation>A primeira saída do modelo não tem um formato de dados válido.</translation>
+    </message>
+    <message>
+        <source>The model&apos;s first output does not hold float32 values.</source>
+        <translation>A primeira saída do modelo não contém valores float32.</translation>
+    </message>
+    <message>
+        <source>The model could not process the picture: %1</source>
+        <translation>O modelo não conseguiu processar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>The preprocessing file %1 of the background-removal model is not valid: %2</source>
+        <translation>O arquivo de pré-processamento %1 do modelo de remoção de fundo não é válido: %2</translation>
+    </message>
+    <message>
+        <source>Local image generation model not found. Install a diffusion model folder at: %1</source>
+        <translation>Modelo de geração local de imagens não encontrado. Instale uma pasta de modelo em: %1</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline could not be loaded.</source>
+        <translation>Não foi possível carregar a geração de imagens.</translation>
+    </message>
+    <message>
+        <source>Enter a prompt before running Generate Image.</source>
+        <translation>Digite uma descrição antes de usar &quot;Gerar imagem&quot;.</translation>
+    </message>
+    <message>
+        <source>The image generation pipeline returned no picture.</source>
+        <translation>A geração de imagens não retornou nenhuma imagem.</translation>
+    </message>
+    <message>
+        <source>Upscale model not found. Install it via Model Manager, or place it at: %1</source>
+        <translation>Modelo de ampliação não encontrado. Instale-o em &quot;Modelos de IA&quot; ou coloque-o em: %1</translation>
+    </message>
+    <message>
+        <source>Using the loaded segmentation model...</source>
+        <translation>Usando o modelo de segmentação carregado...</translation>
+    </message>
+    <message>
+        <source>Loading the segmentation model...</source>
+        <translation>Carregando o modelo de segmentação...</translation>
+    </message>
+    <message>
+        <source>Reading the picture...</source>
+        <translation>Lendo a imagem...</translation>
+    </message>
+    <message>
+        <source>Finding the subject...</source>
+        <translation>Encontrando o objeto principal...</translation>
+    </message>
+    <message>
+        <source>Saving the cut-out...</source>
+        <translation>Salvando o recorte...</translation>
+    </message>
 </context>
 <context>
     <name>AboutBox</name>
@@ -215,6 +398,222 @@
     <message>
         <source>Brand setup is still incomplete for a confident branded-content workflow.</source>
         <translation>A configuração da sua marca ainda está incompleta para criar conteúdo de marca com segurança.</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAssistant</name>
+    <message>
+        <source>Style cue: %1 | Tone: %2</source>
+        <translation>Estilo: %1 | Tom: %2</translation>
+    </message>
+    <message>
+        <source>Primary %1 | Secondary %2 | Accent %3
+Recommended treatment for %4: %5</source>
+        <translation>Principal %1 | Secundária %2 | Destaque %3
+Tratamento recomendado para %4: %5</translation>
+    </message>
+    <message>
+        <source>Written into “%1”: %2</source>
+        <translation>Escrito em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1” did not fit the box, so a shorter form was written.</source>
+        <translation>“%1” não coube na caixa, então foi escrita uma versão mais curta.</translation>
+    </message>
+    <message>
+        <source>Set at %1 px instead of %2 px to fit the box.</source>
+        <translation>Ajustado para %1 px em vez de %2 px para caber na caixa.</translation>
+    </message>
+    <message>
+        <source>Select a text layer to write the suggestion into it.</source>
+        <translation>Selecione uma camada de texto para escrever a sugestão nela.</translation>
+    </message>
+    <message>
+        <source>No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the box or shorten the text by hand.</source>
+        <translation>Nenhuma sugestão cabe em “%1” com %2 px ou mais, então nada foi escrito. Aumente a caixa ou encurte o texto manualmente.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+</context>
+<context>
+    <name>CreatorStudio</name>
+    <message>
+        <source>A clip of %1 seconds at %2 frames per second is not usable.</source>
+        <translation>Um clipe de %1 segundos a %2 quadros por segundo não pode ser usado.</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Local image-to-video model not found. Install a local model folder at: %1</source>
+        <translation>Modelo de vídeo a partir de imagens não encontrado. Instale uma pasta de modelo em: %1</translation>
+    </message>
+    <message>
+        <source>The local image-to-video backend could not load the model.</source>
+        <translation>Não foi possível carregar o modelo de vídeo a partir de imagens.</translation>
+    </message>
+    <message>
+        <source>The local image-to-video pipeline returned no frames.</source>
+        <translation>A criação de vídeo a partir de imagens não retornou nenhum quadro.</translation>
+    </message>
+    <message>
+        <source>Unsupported video format: %1</source>
+        <translation>Formato de vídeo não suportado: %1</translation>
+    </message>
+    <message>
+        <source>Add at least one generated image before exporting a video.</source>
+        <translation>Adicione pelo menos uma imagem gerada antes de exportar um vídeo.</translation>
+    </message>
+    <message>
+        <source>No generated image files were found for export.</source>
+        <translation>Nenhuma imagem gerada foi encontrada para exportar.</translation>
+    </message>
+    <message>
+        <source>A slideshow time of %1 seconds is not usable.</source>
+        <translation>Uma duração de apresentação de %1 segundos não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>Cannot scale the image %1 (%2 x %3) to the slideshow&apos;s %4 x %5</source>
+        <translation>Não é possível ajustar a imagem %1 (%2 x %3) ao tamanho %4 x %5 da apresentação</translation>
+    </message>
+    <message>
+        <source>Unknown slideshow size: %1</source>
+        <translation>Tamanho de apresentação desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Unknown picture fit: %1</source>
+        <translation>Ajuste de imagem desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the image %1: %2</source>
+        <translation>Não é possível abrir a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>The %1 encoder is not available.</source>
+        <translation>O codificador %1 não está disponível.</translation>
+    </message>
+    <message>
+        <source>The %1 file writer is not available.</source>
+        <translation>Não é possível gravar o formato de arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Could not write the video file %1 (%2): %3</source>
+        <translation>Não foi possível gravar o arquivo de vídeo %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Could not convert a frame for %1</source>
+        <translation>Não foi possível converter um quadro para %1</translation>
+    </message>
+    <message>
+        <source>Cannot resize a %1 x %2 picture to %3 x %4.</source>
+        <translation>Não é possível redimensionar uma imagem de %1 x %2 para %3 x %4.</translation>
+    </message>
+    <message>
+        <source>The video and picture-scaling component is not available: %1 Reinstall Maquetra.</source>
+        <translation>O componente de vídeo e redimensionamento de imagens não está disponível: %1 Reinstale o Maquetra.</translation>
+    </message>
+    <message>
+        <source>ready</source>
+        <translation>pronto</translation>
+    </message>
+    <message>
+        <source>needs %1</source>
+        <translation>precisa de %1</translation>
+    </message>
+    <message>
+        <source>MP4 ready</source>
+        <translation>MP4 pronto</translation>
+    </message>
+    <message>
+        <source>MP4 needs extra runtime setup</source>
+        <translation>MP4 precisa de componentes adicionais</translation>
+    </message>
+    <message>
+        <source>MP4 needs %1</source>
+        <translation>MP4 precisa de %1</translation>
+    </message>
+    <message>
+        <source>Local image-to-video ready</source>
+        <translation>Vídeo a partir de imagens pronto</translation>
+    </message>
+    <message>
+        <source>Local image-to-video needs model and backend setup</source>
+        <translation>O vídeo a partir de imagens precisa configurar o modelo e o módulo</translation>
+    </message>
+    <message>
+        <source>Runtime status: GIF ready | %1 | %2</source>
+        <translation>Status: GIF pronto | %1 | %2</translation>
+    </message>
+    <message>
+        <source>Current local image model path:</source>
+        <translation>Pasta atual do modelo de imagens:</translation>
+    </message>
+    <message>
+        <source>Current local image-to-video model path:</source>
+        <translation>Pasta atual do modelo de vídeo a partir de imagens:</translation>
+    </message>
+    <message>
+        <source>Runtime validation:</source>
+        <translation>Verificação dos componentes:</translation>
+    </message>
+    <message>
+        <source>- GIF export: %1</source>
+        <translation>- Exportação GIF: %1</translation>
+    </message>
+    <message>
+        <source>not ready</source>
+        <translation>não pronto</translation>
+    </message>
+    <message>
+        <source>- MP4 export: %1</source>
+        <translation>- Exportação MP4: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video model: %1</source>
+        <translation>- Modelo de vídeo a partir de imagens: %1</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrado</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>ausente</translation>
+    </message>
+    <message>
+        <source>- Image-to-video backend: %1</source>
+        <translation>- Módulo de vídeo a partir de imagens: %1</translation>
+    </message>
+    <message>
+        <source>- Image-to-video export writer: %1</source>
+        <translation>- Gravação de vídeo a partir de imagens: %1</translation>
+    </message>
+    <message>
+        <source>Planned model management:</source>
+        <translation>Em breve na gestão de modelos:</translation>
+    </message>
+    <message>
+        <source>- text-to-image models</source>
+        <translation>- modelos de imagens a partir de texto</translation>
+    </message>
+    <message>
+        <source>- image-to-video models</source>
+        <translation>- modelos de vídeo a partir de imagens</translation>
+    </message>
+    <message>
+        <source>- LoRAs and adapters</source>
+        <translation>- LoRAs e adaptadores</translation>
+    </message>
+    <message>
+        <source>- hardware-aware recommendations</source>
+        <translation>- recomendações de acordo com o seu computador</translation>
+    </message>
+    <message>
+        <source>- install/validate/remove flows</source>
+        <translation>- instalar, verificar e remover</translation>
     </message>
 </context>
 <context>
@@ -401,6 +800,107 @@ Tendência: %2</numerusform>
     <message>
         <source>Brand completeness: %1%</source>
         <translation>Marca %1% completa</translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRankings</name>
+    <message numerus="yes">
+        <source>Used %n time(s)</source>
+        <translation>
+            <numerusform>Usado %n vez</numerusform>
+            <numerusform>Usado %n vezes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n time(s)</source>
+        <translation>
+            <numerusform>Exportado %n vez</numerusform>
+            <numerusform>Exportado %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.</source>
+        <translation>Ainda não há um pacote de campanha feito para este tipo de negócio. Abra &quot;Pacotes de campanha&quot; e adapte um ao seu lançamento.</translation>
+    </message>
+    <message>
+        <source>Add or mark templates as Brand Ready to unlock one-click branded starts.</source>
+        <translation>Adicione modelos ou marque-os como &quot;Pronto para a marca&quot; para começar com a sua marca em um clique.</translation>
+    </message>
+    <message>
+        <source>Group: %1</source>
+        <translation>Grupo: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorito</translation>
+    </message>
+    <message>
+        <source>Recommendations will appear once templates are available for your current brand setup.</source>
+        <translation>As recomendações vão aparecer quando houver modelos para a sua marca.</translation>
+    </message>
+    <message>
+        <source>Conversion %1%</source>
+        <translation>Conversão %1%</translation>
+    </message>
+    <message>
+        <source>Sections: %1</source>
+        <translation>Seções: %1</translation>
+    </message>
+    <message>
+        <source>Business fit: %1</source>
+        <translation>Ideal para: %1</translation>
+    </message>
+    <message>
+        <source>Objectives: %1</source>
+        <translation>Objetivos: %1</translation>
+    </message>
+    <message>
+        <source>Objective-matched starters will appear here once templates map cleanly to your business goals.</source>
+        <translation>Aqui vão aparecer modelos de acordo com seus objetivos quando combinarem com as metas do seu negócio.</translation>
+    </message>
+    <message>
+        <source>%1% conversion</source>
+        <translation>%1% de conversão</translation>
+    </message>
+    <message>
+        <source>New objective fit</source>
+        <translation>Novo, ideal para seus objetivos</translation>
+    </message>
+    <message>
+        <source>Templates with strong start-to-export conversion will appear here.</source>
+        <translation>Aqui vão aparecer os modelos que mais chegam até a exportação.</translation>
+    </message>
+    <message>
+        <source>Starts %1
+Exports %2
+Conversion %3%</source>
+        <translation>Inícios %1
+Exportações %2
+Conversão %3%</translation>
+    </message>
+    <message>
+        <source>Section-aware recommendations will appear once templates are available.</source>
+        <translation>As recomendações por seção vão aparecer quando houver modelos.</translation>
+    </message>
+    <message>
+        <source>Section focus: %1</source>
+        <translation>Seção em foco: %1</translation>
+    </message>
+    <message>
+        <source>Template: %1</source>
+        <translation>Modelo: %1</translation>
+    </message>
+    <message>
+        <source>Add sectioned templates to unlock section-based recommendations.</source>
+        <translation>Adicione modelos com seções para receber recomendações por seção.</translation>
+    </message>
+    <message>
+        <source>Section focus is based on %1-heavy templates and recent starts.</source>
+        <translation>A seção em foco se baseia em modelos com muito &quot;%1&quot; e nos seus inícios recentes.</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1853,130 @@ Clique para selecionar a camada.</translation>
             <numerusform>A exportação da campanha vai criar %n tamanhos para revisão.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Add at least one layer before exporting.</source>
+        <translation>Adicione pelo menos uma camada antes de exportar.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder brand text in &apos;%1&apos;.</source>
+        <translation>Substitua o texto provisório da marca em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Replace placeholder text in &apos;%1&apos; before publishing.</source>
+        <translation>Substitua o texto provisório em &quot;%1&quot; antes de publicar.</translation>
+    </message>
+    <message>
+        <source>Swap the placeholder logo in &apos;%1&apos;.</source>
+        <translation>Troque o logotipo provisório em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Replace the placeholder image in &apos;%1&apos;.</source>
+        <translation>Substitua a imagem provisória em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.</source>
+        <translation>Complete mais o seu perfil da marca para que logotipo, textos e cores fiquem bem definidos.</translation>
+    </message>
+    <message>
+        <source>Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.</source>
+        <translation>Sua marca está só parcialmente configurada, então logotipos, slogans ou cores de destaque podem parecer inconsistentes.</translation>
+    </message>
+    <message>
+        <source>Business name is missing from the Brand Profile.</source>
+        <translation>Falta o nome da empresa no perfil da marca.</translation>
+    </message>
+    <message>
+        <source>No picture can be loaded for &apos;%1&apos;: %2.</source>
+        <translation>Nenhuma imagem pode ser carregada para &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture of &apos;%1&apos; is damaged: only part of %2 can be read.</source>
+        <translation>A imagem de &quot;%1&quot; está danificada: só parte de %2 pode ser lida.</translation>
+    </message>
+    <message>
+        <source>This export looks ready for review.</source>
+        <translation>Esta exportação parece pronta para revisão.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too long to lay out at its size: only its first %2 of %3 characters are drawn.</source>
+        <translation>&quot;%1&quot; é longo demais para o seu tamanho: só os primeiros %2 de %3 caracteres aparecem.</translation>
+    </message>
+    <message>
+        <source>Font &apos;%1&apos; is not installed; exports use &apos;%2&apos;</source>
+        <translation>A fonte &quot;%1&quot; não está instalada; as exportações usam &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Transparent background only applies to PNG exports.</source>
+        <translation>O fundo transparente só vale para exportações PNG.</translation>
+    </message>
+    <message>
+        <source>Single export mode only covers one size. Use a campaign pack when you need a full channel set.</source>
+        <translation>A exportação única cobre só um tamanho. Use um pacote de campanha quando precisar de todos os canais.</translation>
+    </message>
+    <message>
+        <source>Single export will create one review-ready file.</source>
+        <translation>A exportação única vai criar um arquivo pronto para revisão.</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>Adicionar um texto</translation>
+    </message>
+    <message>
+        <source>Show the layer</source>
+        <translation>Mostrar a camada</translation>
+    </message>
+    <message>
+        <source>Apply Brand Assets</source>
+        <translation>Aplicar elementos da marca</translation>
+    </message>
+    <message>
+        <source>Review Brand Setup</source>
+        <translation>Revisar a configuração da marca</translation>
+    </message>
+    <message>
+        <source>1 size written to %1</source>
+        <translation>1 tamanho salvo em %1</translation>
+    </message>
+    <message>
+        <source>%1 sizes written to %2</source>
+        <translation>%1 tamanhos salvos em %2</translation>
+    </message>
+    <message>
+        <source>%1 written to %2</source>
+        <translation>%1 salvo em %2</translation>
+    </message>
+    <message>
+        <source>%1 files written to %2</source>
+        <translation>%1 arquivos salvos em %2</translation>
+    </message>
+    <message>
+        <source>Your export is ready for review.</source>
+        <translation>Sua exportação está pronta para revisão.</translation>
+    </message>
+    <message>
+        <source>Readiness summary:</source>
+        <translation>Resumo:</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Next steps:</source>
+        <translation>Próximos passos:</translation>
+    </message>
+    <message>
+        <source>1. Review the exported file or folder</source>
+        <translation>1. Revise o arquivo ou a pasta exportados</translation>
+    </message>
+    <message>
+        <source>2. Duplicate or resize the design for another channel</source>
+        <translation>2. Duplique ou redimensione o design para outro canal</translation>
+    </message>
+    <message>
+        <source>3. Use First Export Pack when you want a full multi-format set</source>
+        <translation>3. Use &quot;Primeiro pacote de exportação&quot; quando quiser todos os formatos</translation>
+    </message>
 </context>
 <context>
     <name>ExportReview</name>
@@ -1432,6 +2056,125 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>Exports</name>
+    <message>
+        <source>Page %1 does not exist: the design has %2 page(s)</source>
+        <translation>A página %1 não existe: o design tem %2 página(s)</translation>
+    </message>
+    <message>
+        <source>Unknown format &apos;%1&apos;: use png, jpg, pdf, print-pdf or project</source>
+        <translation>Formato &quot;%1&quot; desconhecido: use png, jpg, pdf, print-pdf ou project</translation>
+    </message>
+    <message>
+        <source>CMYK needs the output profile %1: %2</source>
+        <translation>O CMYK precisa do perfil de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>CMYK cannot use the output profile %1: %2</source>
+        <translation>O CMYK não pode usar o perfil de saída %1: %2</translation>
+    </message>
+    <message>
+        <source>CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file</source>
+        <translation>Após a conversão para CMYK o arquivo ainda tem cores RGB (%1), então não pode ser um arquivo de impressão PDF/X-4</translation>
+    </message>
+    <message>
+        <source>Canvas size is too large to export (%1 x %2); the limit is %3 units a side</source>
+        <translation>A tela é grande demais para exportar (%1 x %2); o limite é de %3 unidades por lado</translation>
+    </message>
+    <message>
+        <source>No pages selected for export</source>
+        <translation>Nenhuma página selecionada para exportar</translation>
+    </message>
+    <message>
+        <source>Page index %1 is out of range: the project has %2 page(s)</source>
+        <translation>A página %1 está fora do intervalo: o projeto tem %2 página(s)</translation>
+    </message>
+    <message>
+        <source>Print PDFs cannot be finished: %1 Reinstall Maquetra.</source>
+        <translation>Não é possível finalizar os PDFs de impressão: %1 Reinstale o Maquetra.</translation>
+    </message>
+    <message>
+        <source>Page size must be positive (%1 x %2 mm)</source>
+        <translation>O tamanho da página deve ser maior que zero (%1 x %2 mm)</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to compress the image</source>
+        <translation>Memória insuficiente para compactar a imagem</translation>
+    </message>
+    <message>
+        <source>Could not compress the image</source>
+        <translation>Não foi possível compactar a imagem</translation>
+    </message>
+    <message>
+        <source>Cannot write an empty image</source>
+        <translation>Não é possível gravar uma imagem vazia</translation>
+    </message>
+    <message>
+        <source>Bleed must be 0 mm or more</source>
+        <translation>A sangria deve ser de 0 mm ou mais</translation>
+    </message>
+    <message>
+        <source>Resolution must be positive</source>
+        <translation>A resolução deve ser maior que zero</translation>
+    </message>
+    <message>
+        <source>At least one page is required to export a PDF</source>
+        <translation>É preciso pelo menos uma página para exportar um PDF</translation>
+    </message>
+    <message>
+        <source>Every page needs a scene</source>
+        <translation>Cada página precisa de um conteúdo</translation>
+    </message>
+    <message>
+        <source>The output profile is not a CMYK profile</source>
+        <translation>O perfil de saída não é um perfil CMYK</translation>
+    </message>
+    <message>
+        <source>The output profile cannot convert colours to CMYK</source>
+        <translation>O perfil de saída não consegue converter as cores para CMYK</translation>
+    </message>
+    <message>
+        <source>Could not read the PDF %1: %2</source>
+        <translation>Não foi possível ler o PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>The PDF has %1 page(s), not %2</source>
+        <translation>O PDF tem %1 página(s), não %2</translation>
+    </message>
+    <message>
+        <source>Could not read the pictures of %1: %2</source>
+        <translation>Não foi possível ler as imagens de %1: %2</translation>
+    </message>
+    <message>
+        <source>A picture of %1 went missing</source>
+        <translation>Uma imagem de %1 está faltando</translation>
+    </message>
+    <message>
+        <source>Could not convert %1 to CMYK: %2</source>
+        <translation>Não foi possível converter %1 para CMYK: %2</translation>
+    </message>
+    <message>
+        <source>Could not read the colours of %1: %2</source>
+        <translation>Não foi possível ler as cores de %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not code a CMYK photo: it has no pixels</source>
+        <translation>Não foi possível codificar uma foto CMYK: ela não tem pixels</translation>
+    </message>
+    <message>
+        <source>Canvas size must be positive</source>
+        <translation>O tamanho da tela deve ser maior que zero</translation>
+    </message>
+    <message>
+        <source>Not enough memory for an image of %1 x %2 pixels</source>
+        <translation>Memória insuficiente para uma imagem de %1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteTemplatesSection</name>
     <message>
         <source>Run Campaign</source>
@@ -1467,6 +2210,291 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>Sample Projects</source>
         <translation>Projetos de exemplo</translation>
+    </message>
+</context>
+<context>
+    <name>Importers</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Não foi possível ler %1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is too large (%1; the limit is %2 MB)</source>
+        <translation>o arquivo é grande demais (%1; o limite é de %2 MB)</translation>
+    </message>
+    <message>
+        <source>%1 is not a compound document</source>
+        <translation>%1 não é um documento composto</translation>
+    </message>
+    <message>
+        <source>unsupported sector size %1</source>
+        <translation>tamanho de setor não suportado: %1</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the file</source>
+        <translation>o setor %1 está fora do arquivo</translation>
+    </message>
+    <message>
+        <source>DIFAT chain does not terminate</source>
+        <translation>a cadeia DIFAT não termina</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: DIFAT sector %2 ends early</source>
+        <translation>%1 está incompleto: o setor DIFAT %2 termina antes da hora</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: FAT sector %2 ends early</source>
+        <translation>%1 está incompleto: o setor FAT %2 termina antes da hora</translation>
+    </message>
+    <message>
+        <source>sector chain loops</source>
+        <translation>a cadeia de setores forma um laço</translation>
+    </message>
+    <message>
+        <source>sector %1 is outside the allocation table</source>
+        <translation>o setor %1 está fora da tabela de alocação</translation>
+    </message>
+    <message>
+        <source>sector chain does not terminate</source>
+        <translation>a cadeia de setores não termina</translation>
+    </message>
+    <message>
+        <source>compound document has no directory</source>
+        <translation>o documento composto não tem diretório</translation>
+    </message>
+    <message>
+        <source>no such stream: %1</source>
+        <translation>fluxo inexistente: %1</translation>
+    </message>
+    <message>
+        <source>%1 is neither a file nor a folder</source>
+        <translation>%1 não é um arquivo nem uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 exists already; choose a new folder</source>
+        <translation>%1 já existe; escolha uma pasta nova</translation>
+    </message>
+    <message>
+        <source>Could not create a folder in %1: %2</source>
+        <translation>Não foi possível criar uma pasta em %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Publisher file (no compound document header).</source>
+        <translation>%1 não é um arquivo do Publisher (sem cabeçalho de documento composto).</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) is damaged and could not be opened</source>
+        <translation>A imagem %1 (%2) está danificada e não pôde ser aberta</translation>
+    </message>
+    <message>
+        <source>%1 more picture(s) were left out: together with the others they take more than twice the size of the file, which only damaged data does</source>
+        <translation>%1 imagem(ns) a mais foram deixadas de fora: junto com as outras ocupariam mais que o dobro do arquivo, o que só acontece com dados danificados</translation>
+    </message>
+    <message>
+        <source>%1 picture(s) are Windows metafiles (EMF/WMF), which cannot be converted</source>
+        <translation>%1 imagem(ns) são metarquivos do Windows (EMF/WMF), que não podem ser convertidos</translation>
+    </message>
+    <message>
+        <source>Part of the file could not be read (%1: %2); whatever it holds is missing</source>
+        <translation>Não foi possível ler uma parte do arquivo (%1: %2); o que ela contém está faltando</translation>
+    </message>
+    <message>
+        <source>The text part of the file is damaged (it does not begin as a text stream should), so no text could be recovered</source>
+        <translation>A parte de texto do arquivo está danificada (não começa como deveria), então nenhum texto pôde ser recuperado</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but none could be found; they are damaged or missing</source>
+        <translation>O arquivo indica %1 imagem(ns), mas nenhuma foi encontrada; estão danificadas ou faltando</translation>
+    </message>
+    <message>
+        <source>The file lists %1 picture(s), but only %2 could be found; the others are damaged or missing</source>
+        <translation>O arquivo indica %1 imagem(ns), mas só %2 foram encontradas; as outras estão danificadas ou faltando</translation>
+    </message>
+    <message>
+        <source>Original positions, sizes and colours - text arrives stacked in reading order, ready to move</source>
+        <translation>Posições, tamanhos e cores originais – o texto chega empilhado na ordem de leitura, pronto para ser movido</translation>
+    </message>
+    <message>
+        <source>Tables, WordArt and mail-merge fields</source>
+        <translation>Tabelas, WordArt e campos de mala direta</translation>
+    </message>
+    <message>
+        <source>Page breaks - this file keeps its page layout in a part of the format that cannot be read, so everything arrives on one page in reading order</source>
+        <translation>Quebras de página – este arquivo guarda o layout das páginas numa parte do formato que não pode ser lida, então tudo chega em uma página só, na ordem de leitura</translation>
+    </message>
+    <message>
+        <source>%1 drawing shapes (boxes, lines and borders) were detected but not recreated</source>
+        <translation>%1 formas (caixas, linhas e bordas) foram detectadas, mas não recriadas</translation>
+    </message>
+    <message>
+        <source>%1 is a compound document but has no Publisher content. It may be a Word or Excel file with the wrong extension.</source>
+        <translation>%1 é um documento composto sem conteúdo do Publisher. Pode ser um arquivo do Word ou do Excel com a extensão errada.</translation>
+    </message>
+    <message>
+        <source>No text or pictures were found. The file may be empty, or written by a Publisher version this importer does not understand.</source>
+        <translation>Nenhum texto ou imagem foi encontrado. O arquivo pode estar vazio ou ter sido criado por uma versão do Publisher que a importação não entende.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is damaged or missing from the file</source>
+        <translation>A imagem %1 está danificada ou faltando no arquivo</translation>
+    </message>
+    <message>
+        <source>Picture %1 was left out: together with the others it takes more than twice the size of the file, which only damaged data does</source>
+        <translation>A imagem %1 foi deixada de fora: junto com as outras ocuparia mais que o dobro do arquivo, o que só acontece com dados danificados</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) could not be converted</source>
+        <translation>Não foi possível converter a imagem %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Picture %1 (%2) was converted to a 300 ppi PNG without what these records draw: %3</source>
+        <translation>A imagem %1 (%2) foi convertida em PNG de 300 ppi sem o que estes elementos desenham: %3</translation>
+    </message>
+    <message>
+        <source>%1 linked text frame(s) whose chain does not lead to them from a first frame</source>
+        <translation>%1 quadro(s) de texto vinculado(s) aos quais nenhuma cadeia leva a partir de um primeiro quadro</translation>
+    </message>
+    <message>
+        <source>Text flow between linked frames and columns - each of the %1 stories shown in several was split where its frames were full; edits no longer flow on to the next one</source>
+        <translation>Fluxo de texto entre quadros vinculados e colunas – cada um dos %1 textos distribuídos em vários quadros foi dividido onde seus quadros estavam cheios; as edições não passam mais para o próximo</translation>
+    </message>
+    <message>
+        <source>%1 WordArt object(s) whose text this file keeps where it cannot be read</source>
+        <translation>%1 objeto(s) WordArt cujo texto este arquivo guarda onde não pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 stories that no frame on a page shows</source>
+        <translation>%1 textos que nenhum quadro de uma página mostra</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) of kinds this importer does not draw arrive as boxes</source>
+        <translation>%1 forma(s) de um tipo não suportado chegam como caixas</translation>
+    </message>
+    <message>
+        <source>%1 drawn shape(s) whose fill and line this file keeps where they cannot be read</source>
+        <translation>%1 forma(s) cujo preenchimento e linha este arquivo guarda onde não podem ser lidos</translation>
+    </message>
+    <message>
+        <source>Border art of %1 frame(s) - drawn as a plain border in the art&apos;s colour</source>
+        <translation>Bordas artísticas de %1 quadro(s) – desenhadas como borda simples na cor da arte</translation>
+    </message>
+    <message>
+        <source>%1 picture frame(s) whose picture this file keeps where it cannot be read</source>
+        <translation>%1 quadro(s) de imagem cuja imagem este arquivo guarda onde não pode ser lida</translation>
+    </message>
+    <message>
+        <source>The file states %1 pages; only the first %2 were created</source>
+        <translation>O arquivo indica %1 páginas; só as %2 primeiras foram criadas</translation>
+    </message>
+    <message>
+        <source>%1 stored picture(s) that no frame on a page shows</source>
+        <translation>%1 imagem(ns) guardada(s) que nenhum quadro de uma página mostra</translation>
+    </message>
+    <message>
+        <source>Pages: %1</source>
+        <translation>Páginas: %1</translation>
+    </message>
+    <message>
+        <source>Pages: %1 (the file does not record a page count)</source>
+        <translation>Páginas: %1 (o arquivo não informa o número de páginas)</translation>
+    </message>
+    <message>
+        <source>Text blocks: %1 (%2 characters)</source>
+        <translation>Blocos de texto: %1 (%2 caracteres)</translation>
+    </message>
+    <message>
+        <source>Pictures recovered: %1</source>
+        <translation>Imagens recuperadas: %1</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be converted: %1</source>
+        <translation>Imagens que não puderam ser convertidas: %1</translation>
+    </message>
+    <message>
+        <source>Drawing shapes in the original: %1</source>
+        <translation>Formas no original: %1</translation>
+    </message>
+    <message>
+        <source>Placed at their positions: %1 frame(s) and %2 shape(s)</source>
+        <translation>Posicionados no lugar original: %1 quadro(s) e %2 forma(s)</translation>
+    </message>
+    <message>
+        <source>Fonts used: %1</source>
+        <translation>Fontes usadas: %1</translation>
+    </message>
+    <message>
+        <source> (+%1 more)</source>
+        <translation> (+%1 outras)</translation>
+    </message>
+    <message>
+        <source>Not carried across:</source>
+        <translation>Não transferido:</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avisos:</translation>
+    </message>
+    <message>
+        <source>Pages, positions and text styles were carried across; check fonts you do not have installed.</source>
+        <translation>Páginas, posições e estilos de texto foram transferidos; confira as fontes que você não tem instaladas.</translation>
+    </message>
+    <message>
+        <source>Your text and pictures are now editable layers. Positions were not carried across, so move things where you want them and save.</source>
+        <translation>Seus textos e imagens agora são camadas editáveis. As posições não foram transferidas, então coloque tudo onde quiser e salve.</translation>
+    </message>
+</context>
+<context>
+    <name>JobQueue</name>
+    <message>
+        <source>queued</source>
+        <translation>na fila</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>em andamento</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>JobRunner</name>
+    <message>
+        <source>Not enough memory to finish this job.</source>
+        <translation>Memória insuficiente para concluir esta tarefa.</translation>
+    </message>
+    <message>
+        <source>The job failed with an unexpected error.</source>
+        <translation>A tarefa falhou por um erro inesperado.</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +2569,84 @@ Clique para selecionar a camada.</translation>
             <numerusform>Seções: &quot;%1&quot; desbloqueada (%n camadas).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Replace the %1 layers on this page with the template?</source>
+        <translation>Substituir as %1 camadas desta página pelo modelo?</translation>
+    </message>
+</context>
+<context>
+    <name>MergePlan</name>
+    <message>
+        <source>Column %1 has no name: its cells are not used</source>
+        <translation>A coluna %1 não tem nome: suas células não são usadas</translation>
+    </message>
+    <message>
+        <source>the table&apos;s columns: %1</source>
+        <translation>colunas da tabela: %1</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the design&apos;s %1 (%2)</source>
+        <translation>Nenhuma coluna da tabela tem o nome %1 do design (%2)</translation>
+    </message>
+    <message>
+        <source>No column of the table is named as the name pattern&apos;s %1 (%2)</source>
+        <translation>Nenhuma coluna da tabela tem o nome %1 do padrão de nome (%2)</translation>
+    </message>
+    <message>
+        <source>The row has %1 cells; the table has %2 columns</source>
+        <translation>A linha tem %1 células; a tabela tem %2 colunas</translation>
+    </message>
+    <message>
+        <source>Empty cell in column %1</source>
+        <translation>Célula vazia na coluna %1</translation>
+    </message>
+    <message>
+        <source>Not a colour: %1 (column %2; write #RRGGBB)</source>
+        <translation>Não é uma cor: %1 (coluna %2; escreva #RRGGBB)</translation>
+    </message>
+    <message>
+        <source>Picture not found: %1 (column %2)</source>
+        <translation>Imagem não encontrada: %1 (coluna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture file: %1 (column %2)</source>
+        <translation>Não é um arquivo de imagem: %1 (coluna %2)</translation>
+    </message>
+    <message>
+        <source>Not a picture: %1 (column %2): %3</source>
+        <translation>Não é uma imagem: %1 (coluna %2): %3</translation>
+    </message>
+    <message>
+        <source>The text of layer %1 would be longer than %2 characters</source>
+        <translation>O texto da camada %1 teria mais de %2 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>ModelManager</name>
+    <message>
+        <source>Upscale (ONNX SR Model)</source>
+        <translation>Ampliação (modelo ONNX)</translation>
+    </message>
+    <message>
+        <source>Background Removal Backend (IS-Net segmentation on ONNX Runtime)</source>
+        <translation>Remoção de fundo (segmentação IS-Net com ONNX Runtime)</translation>
+    </message>
+    <message>
+        <source>Text-to-Image Model (local diffusion model folder)</source>
+        <translation>Geração de imagens a partir de texto (pasta de modelo local)</translation>
+    </message>
+    <message>
+        <source>Install by selecting a file and copying to: %1</source>
+        <translation>Para instalar, escolha um arquivo; ele será copiado para: %1</translation>
+    </message>
+    <message>
+        <source>Install by selecting a model folder and copying to: %1</source>
+        <translation>Para instalar, escolha uma pasta de modelo; ela será copiada para: %1</translation>
+    </message>
+    <message>
+        <source>No install instructions.</source>
+        <translation>Sem instruções de instalação.</translation>
+    </message>
 </context>
 <context>
     <name>OnboardingGuidance</name>
@@ -1607,6 +2713,22 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>Built-in sample starters will appear here once business-focused templates are available.</source>
         <translation>Os modelos de exemplo incluídos aparecerão aqui quando houver modelos voltados para negócios.</translation>
+    </message>
+    <message>
+        <source>Launch progress: last template %1 | last campaign %2 | guided exports %3</source>
+        <translation>Progresso: último modelo %1 | última campanha %2 | exportações guiadas %3</translation>
+    </message>
+    <message>
+        <source>waiting for your first starter</source>
+        <translation>aguardando o seu primeiro modelo</translation>
+    </message>
+    <message>
+        <source>no campaign run yet</source>
+        <translation>nenhuma campanha lançada ainda</translation>
+    </message>
+    <message>
+        <source>Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and colors will be overwritten.</source>
+        <translation>Substituir o perfil da marca de %1 pelo exemplo %2? O nome da empresa, o slogan, o logotipo e as cores serão substituídos.</translation>
     </message>
 </context>
 <context>
@@ -1850,6 +2972,101 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>PublishingWorkflow</name>
+    <message>
+        <source>[done] Export at least one finished graphic.</source>
+        <translation>[feito] Exportar pelo menos uma arte finalizada.</translation>
+    </message>
+    <message>
+        <source>[done] Build campaign variants (%1 ready).</source>
+        <translation>[feito] Criar variações de campanha (%1 prontas).</translation>
+    </message>
+    <message>
+        <source>[blocker] %1</source>
+        <translation>[bloqueio] %1</translation>
+    </message>
+    <message>
+        <source>Publish checklist:</source>
+        <translation>Checklist de publicação:</translation>
+    </message>
+    <message>
+        <source>[todo] Export your first finished graphic.</source>
+        <translation>[pendente] Exporte sua primeira arte finalizada.</translation>
+    </message>
+    <message>
+        <source>[todo] Run Campaign Clone to create channel-specific project variants.</source>
+        <translation>[pendente] Use &quot;Clonar campanha&quot; para criar variações do projeto para cada canal.</translation>
+    </message>
+    <message>
+        <source>[done] Review your latest export outputs in the export folder.</source>
+        <translation>[feito] Revise suas últimas exportações na pasta de exportação.</translation>
+    </message>
+    <message>
+        <source>[todo] Review output quality after your first export.</source>
+        <translation>[pendente] Revise a qualidade depois da primeira exportação.</translation>
+    </message>
+    <message>
+        <source>[warning] %1</source>
+        <translation>[aviso] %1</translation>
+    </message>
+    <message>
+        <source>[todo] Post or schedule the final graphics in your publishing tool.</source>
+        <translation>[pendente] Publique ou agende as artes finais na sua ferramenta de publicação.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: blockers still need attention before this design is safe to export or publish.</source>
+        <translation>Pronto para lançar? Ainda não: há bloqueios a resolver antes de exportar ou publicar este design.</translation>
+    </message>
+    <message>
+        <source>Launch readiness: exports and campaign variants are ready. Review each output, then publish with confidence.</source>
+        <translation>Pronto para lançar: exportações e variações de campanha estão prontas. Revise cada resultado e publique com confiança.</translation>
+    </message>
+    <message>
+        <source>Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full channel set.</source>
+        <translation>Bom ritmo: sua primeira exportação está pronta. Use agora &quot;Clonar campanha&quot; para levar este design a todos os canais.</translation>
+    </message>
+    <message>
+        <source>Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.</source>
+        <translation>Checklist de lançamento: 1) confirme os textos da marca 2) substitua os provisórios 3) exporte sua primeira arte finalizada.</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | blocker: %2</source>
+        <translation>Marca pronta: %1% | bloqueio: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | warning: %2</source>
+        <translation>Marca pronta: %1% | aviso: %2</translation>
+    </message>
+    <message>
+        <source>Brand readiness: %1% | logo, brand text, and colors are ready for template application.</source>
+        <translation>Marca pronta: %1% | logotipo, textos e cores estão prontos para os seus modelos.</translation>
+    </message>
+    <message>
+        <source>Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a campaign-ready set.</source>
+        <translation>Próximo passo: aplique os elementos da marca, substitua as imagens provisórias e use &quot;Primeiro pacote de exportação&quot; para ter um conjunto pronto para a campanha.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone</source>
+        <translation>Clonar campanha</translation>
+    </message>
+    <message>
+        <source>No matching size presets were found for that campaign.</source>
+        <translation>Nenhum tamanho correspondente foi encontrado para essa campanha.</translation>
+    </message>
+    <message>
+        <source>this campaign</source>
+        <translation>esta campanha</translation>
+    </message>
+    <message>
+        <source>Created %1 campaign project variants for %2.</source>
+        <translation>%1 variações do projeto criadas para %2.</translation>
+    </message>
+    <message>
+        <source>Campaign Clone Ready</source>
+        <translation>Campanha clonada</translation>
+    </message>
+</context>
+<context>
     <name>RecentExportsSection</name>
     <message>
         <source>Recent Export Folders</source>
@@ -1959,6 +3176,176 @@ Clique para selecionar a camada.</translation>
     <message>
         <source>d MMM yyyy</source>
         <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Services</name>
+    <message>
+        <source>The palette-extraction component is not installed. Install it to extract brand colors from a logo.</source>
+        <translation>O componente de extração de paletas não está instalado. Instale-o para extrair as cores da marca de um logotipo.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds too much to paste.</source>
+        <translation>A área de transferência tem conteúdo demais para colar.</translation>
+    </message>
+    <message>
+        <source>The table has %1 columns named %2: rename all but one of them</source>
+        <translation>A tabela tem %1 colunas chamadas %2: renomeie todas menos uma</translation>
+    </message>
+    <message>
+        <source>Could not read the picture %1.</source>
+        <translation>Não foi possível ler a imagem %1.</translation>
+    </message>
+    <message>
+        <source>Design not found: %1</source>
+        <translation>Design não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>No project.json in %1</source>
+        <translation>Nenhum project.json em %1</translation>
+    </message>
+    <message>
+        <source>Could not read the design %1: %2</source>
+        <translation>Não foi possível ler o design %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the table has more than %2 cells</source>
+        <translation>A linha %1 da tabela tem mais de %2 células</translation>
+    </message>
+    <message>
+        <source>The %1 starting on line %2 of the table is longer than %3 characters (a quote that is never closed?)</source>
+        <translation>%1 que começa na linha %2 da tabela tem mais de %3 caracteres (aspas que nunca se fecham?)</translation>
+    </message>
+    <message>
+        <source>The table is empty: its first row should name the columns</source>
+        <translation>A tabela está vazia: a primeira linha deve nomear as colunas</translation>
+    </message>
+    <message>
+        <source>Table not found: %1</source>
+        <translation>Tabela não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: not a regular file</source>
+        <translation>Não foi possível ler %1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Templates folder not found: %1</source>
+        <translation>Pasta de modelos não encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Template file not found: %1</source>
+        <translation>Arquivo de modelo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Not a template id: &apos;%1&apos;</source>
+        <translation>Não é um modelo conhecido: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no Excel workbook (.xlsx)</source>
+        <translation>%1 não é uma pasta de trabalho do Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged workbook</source>
+        <translation>%1 é uma pasta de trabalho danificada</translation>
+    </message>
+    <message>
+        <source>%1 holds a part too large to read</source>
+        <translation>%1 contém uma parte grande demais para ser lida</translation>
+    </message>
+    <message>
+        <source>%1 would unpack to more than 1 GB: save the table as CSV</source>
+        <translation>%1 ocuparia mais de 1 GB descompactado: salve a tabela como CSV</translation>
+    </message>
+    <message>
+        <source>%1 is too large to read: save the table as CSV</source>
+        <translation>%1 é grande demais para ser lido: salve a tabela como CSV</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as an Excel workbook (%2)</source>
+        <translation>Não foi possível ler %1 como pasta de trabalho do Excel (%2)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.</source>
+        <translation>Não é possível ler pastas de trabalho do Excel: %1 Reinstale o Maquetra ou salve a tabela como CSV.</translation>
+    </message>
+    <message>
+        <source>The brand logo %1 was skipped: %2.</source>
+        <translation>O logotipo da marca %1 foi ignorado: %2.</translation>
+    </message>
+    <message>
+        <source>Brand setup: not configured | Style: %1</source>
+        <translation>Marca: não configurada | Estilo: %1</translation>
+    </message>
+    <message>
+        <source>The icon index %1 lists no icons.</source>
+        <translation>O índice de ícones %1 não contém nenhum ícone.</translation>
+    </message>
+</context>
+<context>
+    <name>Storage</name>
+    <message>
+        <source>Could not start %1: %2</source>
+        <translation>Não foi possível iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is a link leading out of the project folder</source>
+        <translation>Não foi possível ler %1: é um link que leva para fora da pasta do projeto</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: it is not a regular file</source>
+        <translation>Não foi possível ler %1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Could not read %1: the file is too large (%2 MB; the limit is %3 MB)</source>
+        <translation>Não foi possível ler %1: o arquivo é grande demais (%2 MB; o limite é de %3 MB)</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Could not replace %1</source>
+        <translation>Não foi possível substituir %1</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2: %3</source>
+        <translation>Não foi possível copiar %1 para %2: %3</translation>
+    </message>
+    <message>
+        <source>Could not keep the times and permissions of %1 on %2</source>
+        <translation>Não foi possível manter as datas e permissões de %1 em %2</translation>
+    </message>
+    <message>
+        <source>Page %1 does not exist</source>
+        <translation>A página %1 não existe</translation>
+    </message>
+    <message>
+        <source>Could not create a temporary folder in %1: %2</source>
+        <translation>Não foi possível criar uma pasta temporária em %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings must be a JSON object.</source>
+        <translation>As configurações devem ser um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2 MB; the limit is %3 MB</source>
+        <translation>%1 teria %2 MB; o limite é de %3 MB</translation>
     </message>
 </context>
 <context>

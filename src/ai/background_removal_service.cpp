@@ -1,5 +1,6 @@
 #include "ai/background_removal_service.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
@@ -42,13 +43,15 @@ float divisor_for(const QImage& rgb, const QString& scaling) {
 QImage mask_from_output(const TensorView& output, const QString& kind) {
   const std::vector<int64_t>& shape = output.shape;
   if (shape.size() < 2 || shape[shape.size() - 1] < 1 || shape[shape.size() - 2] < 1) {
-    throw ModelError(QStringLiteral("The background-removal model did not return a mask."));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The background-removal model did not return a mask."));
   }
   const int64_t width = shape[shape.size() - 1];
   const int64_t height = shape[shape.size() - 2];
   const size_t count = static_cast<size_t>(width * height);
   if (output.count < count) {
-    throw ModelError(QStringLiteral("The background-removal model returned a truncated mask."));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The background-removal model returned a truncated mask."));
   }
   float low = 0.0f;
   float range = 0.0f;
@@ -93,10 +96,11 @@ OnnxSession& BackgroundRemovalService::session_for(const QString& model, const J
   const QFileInfo file(model);
   if (loaded_ && loaded_->path == model && loaded_->size == file.size() &&
       loaded_->modified == file.lastModified()) {
-    job_step(control, 1, kStages, QStringLiteral("Using the loaded segmentation model..."));
+    job_step(control, 1, kStages,
+             QCoreApplication::translate("AITools", "Using the loaded segmentation model..."));
     return *loaded_->session;
   }
-  job_step(control, 1, kStages, QStringLiteral("Loading the segmentation model..."));
+  job_step(control, 1, kStages, QCoreApplication::translate("AITools", "Loading the segmentation model..."));
   loaded_.reset();  // the old session's memory goes before the new one is built
   auto session = std::make_unique<OnnxSession>(model);
   loaded_ =
@@ -134,17 +138,18 @@ QString BackgroundRemovalService::remove_background(const QString& source_image,
   make_parent_dirs(output_image);
   const QString model = active_model_path();
   if (!onnx_runtime_available() || model.isEmpty()) {
-    throw BackendUnavailableError(QStringLiteral("The background removal backend is not installed. %1")
-                                      .arg(install_instructions(models_dir_)));
+    throw BackendUnavailableError(
+        QCoreApplication::translate("AITools", "The background removal backend is not installed. %1")
+            .arg(install_instructions(models_dir_)));
   }
-  job_step(control, 0, kStages, QStringLiteral("Reading the picture..."));
+  job_step(control, 0, kStages, QCoreApplication::translate("AITools", "Reading the picture..."));
   const QImage picture = open_image(source_image, ImageOrientation::Upright);
   const SegmentationPreprocessing rule = read_segmentation_preprocessing(model);
   const std::lock_guard lock(mutex_);
   OnnxSession& session = session_for(model, control);
-  job_step(control, 2, kStages, QStringLiteral("Finding the subject..."));
+  job_step(control, 2, kStages, QCoreApplication::translate("AITools", "Finding the subject..."));
   const QImage cut_out = cut_out_subject(session, picture, rule, control);
-  job_step(control, 3, kStages, QStringLiteral("Saving the cut-out..."));
+  job_step(control, 3, kStages, QCoreApplication::translate("AITools", "Saving the cut-out..."));
   // A cut-out of a large photo is tens of megabytes of RGBA: zlib's default level would take
   // longer to write it than the model takes to find the subject.
   save_png(cut_out, output_image, PngCompression::Fast);
@@ -156,7 +161,8 @@ QImage subject_mask(OnnxSession& session, const QImage& picture, const Segmentat
                     const JobControl* control) {
   const std::vector<int64_t> input_shape = session.input_shape();
   if (input_shape.size() != 4) {
-    throw ModelError(QStringLiteral("The background-removal model does not take a 1 x 3 x H x W picture."));
+    throw ModelError(QCoreApplication::translate(
+        "AITools", "The background-removal model does not take a 1 x 3 x H x W picture."));
   }
   QImage mask;
   {
@@ -175,7 +181,7 @@ QImage cut_out_subject(OnnxSession& session, const QImage& picture, const Segmen
                        const JobControl* control) {
   QImage cut = refine_cutout(picture, subject_mask(session, picture, rule, control));
   if (cut.isNull()) {
-    throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.")
+    throw OSError(QCoreApplication::translate("AITools", "Not enough memory for a %1 x %2 picture.")
                       .arg(picture.width())
                       .arg(picture.height()));
   }

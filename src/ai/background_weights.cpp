@@ -1,5 +1,6 @@
 #include "ai/background_weights.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,14 +54,15 @@ void choose_background_weights(const QString& models_dir, const QString& install
     if (entry.id != id) continue;
     if (!entry.installed) {
       throw ValueError(
-          QStringLiteral("The %1 weights are not installed; expected at %2").arg(id, entry.path));
+          QCoreApplication::translate("AITools", "The %1 weights are not installed; expected at %2")
+              .arg(id, entry.path));
     }
     make_dirs(QFileInfo(choice_file(models_dir)).path());
     write_file_atomic(choice_file(models_dir),
                       dump_indented(Json{{"weights", id.toStdString()}}, NonAscii::Escaped));
     return;
   }
-  throw ValueError(QStringLiteral("Unknown background-removal weights: %1").arg(id));
+  throw ValueError(QCoreApplication::translate("AITools", "Unknown background-removal weights: %1").arg(id));
 }
 
 QString installed_background_model(const QString& models_dir, const QString& installed_dir) {

@@ -1,5 +1,6 @@
 #include "ai/diffusion_backend.h"
 
+#include <QCoreApplication>
 #include "ai/ai_errors.h"
 #include "services/ai_service.h"
 
@@ -16,12 +17,12 @@ class MissingDiffusionBackend final : public DiffusionBackend {
     return QStringLiteral("A build of Maquetra that includes a diffusion backend is needed.");
   }
   std::unique_ptr<TextToImagePipeline> load_text_to_image(const QString&) override {
-    throw BackendUnavailableError(
-        QStringLiteral("%1. %2").arg(generation_backend_missing(), unavailable_reason()));
+    throw BackendUnavailableError(QCoreApplication::translate("AITools", "%1. %2")
+                                      .arg(generation_backend_missing(), unavailable_reason()));
   }
   std::unique_ptr<ImageToVideoPipeline> load_image_to_video(const QString&) override {
-    throw BackendUnavailableError(
-        QStringLiteral("%1. %2").arg(generation_backend_missing(), unavailable_reason()));
+    throw BackendUnavailableError(QCoreApplication::translate("AITools", "%1. %2")
+                                      .arg(generation_backend_missing(), unavailable_reason()));
   }
 };
 

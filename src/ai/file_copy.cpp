@@ -1,5 +1,6 @@
 #include "ai/file_copy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ void remove_path(const QString& path) {
   if (!info.exists() && !info.isSymLink()) return;
   const bool removed =
       info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
-  if (!removed) throw OSError(QStringLiteral("Could not remove %1").arg(path));
+  if (!removed) throw OSError(QCoreApplication::translate("AITools", "Could not remove %1").arg(path));
 }
 
 }  // namespace maquetra

@@ -1,5 +1,6 @@
 #include "ai/headline_backdrop_service.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,8 @@ bool HeadlineBackdropService::is_available() const {
 
 QString HeadlineBackdropService::generate(const BackdropRequest& request, const QString& output_image) {
   if (!is_available()) {
-    throw BackendUnavailableError(QStringLiteral(
+    throw BackendUnavailableError(QCoreApplication::translate(
+        "AITools",
         "Local image generation is not set up. Install a model folder for the local diffusion pipeline "
         "through the Model Manager to generate backdrops offline."));
   }

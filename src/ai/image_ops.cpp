@@ -1,5 +1,6 @@
 #include "ai/image_ops.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -108,7 +109,9 @@ QImage::Format result_format(QImage::Format source, const PlanarLayout& layout) 
 QImage new_image(int width, int height, QImage::Format format) {
   QImage image(width, height, format);
   if (image.isNull()) {
-    throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(width).arg(height));
+    throw OSError(QCoreApplication::translate("AITools", "Not enough memory for a %1 x %2 picture.")
+                      .arg(width)
+                      .arg(height));
   }
   return image;
 }
@@ -129,7 +132,9 @@ class Planes {
     const size_t plane = stride * rows + kAlignment;
     memory_.reset(static_cast<uint8_t*>(std::aligned_alloc(kAlignment, plane * planes_.count)));
     if (!memory_) {
-      throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(width).arg(height));
+      throw OSError(QCoreApplication::translate("AITools", "Not enough memory for a %1 x %2 picture.")
+                        .arg(width)
+                        .arg(height));
     }
     for (int i = 0; i < planes_.count; ++i) {
       planes_.data[i] = memory_.get() + plane * i;
@@ -269,7 +274,7 @@ QImage resize_nearest(const QImage& source, int width, int height) {
 QByteArray format_for(const QString& path) {
   const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
   if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) {
-    throw ValueError(QStringLiteral("Cannot save pictures in the format \".%1\": %2")
+    throw ValueError(QCoreApplication::translate("AITools", "Cannot save pictures in the format \".%1\": %2")
                          .arg(QString::fromLatin1(suffix), path));
   }
   return suffix;
@@ -302,7 +307,8 @@ QImage open_image(const QString& path, ImageOrientation orientation) {
   reader.setAutoTransform(orientation == ImageOrientation::Upright);
   QImage image = reader.read();
   if (image.isNull()) {
-    throw ValueError(QStringLiteral("Cannot read the picture %1: %2").arg(path, picture_read_failure(reader)));
+    throw ValueError(QCoreApplication::translate("AITools", "Cannot read the picture %1: %2")
+                         .arg(path, picture_read_failure(reader)));
   }
   return image;
 }
@@ -318,7 +324,8 @@ void save_png(const QImage& image, const QString& path, PngCompression compressi
 
 QImage resize_lanczos(const QImage& image, int width, int height, const JobControl* control) {
   if (image.isNull() || width < 1 || height < 1) {
-    throw ValueError(QStringLiteral("Cannot resize an empty picture or to an empty size."));
+    throw ValueError(
+        QCoreApplication::translate("AITools", "Cannot resize an empty picture or to an empty size."));
   }
   if (is_palette_or_bitmap(image.format())) return resize_nearest(image, width, height);
   const PlanarLayout& layout = layout_for(image);

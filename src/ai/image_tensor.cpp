@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include "ai/ai_errors.h"
 
 namespace maquetra {
@@ -39,14 +40,17 @@ QImage tensor_to_rgb_image(const TensorView& tensor) {
   if (shape.size() != 4 || shape[0] != 1 || shape[1] != 3 || shape[2] < 1 || shape[3] < 1 ||
       tensor.count != static_cast<size_t>(3 * shape[2] * shape[3])) {
     throw ModelError(
-        QStringLiteral("The model returned a tensor of shape %1; expected 1 x 3 x height x width.")
+        QCoreApplication::translate(
+            "AITools", "The model returned a tensor of shape %1; expected 1 x 3 x height x width.")
             .arg(shape_text(shape)));
   }
   const size_t height = shape[2];
   const size_t width = shape[3];
   QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB888);
   if (image.isNull()) {
-    throw OSError(QStringLiteral("Not enough memory for a %1 x %2 picture.").arg(width).arg(height));
+    throw OSError(QCoreApplication::translate("AITools", "Not enough memory for a %1 x %2 picture.")
+                      .arg(width)
+                      .arg(height));
   }
   for (size_t y = 0; y < height; ++y) {
     uchar* pixel = image.scanLine(static_cast<int>(y));

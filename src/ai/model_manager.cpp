@@ -1,5 +1,6 @@
 #include "ai/model_manager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,13 +37,15 @@ ModelManager::ModelManager(QString models_dir, QString installed_bg_model_dir)
   prepare_folder(models_dir_);
   const DiffusionBackend& diffusion = installed_diffusion_backend();
   registry_ = {
-      {kFileModel, "upscale_onnx", "Upscale (ONNX SR Model)", "Upscale Model",
-       UPSCALE_MODEL_FILE, std::nullopt},
+      {kFileModel, "upscale_onnx", QT_TRANSLATE_NOOP("ModelManager", "Upscale (ONNX SR Model)"),
+       "Upscale Model", UPSCALE_MODEL_FILE, std::nullopt},
       // Its instructions depend on whether ONNX Runtime loads, which is found out when they are
       // asked for (install_command_of), not while the program starts.
-      {kDependency, "bg_remove_backend", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)",
+      {kDependency, "bg_remove_backend",
+       QT_TRANSLATE_NOOP("ModelManager", "Background Removal Backend (IS-Net segmentation on ONNX Runtime)"),
        "Remove Background", std::nullopt, std::nullopt},
-      {kFolderModel, "text_to_image_model", "Text-to-Image Model (local diffusion model folder)",
+      {kFolderModel, "text_to_image_model",
+       QT_TRANSLATE_NOOP("ModelManager", "Text-to-Image Model (local diffusion model folder)"),
        "Generate Image", TEXT_TO_IMAGE_MODEL_FOLDER, std::nullopt},
       {kDependency, "text_to_image_backend",
        QStringLiteral("Text-to-Image Backend (%1)").arg(diffusion.name()), "Generate Image", std::nullopt,
@@ -54,13 +57,13 @@ const ModelSpec& ModelManager::get_spec(const QString& model_id) const {
   for (const ModelSpec& spec : registry_) {
     if (spec.model_id == model_id) return spec;
   }
-  throw ValueError(QStringLiteral("Unknown model id: %1").arg(model_id));
+  throw ValueError(QCoreApplication::translate("AITools", "Unknown model id: %1").arg(model_id));
 }
 
 QString ModelManager::model_path(const QString& model_id) const {
   const ModelSpec& spec = get_spec(model_id);
   if ((spec.kind != kFileModel && spec.kind != kFolderModel) || !spec.rel_path) {
-    throw ValueError(QStringLiteral("%1 is not a file model.").arg(model_id));
+    throw ValueError(QCoreApplication::translate("AITools", "%1 is not a file model.").arg(model_id));
   }
   return QDir::cleanPath(models_dir_ + QLatin1Char('/') + *spec.rel_path);
 }
@@ -86,8 +89,12 @@ QList<ModelStatusRow> ModelManager::status() const {
   QList<ModelStatusRow> rows;
   for (const ModelSpec& spec : registry_) {
     const bool has_path = spec.kind != kDependency && spec.rel_path;
-    rows.append({spec.model_id, spec.kind, spec.label, spec.required_for, is_installed(spec.model_id),
-                 has_path ? model_path(spec.model_id) : QString(), install_command_of(spec).value_or(QString())});
+    // The rows are shown: their names are looked up in the interface's language.
+    rows.append({spec.model_id, spec.kind,
+                 QCoreApplication::translate("ModelManager", spec.label.toUtf8().constData()),
+                 QCoreApplication::translate("AIService", spec.required_for.toUtf8().constData()),
+                 is_installed(spec.model_id), has_path ? model_path(spec.model_id) : QString(),
+                 install_command_of(spec).value_or(QString())});
   }
   return rows;
 }
@@ -102,12 +109,14 @@ QString ModelManager::install_from_directory(const QString& model_id, const QStr
 
 QString ModelManager::install(const QString& model_id, const QString& source_path, bool folder) {
   if (get_spec(model_id).kind != (folder ? kFolderModel : kFileModel)) {
-    throw ValueError(folder ? QStringLiteral("This entry is not installed from a directory.")
-                            : QStringLiteral("This entry is not installed from a file."));
+    throw ValueError(
+        folder ? QCoreApplication::translate("AITools", "This entry is not installed from a directory.")
+               : QCoreApplication::translate("AITools", "This entry is not installed from a file."));
   }
   const QFileInfo source_info(source_path);
   if (folder ? !source_info.isDir() : !source_info.isFile()) {
-    throw FileNotFoundError((folder ? QStringLiteral("Folder not found: %1") : QStringLiteral("File not found: %1"))
+    throw FileNotFoundError((folder ? QCoreApplication::translate("AITools", "Folder not found: %1")
+                                    : QCoreApplication::translate("AITools", "File not found: %1"))
                                 .arg(source_path));
   }
   const QString target = model_path(model_id);
@@ -123,7 +132,9 @@ QString ModelManager::install(const QString& model_id, const QString& source_pat
   // Replacing the model folder deletes it first, and copying a folder into itself never ends:
   // refuse both instead of losing the user's files.
   if (is_within(source, installed) || is_within(installed, source)) {
-    throw ValueError(QStringLiteral("Choose a model folder outside %1 and not containing it.").arg(target));
+    throw ValueError(
+        QCoreApplication::translate("AITools", "Choose a model folder outside %1 and not containing it.")
+            .arg(target));
   }
   remove_path(target);
   copy_tree(source, target);
@@ -142,12 +153,15 @@ QString ModelManager::install_instructions(const QString& model_id) const {
     return *command;
   }
   if (spec.kind == kFileModel) {
-    return QStringLiteral("Install by selecting a file and copying to: %1").arg(model_path(model_id));
+    return QCoreApplication::translate("ModelManager", "Install by selecting a file and copying to: %1")
+        .arg(model_path(model_id));
   }
   if (spec.kind == kFolderModel) {
-    return QStringLiteral("Install by selecting a model folder and copying to: %1").arg(model_path(model_id));
+    return QCoreApplication::translate("ModelManager",
+                                       "Install by selecting a model folder and copying to: %1")
+        .arg(model_path(model_id));
   }
-  return QStringLiteral("No install instructions.");
+  return QCoreApplication::translate("ModelManager", "No install instructions.");
 }
 
 QList<BackgroundWeights> ModelManager::background_weights() const {

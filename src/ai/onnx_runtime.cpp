@@ -1,5 +1,6 @@
 #include "ai/onnx_runtime.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 
@@ -167,13 +168,14 @@ OnnxSession::OnnxSession(const QString& model_path) : impl_(std::make_unique<Imp
     }
     impl_->session = Ort::Session(runtime_env(), native_path(model_path).c_str(), options);
     if (impl_->session.GetInputCount() == 0 || impl_->session.GetOutputCount() == 0) {
-      throw ModelError(QStringLiteral("The model %1 has no input or no output.").arg(model_path));
+      throw ModelError(
+          QCoreApplication::translate("AITools", "The model %1 has no input or no output.").arg(model_path));
     }
     Ort::AllocatorWithDefaultOptions allocator;
     impl_->input_name = impl_->session.GetInputNameAllocated(0, allocator).get();
     impl_->output_name = impl_->session.GetOutputNameAllocated(0, allocator).get();
   } catch (const Ort::Exception& error) {
-    throw ModelError(QStringLiteral("The model %1 could not be loaded: %2")
+    throw ModelError(QCoreApplication::translate("AITools", "The model %1 could not be loaded: %2")
                          .arg(model_path, QString::fromUtf8(error.what())));
   }
 }
@@ -184,7 +186,8 @@ std::vector<int64_t> OnnxSession::input_shape() const {
   try {
     return impl_->session.GetInputTypeInfo(0).GetTensorTypeAndShapeInfo().GetShape();
   } catch (const Ort::Exception& error) {
-    throw ModelError(QStringLiteral("The model's input is not a tensor: %1").arg(error.what()));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The model's input is not a tensor: %1").arg(error.what()));
   }
 }
 
@@ -205,18 +208,20 @@ void OnnxSession::run(const FloatTensor& input, const OutputReader& read, const 
       outputs = impl_->session.Run(options, &input_name, &tensor, 1, &output_name, 1);
     }
     if (outputs.empty() || !outputs.front().IsTensor()) {
-      throw ModelError(QStringLiteral("The model's first output is not a tensor."));
+      throw ModelError(QCoreApplication::translate("AITools", "The model's first output is not a tensor."));
     }
     const Ort::TensorTypeAndShapeInfo info = outputs.front().GetTensorTypeAndShapeInfo();
     if (info.GetElementType() != ONNX_TENSOR_ELEMENT_DATA_TYPE_FLOAT) {
-      throw ModelError(QStringLiteral("The model's first output does not hold float32 values."));
+      throw ModelError(
+          QCoreApplication::translate("AITools", "The model's first output does not hold float32 values."));
     }
     read(TensorView{info.GetShape(), outputs.front().GetTensorData<float>(), info.GetElementCount()});
     outputs.clear();
     give_back_freed_memory();
   } catch (const Ort::Exception& error) {
     job_check_cancelled(control);  // a terminated run fails in the runtime's own words
-    throw ModelError(QStringLiteral("The model could not process the picture: %1").arg(error.what()));
+    throw ModelError(QCoreApplication::translate("AITools", "The model could not process the picture: %1")
+                         .arg(error.what()));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ai/segmentation_preprocessing.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ai/ai_errors.h"
@@ -59,7 +60,8 @@ SegmentationPreprocessing read_segmentation_preprocessing(const QString& model_p
         .value_or(SegmentationPreprocessing{});
   } catch (const std::exception& error) {
     throw ModelError(
-        QStringLiteral("The preprocessing file %1 of the background-removal model is not valid: %2")
+        QCoreApplication::translate(
+            "AITools", "The preprocessing file %1 of the background-removal model is not valid: %2")
             .arg(path, QString::fromUtf8(error.what())));
   }
 }

@@ -1,5 +1,6 @@
 #include "ai/text_to_image_service.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -69,11 +70,14 @@ TextToImagePipeline& TextToImageService::pipeline() {
     }
     if (!QFileInfo(folder).isDir()) {
       throw FileNotFoundError(
-          QStringLiteral("Local image generation model not found. Install a diffusion model folder at: %1")
+          QCoreApplication::translate(
+              "AITools", "Local image generation model not found. Install a diffusion model folder at: %1")
               .arg(folder));
     }
     pipeline_ = backend_.load_text_to_image(folder);
-    if (!pipeline_) throw ModelError(QStringLiteral("The image generation pipeline could not be loaded."));
+    if (!pipeline_)
+      throw ModelError(
+          QCoreApplication::translate("AITools", "The image generation pipeline could not be loaded."));
   }
   return *pipeline_;
 }
@@ -81,7 +85,8 @@ TextToImagePipeline& TextToImageService::pipeline() {
 QString TextToImageService::generate(const QString& prompt, const QString& output_image, int width, int height,
                                      const JobControl* control) {
   const QString text = prompt.trimmed();
-  if (text.isEmpty()) throw ValueError(QStringLiteral("Enter a prompt before running Generate Image."));
+  if (text.isEmpty())
+    throw ValueError(QCoreApplication::translate("AITools", "Enter a prompt before running Generate Image."));
   std::lock_guard lock(mutex_);
   job_check_cancelled(control);  // it may have waited for another generation
   TextToImagePipeline& loaded = pipeline();
@@ -96,7 +101,8 @@ QString TextToImageService::generate(const QString& prompt, const QString& outpu
   request.control = control;
   const QImage picture = loaded.generate(request);
   if (picture.isNull())
-    throw ModelError(QStringLiteral("The image generation pipeline returned no picture."));
+    throw ModelError(
+        QCoreApplication::translate("AITools", "The image generation pipeline returned no picture."));
   job_check_cancelled(control);
   save_image(picture, output_image);
   return output_image;

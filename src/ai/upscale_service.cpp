@@ -1,5 +1,6 @@
 #include "ai/upscale_service.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ai/image_ops.h"
@@ -39,7 +40,8 @@ OnnxSession& UpscaleOnnxService::session() {
     const QString path = model_path();
     if (!QFileInfo::exists(path)) {
       throw FileNotFoundError(
-          QStringLiteral("Upscale model not found. Install it via Model Manager, or place it at: %1")
+          QCoreApplication::translate(
+              "AITools", "Upscale model not found. Install it via Model Manager, or place it at: %1")
               .arg(path));
     }
     session_ = std::make_unique<OnnxSession>(path);

@@ -1,8 +1,9 @@
 #include "document/child_program.h"
 
-#include <QProcess>
 #include <signal.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QProcess>
 
 #include "document/errors.h"
 #include "document/scratch_folder.h"
@@ -23,7 +24,8 @@ ChildRun run_child_program(const QString& program, const QStringList& arguments,
   process.setChildProcessModifier([] { ::setpgid(0, 0); });
   process.start(program, arguments);
   if (!process.waitForStarted()) {
-    throw OSError(QStringLiteral("Could not start %1: %2").arg(program, process.errorString()));
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not start %1: %2").arg(program, process.errorString()));
   }
   const auto group = static_cast<pid_t>(process.processId());
   ChildRun run;

@@ -1,5 +1,6 @@
 #include "document/document_json.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -592,7 +593,9 @@ ProjectModel read_project_file(const QString& path) {
   // (the hosts file, a key) is refused as a linked asset is, before anything of it is read.
   const QFileInfo info(path);
   if (info.isSymLink() && !lies_within(path, info.absolutePath())) {
-    throw OSError(QStringLiteral("Could not read %1: it is a link leading out of the project folder").arg(path));
+    throw OSError(QCoreApplication::translate(
+                      "Storage", "Could not read %1: it is a link leading out of the project folder")
+                      .arg(path));
   }
   return project_from_json_text(read_file_bytes(path, MAX_PROJECT_FILE_BYTES));
 }

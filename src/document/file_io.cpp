@@ -1,15 +1,16 @@
 #include "document/file_io.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -124,15 +125,22 @@ QByteArray read_file_bytes(const QString& path, qint64 max_bytes) {
   // a file swapped for something else after a look at its name is refused too.
   const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    if (errno == ENOENT) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
-    throw OSError(QStringLiteral("Could not read %1: %2").arg(path, system_reason(errno)));
+    if (errno == ENOENT)
+      throw FileNotFoundError(QCoreApplication::translate("Storage", "File not found: %1").arg(path));
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not read %1: %2").arg(path, system_reason(errno)));
   }
   const auto close_fd = qScopeGuard([fd] { ::close(fd); });
   struct stat info {};
-  if (::fstat(fd, &info) != 0) throw OSError(QStringLiteral("Could not read %1: %2").arg(path, system_reason(errno)));
-  if (!S_ISREG(info.st_mode)) throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
+  if (::fstat(fd, &info) != 0)
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not read %1: %2").arg(path, system_reason(errno)));
+  if (!S_ISREG(info.st_mode))
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not read %1: it is not a regular file").arg(path));
   if (max_bytes >= 0 && info.st_size > max_bytes) {
-    throw OSError(QStringLiteral("Could not read %1: the file is too large (%2 MB; the limit is %3 MB)")
+    throw OSError(QCoreApplication::translate(
+                      "Storage", "Could not read %1: the file is too large (%2 MB; the limit is %3 MB)")
                       .arg(path)
                       .arg((info.st_size + (1 << 20) - 1) >> 20)
                       .arg(max_bytes >> 20));
@@ -145,7 +153,9 @@ QByteArray read_file_bytes(const QString& path, qint64 max_bytes) {
   while (done < wanted) {
     const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(wanted - done));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw OSError(QStringLiteral("Could not read %1: %2").arg(path, system_reason(errno)));
+    if (got < 0)
+      throw OSError(
+          QCoreApplication::translate("Storage", "Could not read %1: %2").arg(path, system_reason(errno)));
     if (got == 0) break;  // shortened meanwhile
     done += got;
   }
@@ -155,18 +165,23 @@ QByteArray read_file_bytes(const QString& path, qint64 max_bytes) {
 
 void require_regular_file(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
-  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
+  if (!info.exists())
+    throw FileNotFoundError(QCoreApplication::translate("Storage", "File not found: %1").arg(path));
+  if (!info.isFile())
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not read %1: it is not a regular file").arg(path));
 }
 
 void write_file_bytes(const QString& path, const QByteArray& bytes) {
   make_parent_folder(path);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not write %1: %2").arg(path, file.errorString()));
   }
   if (file.write(bytes) != bytes.size() || !file.flush()) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not write %1: %2").arg(path, file.errorString()));
   }
 }
 
@@ -192,7 +207,8 @@ AtomicOutput::AtomicOutput(const QString& target, Durability durability)
     fd_ = ::open(native(temporary_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0 && (errno != EEXIST || attempt == 16)) {
       done_ = true;  // nothing was created
-      throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, system_reason(errno)));
+      throw OSError(QCoreApplication::translate("Storage", "Could not write %1: %2")
+                        .arg(target_, system_reason(errno)));
     }
   }
   keep_permissions(fd_, native(target_));
@@ -241,7 +257,7 @@ void AtomicOutput::discard() noexcept {
 void AtomicOutput::fail(const QString& writer_reason) {
   discard();
   const QString reason = write_error_ != 0 || writer_reason.isEmpty() ? system_reason(write_error_) : writer_reason;
-  throw OSError(QStringLiteral("Could not write %1: %2").arg(target_, reason));
+  throw OSError(QCoreApplication::translate("Storage", "Could not write %1: %2").arg(target_, reason));
 }
 
 void AtomicOutput::rethrow_naming_target() const {
@@ -266,17 +282,19 @@ void AtomicOutput::close_handles() noexcept {
 }
 
 void make_folder(const QString& path) {
-  if (!QDir().mkpath(path)) throw OSError(QStringLiteral("Could not create folder %1").arg(path));
+  if (!QDir().mkpath(path))
+    throw OSError(QCoreApplication::translate("Storage", "Could not create folder %1").arg(path));
 }
 
 void copy_file_with_metadata(const QString& source, const QString& target) {
   const QFileInfo info(source);
   if (QFileInfo::exists(target) && !QFile::remove(target)) {
-    throw OSError(QStringLiteral("Could not replace %1").arg(target));
+    throw OSError(QCoreApplication::translate("Storage", "Could not replace %1").arg(target));
   }
   QFile input(source);
   if (!input.copy(target)) {
-    throw OSError(QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, input.errorString()));
+    throw OSError(QCoreApplication::translate("Storage", "Could not copy %1 to %2: %3")
+                      .arg(source, target, input.errorString()));
   }
   QFile output(target);
   // The times are set through a handle of the copy; the permissions last, so that a
@@ -286,7 +304,9 @@ void copy_file_with_metadata(const QString& source, const QString& target) {
                      output.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
   output.close();
   if (!timed || !QFile::setPermissions(target, info.permissions())) {
-    throw OSError(QStringLiteral("Could not keep the times and permissions of %1 on %2").arg(source, target));
+    throw OSError(
+        QCoreApplication::translate("Storage", "Could not keep the times and permissions of %1 on %2")
+            .arg(source, target));
   }
 }
 

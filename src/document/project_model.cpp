@@ -1,5 +1,6 @@
 #include "document/project_model.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -96,7 +97,7 @@ PageModel& ProjectModel::duplicate_page(std::optional<int> index) {
     source = active_page_index;
   }
   if (source < 0 || source >= page_count()) {
-    throw ValueError(QStringLiteral("Page %1 does not exist").arg(source + 1));
+    throw ValueError(QCoreApplication::translate("Storage", "Page %1 does not exist").arg(source + 1));
   }
   PageModel copy = pages[static_cast<size_t>(source)].duplicate();
   pages.insert(pages.begin() + source + 1, std::move(copy));

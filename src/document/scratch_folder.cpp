@@ -1,13 +1,14 @@
 #include "document/scratch_folder.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
@@ -134,8 +135,8 @@ ScratchFolder::ScratchFolder() {
                                                               .arg(QLatin1String(kFolderPrefix))
                                                               .arg(::getpid())));
   if (::mkdtemp(name.data()) == nullptr) {
-    throw OSError(
-        QStringLiteral("Could not create a temporary folder in %1: %2").arg(base, QString::fromLocal8Bit(std::strerror(errno))));
+    throw OSError(QCoreApplication::translate("Storage", "Could not create a temporary folder in %1: %2")
+                      .arg(base, QString::fromLocal8Bit(std::strerror(errno))));
   }
   path_ = QFile::decodeName(name);
   slot_ = claim_folder_slot(name);

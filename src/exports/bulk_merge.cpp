@@ -1,5 +1,6 @@
 #include "exports/bulk_merge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,7 +22,10 @@ bool is_raster(MergeFormat format) { return format == MergeFormat::Png || format
 int raster_page(const ProjectModel& project, int page) {
   if (page < 0) return std::clamp(project.active_page_index, 0, std::max(0, project.page_count() - 1));
   if (page >= project.page_count()) {
-    throw ValueError(QStringLiteral("Page %1 does not exist: the design has %2 page(s)").arg(page + 1).arg(project.page_count()));
+    throw ValueError(
+        QCoreApplication::translate("Exports", "Page %1 does not exist: the design has %2 page(s)")
+            .arg(page + 1)
+            .arg(project.page_count()));
   }
   return page;
 }
@@ -96,7 +100,9 @@ MergeFormat merge_format(const QString& name) {
   if (format == QLatin1String("pdf")) return MergeFormat::Pdf;
   if (format == QLatin1String("print-pdf")) return MergeFormat::PrintPdf;
   if (format == QLatin1String("project")) return MergeFormat::Project;
-  throw ValueError(QStringLiteral("Unknown format '%1': use png, jpg, pdf, print-pdf or project").arg(name));
+  throw ValueError(
+      QCoreApplication::translate("Exports", "Unknown format '%1': use png, jpg, pdf, print-pdf or project")
+          .arg(name));
 }
 
 QString merge_format_name(MergeFormat format) {

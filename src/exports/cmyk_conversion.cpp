@@ -1,5 +1,6 @@
 #include "exports/cmyk_conversion.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -33,12 +34,14 @@ void convert_to_cmyk(PdfFinisher& file, const QString& profile, const JobControl
   try {
     icc = read_file_bytes(profile);
   } catch (const Error& error) {
-    throw OSError(QStringLiteral("CMYK needs the output profile %1: %2").arg(profile, error.message()));
+    throw OSError(QCoreApplication::translate("Exports", "CMYK needs the output profile %1: %2")
+                      .arg(profile, error.message()));
   }
   try {
     file.convert_to_cmyk(icc, [control](int, int) { job_check_cancelled(control); });
   } catch (const ValueError& error) {
-    throw OSError(QStringLiteral("CMYK cannot use the output profile %1: %2").arg(profile, error.message()));
+    throw OSError(QCoreApplication::translate("Exports", "CMYK cannot use the output profile %1: %2")
+                      .arg(profile, error.message()));
   }
 }
 
@@ -48,7 +51,8 @@ void check_cmyk_result(PdfFinisher& file) {
   QString places = uses.mid(0, NAMED_PLACES).join(QStringLiteral("; "));
   if (uses.size() > NAMED_PLACES) places += QStringLiteral(" and %1 more").arg(uses.size() - NAMED_PLACES);
   throw OSError(
-      QStringLiteral("CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file")
+      QCoreApplication::translate(
+          "Exports", "CMYK conversion left RGB colour in the file (%1), so it cannot be a PDF/X-4 print file")
           .arg(places));
 }
 

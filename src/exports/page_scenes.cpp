@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include "document/errors.h"
 #include "editor/design_scene.h"
 
@@ -20,12 +21,14 @@ PageScenes::PageScenes(const ProjectModel& project, const std::optional<std::vec
   } else {
     for (int i = 0; i < copy_.page_count(); ++i) indexes_.push_back(i);
   }
-  if (indexes_.empty()) throw ValueError("No pages selected for export");
+  if (indexes_.empty())
+    throw ValueError(QCoreApplication::translate("Exports", "No pages selected for export"));
   for (const int index : indexes_) {
     if (index < 0 || index >= copy_.page_count()) {
-      throw ValueError(QStringLiteral("Page index %1 is out of range: the project has %2 page(s)")
-                           .arg(index)
-                           .arg(copy_.page_count()));
+      throw ValueError(
+          QCoreApplication::translate("Exports", "Page index %1 is out of range: the project has %2 page(s)")
+              .arg(index)
+              .arg(copy_.page_count()));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "exports/pdf_finishing.h"
 
+#include <QCoreApplication>
 #include "config/runtime_library.h"
 #include "document/errors.h"
 #include "document/file_io.h"
@@ -13,7 +14,8 @@ const PdfFinishingLibrary& finishing_library() {
       QString::fromLatin1(PDF_FINISHING_FILE), QStringLiteral(MAQUETRA_LIBRARY_BUILD_DIR), PDF_FINISHING_ENTRY);
   if (library.object == nullptr) {
     throw DependencyMissingError(
-        QStringLiteral("Print PDFs cannot be finished: %1 Reinstall Maquetra.").arg(library.failure));
+        QCoreApplication::translate("Exports", "Print PDFs cannot be finished: %1 Reinstall Maquetra.")
+            .arg(library.failure));
   }
   return *static_cast<const PdfFinishingLibrary*>(library.object);
 }

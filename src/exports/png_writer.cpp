@@ -3,8 +3,9 @@
 #include <zlib.h>
 
 #include <QByteArray>
-#include <QtEndian>
+#include <QCoreApplication>
 #include <QImage>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -92,7 +93,7 @@ struct Band {
 void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
   z_stream stream{};
   if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) {
-    throw OSError("Not enough memory to compress the image");
+    throw OSError(QCoreApplication::translate("Exports", "Not enough memory to compress the image"));
   }
   const qsizetype stride = static_cast<qsizetype>(image.width()) * BYTES_PER_PIXEL;
   band.length = (stride + 1) * (y1 - y0);
@@ -143,7 +144,7 @@ void deflate_band(const QImage& image, int y0, int y1, bool last, Band& band) {
   }
   out.resize(out.size() - stream.avail_out);
   deflateEnd(&stream);
-  if (!complete) throw OSError("Could not compress the image");
+  if (!complete) throw OSError(QCoreApplication::translate("Exports", "Could not compress the image"));
   band.deflated = std::move(out);
 }
 
@@ -170,7 +171,7 @@ void write_png(const QImage& image, const QString& path) {
   const QImage rgba = image.format() == QImage::Format_ARGB32_Premultiplied
                           ? image
                           : image.convertToFormat(QImage::Format_ARGB32);
-  if (rgba.isNull()) throw ValueError("Cannot write an empty image");
+  if (rgba.isNull()) throw ValueError(QCoreApplication::translate("Exports", "Cannot write an empty image"));
   const int height = rgba.height();
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const int bands = std::clamp(std::min(cores, height / MIN_BAND_ROWS), 1, MAX_BANDS);

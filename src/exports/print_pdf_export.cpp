@@ -1,6 +1,7 @@
 #include "exports/print_pdf_export.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineF>
 #include <QPainter>
@@ -131,7 +132,7 @@ std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& p
       if (i == 0) {
         begin_pdf_painter(painter, writer, out_path);
       } else if (!writer.newPage()) {
-        throw OSError(QStringLiteral("Could not write %1").arg(out_path));
+        throw OSError(QCoreApplication::translate("Exports", "Could not write %1").arg(out_path));
       }
       // Pictures are stored losslessly (a shadow, a PNG file, an icon): print must not add
       // JPEG artefacts. Photos from JPEG files are the exception (see ImageGraphicsItem).
@@ -147,8 +148,10 @@ std::vector<PrintPageGeometry> _write_toolkit_pdf(int total, const PageSource& p
 
 QString _write_print_pdf(int total, const PageSource& page_at, const QString& out_path, const PdfOptions& options,
                          const JobControl* control) {
-  if (!(options.bleed_mm >= 0)) throw ValueError("Bleed must be 0 mm or more");
-  if (options.dpi <= 0) throw ValueError("Resolution must be positive");
+  if (!(options.bleed_mm >= 0))
+    throw ValueError(QCoreApplication::translate("Exports", "Bleed must be 0 mm or more"));
+  if (options.dpi <= 0)
+    throw ValueError(QCoreApplication::translate("Exports", "Resolution must be positive"));
   if (options.cmyk) {
     const CmykAvailability cmyk = cmyk_availability();
     if (!cmyk.available) throw OSError(cmyk.reason);
@@ -245,9 +248,10 @@ std::vector<QLineF> press_ready_crop_marks(const PrintPageGeometry& geometry, in
 
 QString export_pages_to_pdf(const std::vector<PageScene>& pages, const QString& out_path,
                             const PdfOptions& options, const JobControl* control) {
-  if (pages.empty()) throw ValueError("At least one page is required to export a PDF");
+  if (pages.empty())
+    throw ValueError(QCoreApplication::translate("Exports", "At least one page is required to export a PDF"));
   if (std::any_of(pages.begin(), pages.end(), [](const PageScene& p) { return p.scene == nullptr; }))
-    throw ValueError("Every page needs a scene");
+    throw ValueError(QCoreApplication::translate("Exports", "Every page needs a scene"));
   return _write_print_pdf(
       static_cast<int>(pages.size()), [&](int index) { return pages[static_cast<size_t>(index)]; }, out_path,
       options, control);

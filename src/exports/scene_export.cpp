@@ -1,5 +1,6 @@
 #include "exports/scene_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -25,7 +26,8 @@ namespace {
 
 QSize raster_size(double canvas_width, double canvas_height) {
   // Written so that NaN fails too.
-  if (!(canvas_width >= 1) || !(canvas_height >= 1)) throw ValueError("Canvas size must be positive");
+  if (!(canvas_width >= 1) || !(canvas_height >= 1))
+    throw ValueError(QCoreApplication::translate("Exports", "Canvas size must be positive"));
   check_export_canvas_size(canvas_width, canvas_height);
   return QSize(static_cast<int>(canvas_width), static_cast<int>(canvas_height));
 }
@@ -44,9 +46,10 @@ void render_page(DesignScene& scene, QImage& image, double canvas_width, double 
 QImage filled_image(QSize size, QImage::Format format, const QColor& fill) {
   QImage image(size, format);
   if (image.isNull()) {
-    throw ValueError(QStringLiteral("Not enough memory for an image of %1 x %2 pixels")
-                         .arg(size.width())
-                         .arg(size.height()));
+    throw ValueError(
+        QCoreApplication::translate("Exports", "Not enough memory for an image of %1 x %2 pixels")
+            .arg(size.width())
+            .arg(size.height()));
   }
   image.fill(fill);
   return image;
@@ -108,7 +111,7 @@ void write_screen_pdf(int total, const PageSource& page_at, const QString& out_p
         if (i == 0) {
           begin_pdf_painter(painter, writer, out_path);
         } else if (!writer.newPage()) {
-          throw OSError(QStringLiteral("Could not write %1").arg(out_path));
+          throw OSError(QCoreApplication::translate("Exports", "Could not write %1").arg(out_path));
         }
         // A drop shadow is the one image most designs hold: it must not be JPEG-compressed.
         painter.setRenderHint(QPainter::LosslessImageRendering);

@@ -1,10 +1,11 @@
 #include "importers/ole_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -73,20 +74,24 @@ class OleFile::Source {
   Source(const QString& path, qint64 max_bytes) : path_(path) {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-      if (errno == ENOENT) throw FileNotFoundError(QStringLiteral("File not found: %1").arg(path));
-      throw OSError(QStringLiteral("Could not read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+      if (errno == ENOENT)
+        throw FileNotFoundError(QCoreApplication::translate("Importers", "File not found: %1").arg(path));
+      throw OSError(QCoreApplication::translate("Importers", "Could not read %1: %2")
+                        .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
       ::close(fd_);
-      throw OSError(QStringLiteral("Could not read %1: it is not a regular file").arg(path));
+      throw OSError(
+          QCoreApplication::translate("Importers", "Could not read %1: it is not a regular file").arg(path));
     }
     size_ = info.st_size;
     if (size_ > max_bytes) {
       ::close(fd_);
-      throw OleError(QStringLiteral("the file is too large (%1; the limit is %2 MB)")
-                         .arg(size_text(size_))
-                         .arg(max_bytes >> 20));
+      throw OleError(
+          QCoreApplication::translate("Importers", "the file is too large (%1; the limit is %2 MB)")
+              .arg(size_text(size_))
+              .arg(max_bytes >> 20));
     }
   }
   ~Source() {
@@ -107,7 +112,8 @@ class OleFile::Source {
       const ssize_t got = ::pread(fd_, data.data() + done, static_cast<size_t>(wanted - done), offset + done);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
-        throw OSError(QStringLiteral("Could not read %1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno))));
+        throw OSError(QCoreApplication::translate("Importers", "Could not read %1: %2")
+                          .arg(path_, QString::fromLocal8Bit(std::strerror(errno))));
       }
       if (got == 0) break;  // shortened meanwhile
       done += got;
@@ -172,13 +178,14 @@ QString OleFile::file_name() const { return QFileInfo(path_).fileName(); }
 void OleFile::parse_header() {
   const QByteArray header = source_->read(0, kHeaderSize);
   if (header.size() < kHeaderSize || !starts_with_magic(header)) {
-    throw OleError(QStringLiteral("%1 is not a compound document").arg(file_name()));
+    throw OleError(
+        QCoreApplication::translate("Importers", "%1 is not a compound document").arg(file_name()));
   }
   const unsigned shift = le::u16(header, 30);
   if (shift != 9 && shift != 12) {
     const QString size =
         shift < 64 ? QString::number(power_of_two(shift)) : QStringLiteral("2^%1").arg(shift);
-    throw OleError(QStringLiteral("unsupported sector size %1").arg(size));
+    throw OleError(QCoreApplication::translate("Importers", "unsupported sector size %1").arg(size));
   }
   sector_size_ = 1u << shift;
   mini_sector_size_ = power_of_two(le::u16(header, 32));
@@ -197,7 +204,7 @@ void OleFile::parse_header() {
 QByteArray OleFile::sector(uint32_t number) const {
   const uint64_t start = (static_cast<uint64_t>(number) + 1) * sector_size_;
   if (start >= static_cast<uint64_t>(source_->size())) {
-    throw OleError(QStringLiteral("sector %1 is outside the file").arg(number));
+    throw OleError(QCoreApplication::translate("Importers", "sector %1 is outside the file").arg(number));
   }
   return source_->read(static_cast<qint64>(start), sector_size_);
 }
@@ -222,11 +229,13 @@ void OleFile::read_difat() {
   // A sector beyond the file cannot have been visited; reading it raises below.
   while (current <= MAXREGSECT && !(current < visited.size() && visited[current])) {
     if (current < visited.size()) visited[current] = true;
-    if (++visited_count > MAX_CHAIN) throw OleError("DIFAT chain does not terminate");
+    if (++visited_count > MAX_CHAIN)
+      throw OleError(QCoreApplication::translate("Importers", "DIFAT chain does not terminate"));
     const QByteArray data = sector(current);
     if (data.size() < sector_size_) {
-      throw ValueError(
-          QStringLiteral("%1 is cut short: DIFAT sector %2 ends early").arg(file_name()).arg(current));
+      throw ValueError(QCoreApplication::translate("Importers", "%1 is cut short: DIFAT sector %2 ends early")
+                           .arg(file_name())
+                           .arg(current));
     }
     for (qsizetype i = 0; i + 1 < values; ++i) {
       const uint32_t number = le::u32(data, i * 4);
@@ -245,8 +254,9 @@ void OleFile::read_fat() {
     if (added) {
       QByteArray data = sector(number);
       if (data.size() < sector_size_) {
-        throw ValueError(
-            QStringLiteral("%1 is cut short: FAT sector %2 ends early").arg(file_name()).arg(number));
+        throw ValueError(QCoreApplication::translate("Importers", "%1 is cut short: FAT sector %2 ends early")
+                             .arg(file_name())
+                             .arg(number));
       }
       fat_.sectors.push_back(std::move(data));
     }
@@ -266,14 +276,15 @@ std::vector<uint32_t> OleFile::follow_chain(uint32_t start, bool mini) const {
   size_t since_checkpoint = 0;
   const size_t table_size = mini ? minifat_.size() : fat_.size;
   while (current <= MAXREGSECT) {
-    if (current == checkpoint) throw OleError("sector chain loops");
+    if (current == checkpoint) throw OleError(QCoreApplication::translate("Importers", "sector chain loops"));
     if (current >= table_size) {
-      throw OleError(QStringLiteral("sector %1 is outside the allocation table").arg(current));
+      throw OleError(
+          QCoreApplication::translate("Importers", "sector %1 is outside the allocation table").arg(current));
     }
     chain.push_back(current);
     if (chain.size() > MAX_CHAIN) {
-      if (has_repeat(chain)) throw OleError("sector chain loops");
-      throw OleError("sector chain does not terminate");
+      if (has_repeat(chain)) throw OleError(QCoreApplication::translate("Importers", "sector chain loops"));
+      throw OleError(QCoreApplication::translate("Importers", "sector chain does not terminate"));
     }
     if (++since_checkpoint == power) {
       checkpoint = current;
@@ -301,7 +312,7 @@ QByteArray OleFile::read_run(uint32_t start, uint64_t size, bool mini) const {
     // Sectors that follow one another in the file are read in one go.
     const uint64_t first_start = (static_cast<uint64_t>(chain[i]) + 1) * sector_size_;
     if (first_start >= static_cast<uint64_t>(source_->size())) {
-      throw OleError(QStringLiteral("sector %1 is outside the file").arg(chain[i]));
+      throw OleError(QCoreApplication::translate("Importers", "sector %1 is outside the file").arg(chain[i]));
     }
     size_t end = i + 1;
     while (end < chain.size() && chain[end] == chain[end - 1] + 1 &&
@@ -326,7 +337,8 @@ QByteArray OleFile::whole_chain(uint32_t start) const {
 void OleFile::read_directory() {
   const QByteArray data = whole_chain(first_dir_sector_);
   const qsizetype count = data.size() / kEntrySize;
-  if (count == 0) throw OleError("compound document has no directory");
+  if (count == 0)
+    throw OleError(QCoreApplication::translate("Importers", "compound document has no directory"));
   directory_.reserve(static_cast<size_t>(count));
   lower_names_.reserve(static_cast<size_t>(count));
   for (qsizetype i = 0; i < count; ++i) {
@@ -439,12 +451,14 @@ const DirectoryEntry* OleFile::find(const QString& name) const {
 
 QByteArray OleFile::read_stream(const QString& name) const {
   const DirectoryEntry* entry = find(name);
-  if (entry == nullptr) throw OleError(QStringLiteral("no such stream: %1").arg(name));
+  if (entry == nullptr)
+    throw OleError(QCoreApplication::translate("Importers", "no such stream: %1").arg(name));
   return read_stream(*entry);
 }
 
 QByteArray OleFile::read_stream(const DirectoryEntry& entry) const {
-  if (!entry.is_stream()) throw OleError(QStringLiteral("no such stream: %1").arg(entry.name));
+  if (!entry.is_stream())
+    throw OleError(QCoreApplication::translate("Importers", "no such stream: %1").arg(entry.name));
   const bool mini = entry.size < mini_stream_cutoff_;
   return read_run(entry.start_sector, entry.size, mini);
 }

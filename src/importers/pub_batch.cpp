@@ -72,7 +72,8 @@ std::vector<PubBatchFile> plan_pub_batch(const QStringList& sources, const QStri
     } else if (info.isFile()) {
       add(source, info.fileName());
     } else {
-      throw ValueError(QStringLiteral("%1 is neither a file nor a folder").arg(source));
+      throw ValueError(
+          QCoreApplication::translate("Importers", "%1 is neither a file nor a folder").arg(source));
     }
   }
   return files;
@@ -124,20 +125,23 @@ PubFileResult pub_file_result(const PubBatchFile& file, const PubImportReport& r
 PubImportReport import_pub_to_project_folder(const QString& source, const QString& project_dir) {
   const QFileInfo target(project_dir);
   if (target.exists() || target.isSymLink())
-    throw ValueError(QStringLiteral("%1 exists already; choose a new folder").arg(project_dir));
+    throw ValueError(
+        QCoreApplication::translate("Importers", "%1 exists already; choose a new folder").arg(project_dir));
   make_folder(target.absolutePath());
   // Written beside the target under a hidden name, so that the rename is one step on one
   // file system; a failure or cancel removes it with everything in it.
   QTemporaryDir partial(QDir(target.absolutePath()).filePath(QStringLiteral(".%1.part-XXXXXX").arg(target.fileName())));
   if (!partial.isValid())
-    throw OSError(QStringLiteral("Could not create a folder in %1: %2").arg(target.absolutePath(), partial.errorString()));
+    throw OSError(QCoreApplication::translate("Importers", "Could not create a folder in %1: %2")
+                      .arg(target.absolutePath(), partial.errorString()));
   PubImportResult imported = import_pub(source, QDir(partial.path()).filePath(QStringLiteral("assets")),
                                         QFileInfo(source).completeBaseName());
   write_project_folder(imported.project, partial.path());
   // The rename never replaces a folder that appeared meanwhile.
   if (renameat2(AT_FDCWD, QFile::encodeName(partial.path()).constData(), AT_FDCWD,
                 QFile::encodeName(target.absoluteFilePath()).constData(), RENAME_NOREPLACE) != 0) {
-    throw OSError(QStringLiteral("Could not write %1: %2").arg(project_dir, QString::fromLocal8Bit(std::strerror(errno))));
+    throw OSError(QCoreApplication::translate("Importers", "Could not write %1: %2")
+                      .arg(project_dir, QString::fromLocal8Bit(std::strerror(errno))));
   }
   partial.setAutoRemove(false);
   return imported.report;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "document/file_io.h"
@@ -26,7 +27,8 @@ PubDocument::PubDocument(const QString& path) : path_(path) {
   if (QFileInfo::exists(path)) require_regular_file(path);
   if (!is_ole_file(path)) {
     throw PubImportError(
-        QStringLiteral("%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
+        QCoreApplication::translate("Importers", "%1 is not a Publisher file (no compound document header).")
+            .arg(file_name_of(path)));
   }
   open([&] { return OleFile(path); });
 }
@@ -34,7 +36,8 @@ PubDocument::PubDocument(const QString& path) : path_(path) {
 PubDocument::PubDocument(QByteArray bytes, const QString& path) : path_(path) {
   if (!bytes.startsWith(QByteArrayView(reinterpret_cast<const char*>(OLE_MAGIC.data()), OLE_MAGIC.size()))) {
     throw PubImportError(
-        QStringLiteral("%1 is not a Publisher file (no compound document header).").arg(file_name_of(path)));
+        QCoreApplication::translate("Importers", "%1 is not a Publisher file (no compound document header).")
+            .arg(file_name_of(path)));
   }
   open([&] { return OleFile(std::move(bytes), path); });
 }
@@ -45,8 +48,8 @@ void PubDocument::open(const std::function<OleFile()>& read) {
   try {
     ole_ = std::make_unique<OleFile>(read());
   } catch (const OleError& error) {
-    throw PubImportError(
-        QStringLiteral("%1 could not be read: %2").arg(file_name_of(path_), error.message()));
+    throw PubImportError(QCoreApplication::translate("Importers", "%1 could not be read: %2")
+                             .arg(file_name_of(path_), error.message()));
   }
   file_size_ = ole_->size();
 }

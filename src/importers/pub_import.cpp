@@ -1,6 +1,7 @@
 #include "importers/pub_import.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +121,7 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
                      PubImportReport& report) {
   if (pictures.empty()) return;
   if (asset_dir && !QDir().mkpath(*asset_dir)) {
-    throw OSError(QStringLiteral("Could not create folder %1").arg(*asset_dir));
+    throw OSError(QCoreApplication::translate("Importers", "Could not create folder %1").arg(*asset_dir));
   }
   const qsizetype byte_budget = PICTURE_BYTES_PER_FILE_BYTE * document.file_size();
   qsizetype bytes_kept = 0;
@@ -143,7 +144,8 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
     }
     if (!check.can_open(picture.payload())) {
       ++report.images_failed;
-      report.warnings << QStringLiteral("Picture %1 (%2) is damaged and could not be opened")
+      report.warnings << QCoreApplication::translate("Importers",
+                                                     "Picture %1 (%2) is damaged and could not be opened")
                              .arg(number)
                              .arg(picture.extension.toUpper());
       continue;
@@ -158,7 +160,8 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
     if (const std::optional<QString> error =
             write_picture(QDir(*asset_dir).filePath(file_name), picture.payload())) {
       ++report.images_failed;
-      report.warnings << QStringLiteral("Could not write %1: %2").arg(file_name, *error);
+      report.warnings
+          << QCoreApplication::translate("Importers", "Could not write %1: %2").arg(file_name, *error);
       continue;
     }
     ++report.images_recovered;
@@ -166,13 +169,15 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
     place_picture(project.pages[static_cast<size_t>(page)], file_name, report.images_recovered);
   }
   if (over_budget > 0) {
-    report.warnings << QStringLiteral(
+    report.warnings << QCoreApplication::translate(
+                           "Importers",
                            "%1 more picture(s) were left out: together with the others they take more than "
                            "twice the size of the file, which only damaged data does")
                            .arg(over_budget);
   }
   if (asset_dir && metafiles > 0) {
-    report.limitations << QStringLiteral(
+    report.limitations << QCoreApplication::translate(
+                              "Importers",
                               "%1 picture(s) are Windows metafiles (EMF/WMF), which cannot be converted")
                               .arg(metafiles);
   }
@@ -182,42 +187,50 @@ void attach_pictures(PubDocument& document, const std::vector<escher::EscherImag
 // that is not one, pictures the picture store lists but the file no longer holds.
 void report_damage(PubDocument& document, size_t pictures_found, PubImportReport& report) {
   for (const UnreadableStream& stream : document.unreadable_streams()) {
-    report.warnings << QStringLiteral(
+    report.warnings << QCoreApplication::translate(
+                           "Importers",
                            "Part of the file could not be read (%1: %2); whatever it holds is missing")
                            .arg(stream.name, stream.error);
   }
   const QByteArray text = document.stream(quill::QUILL_STREAM);
   if (!text.isEmpty() && !quill::is_quill_stream(text)) {
-    report.warnings << QStringLiteral(
+    report.warnings << QCoreApplication::translate(
+        "Importers",
         "The text part of the file is damaged (it does not begin as a text stream should), "
         "so no text could be recovered");
   }
   const int listed = document.pictures_listed();
   if (static_cast<size_t>(listed) > pictures_found) {
-    report.warnings
-        << (pictures_found == 0
-                ? QStringLiteral("The file lists %1 picture(s), but none could be found; they are "
-                                 "damaged or missing")
-                      .arg(listed)
-                : QStringLiteral("The file lists %1 picture(s), but only %2 could be found; the others "
-                                 "are damaged or missing")
-                      .arg(listed)
-                      .arg(pictures_found));
+    report.warnings << (pictures_found == 0
+                            ? QCoreApplication::translate(
+                                  "Importers",
+                                  "The file lists %1 picture(s), but none could be found; they are "
+                                  "damaged or missing")
+                                  .arg(listed)
+                            : QCoreApplication::translate(
+                                  "Importers",
+                                  "The file lists %1 picture(s), but only %2 could be found; the others "
+                                  "are damaged or missing")
+                                  .arg(listed)
+                                  .arg(pictures_found));
   }
 }
 
 // What the stacked layout leaves behind, on every import that uses it.
 void add_stacked_limitations(PubImportReport& report) {
-  report.limitations << QStringLiteral(
+  report.limitations << QCoreApplication::translate(
+      "Importers",
       "Original positions, sizes and colours - text arrives stacked in reading order, ready to move");
-  report.limitations << QStringLiteral("Tables, WordArt and mail-merge fields");
+  report.limitations << QCoreApplication::translate("Importers", "Tables, WordArt and mail-merge fields");
   if (!report.pages_known) {
-    report.limitations << QStringLiteral(
+    report.limitations << QCoreApplication::translate(
+        "Importers",
         "Page breaks - this file keeps its page layout in a part of the format that cannot be read, "
         "so everything arrives on one page in reading order");
   }
   if (report.shapes_seen > 0) {
-    report.limitations << QStringLiteral(
+    report.limitations << QCoreApplication::translate(
+                              "Importers",
                               "%1 drawing shapes (boxes, lines and borders) were detected but not recreated")
                               .arg(report.shapes_seen);
   }
@@ -266,10 +279,11 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   PubImportReport report;
   report.source_path = document.path();
   if (!document.is_publisher()) {
-    throw PubImportError(
-        QStringLiteral("%1 is a compound document but has no Publisher content. It may be a Word "
-                       "or Excel file with the wrong extension.")
-            .arg(source.fileName()));
+    throw PubImportError(QCoreApplication::translate(
+                             "Importers",
+                             "%1 is a compound document but has no Publisher content. It may be a Word "
+                             "or Excel file with the wrong extension.")
+                             .arg(source.fileName()));
   }
   const QStringList blocks = document.text_blocks();
   report.text_blocks = static_cast<int>(blocks.size());
@@ -292,7 +306,8 @@ PubImportResult import_pub(PubDocument& document, const std::optional<QString>& 
   report_damage(document, pictures.size(), report);
   if (!report.positions_kept) add_stacked_limitations(report);
   if (!report.recovered_anything()) {
-    report.warnings << QStringLiteral(
+    report.warnings << QCoreApplication::translate(
+        "Importers",
         "No text or pictures were found. The file may be empty, "
         "or written by a Publisher version this importer does not understand.");
   }

@@ -1,5 +1,6 @@
 #include "importers/pub_placement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineF>
 #include <QRectF>
@@ -584,11 +585,14 @@ class PagePlacer {
                                          const pub::LayoutShape& shape) {
     const int number = static_cast<int>(shape.picture_entry);
     if (!image) {
-      report_.warnings << QStringLiteral("Picture %1 is damaged or missing from the file").arg(number);
+      report_.warnings << QCoreApplication::translate("Importers",
+                                                      "Picture %1 is damaged or missing from the file")
+                              .arg(number);
       return std::nullopt;
     }
     if (image->size > byte_budget_ - bytes_kept_) {
-      report_.warnings << QStringLiteral(
+      report_.warnings << QCoreApplication::translate(
+                              "Importers",
                               "Picture %1 was left out: together with the others it takes more than "
                               "twice the size of the file, which only damaged data does")
                               .arg(number);
@@ -604,7 +608,8 @@ class PagePlacer {
       extension = converted->extension;
     } else {
       if (!check_.can_open(image->payload())) {
-        report_.warnings << QStringLiteral("Picture %1 (%2) is damaged and could not be opened")
+        report_.warnings << QCoreApplication::translate("Importers",
+                                                        "Picture %1 (%2) is damaged and could not be opened")
                                 .arg(number)
                                 .arg(extension.toUpper());
         return std::nullopt;
@@ -612,11 +617,13 @@ class PagePlacer {
       bytes = image->payload().toByteArray();
     }
     if (!asset_dir_) return QString();
-    if (!QDir().mkpath(*asset_dir_)) throw OSError(QStringLiteral("Could not create folder %1").arg(*asset_dir_));
+    if (!QDir().mkpath(*asset_dir_))
+      throw OSError(QCoreApplication::translate("Importers", "Could not create folder %1").arg(*asset_dir_));
     const QString file_name =
         QStringLiteral("pub-image-%1.%2").arg(number, 3, 10, QLatin1Char('0')).arg(extension);
     if (const std::optional<QString> error = write_picture(QDir(*asset_dir_).filePath(file_name), bytes)) {
-      report_.warnings << QStringLiteral("Could not write %1: %2").arg(file_name, *error);
+      report_.warnings
+          << QCoreApplication::translate("Importers", "Could not write %1: %2").arg(file_name, *error);
       return std::nullopt;
     }
     return file_name;
@@ -636,11 +643,14 @@ class PagePlacer {
     std::optional<metafile::Converted> converted =
         picture ? metafile::convert(*picture, QSizeF(shape.width, shape.height)) : std::nullopt;
     if (!converted) {
-      report_.warnings << QStringLiteral("Picture %1 (%2) could not be converted").arg(number).arg(kind);
+      report_.warnings << QCoreApplication::translate("Importers", "Picture %1 (%2) could not be converted")
+                              .arg(number)
+                              .arg(kind);
       return std::nullopt;
     }
     if (!converted->unsupported.isEmpty()) {
-      report_.warnings << QStringLiteral(
+      report_.warnings << QCoreApplication::translate(
+                              "Importers",
                               "Picture %1 (%2) was converted to a 300 ppi PNG without what these records "
                               "draw: %3")
                               .arg(number)
@@ -686,32 +696,42 @@ void add_limitations(const PagePlacer& placer, PubImportReport& report) {
   }
   QStringList& lines = report.limitations;
   if (tally.continued_frames > 0) {
-    lines << QStringLiteral("%1 linked text frame(s) whose chain does not lead to them from a first frame")
+    lines << QCoreApplication::translate(
+                 "Importers", "%1 linked text frame(s) whose chain does not lead to them from a first frame")
                  .arg(tally.continued_frames);
   }
   if (tally.chains > 0) {
-    lines << QStringLiteral(
+    lines << QCoreApplication::translate(
+                 "Importers",
                  "Text flow between linked frames and columns - each of the %1 stories shown in several "
                  "was split where its frames were full; edits no longer flow on to the next one")
                  .arg(tally.chains);
   }
   if (tally.text_effects > 0)
-    lines << QStringLiteral("%1 WordArt object(s) whose text this file keeps where it cannot be read")
+    lines << QCoreApplication::translate(
+                 "Importers", "%1 WordArt object(s) whose text this file keeps where it cannot be read")
                  .arg(tally.text_effects);
-  if (unplaced > 0) lines << QStringLiteral("%1 stories that no frame on a page shows").arg(unplaced);
+  if (unplaced > 0)
+    lines
+        << QCoreApplication::translate("Importers", "%1 stories that no frame on a page shows").arg(unplaced);
   if (tally.unknown_outlines > 0)
-    lines << QStringLiteral("%1 drawn shape(s) of kinds this importer does not draw arrive as boxes")
+    lines << QCoreApplication::translate(
+                 "Importers", "%1 drawn shape(s) of kinds this importer does not draw arrive as boxes")
                  .arg(tally.unknown_outlines);
   if (tally.unread_looks > 0) {
-    lines << QStringLiteral("%1 drawn shape(s) whose fill and line this file keeps where they cannot be read")
+    lines << QCoreApplication::translate(
+                 "Importers",
+                 "%1 drawn shape(s) whose fill and line this file keeps where they cannot be read")
                  .arg(tally.unread_looks);
   }
   if (tally.border_art > 0) {
-    lines << QStringLiteral("Border art of %1 frame(s) - drawn as a plain border in the art's colour")
+    lines << QCoreApplication::translate(
+                 "Importers", "Border art of %1 frame(s) - drawn as a plain border in the art's colour")
                  .arg(tally.border_art);
   }
   if (tally.empty_picture_frames > 0) {
-    lines << QStringLiteral("%1 picture frame(s) whose picture this file keeps where it cannot be read")
+    lines << QCoreApplication::translate(
+                 "Importers", "%1 picture frame(s) whose picture this file keeps where it cannot be read")
                  .arg(tally.empty_picture_frames);
   }
 }
@@ -726,7 +746,7 @@ pub::ColourResolver colours_of(const pub::PubLayout& layout) {
 }  // namespace
 
 QString too_many_pages_warning(qsizetype stated) {
-  return QStringLiteral("The file states %1 pages; only the first %2 were created")
+  return QCoreApplication::translate("Importers", "The file states %1 pages; only the first %2 were created")
       .arg(stated)
       .arg(MAX_IMPORTED_PAGES);
 }
@@ -746,7 +766,9 @@ void place_layout(PubDocument& document, const pub::PubLayout& layout, const std
   report.fonts = placer.fonts();
   add_limitations(placer, report);
   if (const int unshown = placer.pictures_not_shown(document.stream(kDrawingStream)); unshown > 0)
-    report.limitations << QStringLiteral("%1 stored picture(s) that no frame on a page shows").arg(unshown);
+    report.limitations << QCoreApplication::translate("Importers",
+                                                      "%1 stored picture(s) that no frame on a page shows")
+                              .arg(unshown);
 }
 
 }  // namespace maquetra

@@ -1,5 +1,7 @@
 #include "importers/pub_import.h"
 
+#include <QCoreApplication>
+
 namespace maquetra {
 
 namespace {
@@ -15,7 +17,7 @@ QString with_thousands(qint64 value) {
 
 void append_section(QStringList& lines, const char* title, const QStringList& items) {
   if (items.isEmpty()) return;
-  lines << QString() << QString::fromLatin1(title);
+  lines << QString() << QCoreApplication::translate("Importers", title);
   for (const QString& item : items) lines << QStringLiteral("  - %1").arg(item);
 }
 
@@ -23,19 +25,30 @@ void append_section(QStringList& lines, const char* title, const QStringList& it
 
 QString PubImportReport::summary() const {
   QStringList lines;
-  lines << (pages_known ? QStringLiteral("Pages: %1").arg(pages)
-                        : QStringLiteral("Pages: %1 (the file does not record a page count)").arg(pages));
-  lines << QStringLiteral("Text blocks: %1 (%2 characters)").arg(text_blocks).arg(with_thousands(characters));
-  lines << QStringLiteral("Pictures recovered: %1").arg(images_recovered);
+  lines << (pages_known ? QCoreApplication::translate("Importers", "Pages: %1").arg(pages)
+                        : QCoreApplication::translate("Importers",
+                                                      "Pages: %1 (the file does not record a page count)")
+                              .arg(pages));
+  lines << QCoreApplication::translate("Importers", "Text blocks: %1 (%2 characters)")
+               .arg(text_blocks)
+               .arg(with_thousands(characters));
+  lines << QCoreApplication::translate("Importers", "Pictures recovered: %1").arg(images_recovered);
   if (images_failed > 0)
-    lines << QStringLiteral("Pictures that could not be converted: %1").arg(images_failed);
-  if (shapes_seen > 0) lines << QStringLiteral("Drawing shapes in the original: %1").arg(shapes_seen);
+    lines << QCoreApplication::translate("Importers", "Pictures that could not be converted: %1")
+                 .arg(images_failed);
+  if (shapes_seen > 0)
+    lines << QCoreApplication::translate("Importers", "Drawing shapes in the original: %1").arg(shapes_seen);
   if (positions_kept) {
-    lines << QStringLiteral("Placed at their positions: %1 frame(s) and %2 shape(s)").arg(frames_placed).arg(shapes_placed);
+    lines << QCoreApplication::translate("Importers",
+                                         "Placed at their positions: %1 frame(s) and %2 shape(s)")
+                 .arg(frames_placed)
+                 .arg(shapes_placed);
   }
   if (!fonts.isEmpty()) {
-    QString line = QStringLiteral("Fonts used: ") + fonts.mid(0, kFontsShown).join(QStringLiteral(", "));
-    if (fonts.size() > kFontsShown) line += QStringLiteral(" (+%1 more)").arg(fonts.size() - kFontsShown);
+    QString line = QCoreApplication::translate("Importers", "Fonts used: %1")
+                       .arg(fonts.mid(0, kFontsShown).join(QStringLiteral(", ")));
+    if (fonts.size() > kFontsShown)
+      line += QCoreApplication::translate("Importers", " (+%1 more)").arg(fonts.size() - kFontsShown);
     lines << line;
   }
   return lines.join(QLatin1Char('\n'));
@@ -43,8 +56,8 @@ QString PubImportReport::summary() const {
 
 QString PubImportReport::detail() const {
   QStringList lines{summary()};
-  append_section(lines, "Not carried across:", limitations);
-  append_section(lines, "Warnings:", warnings);
+  append_section(lines, QT_TRANSLATE_NOOP("Importers", "Not carried across:"), limitations);
+  append_section(lines, QT_TRANSLATE_NOOP("Importers", "Warnings:"), warnings);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -67,10 +80,14 @@ Json to_json(const PubImportReport& report) {
 
 QString imported_note(const PubImportReport& report) {
   return report.positions_kept
-             ? QStringLiteral("Pages, positions and text styles were carried across; check fonts you do not have "
-                              "installed.")
-             : QStringLiteral("Your text and pictures are now editable layers. Positions were not carried across, "
-                              "so move things where you want them and save.");
+             ? QCoreApplication::translate(
+                   "Importers",
+                   "Pages, positions and text styles were carried across; check fonts you do not have "
+                   "installed.")
+             : QCoreApplication::translate(
+                   "Importers",
+                   "Your text and pictures are now editable layers. Positions were not carried across, "
+                   "so move things where you want them and save.");
 }
 
 }  // namespace maquetra

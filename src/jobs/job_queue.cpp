@@ -1,5 +1,7 @@
 #include "jobs/job_queue.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "document/ids.h"
@@ -18,15 +20,15 @@ bool is_finished(JobStatus status) {
 QString job_status_text(JobStatus status) {
   switch (status) {
     case JobStatus::Queued:
-      return QStringLiteral("queued");
+      return QCoreApplication::translate("JobQueue", "queued");
     case JobStatus::Running:
-      return QStringLiteral("running");
+      return QCoreApplication::translate("JobQueue", "running");
     case JobStatus::Done:
-      return QStringLiteral("done");
+      return QCoreApplication::translate("JobQueue", "done");
     case JobStatus::Failed:
-      return QStringLiteral("failed");
+      return QCoreApplication::translate("JobQueue", "failed");
     case JobStatus::Canceled:
-      return QStringLiteral("canceled");
+      return QCoreApplication::translate("JobQueue", "canceled");
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "jobs/job_runner.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRunnable>
@@ -22,11 +23,11 @@ QString current_error_message() {
   try {
     throw;
   } catch (const std::bad_alloc&) {
-    return QStringLiteral("Not enough memory to finish this job.");
+    return QCoreApplication::translate("JobRunner", "Not enough memory to finish this job.");
   } catch (const std::exception& error) {
     return QString::fromUtf8(error.what());
   } catch (...) {
-    return QStringLiteral("The job failed with an unexpected error.");
+    return QCoreApplication::translate("JobRunner", "The job failed with an unexpected error.");
   }
 }
 

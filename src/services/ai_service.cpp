@@ -27,7 +27,9 @@ bool is_loaded(const QString& state) { return state == QLatin1String("loaded"); 
 
 // Names the model in use, or says honestly that none is installed and how to get one.
 QString remove_background_detail(bool ready, const QString& model_in_use, const QString& own_model_path) {
-  if (ready) return QStringLiteral("Uses ONNX Runtime and the segmentation model %1").arg(model_in_use);
+  if (ready)
+    return QCoreApplication::translate("AIService", "Uses ONNX Runtime and the segmentation model %1")
+        .arg(model_in_use);
   return QStringLiteral(
              "Needs ONNX Runtime and a segmentation model, not installed: run \"bash scripts/setup.sh\" "
              "to install both, or place a model at %1")
@@ -40,10 +42,11 @@ AIFeatureRow generate_image_row(bool backend_present, bool model_folder_present,
   if (!backend_present) return {QStringLiteral("Generate Image"), false, generation_backend_missing(), false};
   if (!model_folder_present) {
     return {QStringLiteral("Generate Image"), false,
-            QStringLiteral("Needs a local diffusion model folder at %1").arg(model_dir)};
+            QCoreApplication::translate("AIService", "Needs a local diffusion model folder at %1")
+                .arg(model_dir)};
   }
   return {QStringLiteral("Generate Image"), true,
-          QStringLiteral("Local diffusion model folder at %1").arg(model_dir)};
+          QCoreApplication::translate("AIService", "Local diffusion model folder at %1").arg(model_dir)};
 }
 
 AIService::AIService(QString models_dir, QString cache_dir, AIProbes probes)
@@ -74,16 +77,18 @@ QList<AIFeatureRow> AIService::feature_rows() const {
       {QStringLiteral("Remove Background"), background_ready,
        remove_background_detail(background_ready, background_model(),
                                 background_removal_model_path(models_dir_))},
-      {QStringLiteral("Upscale 2x"), true, QStringLiteral("Built in (Lanczos resampling, no model needed)")},
+      {QStringLiteral("Upscale 2x"), true,
+       QCoreApplication::translate("AIService", "Built in (Lanczos resampling, no model needed)")},
       {QStringLiteral("Upscale Model"), upscale_ready,
        upscale_ready ? QStringLiteral("ONNX model installed at %1").arg(upscale)
-                     : QStringLiteral("Needs ONNX model at %1").arg(upscale)},
+                     : QCoreApplication::translate("AIService", "Needs ONNX model at %1").arg(upscale)},
   };
 }
 
 QString feature_state(const AIFeatureRow& row) {
   if (row.available) return QStringLiteral("Ready");
-  return row.included ? QStringLiteral("Needs setup") : QStringLiteral("Not included");
+  return row.included ? QCoreApplication::translate("AIService", "Needs setup")
+                      : QCoreApplication::translate("AIService", "Not included");
 }
 
 namespace {

@@ -122,7 +122,8 @@ BrandLogo brand_logo(const BrandProfile& profile) {
   if (path.isEmpty()) return {};
   const QString refusal = picture_file_refusal(path);
   if (refusal.isEmpty()) return {path, QString()};
-  return {QString(), QStringLiteral("The brand logo %1 was skipped: %2.").arg(path, refusal)};
+  return {QString(),
+          QCoreApplication::translate("Services", "The brand logo %1 was skipped: %2.").arg(path, refusal)};
 }
 
 std::vector<BrandFill> apply_brand_assets_to_page(PageModel& page, const BrandProfile& profile,

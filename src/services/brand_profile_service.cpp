@@ -92,7 +92,9 @@ BrandColors BrandProfileService::extract_palette_from_logo(const QString& logo_p
   if (!QFileInfo::exists(path)) throw FileNotFoundError(path);
   if (!palette_extractor_) {
     throw PaletteExtractionError(
-        "The palette-extraction component is not installed. Install it to extract brand colors from a logo.");
+        QCoreApplication::translate("Services",
+                                    "The palette-extraction component is not installed. Install it to "
+                                    "extract brand colors from a logo."));
   }
   QList<QColor> ranked;
   for (const QColor& color : palette_extractor_(path, kLogoColourCandidates, true)) {
@@ -115,7 +117,7 @@ QString BrandProfileService::summary_text() const { return summary_text(load_pro
 QString BrandProfileService::summary_text(const BrandProfile& profile) const {
   const QString style = get_style_preset(profile.style_preset_id).name;
   if (profile.business_name.isEmpty()) {
-    return QStringLiteral("Brand setup: not configured | Style: %1").arg(style);
+    return QCoreApplication::translate("Services", "Brand setup: not configured | Style: %1").arg(style);
   }
   const BusinessTypePreset& type = preset_or_general(profile.business_type);
   const QString focus = blank(profile.tagline) ? type.tagline : profile.tagline.trimmed();

@@ -1,5 +1,6 @@
 #include "services/copy_assistant.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
@@ -348,7 +349,7 @@ QString headline_suggestion(const CopyContext& context) {
 }
 
 QString style_cue(const CopyContext& context) {
-  return QStringLiteral("Style cue: %1 | Tone: %2")
+  return QCoreApplication::translate("CopyAssistant", "Style cue: %1 | Tone: %2")
       .arg(context.preset.name, business_context(type_key(context)).headline_tone);
 }
 
@@ -408,7 +409,8 @@ QString product_background_prompt(const CopyContext& context) {
 
 QString palette_direction(const CopyContext& context) {
   const BrandProfile& profile = context.profile;
-  return QStringLiteral("Primary %1 | Secondary %2 | Accent %3\nRecommended treatment for %4: %5")
+  return QCoreApplication::translate(
+             "CopyAssistant", "Primary %1 | Secondary %2 | Accent %3\nRecommended treatment for %4: %5")
       .arg(profile.primary_color, profile.secondary_color, profile.accent_color, copy_objective(context),
            context.preset.palette);
 }
@@ -492,27 +494,32 @@ QString copy_report(const CopySuggestion& suggestion, const QString& layer_name,
                     const std::optional<AppliedCopy>& applied) {
   QStringList lines;
   if (applied) {
-    lines << QStringLiteral("Written into \u201C%1\u201D: %2").arg(layer_name, applied->text);
+    lines << QCoreApplication::translate("CopyAssistant", "Written into “%1”: %2")
+                 .arg(layer_name, applied->text);
     if (applied->text != suggestion.options.first()) {
-      lines << QStringLiteral("\u201C%1\u201D did not fit the box, so a shorter form was written.")
+      lines << QCoreApplication::translate("CopyAssistant",
+                                           "“%1” did not fit the box, so a shorter form was written.")
                    .arg(suggestion.options.first());
     }
     if (applied->font_size < design_font_size) {
-      lines << QStringLiteral("Set at %1 px instead of %2 px to fit the box.")
+      lines << QCoreApplication::translate("CopyAssistant", "Set at %1 px instead of %2 px to fit the box.")
                    .arg(applied->font_size)
                    .arg(design_font_size);
     }
   } else if (layer_name.isEmpty()) {
-    lines << QStringLiteral("Select a text layer to write the suggestion into it.");
+    lines << QCoreApplication::translate("CopyAssistant",
+                                         "Select a text layer to write the suggestion into it.");
   } else {
-    lines << QStringLiteral(
-                 "No suggestion fits \u201C%1\u201D at %2 px or more, so nothing was written. Enlarge the "
+    lines << QCoreApplication::translate(
+                 "CopyAssistant",
+                 "No suggestion fits “%1” at %2 px or more, so nothing was written. Enlarge the "
                  "box or shorten the text by hand.")
                  .arg(layer_name)
                  .arg(minimum_fitted_font_size(design_font_size));
   }
   if (suggestion.options.size() > 1 || !applied) {
-    lines << QString() << QStringLiteral("Options:") << numbered(suggestion.options);
+    lines << QString() << QCoreApplication::translate("CopyAssistant", "Options:")
+          << numbered(suggestion.options);
   }
   if (!suggestion.note.isEmpty()) lines << QString() << suggestion.note;
   return lines.join(QLatin1Char('\n'));

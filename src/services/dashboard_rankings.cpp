@@ -1,5 +1,6 @@
 #include "services/dashboard_rankings.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 #include <algorithm>
@@ -27,6 +28,14 @@ Counters counters_of(const OnboardingProgress& progress, const QString& template
 }
 
 QString use_case_of(const TemplateInfo& info) { return info.target_use.isEmpty() ? info.category : info.target_use; }
+
+QString used_times(int starts) {
+  return QCoreApplication::translate("DashboardRankings", "Used %n time(s)", nullptr, starts);
+}
+
+QString exported_times(int exports) {
+  return QCoreApplication::translate("DashboardRankings", "Exported %n time(s)", nullptr, exports);
+}
 
 DashboardTile template_tile(const TemplateInfo& info, QString label, QString tooltip) {
   return {std::move(label), std::move(tooltip), info.preview_path.value_or(QString()), info.template_id, {}, {}};
@@ -69,8 +78,9 @@ DashboardRow campaign_quick_runs(const DashboardInputs& inputs) {
   std::stable_sort(order.begin(), order.end(), [&](const Ranked& a, const Ranked& b) { return key(a) < key(b); });
 
   DashboardRow row;
-  row.empty_text =
-      "No campaign pack is tuned for this business type yet. Open Campaign Packs to tailor one for your launch flow.";
+  row.empty_text = QCoreApplication::translate("DashboardRankings",
+                                               "No campaign pack is tuned for this business type yet. Open "
+                                               "Campaign Packs to tailor one for your launch flow.");
   for (const Ranked& r : order.mid(0, 4)) {
     if (r.info == nullptr) continue;  // holds its place but has nothing to start from
     DashboardTile tile = template_tile(*r.info, r.campaign.name + "\n" + r.campaign.use_case,
@@ -83,7 +93,8 @@ DashboardRow campaign_quick_runs(const DashboardInputs& inputs) {
 
 DashboardRow brand_ready_quick_picks(const QList<TemplateInfo>& brand_ready) {
   DashboardRow row;
-  row.empty_text = "Add or mark templates as Brand Ready to unlock one-click branded starts.";
+  row.empty_text = QCoreApplication::translate(
+      "DashboardRankings", "Add or mark templates as Brand Ready to unlock one-click branded starts.");
   for (const TemplateInfo& info : brand_ready.mid(0, 4)) row.tiles.append(template_tile(info, info.name, use_case_of(info)));
   return row;
 }
@@ -103,11 +114,15 @@ QList<FavoriteCard> favorite_template_cards(const DashboardInputs& inputs) {
     const QString note = value_or(progress.favorite_template_notes, id, QString());
     const QString group = value_or(progress.favorite_template_groups, id, QString());
     QStringList tooltip = {use_case_of(*info)};
-    if (!group.isEmpty()) tooltip << "Group: " + group;
-    if (!note.isEmpty()) tooltip << "Note: " + note;
-    FavoriteCard card{template_tile(*info, info->name + "\n" + (note.isEmpty() ? QString("Favorite") : note.left(28)),
-                                    tooltip.join("\n")),
-                      group.isEmpty() ? QString("Ungrouped") : group};
+    if (!group.isEmpty()) tooltip << QCoreApplication::translate("DashboardRankings", "Group: %1").arg(group);
+    if (!note.isEmpty()) tooltip << QCoreApplication::translate("DashboardRankings", "Note: %1").arg(note);
+    FavoriteCard card{
+        template_tile(*info,
+                      info->name + "\n" +
+                          (note.isEmpty() ? QCoreApplication::translate("DashboardRankings", "Favorite")
+                                          : note.left(28)),
+                      tooltip.join("\n")),
+        group.isEmpty() ? QString("Ungrouped") : group};
     const auto campaign = std::find_if(campaigns.begin(), campaigns.end(),
                                        [&](const CampaignDefinition& c) { return c.template_id == id; });
     if (campaign != campaigns.end()) card.tile.campaign_id = campaign->campaign_id;
@@ -135,7 +150,9 @@ DashboardRow recommended_by_use_case(const DashboardInputs& inputs) {
                            info.name.toLower());
   };
   DashboardRow row;
-  row.empty_text = "Recommendations will appear once templates are available for your current brand setup.";
+  row.empty_text = QCoreApplication::translate(
+      "DashboardRankings",
+      "Recommendations will appear once templates are available for your current brand setup.");
   for (const TemplateInfo& info :
        ranked(candidates, key).mid(0, 4)) {
     const Counters c = counters_of(progress, info.template_id);
@@ -149,12 +166,18 @@ DashboardRow recommended_by_use_case(const DashboardInputs& inputs) {
 
     QStringList tooltip = {use_case_of(info)};
     if (c.starts > 0) {
-      tooltip << QString("Used %1 time(s)").arg(c.starts) << QString("Exported %1 time(s)").arg(c.exports)
-              << QString("Conversion %1%").arg(c.percent());
+      tooltip << used_times(c.starts) << exported_times(c.exports)
+              << QCoreApplication::translate("DashboardRankings", "Conversion %1%").arg(c.percent());
     }
-    if (!info.sections.isEmpty()) tooltip << "Sections: " + info.sections.join(", ");
-    if (!info.business_types.isEmpty()) tooltip << "Business fit: " + info.business_types.join(", ");
-    if (!info.objectives.isEmpty()) tooltip << "Objectives: " + info.objectives.join(", ");
+    if (!info.sections.isEmpty())
+      tooltip
+          << QCoreApplication::translate("DashboardRankings", "Sections: %1").arg(info.sections.join(", "));
+    if (!info.business_types.isEmpty())
+      tooltip << QCoreApplication::translate("DashboardRankings", "Business fit: %1")
+                     .arg(info.business_types.join(", "));
+    if (!info.objectives.isEmpty())
+      tooltip << QCoreApplication::translate("DashboardRankings", "Objectives: %1")
+                     .arg(info.objectives.join(", "));
     row.tiles.append(template_tile(info, label, tooltip.join("\n")));
   }
   return row;
@@ -171,14 +194,22 @@ DashboardRow objective_quick_picks(const DashboardInputs& inputs) {
                            info.name.toLower());
   };
   DashboardRow row;
-  row.empty_text = "Objective-matched starters will appear here once templates map cleanly to your business goals.";
+  row.empty_text = QCoreApplication::translate(
+      "DashboardRankings",
+      "Objective-matched starters will appear here once templates map cleanly to your business goals.");
   for (const TemplateInfo& info :
        ranked(matched, key).mid(0, 4)) {
     const Counters c = counters_of(inputs.progress, info.template_id);
-    const QString conversion = c.rate() > 0 ? QString("%1% conversion").arg(c.percent()) : QString("New objective fit");
-    row.tiles.append(template_tile(info, info.name + "\n" + info.objectives.mid(0, 2).join(", ") + "\n" + conversion,
-                                   "Business fit: " + info.business_types.join(", ") +
-                                       "\nObjectives: " + info.objectives.join(", ")));
+    const QString conversion =
+        c.rate() > 0 ? QCoreApplication::translate("DashboardRankings", "%1% conversion").arg(c.percent())
+                     : QCoreApplication::translate("DashboardRankings", "New objective fit");
+    row.tiles.append(
+        template_tile(info, info.name + "\n" + info.objectives.mid(0, 2).join(", ") + "\n" + conversion,
+                      QCoreApplication::translate("DashboardRankings", "Business fit: %1")
+                              .arg(info.business_types.join(", ")) +
+                          "\n" +
+                          QCoreApplication::translate("DashboardRankings", "Objectives: %1")
+                              .arg(info.objectives.join(", "))));
   }
   return row;
 }
@@ -194,14 +225,19 @@ DashboardRow top_converters(const DashboardInputs& inputs) {
     return std::make_tuple(-c.rate(), -c.exports, -c.starts, info.name.toLower());
   };
   DashboardRow row;
-  row.empty_text = "Templates with strong start-to-export conversion will appear here.";
+  row.empty_text = QCoreApplication::translate(
+      "DashboardRankings", "Templates with strong start-to-export conversion will appear here.");
   for (const TemplateInfo& info :
        ranked(converting, key).mid(0, 3)) {
     const Counters c = counters_of(inputs.progress, info.template_id);
     QString label = QString("%1\n%2% conversion").arg(info.name).arg(c.percent());
     if (!info.sections.isEmpty()) label += "\n" + info.sections.mid(0, 2).join(" | ");
     row.tiles.append(template_tile(
-        info, label, QString("Starts %1\nExports %2\nConversion %3%").arg(c.starts).arg(c.exports).arg(c.percent())));
+        info, label,
+        QCoreApplication::translate("DashboardRankings", "Starts %1\nExports %2\nConversion %3%")
+            .arg(c.starts)
+            .arg(c.exports)
+            .arg(c.percent())));
   }
   return row;
 }
@@ -209,7 +245,8 @@ DashboardRow top_converters(const DashboardInputs& inputs) {
 DashboardRow recommended_sections(const DashboardInputs& inputs) {
   DashboardRow row;
   if (inputs.templates.isEmpty()) {
-    row.empty_text = "Section-aware recommendations will appear once templates are available.";
+    row.empty_text = QCoreApplication::translate(
+        "DashboardRankings", "Section-aware recommendations will appear once templates are available.");
     return row;
   }
   const std::optional<TemplateInfo> top = top_template(inputs.progress, inputs.templates);
@@ -241,14 +278,20 @@ DashboardRow recommended_sections(const DashboardInputs& inputs) {
     if (best == nullptr) continue;
     picked.append(best->template_id);
     const Counters c = counters_of(inputs.progress, best->template_id);
-    QStringList tooltip = {"Section focus: " + section, "Template: " + best->name,
-                           "Sections: " + best->sections.join(", ")};
-    if (c.starts > 0) tooltip << QString("Used %1 time(s)").arg(c.starts) << QString("Exported %1 time(s)").arg(c.exports);
+    QStringList tooltip = {
+        QCoreApplication::translate("DashboardRankings", "Section focus: %1").arg(section),
+        QCoreApplication::translate("DashboardRankings", "Template: %1").arg(best->name),
+        QCoreApplication::translate("DashboardRankings", "Sections: %1").arg(best->sections.join(", "))};
+    if (c.starts > 0) tooltip << used_times(c.starts) << exported_times(c.exports);
     row.tiles.append(template_tile(*best, section + "\n" + best->name, tooltip.join("\n")));
   }
-  row.empty_text = row.tiles.isEmpty()
-                       ? QString("Add sectioned templates to unlock section-based recommendations.")
-                       : QString("Section focus is based on %1-heavy templates and recent starts.").arg(preferred.first().toLower());
+  row.empty_text =
+      row.tiles.isEmpty()
+          ? QCoreApplication::translate("DashboardRankings",
+                                        "Add sectioned templates to unlock section-based recommendations.")
+          : QCoreApplication::translate("DashboardRankings",
+                                        "Section focus is based on %1-heavy templates and recent starts.")
+                .arg(preferred.first().toLower());
   return row;
 }
 

@@ -1,5 +1,6 @@
 #include "services/element_library.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -190,7 +191,8 @@ void ElementLibrary::add_icons(const QString& icon_set_dir) {
     }
   }
   if (icon_count_ == 0) {
-    icon_set_problem_ = QStringLiteral("The icon index %1 lists no icons.").arg(QDir::toNativeSeparators(index_path));
+    icon_set_problem_ = QCoreApplication::translate("Services", "The icon index %1 lists no icons.")
+                            .arg(QDir::toNativeSeparators(index_path));
   }
 }
 

@@ -20,31 +20,51 @@ constexpr std::array<const char*, 7> kPlaceholderMarkers = {
 constexpr std::array<const char*, 3> kBrandLayerMarkers = {"brand name", "brand tagline", "brand logo"};
 constexpr int kShownWarnings = 3;
 
-// The texts of the check, each with what fixes it; "%1" is the layer's name.
+QString translated(const char* text) { return QCoreApplication::translate("ExportReadiness", text); }
+
+// The texts of the check, each with what fixes it; "%1" is the layer's name. They are looked
+// up in the interface's language when shown, so a fix is found by the text in that language.
 struct CheckText {
   const char* text;
   ReadinessFix fix;
+  QString line() const { return translated(text); }
   QString with(const QString& layer_name = QString()) const {
-    const QString line = QString::fromUtf8(text);
-    return layer_name.isNull() ? line : line.arg(layer_name);
+    return layer_name.isNull() ? line() : line().arg(layer_name);
   }
 };
-constexpr CheckText kEmptyPage{"Add at least one layer before exporting.", ReadinessFix::AddLayer};
-constexpr CheckText kBrandText{"Replace placeholder brand text in '%1'.", ReadinessFix::ApplyBrandAssets};
-constexpr CheckText kPlaceholderText{"Replace placeholder text in '%1' before publishing.", ReadinessFix::SelectLayer};
-constexpr CheckText kPlaceholderLogo{"Swap the placeholder logo in '%1'.", ReadinessFix::ApplyBrandAssets};
-constexpr CheckText kPlaceholderImage{"Replace the placeholder image in '%1'.", ReadinessFix::SelectLayer};
+constexpr CheckText kEmptyPage{
+    QT_TRANSLATE_NOOP("ExportReadiness", "Add at least one layer before exporting."), ReadinessFix::AddLayer};
+constexpr CheckText kBrandText{
+    QT_TRANSLATE_NOOP("ExportReadiness", "Replace placeholder brand text in '%1'."),
+    ReadinessFix::ApplyBrandAssets};
+constexpr CheckText kPlaceholderText{
+    QT_TRANSLATE_NOOP("ExportReadiness", "Replace placeholder text in '%1' before publishing."),
+    ReadinessFix::SelectLayer};
+constexpr CheckText kPlaceholderLogo{
+    QT_TRANSLATE_NOOP("ExportReadiness", "Swap the placeholder logo in '%1'."),
+    ReadinessFix::ApplyBrandAssets};
+constexpr CheckText kPlaceholderImage{
+    QT_TRANSLATE_NOOP("ExportReadiness", "Replace the placeholder image in '%1'."),
+    ReadinessFix::SelectLayer};
 constexpr CheckText kBrandUnderSpecified{
-    "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified.",
+    QT_TRANSLATE_NOOP(
+        "ExportReadiness",
+        "Finish more of your Brand Profile so logo, brand text, and colors are not under-specified."),
     ReadinessFix::BrandProfile};
 constexpr CheckText kBrandPartial{
-    "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent.",
+    QT_TRANSLATE_NOOP(
+        "ExportReadiness",
+        "Brand setup is only partially complete, so logos, taglines, or accents may feel inconsistent."),
     ReadinessFix::BrandProfile};
-constexpr CheckText kNoBusinessName{"Business name is missing from the Brand Profile.", ReadinessFix::BrandProfile};
+constexpr CheckText kNoBusinessName{
+    QT_TRANSLATE_NOOP("ExportReadiness", "Business name is missing from the Brand Profile."),
+    ReadinessFix::BrandProfile};
 // A picture that cannot be loaded has no item on the canvas to lead to.
-constexpr CheckText kPictureNotLoaded{"No picture can be loaded for '%1': %2.", ReadinessFix::None};
-constexpr CheckText kPictureDamaged{"The picture of '%1' is damaged: only part of %2 can be read.",
-                                    ReadinessFix::SelectLayer};
+constexpr CheckText kPictureNotLoaded{
+    QT_TRANSLATE_NOOP("ExportReadiness", "No picture can be loaded for '%1': %2."), ReadinessFix::None};
+constexpr CheckText kPictureDamaged{
+    QT_TRANSLATE_NOOP("ExportReadiness", "The picture of '%1' is damaged: only part of %2 can be read."),
+    ReadinessFix::SelectLayer};
 constexpr std::array<CheckText, 9> kFixableTexts = {kEmptyPage,       kBrandText,        kPlaceholderText,
                                                     kPlaceholderLogo, kPlaceholderImage, kBrandUnderSpecified,
                                                     kBrandPartial,    kNoBusinessName,   kPictureDamaged};
@@ -106,7 +126,8 @@ Json ExportReadiness::to_json() const {
 ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, const BrandFacts& brand,
                                          const ExportReadinessOptions& options) {
   ExportReadiness readiness;
-  readiness.ready_text = QStringLiteral("This export looks ready for review.");
+  readiness.ready_text =
+      QCoreApplication::translate("ExportReadiness", "This export looks ready for review.");
   QStringList pack_sizes;
   for (const QString& size : options.pack_sizes) {
     if (!size.trimmed().isEmpty()) pack_sizes << size.trimmed();
@@ -144,8 +165,10 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
     if (const auto* text_object = layer.as<TextObjectModel>()) {
       const TextLayoutPlan plan = text_object_layout_plan(*text_object);
       if (plan.clipped()) {
-        warnings << QStringLiteral("'%1' is too long to lay out at its size: only its first %2 of %3 characters "
-                                   "are drawn.")
+        warnings << QCoreApplication::translate(
+                        "ExportReadiness",
+                        "'%1' is too long to lay out at its size: only its first %2 of %3 characters "
+                        "are drawn.")
                         .arg(layer.name)
                         .arg(plan.shown_positions)
                         .arg(plan.total_positions);
@@ -153,7 +176,9 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
     }
     for (const QString& family : families_of(layer)) {
       if (!font_installed(family)) {
-        warnings << QStringLiteral("Font '%1' is not installed; exports use '%2'").arg(family, font_in_use(family));
+        warnings << QCoreApplication::translate("ExportReadiness",
+                                                "Font '%1' is not installed; exports use '%2'")
+                        .arg(family, font_in_use(family));
       }
     }
   }
@@ -166,7 +191,8 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
   }
   if (brand.business_name.trimmed().isEmpty()) warnings << kNoBusinessName.with();
   if (format != QLatin1String("PNG") && options.transparent) {
-    warnings << QStringLiteral("Transparent background only applies to PNG exports.");
+    warnings << QCoreApplication::translate("ExportReadiness",
+                                            "Transparent background only applies to PNG exports.");
   }
   if (!pack_sizes.isEmpty()) {
     readiness.ready_text =
@@ -174,10 +200,12 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
                                     int(pack_sizes.size()));
   } else {
     if (options.campaign_pack_offered) {
-      warnings << QStringLiteral(
+      warnings << QCoreApplication::translate(
+          "ExportReadiness",
           "Single export mode only covers one size. Use a campaign pack when you need a full channel set.");
     }
-    readiness.ready_text = QStringLiteral("Single export will create one review-ready file.");
+    readiness.ready_text =
+        QCoreApplication::translate("ExportReadiness", "Single export will create one review-ready file.");
   }
 
   for (const QString& blocker : blockers) add_unique(readiness.blockers, blocker);
@@ -189,16 +217,16 @@ ExportReadiness export_readiness_summary(const std::vector<LayerModel>& layers, 
 
 QString picture_not_loaded_text(const QString& layer_name, const QString& reason) {
   static_assert(kPictureNotLoaded.fix == ReadinessFix::None);
-  return QString::fromUtf8(kPictureNotLoaded.text).arg(layer_name, reason);
+  return kPictureNotLoaded.line().arg(layer_name, reason);
 }
 
 QString picture_damaged_text(const QString& layer_name, const QString& file) {
-  return QString::fromUtf8(kPictureDamaged.text).arg(layer_name, file);
+  return kPictureDamaged.line().arg(layer_name, file);
 }
 
 ReadinessFix readiness_fix(const QString& text) {
   for (const CheckText& check : kFixableTexts) {
-    const QString line = QString::fromUtf8(check.text);
+    const QString line = check.line();
     const QString lead = line.section(QStringLiteral("%1"), 0, 0);
     if (lead == line ? text == line : text.startsWith(lead)) return check.fix;
   }
@@ -208,13 +236,13 @@ ReadinessFix readiness_fix(const QString& text) {
 QString readiness_fix_label(ReadinessFix fix) {
   switch (fix) {
     case ReadinessFix::AddLayer:
-      return QStringLiteral("Add a text");
+      return QCoreApplication::translate("ExportReadiness", "Add a text");
     case ReadinessFix::SelectLayer:
-      return QStringLiteral("Show the layer");
+      return QCoreApplication::translate("ExportReadiness", "Show the layer");
     case ReadinessFix::ApplyBrandAssets:
-      return QStringLiteral("Apply Brand Assets");
+      return QCoreApplication::translate("ExportReadiness", "Apply Brand Assets");
     case ReadinessFix::BrandProfile:
-      return QStringLiteral("Review Brand Setup");
+      return QCoreApplication::translate("ExportReadiness", "Review Brand Setup");
     case ReadinessFix::None:
       break;
   }
@@ -241,22 +269,32 @@ QString outputs_folder(const QStringList& outputs) {
 QString written_summary(const QStringList& outputs, bool pack) {
   const QString folder = QDir::toNativeSeparators(outputs_folder(outputs));
   const qsizetype count = outputs.size();
-  if (pack) return QStringLiteral("%1 %2 written to %3").arg(count).arg(count == 1 ? "size" : "sizes", folder);
-  if (count == 1) return QStringLiteral("%1 written to %2").arg(QFileInfo(outputs.first()).fileName(), folder);
-  return QStringLiteral("%1 files written to %2").arg(count).arg(folder);
+  if (pack && count == 1)
+    return QCoreApplication::translate("ExportReadiness", "1 size written to %1").arg(folder);
+  if (pack)
+    return QCoreApplication::translate("ExportReadiness", "%1 sizes written to %2").arg(count).arg(folder);
+  if (count == 1)
+    return QCoreApplication::translate("ExportReadiness", "%1 written to %2")
+        .arg(QFileInfo(outputs.first()).fileName(), folder);
+  return QCoreApplication::translate("ExportReadiness", "%1 files written to %2").arg(count).arg(folder);
 }
 
 QString export_success_text(const QString& summary, const ExportReadiness& readiness,
                             bool first_export_pack_offered) {
-  QStringList lines{QStringLiteral("Your export is ready for review."), summary};
-  lines << QString() << QStringLiteral("Readiness summary:") << readiness.ready_text;
+  QStringList lines{QCoreApplication::translate("ExportReadiness", "Your export is ready for review."),
+                    summary};
+  lines << QString() << QCoreApplication::translate("ExportReadiness", "Readiness summary:")
+        << readiness.ready_text;
   for (const QString& warning : readiness.warnings.mid(0, kShownWarnings)) {
-    lines << QStringLiteral("Warning: ") + warning;
+    lines << QCoreApplication::translate("ExportReadiness", "Warning: %1").arg(warning);
   }
-  lines << QString() << QStringLiteral("Next steps:")
-        << QStringLiteral("1. Review the exported file or folder")
-        << QStringLiteral("2. Duplicate or resize the design for another channel");
-  if (first_export_pack_offered) lines << QStringLiteral("3. Use First Export Pack when you want a full multi-format set");
+  lines << QString() << QCoreApplication::translate("ExportReadiness", "Next steps:")
+        << QCoreApplication::translate("ExportReadiness", "1. Review the exported file or folder")
+        << QCoreApplication::translate("ExportReadiness",
+                                       "2. Duplicate or resize the design for another channel");
+  if (first_export_pack_offered)
+    lines << QCoreApplication::translate("ExportReadiness",
+                                         "3. Use First Export Pack when you want a full multi-format set");
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,5 +1,6 @@
 #include "services/layer_clipboard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -61,7 +62,8 @@ QByteArray clipboard_payload(ProjectModel& project, const std::vector<QString>& 
 }
 
 ClipboardLayers read_clipboard_payload(const QByteArray& text) {
-  if (text.size() > MAX_PROJECT_FILE_BYTES) throw ValueError("The clipboard holds too much to paste.");
+  if (text.size() > MAX_PROJECT_FILE_BYTES)
+    throw ValueError(QCoreApplication::translate("Services", "The clipboard holds too much to paste."));
   const Json value = parse_json(text, "The clipboard");
   return read_record(value, [](const Json& v, const std::string& path, FieldIssues& issues) {
     const RecordReader r(v, path, issues);

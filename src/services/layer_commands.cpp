@@ -394,7 +394,8 @@ void add_template_as_page(ProjectModel& project, const ProjectModel& template_pr
 }
 
 QString replace_with_template_question(size_t layer_count) {
-  return QStringLiteral("Replace the %1 layers on this page with the template?").arg(layer_count);
+  return QCoreApplication::translate("LayerCommands", "Replace the %1 layers on this page with the template?")
+      .arg(layer_count);
 }
 
 }  // namespace maquetra

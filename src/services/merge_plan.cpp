@@ -1,5 +1,6 @@
 #include "services/merge_plan.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -169,7 +170,8 @@ TableColumns::TableColumns(const QStringList& header) {
     const QString name = header[i].trimmed();
     names_ << name;
     if (name.isEmpty()) {
-      notes_ << QStringLiteral("Column %1 has no name: its cells are not used").arg(i + 1);
+      notes_ << QCoreApplication::translate("MergePlan", "Column %1 has no name: its cells are not used")
+                    .arg(i + 1);
       continue;
     }
     by_key_[column_key(name)] << static_cast<int>(i);
@@ -189,7 +191,8 @@ TableColumns::TableColumns(const QStringList& header) {
 int TableColumns::index_of(const QString& name) const {
   const QList<int> columns = by_key_.value(column_key(name));
   if (columns.size() > 1) {
-    throw ValueError(QStringLiteral("The table has %1 columns named %2: rename all but one of them")
+    throw ValueError(QCoreApplication::translate(
+                         "Services", "The table has %1 columns named %2: rename all but one of them")
                          .arg(columns.size())
                          .arg(quoted(name)));
   }
@@ -253,16 +256,20 @@ MergePlan::MergePlan(const ProjectModel& design, const QStringList& header, cons
       if (!blockers_.contains(error.message())) blockers_ << error.message();
     }
   }
-  const QString listed = QStringLiteral("the table's columns: %1").arg(columns_.names().join(QStringLiteral(", ")));
+  const QString listed = QCoreApplication::translate("MergePlan", "the table's columns: %1")
+                             .arg(columns_.names().join(QStringLiteral(", ")));
   const auto braces = [](QStringList names) {
     for (QString& name : names) name = QStringLiteral("{{%1}}").arg(name);
     return names.join(QStringLiteral(", "));
   };
   if (!unmatched.isEmpty()) {
-    blockers_ << QStringLiteral("No column of the table is named as the design's %1 (%2)").arg(braces(unmatched), listed);
+    blockers_ << QCoreApplication::translate("MergePlan",
+                                             "No column of the table is named as the design's %1 (%2)")
+                     .arg(braces(unmatched), listed);
   }
   if (!pattern_unmatched.isEmpty()) {
-    blockers_ << QStringLiteral("No column of the table is named as the name pattern's %1 (%2)")
+    blockers_ << QCoreApplication::translate("MergePlan",
+                                             "No column of the table is named as the name pattern's %1 (%2)")
                      .arg(braces(pattern_unmatched), listed);
   }
 }
@@ -294,7 +301,7 @@ MergedRow MergePlan::merge(const TableRow& row) const {
     const bool extra_text = std::any_of(row.cells.begin() + columns_.names().size(), row.cells.end(),
                                         [](const QString& cell) { return !cell.trimmed().isEmpty(); });
     if (extra_text) {
-      problem(QStringLiteral("The row has %1 cells; the table has %2 columns")
+      problem(QCoreApplication::translate("MergePlan", "The row has %1 cells; the table has %2 columns")
                   .arg(row.cells.size())
                   .arg(columns_.names().size()));
     }
@@ -304,7 +311,7 @@ MergedRow MergePlan::merge(const TableRow& row) const {
     std::optional<QString> value = value_of(row, column);
     if (!value) return std::nullopt;  // a placeholder naming no column stays as it is
     if (value->trimmed().isEmpty()) {
-      problem(QStringLiteral("Empty cell in column %1").arg(quoted(column)));
+      problem(QCoreApplication::translate("MergePlan", "Empty cell in column %1").arg(quoted(column)));
       return std::nullopt;
     }
     return value;
@@ -313,7 +320,9 @@ MergedRow MergePlan::merge(const TableRow& row) const {
     const std::optional<QString> value = required(column);
     if (!value) return std::nullopt;
     std::optional<QString> parsed = colour_cell(*value);
-    if (!parsed) problem(QStringLiteral("Not a colour: %1 (column %2; write #RRGGBB)").arg(quoted(*value), quoted(column)));
+    if (!parsed)
+      problem(QCoreApplication::translate("MergePlan", "Not a colour: %1 (column %2; write #RRGGBB)")
+                  .arg(quoted(*value), quoted(column)));
     return parsed;
   };
   const auto fill_colours = [&](const std::vector<QString*>& fields) {
@@ -329,17 +338,19 @@ MergedRow MergePlan::merge(const TableRow& row) const {
     const QString path = QDir(table_dir_).absoluteFilePath(value->trimmed());
     const QFileInfo info(path);
     if (!info.exists()) {
-      problem(QStringLiteral("Picture not found: %1 (column %2)").arg(value->trimmed(), quoted(column)));
+      problem(QCoreApplication::translate("MergePlan", "Picture not found: %1 (column %2)")
+                  .arg(value->trimmed(), quoted(column)));
       return;
     }
     if (!info.isFile()) {
-      problem(QStringLiteral("Not a picture file: %1 (column %2)").arg(value->trimmed(), quoted(column)));
+      problem(QCoreApplication::translate("MergePlan", "Not a picture file: %1 (column %2)")
+                  .arg(value->trimmed(), quoted(column)));
       return;
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) {
-      problem(QStringLiteral("Not a picture: %1 (column %2): %3")
+      problem(QCoreApplication::translate("MergePlan", "Not a picture: %1 (column %2): %3")
                   .arg(value->trimmed(), quoted(column), picture_read_failure(reader)));
       return;
     }
@@ -360,7 +371,8 @@ MergedRow MergePlan::merge(const TableRow& row) const {
         const std::vector<Replacement> replacements = replacements_in(words, text_value);
         const QString result = replaced(words, replacements);
         if (result.size() > MAX_TEXT_CHARACTERS) {
-          problem(QStringLiteral("The text of layer %1 would be longer than %2 characters")
+          problem(QCoreApplication::translate("MergePlan",
+                                              "The text of layer %1 would be longer than %2 characters")
                       .arg(quoted(layer.name))
                       .arg(MAX_TEXT_CHARACTERS));
         } else if (!replacements.empty()) {

@@ -48,9 +48,13 @@ constexpr QuickStartNiche kQuickStartNiches[] = {
 }  // namespace
 
 QString launch_progress_text(const OnboardingProgress& progress) {
-  return QStringLiteral("Launch progress: last template %1 | last campaign %2 | guided exports %3")
-      .arg(first_non_empty(progress.last_brand_template_name, QStringLiteral("waiting for your first starter")),
-           first_non_empty(progress.last_campaign_name, QStringLiteral("no campaign run yet")))
+  return QCoreApplication::translate(
+             "OnboardingGuidance", "Launch progress: last template %1 | last campaign %2 | guided exports %3")
+      .arg(first_non_empty(
+               progress.last_brand_template_name,
+               QCoreApplication::translate("OnboardingGuidance", "waiting for your first starter")),
+           first_non_empty(progress.last_campaign_name,
+                           QCoreApplication::translate("OnboardingGuidance", "no campaign run yet")))
       .arg(progress.guided_export_count);
 }
 
@@ -195,8 +199,10 @@ DashboardRow sample_brand_profiles(const QList<BrandProfile>& profiles) {
 QString sample_brand_replacement_question(const BrandProfile& stored, const BrandProfile& sample) {
   const QString own = stored.business_name.trimmed();
   if (own.isEmpty() || own.compare(sample.business_name.trimmed(), Qt::CaseInsensitive) == 0) return QString();
-  return QStringLiteral("Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and "
-                        "colors will be overwritten.")
+  return QCoreApplication::translate(
+             "OnboardingGuidance",
+             "Replace the brand profile of %1 with the sample %2? Its business name, tagline, logo and "
+             "colors will be overwritten.")
       .arg(own, sample.business_name.trimmed());
 }
 

@@ -1,5 +1,6 @@
 #include "services/palette_extractor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -90,7 +91,8 @@ QImage read_picture(const QString& path, bool downscale) {
     image = reader.read();
   }
   if (image.isNull()) {
-    throw PaletteExtractionError(QStringLiteral("Could not read the picture %1.").arg(path));
+    throw PaletteExtractionError(
+        QCoreApplication::translate("Services", "Could not read the picture %1.").arg(path));
   }
   if (downscale && (image.width() > kAnalysisSize || image.height() > kAnalysisSize)) {
     image = image.scaled(kAnalysisSize, kAnalysisSize, Qt::KeepAspectRatio, Qt::FastTransformation);

@@ -1,12 +1,13 @@
 #include "services/process_pool.h"
 
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace maquetra {
 
@@ -104,7 +105,9 @@ std::vector<int> run_process_pool(const QString& program, const std::vector<QStr
       });
       QObject::connect(process, &QProcess::errorOccurred, &loop, [&, index, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // a crash ends in finished()
-        if (callbacks.on_message) callbacks.on_message(index, QStringLiteral("Could not start %1: %2").arg(program, process->errorString()));
+        if (callbacks.on_message)
+          callbacks.on_message(index, QCoreApplication::translate("Storage", "Could not start %1: %2")
+                                          .arg(program, process->errorString()));
         finish(index, -1);
       });
       ++running;

@@ -1,5 +1,6 @@
 #include "services/project_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,15 +12,18 @@ namespace maquetra {
 
 DesignFiles read_design(const QString& source) {
   const QFileInfo info(source);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("Design not found: %1").arg(source));
+  if (!info.exists())
+    throw FileNotFoundError(QCoreApplication::translate("Services", "Design not found: %1").arg(source));
   const QString file = info.isDir() ? QDir(info.absoluteFilePath()).filePath(QStringLiteral("project.json"))
                                     : info.absoluteFilePath();
-  if (!QFileInfo(file).isFile()) throw FileNotFoundError(QStringLiteral("No project.json in %1").arg(source));
+  if (!QFileInfo(file).isFile())
+    throw FileNotFoundError(QCoreApplication::translate("Services", "No project.json in %1").arg(source));
   DesignFiles design;
   try {
     design.project = read_project_file(file);
   } catch (const Error& error) {
-    throw ValueError(QStringLiteral("Could not read the design %1: %2").arg(file, error.message()));
+    throw ValueError(QCoreApplication::translate("Services", "Could not read the design %1: %2")
+                         .arg(file, error.message()));
   }
   design.project_dir = QFileInfo(file).absolutePath();
   design.asset_dir = QDir(design.project_dir).filePath(QStringLiteral("assets"));

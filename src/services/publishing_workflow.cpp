@@ -1,5 +1,6 @@
 #include "services/publishing_workflow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,66 +30,99 @@ bool has_pack_sizes(const Json& settings) {
   return found != settings.end() && found->is_array() && !found->empty();
 }
 
+QString workflow_text(const char* text) { return QCoreApplication::translate("PublishingWorkflow", text); }
+
+// The checklist's lines, in the interface's language; the hint below the editor finds its
+// progress by these same lines.
+const char* const kExportDone =
+    QT_TRANSLATE_NOOP("PublishingWorkflow", "[done] Export at least one finished graphic.");
+const char* const kVariantsDone =
+    QT_TRANSLATE_NOOP("PublishingWorkflow", "[done] Build campaign variants (%1 ready).");
+const char* const kBlocker = QT_TRANSLATE_NOOP("PublishingWorkflow", "[blocker] %1");
+
+// The part of a checklist text before its "%1", which every line made from it starts with.
+QString lead_of(const char* text) { return workflow_text(text).section(QStringLiteral("%1"), 0, 0); }
+
 }  // namespace
 
 QStringList publish_checklist_lines(const OnboardingProgress& progress, const ExportReadiness& readiness) {
-  QStringList lines{QStringLiteral("Publish checklist:")};
-  lines << (progress.guided_export_count != 0 ? QStringLiteral("[done] Export at least one finished graphic.")
-                                              : QStringLiteral("[todo] Export your first finished graphic."));
+  QStringList lines{QCoreApplication::translate("PublishingWorkflow", "Publish checklist:")};
+  lines << (progress.guided_export_count != 0
+                ? workflow_text(kExportDone)
+                : QCoreApplication::translate("PublishingWorkflow",
+                                              "[todo] Export your first finished graphic."));
   lines << (!progress.last_campaign_clone_paths.isEmpty()
-                ? QStringLiteral("[done] Build campaign variants (%1 ready).")
-                      .arg(progress.last_campaign_clone_paths.size())
-                : QStringLiteral("[todo] Run Campaign Clone to create channel-specific project variants."));
+                ? workflow_text(kVariantsDone).arg(progress.last_campaign_clone_paths.size())
+                : QCoreApplication::translate(
+                      "PublishingWorkflow",
+                      "[todo] Run Campaign Clone to create channel-specific project variants."));
   lines << (!progress.export_history.empty()
-                ? QStringLiteral("[done] Review your latest export outputs in the export folder.")
-                : QStringLiteral("[todo] Review output quality after your first export."));
-  for (const QString& blocker : readiness.blockers) lines << QStringLiteral("[blocker] ") + blocker;
-  for (const QString& warning : readiness.warnings) lines << QStringLiteral("[warning] ") + warning;
-  lines << QStringLiteral("[todo] Post or schedule the final graphics in your publishing tool.");
+                ? QCoreApplication::translate(
+                      "PublishingWorkflow", "[done] Review your latest export outputs in the export folder.")
+                : QCoreApplication::translate("PublishingWorkflow",
+                                              "[todo] Review output quality after your first export."));
+  for (const QString& blocker : readiness.blockers) lines << workflow_text(kBlocker).arg(blocker);
+  for (const QString& warning : readiness.warnings) {
+    lines << QCoreApplication::translate("PublishingWorkflow", "[warning] %1").arg(warning);
+  }
+  lines << QCoreApplication::translate("PublishingWorkflow",
+                                       "[todo] Post or schedule the final graphics in your publishing tool.");
   return lines;
 }
 
 QString first_project_checklist_text(const QStringList& checklist_lines) {
-  const auto any_line = [&](const QString& part, const QString& other = QString()) {
+  const auto any_line_starting = [&](const QString& lead) {
     for (const QString& line : checklist_lines) {
-      if (line.contains(part) && (other.isEmpty() || line.contains(other))) return true;
+      if (line.startsWith(lead)) return true;
     }
     return false;
   };
-  if (any_line(QStringLiteral("[blocker]"))) {
-    return QStringLiteral(
+  if (any_line_starting(lead_of(kBlocker))) {
+    return QCoreApplication::translate(
+        "PublishingWorkflow",
         "Launch readiness: blockers still need attention before this design is safe to export or publish.");
   }
-  if (any_line(QStringLiteral("Build campaign variants"), QStringLiteral("[done]"))) {
-    return QStringLiteral(
+  if (any_line_starting(lead_of(kVariantsDone))) {
+    return QCoreApplication::translate(
+        "PublishingWorkflow",
         "Launch readiness: exports and campaign variants are ready. Review each output, then publish with "
         "confidence.");
   }
-  if (any_line(QStringLiteral("Export at least one finished graphic"), QStringLiteral("[done]"))) {
-    return QStringLiteral(
-        "Momentum check: your first export is complete. Run Campaign Clone next so this design becomes a full "
-        "channel set.");
+  if (checklist_lines.contains(workflow_text(kExportDone))) {
+    return QCoreApplication::translate("PublishingWorkflow",
+                                       "Momentum check: your first export is complete. Run Campaign Clone "
+                                       "next so this design becomes a full "
+                                       "channel set.");
   }
-  return QStringLiteral(
-      "Launch checklist: 1) confirm brand text 2) replace placeholders 3) export your first finished graphic.");
+  return QCoreApplication::translate("PublishingWorkflow",
+                                     "Launch checklist: 1) confirm brand text 2) replace placeholders 3) "
+                                     "export your first finished graphic.");
 }
 
 QString brand_status_text(const BrandReadiness& readiness) {
-  const QString head = QStringLiteral("Brand readiness: %1% | ").arg(readiness.score);
   if (const QString blocker = first_non_blank(readiness.blockers); !blocker.isEmpty()) {
-    return head + QStringLiteral("blocker: ") + blocker;
+    return QCoreApplication::translate("PublishingWorkflow", "Brand readiness: %1% | blocker: %2")
+        .arg(readiness.score)
+        .arg(blocker);
   }
   if (const QString warning = first_non_blank(readiness.warnings); !warning.isEmpty()) {
-    return head + QStringLiteral("warning: ") + warning;
+    return QCoreApplication::translate("PublishingWorkflow", "Brand readiness: %1% | warning: %2")
+        .arg(readiness.score)
+        .arg(warning);
   }
-  return head + QStringLiteral("logo, brand text, and colors are ready for template application.");
+  return QCoreApplication::translate(
+             "PublishingWorkflow",
+             "Brand readiness: %1% | logo, brand text, and colors are ready for template "
+             "application.")
+      .arg(readiness.score);
 }
 
 QString coachmark_text(const OnboardingProgress& progress) {
   if (progress.coachmarks_dismissed) return {};
-  return QStringLiteral(
-      "Next best path: apply brand assets, replace any placeholder image, then run First Export Pack to finish a "
-      "campaign-ready set.");
+  return QCoreApplication::translate("PublishingWorkflow",
+                                     "Next best path: apply brand assets, replace any placeholder image, "
+                                     "then run First Export Pack to finish a "
+                                     "campaign-ready set.");
 }
 
 std::optional<CampaignDefinition> active_campaign_definition(const OnboardingProgress& progress,
@@ -212,12 +246,20 @@ QStringList clone_project_for_campaign(const ProjectService& projects, const Cam
 
 CampaignCloneReport campaign_clone_report(const QString& campaign_name, const QStringList& folders) {
   if (folders.isEmpty()) {
-    return {QStringLiteral("Campaign Clone"), QStringLiteral("No matching size presets were found for that campaign.")};
+    return {QCoreApplication::translate("PublishingWorkflow", "Campaign Clone"),
+            QCoreApplication::translate("PublishingWorkflow",
+                                        "No matching size presets were found for that campaign.")};
   }
-  const QString name = campaign_name.trimmed().isEmpty() ? QStringLiteral("this campaign") : campaign_name;
-  QStringList lines{QStringLiteral("Created %1 campaign project variants for %2.").arg(folders.size()).arg(name)};
+  const QString name = campaign_name.trimmed().isEmpty()
+                           ? QCoreApplication::translate("PublishingWorkflow", "this campaign")
+                           : campaign_name;
+  QStringList lines{
+      QCoreApplication::translate("PublishingWorkflow", "Created %1 campaign project variants for %2.")
+          .arg(folders.size())
+          .arg(name)};
   lines << folders;
-  return {QStringLiteral("Campaign Clone Ready"), lines.join(QLatin1Char('\n'))};
+  return {QCoreApplication::translate("PublishingWorkflow", "Campaign Clone Ready"),
+          lines.join(QLatin1Char('\n'))};
 }
 
 }  // namespace maquetra

@@ -1,5 +1,6 @@
 #include "services/table_reader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -147,7 +148,8 @@ class CsvTableReader final : public TableReader {
  public:
   explicit CsvTableReader(const QString& path) : file_(path) {
     if (!file_.open(QIODevice::ReadOnly)) {
-      throw OSError(QStringLiteral("Could not read %1: %2").arg(path, file_.errorString()));
+      throw OSError(
+          QCoreApplication::translate("Services", "Could not read %1: %2").arg(path, file_.errorString()));
     }
     const DetectedEncoding detected = detect_encoding(file_);
     decoder_.emplace(detected.encoding);
@@ -235,17 +237,21 @@ class CsvTableReader final : public TableReader {
   }
   static void add_field(QStringList& cells, QString& field, int line) {
     if (cells.size() >= MAX_TABLE_COLUMNS) {
-      throw ValueError(QStringLiteral("Line %1 of the table has more than %2 cells").arg(line).arg(MAX_TABLE_COLUMNS));
+      throw ValueError(QCoreApplication::translate("Services", "Line %1 of the table has more than %2 cells")
+                           .arg(line)
+                           .arg(MAX_TABLE_COLUMNS));
     }
     cells << field;
     field.clear();
   }
   [[noreturn]] static void too_long(int line, const char* what, qsizetype limit) {
-    throw ValueError(QStringLiteral("The %1 starting on line %2 of the table is longer than %3 characters "
+    throw ValueError(
+        QCoreApplication::translate("Services",
+                                    "The %1 starting on line %2 of the table is longer than %3 characters "
                                     "(a quote that is never closed?)")
-                         .arg(QLatin1String(what))
-                         .arg(line)
-                         .arg(limit));
+            .arg(QLatin1String(what))
+            .arg(line)
+            .arg(limit));
   }
 
   QFile file_;
@@ -297,7 +303,8 @@ void TableReader::read_header() {
     header_ = cells;
     return;
   }
-  throw ValueError(QStringLiteral("The table is empty: its first row should name the columns"));
+  throw ValueError(
+      QCoreApplication::translate("Services", "The table is empty: its first row should name the columns"));
 }
 
 bool TableReader::next(TableRow& row) {
@@ -311,9 +318,11 @@ bool TableReader::next(TableRow& row) {
 
 std::unique_ptr<TableReader> open_table(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists()) throw FileNotFoundError(QStringLiteral("Table not found: %1").arg(path));
+  if (!info.exists())
+    throw FileNotFoundError(QCoreApplication::translate("Services", "Table not found: %1").arg(path));
   // A FIFO or a device would block the read or never end.
-  if (!info.isFile()) throw OSError(QStringLiteral("Could not read %1: not a regular file").arg(path));
+  if (!info.isFile())
+    throw OSError(QCoreApplication::translate("Services", "Could not read %1: not a regular file").arg(path));
   if (info.suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
     return std::make_unique<WorkbookTableReader>(info.absoluteFilePath());
   }

@@ -1,5 +1,6 @@
 #include "services/template_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -182,7 +183,8 @@ QStringList distinct_values(const QList<TemplateInfo>& templates, Field field) {
 QStringList template_folder_names(const QString& templates_dir) {
   const QDir dir(templates_dir);
   if (!dir.exists())
-    throw FileNotFoundError(QStringLiteral("Templates folder not found: %1").arg(templates_dir));
+    throw FileNotFoundError(
+        QCoreApplication::translate("Services", "Templates folder not found: %1").arg(templates_dir));
   QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
   std::sort(names.begin(), names.end(), path_name_less);
   return names;
@@ -280,13 +282,15 @@ QStringList TemplateService::built_in_brand_ready_audit() const {
 
 QString TemplateService::load_template_project_json(const QString& template_id) const {
   const QString path = QDir(template_folder(template_id)).filePath(kProjectFile);
-  if (!is_file(path)) throw FileNotFoundError(QStringLiteral("Template file not found: %1").arg(path));
+  if (!is_file(path))
+    throw FileNotFoundError(QCoreApplication::translate("Services", "Template file not found: %1").arg(path));
   return QString::fromUtf8(read_file_bytes(path, MAX_PROJECT_FILE_BYTES));
 }
 
 void TemplateService::save_template_sections(const QString& template_id, const QStringList& sections) const {
   const QString path = QDir(template_folder(template_id)).filePath(kManifestFile);
-  if (!is_file(path)) throw FileNotFoundError(QStringLiteral("Template file not found: %1").arg(path));
+  if (!is_file(path))
+    throw FileNotFoundError(QCoreApplication::translate("Services", "Template file not found: %1").arg(path));
   TemplateManifest manifest = read_manifest_file(path, template_id + "/" + kManifestFile);
   manifest.sections.clear();
   for (const QString& section : cleaned(sections)) {
@@ -299,7 +303,7 @@ void TemplateService::save_template_sections(const QString& template_id, const Q
 // would leave the templates folder is refused.
 QString TemplateService::template_folder(const QString& template_id) const {
   if (!is_plain_file_name(template_id))
-    throw ValueError(QStringLiteral("Not a template id: '%1'").arg(template_id));
+    throw ValueError(QCoreApplication::translate("Services", "Not a template id: '%1'").arg(template_id));
   return QDir(templates_dir_).filePath(template_id);
 }
 

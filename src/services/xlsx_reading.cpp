@@ -1,5 +1,6 @@
 #include "services/xlsx_reading.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
@@ -287,7 +288,8 @@ Sheet read_first_sheet(const QString& path) {
       QString::fromLatin1(XLSX_FILE), QStringLiteral(MAQUETRA_LIBRARY_BUILD_DIR), XLSX_ENTRY);
   if (library.object == nullptr) {
     throw DependencyMissingError(
-        QStringLiteral("Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.")
+        QCoreApplication::translate(
+            "Services", "Excel workbooks cannot be read: %1 Reinstall Maquetra, or save the table as CSV.")
             .arg(library.failure));
   }
   return sheet_rows(static_cast<const WorkbookLibrary*>(library.object)->read_first_sheet(path));

@@ -1,5 +1,6 @@
 #include "storage/settings_store.h"
 
+#include <QCoreApplication>
 #include "document/errors.h"
 #include "storage/state_file.h"
 
@@ -13,7 +14,8 @@ Json SettingsStore::load() const {
 }
 
 void SettingsStore::save(const Json& data) const {
-  if (!data.is_object()) throw ValueError("The settings must be a JSON object.");
+  if (!data.is_object())
+    throw ValueError(QCoreApplication::translate("Storage", "The settings must be a JSON object."));
   write_state_file(file_path_, data, SETTINGS_FILE_LIMITS);
 }
 

@@ -1,11 +1,12 @@
 #include "storage/state_file.h"
 
+#include <sys/stat.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -105,7 +106,7 @@ Json read_state_file(const QString& path, const JsonFileLimits& limits, JsonShap
 void write_state_file(const QString& path, const Json& value, const JsonFileLimits& limits) {
   const std::string text = dump_indented(value, NonAscii::Escaped);
   if (static_cast<qint64>(text.size()) > limits.max_bytes) {
-    throw OSError(QStringLiteral("%1 would hold %2 MB; the limit is %3 MB")
+    throw OSError(QCoreApplication::translate("Storage", "%1 would hold %2 MB; the limit is %3 MB")
                       .arg(path)
                       .arg((static_cast<qint64>(text.size()) + (1 << 20) - 1) >> 20)
                       .arg(limits.max_bytes >> 20));

@@ -1,5 +1,6 @@
 #include "video/video_library.h"
 
+#include <QCoreApplication>
 #include "config/runtime_library.h"
 #include "document/errors.h"
 
@@ -19,7 +20,9 @@ const VideoLibrary& video_library() {
   const RuntimeEntry& result = loaded();
   if (result.object == nullptr) {
     throw DependencyMissingError(
-        QStringLiteral("The video and picture-scaling component is not available: %1 Reinstall Maquetra.")
+        QCoreApplication::translate(
+            "CreatorStudio",
+            "The video and picture-scaling component is not available: %1 Reinstall Maquetra.")
             .arg(result.failure));
   }
   return *static_cast<const VideoLibrary*>(result.object);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTranslator>
 
 #include "document/file_io.h"
 #include "layer_fixtures.h"
+#include "services/export_readiness.h"
 #include "services/project_service.h"
 #include "services/publishing_workflow.h"
 #include "services/relayout.h"
@@ -45,6 +48,41 @@ TEST(PublishingWorkflow, ChecklistLinesAndTheHintTheyGive) {
   for (const Case& c : cases) {
     EXPECT_TRUE(first_project_checklist_text(c.lines).startsWith(c.hint_start)) << c.hint_start.toStdString();
   }
+}
+
+// Brackets every text of the readiness check and the checklist, as a translation would change them.
+class BracketingTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source_text, const char*, int) const override {
+    const QString name = QString::fromUtf8(context);
+    if (name != "ExportReadiness" && name != "PublishingWorkflow") return {};
+    return "<<" + QString::fromUtf8(source_text) + ">>";
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The checklist's hint and the readiness fixes find their lines in the interface's language.
+TEST(PublishingWorkflow, HintAndFixesFollowTheInterfaceLanguage) {
+  BracketingTranslator translator;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+  const ExportReadiness empty_page = export_readiness_summary({}, {"Cafe", 100}, {});
+  ASSERT_EQ(empty_page.blockers, QStringList{"<<Add at least one layer before exporting.>>"});
+  EXPECT_EQ(readiness_fix(empty_page.blockers.front()), ReadinessFix::AddLayer);
+
+  OnboardingProgress cloned;
+  cloned.guided_export_count = 1;
+  cloned.last_campaign_clone_paths = {"/a"};
+  OnboardingProgress exported = cloned;
+  exported.last_campaign_clone_paths.clear();
+  const QStringList blocked = publish_checklist_lines({}, empty_page);
+  EXPECT_TRUE(blocked.contains("<<[blocker] <<Add at least one layer before exporting.>>>>"));
+  EXPECT_TRUE(first_project_checklist_text(blocked).startsWith("<<Launch readiness: blockers"));
+  EXPECT_TRUE(first_project_checklist_text(publish_checklist_lines(cloned, kSingleReadiness))
+                  .startsWith("<<Launch readiness: exports and campaign variants"));
+  EXPECT_TRUE(first_project_checklist_text(publish_checklist_lines(exported, kSingleReadiness))
+                  .startsWith("<<Momentum check:"));
+  EXPECT_EQ(brand_status_text({40, "", {"Add a logo"}, {}, {}}),
+            "<<Brand readiness: 40% | blocker: Add a logo>>");
 }
 
 TEST(PublishingWorkflow, BrandStatusAndCoachmark) {

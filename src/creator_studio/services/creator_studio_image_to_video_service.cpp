@@ -1,5 +1,6 @@
 #include "creator_studio/services/creator_studio_image_to_video_service.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -22,8 +23,10 @@ constexpr double kMaxClipFrames = 36000.0;
 int clip_frame_count(double seconds, int fps) {
   const double frames = std::trunc(seconds * fps);
   if (fps <= 0 || !std::isfinite(frames) || frames > kMaxClipFrames) {
-    throw ValueError(
-        QStringLiteral("A clip of %1 seconds at %2 frames per second is not usable.").arg(seconds).arg(fps));
+    throw ValueError(QCoreApplication::translate(
+                         "CreatorStudio", "A clip of %1 seconds at %2 frames per second is not usable.")
+                         .arg(seconds)
+                         .arg(fps));
   }
   return std::max(CreatorStudioImageToVideoService::MIN_FRAMES, static_cast<int>(frames));
 }
@@ -57,16 +60,20 @@ ImageToVideoPipeline& CreatorStudioImageToVideoService::loaded_pipeline() {
   if (pipeline_) return *pipeline_;
   // Without a backend no model folder would help, so that is what is said first.
   if (!backend_.installed()) {
-    throw DependencyMissingError(
-        QStringLiteral("%1. %2").arg(clip_backend_missing(), backend_.unavailable_reason()).trimmed());
+    throw DependencyMissingError(QCoreApplication::translate("CreatorStudio", "%1. %2")
+                                     .arg(clip_backend_missing(), backend_.unavailable_reason())
+                                     .trimmed());
   }
   if (!is_available()) {
     throw FileNotFoundError(
-        QStringLiteral("Local image-to-video model not found. Install a local model folder at: %1")
+        QCoreApplication::translate(
+            "CreatorStudio", "Local image-to-video model not found. Install a local model folder at: %1")
             .arg(model_dir()));
   }
   pipeline_ = backend_.load_image_to_video(model_dir());
-  if (!pipeline_) throw Error("The local image-to-video backend could not load the model.");
+  if (!pipeline_)
+    throw Error(QCoreApplication::translate("CreatorStudio",
+                                            "The local image-to-video backend could not load the model."));
   return *pipeline_;
 }
 
@@ -86,7 +93,9 @@ QString CreatorStudioImageToVideoService::generate_clip(const QString& image_pat
   const QImage picture =
       lanczos_resize(load_rgb_picture(image_path), QSize(CONDITIONING_WIDTH, CONDITIONING_HEIGHT));
   const QList<QImage> frames = pipeline.generate({picture, frame_count, DECODE_CHUNK_SIZE, control});
-  if (frames.isEmpty()) throw Error("The local image-to-video pipeline returned no frames.");
+  if (frames.isEmpty())
+    throw Error(QCoreApplication::translate("CreatorStudio",
+                                            "The local image-to-video pipeline returned no frames."));
   AtomicOutput output(output_path);
   try {
     Mp4Writer writer_sink(output.temporary_path(), fps, mp4_settings_);

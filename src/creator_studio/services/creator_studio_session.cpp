@@ -1,5 +1,6 @@
 #include "creator_studio/services/creator_studio_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,8 @@ const QString kRenders = QStringLiteral("renders");
 const QString kVideos = QStringLiteral("videos");
 
 QString ready_or_needs(bool ready, const QString& component) {
-  return ready ? QStringLiteral("ready") : QStringLiteral("needs ") + component;
+  return ready ? QCoreApplication::translate("CreatorStudio", "ready")
+               : QCoreApplication::translate("CreatorStudio", "needs %1").arg(component);
 }
 
 }  // namespace
@@ -103,38 +105,49 @@ QString export_slideshow_job(const CreatorStudioVideoService& service, const QLi
 }
 
 QString runtime_status_line(const VideoRuntimeStatus& video, const ImageToVideoRuntimeStatus& clips) {
-  const QString mp4 =
-      video.mp4_available
-          ? QStringLiteral("MP4 ready")
-          : QStringLiteral("MP4 needs ") +
-                (video.missing_dependency.isEmpty() ? QStringLiteral("extra runtime setup") : video.missing_dependency);
-  const QString clip = clips.ready ? QStringLiteral("Local image-to-video ready")
-                                   : QStringLiteral("Local image-to-video needs model and backend setup");
-  return QStringLiteral("Runtime status: GIF ready | %1 | %2").arg(mp4, clip);
+  QString mp4 = QCoreApplication::translate("CreatorStudio", "MP4 ready");
+  if (!video.mp4_available) {
+    mp4 = video.missing_dependency.isEmpty()
+              ? QCoreApplication::translate("CreatorStudio", "MP4 needs extra runtime setup")
+              : QCoreApplication::translate("CreatorStudio", "MP4 needs %1").arg(video.missing_dependency);
+  }
+  const QString clip = clips.ready
+                           ? QCoreApplication::translate("CreatorStudio", "Local image-to-video ready")
+                           : QCoreApplication::translate(
+                                 "CreatorStudio", "Local image-to-video needs model and backend setup");
+  return QCoreApplication::translate("CreatorStudio", "Runtime status: GIF ready | %1 | %2").arg(mp4, clip);
 }
 
 QString models_summary_text(const QString& image_model_dir, const QString& clip_model_dir,
                             const VideoRuntimeStatus& video, const ImageToVideoRuntimeStatus& clips) {
   const QStringList lines{
-      QStringLiteral("Current local image model path:"),
+      QCoreApplication::translate("CreatorStudio", "Current local image model path:"),
       image_model_dir,
       QString(),
-      QStringLiteral("Current local image-to-video model path:"),
+      QCoreApplication::translate("CreatorStudio", "Current local image-to-video model path:"),
       clip_model_dir,
       QString(),
-      QStringLiteral("Runtime validation:"),
-      QStringLiteral("- GIF export: ") + (video.gif_available ? QStringLiteral("ready") : QStringLiteral("not ready")),
-      QStringLiteral("- MP4 export: ") + ready_or_needs(video.mp4_available, video.missing_dependency),
-      QStringLiteral("- Image-to-video model: ") + (clips.model_present ? QStringLiteral("found") : QStringLiteral("missing")),
-      QStringLiteral("- Image-to-video backend: ") + (clips.backend_ready ? QStringLiteral("ready") : QStringLiteral("missing")),
-      QStringLiteral("- Image-to-video export writer: ") + ready_or_needs(clips.writer_available, video.missing_dependency),
+      QCoreApplication::translate("CreatorStudio", "Runtime validation:"),
+      QCoreApplication::translate("CreatorStudio", "- GIF export: %1")
+          .arg(video.gif_available ? QCoreApplication::translate("CreatorStudio", "ready")
+                                   : QCoreApplication::translate("CreatorStudio", "not ready")),
+      QCoreApplication::translate("CreatorStudio", "- MP4 export: %1")
+          .arg(ready_or_needs(video.mp4_available, video.missing_dependency)),
+      QCoreApplication::translate("CreatorStudio", "- Image-to-video model: %1")
+          .arg(clips.model_present ? QCoreApplication::translate("CreatorStudio", "found")
+                                   : QCoreApplication::translate("CreatorStudio", "missing")),
+      QCoreApplication::translate("CreatorStudio", "- Image-to-video backend: %1")
+          .arg(clips.backend_ready ? QCoreApplication::translate("CreatorStudio", "ready")
+                                   : QCoreApplication::translate("CreatorStudio", "missing")),
+      QCoreApplication::translate("CreatorStudio", "- Image-to-video export writer: %1")
+          .arg(ready_or_needs(clips.writer_available, video.missing_dependency)),
       QString(),
-      QStringLiteral("Planned model management:"),
-      QStringLiteral("- text-to-image models"),
-      QStringLiteral("- image-to-video models"),
-      QStringLiteral("- LoRAs and adapters"),
-      QStringLiteral("- hardware-aware recommendations"),
-      QStringLiteral("- install/validate/remove flows"),
+      QCoreApplication::translate("CreatorStudio", "Planned model management:"),
+      QCoreApplication::translate("CreatorStudio", "- text-to-image models"),
+      QCoreApplication::translate("CreatorStudio", "- image-to-video models"),
+      QCoreApplication::translate("CreatorStudio", "- LoRAs and adapters"),
+      QCoreApplication::translate("CreatorStudio", "- hardware-aware recommendations"),
+      QCoreApplication::translate("CreatorStudio", "- install/validate/remove flows"),
   };
   return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #include "creator_studio/services/creator_studio_video_service.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <exception>
 #include <memory>
@@ -48,7 +49,8 @@ std::unique_ptr<VideoFrameSink> make_writer(const QString& output_path, int fps,
   if (extension.toLower() == QLatin1String(".mp4")) {
     return std::make_unique<BackgroundFrameSink>(std::make_unique<Mp4Writer>(output_path, fps, mp4));
   }
-  throw ValueError(QStringLiteral("Unsupported video format: %1").arg(extension));
+  throw ValueError(
+      QCoreApplication::translate("CreatorStudio", "Unsupported video format: %1").arg(extension));
 }
 
 }  // namespace
@@ -67,9 +69,13 @@ QString CreatorStudioVideoService::export_slideshow(const QList<SlideshowSlide>&
                                                     double title_card_seconds,
                                                     const SlideshowOutputOptions& output,
                                                     const JobControl* control) const {
-  if (slides.isEmpty()) throw ValueError("Add at least one generated image before exporting a video.");
+  if (slides.isEmpty())
+    throw ValueError(QCoreApplication::translate(
+        "CreatorStudio", "Add at least one generated image before exporting a video."));
   const QList<SlideshowSlide> kept = existing_slides(slides);
-  if (kept.isEmpty()) throw FileNotFoundError("No generated image files were found for export.");
+  if (kept.isEmpty())
+    throw FileNotFoundError(
+        QCoreApplication::translate("CreatorStudio", "No generated image files were found for export."));
   const SlideshowFraming framing = framing_for(output, output_path);
   make_dirs(QFileInfo(output_path).absolutePath());
   const SlideshowTiming timing =

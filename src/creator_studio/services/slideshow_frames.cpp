@@ -1,5 +1,6 @@
 #include "creator_studio/services/slideshow_frames.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,9 @@ int slideshow_fps(double seconds_per_image) {
 int frame_count_for(double seconds, int fps) {
   const double frames = seconds * fps;
   if (!std::isfinite(frames) || std::fabs(frames) > kMaxFrames) {
-    throw ValueError(QStringLiteral("A slideshow time of %1 seconds is not usable.").arg(seconds));
+    throw ValueError(
+        QCoreApplication::translate("CreatorStudio", "A slideshow time of %1 seconds is not usable.")
+            .arg(seconds));
   }
   return std::max(1, round_half_even(frames));
 }
@@ -241,12 +244,14 @@ void render_slideshow_frames(const QList<SlideshowSlide>& slides, const Slidesho
     try {
       picture = framing.fit(picture, frame_size, whole);
     } catch (const std::bad_alloc&) {
-      throw ImageReadError(QStringLiteral("Cannot scale the image %1 (%2 x %3) to the slideshow's %4 x %5")
-                               .arg(slide.image_path)
-                               .arg(picture.width())
-                               .arg(picture.height())
-                               .arg(frame_size.width())
-                               .arg(frame_size.height()));
+      throw ImageReadError(
+          QCoreApplication::translate("CreatorStudio",
+                                      "Cannot scale the image %1 (%2 x %3) to the slideshow's %4 x %5")
+              .arg(slide.image_path)
+              .arg(picture.width())
+              .arg(picture.height())
+              .arg(frame_size.width())
+              .arg(frame_size.height()));
     }
     const QString title = slide.title_card.trimmed();
     if (!title.isEmpty()) stream.append_repeated(title_card_frame(frame_size, title), timing.title_frames);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include "creator_studio/services/slideshow_backdrop.h"
 #include "creator_studio/services/still_pictures.h"
 #include "document/errors.h"
@@ -41,7 +42,8 @@ const SlideshowOutputSize& find_slideshow_output_size(const QString& name_or_opt
   for (const SlideshowOutputSize& size : slideshow_output_sizes()) {
     if (size.name == name_or_option || size.option == name_or_option) return size;
   }
-  throw ValueError(QStringLiteral("Unknown slideshow size: %1").arg(name_or_option));
+  throw ValueError(
+      QCoreApplication::translate("CreatorStudio", "Unknown slideshow size: %1").arg(name_or_option));
 }
 
 QString output_size_label(const SlideshowOutputSize& size, QSize first_picture) {
@@ -67,7 +69,8 @@ const PictureFitChoice& find_picture_fit(const QString& name_or_option) {
   for (const PictureFitChoice& choice : picture_fit_choices()) {
     if (choice.name == name_or_option || choice.option == name_or_option) return choice;
   }
-  throw ValueError(QStringLiteral("Unknown picture fit: %1").arg(name_or_option));
+  throw ValueError(
+      QCoreApplication::translate("CreatorStudio", "Unknown picture fit: %1").arg(name_or_option));
 }
 
 QSize SlideshowFraming::frame_size(QSize first_picture) const {

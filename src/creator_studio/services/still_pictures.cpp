@@ -1,5 +1,6 @@
 #include "creator_studio/services/still_pictures.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <new>
 
@@ -11,7 +12,8 @@ namespace maquetra {
 namespace {
 
 [[noreturn]] void fail_to_read(const QString& path, const QImageReader& reader) {
-  throw ImageReadError(QStringLiteral("Cannot open the image %1: %2").arg(path, picture_read_failure(reader)));
+  throw ImageReadError(QCoreApplication::translate("CreatorStudio", "Cannot open the image %1: %2")
+                           .arg(path, picture_read_failure(reader)));
 }
 
 QImage opaque_rgb(QImage image) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include <QCoreApplication>
 #include "document/errors.h"
 
 namespace maquetra {
@@ -61,12 +62,14 @@ CmykColours::CmykColours(const std::string& icc_profile) {
   const Profile output(
       cmsOpenProfileFromMem(icc_profile.data(), static_cast<cmsUInt32Number>(icc_profile.size())));
   if (!output || cmsGetColorSpace(output.get()) != cmsSigCmykData) {
-    throw ValueError("The output profile is not a CMYK profile");
+    throw ValueError(QCoreApplication::translate("Exports", "The output profile is not a CMYK profile"));
   }
   const Transform transform(cmsCreateTransform(srgb.get(), TYPE_RGB_16, output.get(), TYPE_CMYK_16,
                                                INTENT_RELATIVE_COLORIMETRIC,
                                                cmsFLAGS_BLACKPOINTCOMPENSATION | cmsFLAGS_NOOPTIMIZE));
-  if (!transform) throw ValueError("The output profile cannot convert colours to CMYK");
+  if (!transform)
+    throw ValueError(
+        QCoreApplication::translate("Exports", "The output profile cannot convert colours to CMYK"));
   constexpr int nodes = SIDE * SIDE * SIDE;
   std::vector<uint16_t> rgb(static_cast<size_t>(nodes) * 3);
   size_t at = 0;

@@ -10,9 +10,10 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QUuid>
 #include <exception>
 #include <mutex>
@@ -119,13 +120,16 @@ QpdfFinisher::QpdfFinisher(const QString& path) : document_(std::make_unique<Doc
     document_->pdf.processFile(utf8(path).c_str());
     document_->pages = QPDFPageDocumentHelper(document_->pdf).getAllPages();
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not read the PDF %1: %2").arg(path, QString::fromUtf8(error.what())));
+    throw OSError(QCoreApplication::translate("Exports", "Could not read the PDF %1: %2")
+                      .arg(path, QString::fromUtf8(error.what())));
   }
 }
 
 void QpdfFinisher::set_boxes(const std::vector<PdfPageBoxes>& pages, bool keep_top_edge) {
   if (pages.size() != document_->pages.size()) {
-    throw ValueError(QStringLiteral("The PDF has %1 page(s), not %2").arg(page_count()).arg(pages.size()));
+    throw ValueError(QCoreApplication::translate("Exports", "The PDF has %1 page(s), not %2")
+                         .arg(page_count())
+                         .arg(pages.size()));
   }
   QPDF& pdf = document_->pdf;
   for (size_t i = 0; i < pages.size(); ++i) {
@@ -187,14 +191,16 @@ std::vector<PdfImageFound> QpdfFinisher::find_images(QSize size,
       if (n >= 0) found.push_back({n, {object.getObjectID(), object.getGeneration()}});
     }
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not read the pictures of %1: %2").arg(path_, QString::fromUtf8(error.what())));
+    throw OSError(QCoreApplication::translate("Exports", "Could not read the pictures of %1: %2")
+                      .arg(path_, QString::fromUtf8(error.what())));
   }
   return found;
 }
 
 void QpdfFinisher::replace_image(const PdfImageRef& image, const DctImage& jpeg) {
   QPDFObjectHandle object = document_->pdf.getObjectByID(image.object, image.generation);
-  if (!object.isStream()) throw OSError(QStringLiteral("A picture of %1 went missing").arg(path_));
+  if (!object.isStream())
+    throw OSError(QCoreApplication::translate("Exports", "A picture of %1 went missing").arg(path_));
   object.replaceStreamData(jpeg.bytes, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
   QPDFObjectHandle dict = object.getDict();
   dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.width));
@@ -268,7 +274,8 @@ void QpdfFinisher::convert_to_cmyk(const QByteArray& icc_profile, const std::fun
   } catch (const Error&) {
     throw;
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not convert %1 to CMYK: %2").arg(path_, QString::fromUtf8(error.what())));
+    throw OSError(QCoreApplication::translate("Exports", "Could not convert %1 to CMYK: %2")
+                      .arg(path_, QString::fromUtf8(error.what())));
   }
 }
 
@@ -277,7 +284,8 @@ QStringList QpdfFinisher::rgb_uses() {
   try {
     for (const std::string& use : maquetra::rgb_uses(document_->pages)) uses << QString::fromStdString(use);
   } catch (const std::exception& error) {
-    throw OSError(QStringLiteral("Could not read the colours of %1: %2").arg(path_, QString::fromUtf8(error.what())));
+    throw OSError(QCoreApplication::translate("Exports", "Could not read the colours of %1: %2")
+                      .arg(path_, QString::fromUtf8(error.what())));
   }
   return uses;
 }
@@ -337,7 +345,8 @@ class JpegCmykPhotoCoder final : public CmykPhotoCoder {
   DctImage code(const QImage& photo) const override {
     // Photos come opaque in the toolkit's 32-bit layout; anything else is brought to it.
     const QImage rgb = photo.format() == QImage::Format_RGB32 ? photo : photo.convertToFormat(QImage::Format_RGB32);
-    if (rgb.isNull()) throw OSError("Could not code a CMYK photo: it has no pixels");
+    if (rgb.isNull())
+      throw OSError(QCoreApplication::translate("Exports", "Could not code a CMYK photo: it has no pixels"));
     // Row by row on this thread, as the coder asks for them: painting goes on beside it, and
     // no buffer of the photo's size is made for each photo.
     const auto row = [&](int y, unsigned char* cmyk) {

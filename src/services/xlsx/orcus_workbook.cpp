@@ -10,6 +10,7 @@
 #include <orcus/zip_archive.hpp>
 #include <orcus/zip_archive_stream.hpp>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -43,27 +44,34 @@ quint32 little_endian(const QByteArray& bytes, qsizetype at, int width) {
 // unpacker sizes its buffers by) and refuses a file beyond the limit.
 void check_unpacked_size(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw OSError(QStringLiteral("Could not read %1: %2").arg(path, file.errorString()));
+  if (!file.open(QIODevice::ReadOnly))
+    throw OSError(
+        QCoreApplication::translate("Services", "Could not read %1: %2").arg(path, file.errorString()));
   const qint64 tail_size = std::min<qint64>(file.size(), 65536 + 22);
   file.seek(file.size() - tail_size);
   const QByteArray tail = file.read(tail_size);
   const qsizetype end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
-  if (end < 0 || end + 22 > tail.size()) throw ValueError(QStringLiteral("%1 is no Excel workbook (.xlsx)").arg(path));
+  if (end < 0 || end + 22 > tail.size())
+    throw ValueError(QCoreApplication::translate("Services", "%1 is no Excel workbook (.xlsx)").arg(path));
   const quint32 directory_size = little_endian(tail, end + 12, 4);
   const quint32 directory_offset = little_endian(tail, end + 16, 4);
   if (directory_size > 64U * 1024 * 1024 || !file.seek(directory_offset)) {
-    throw ValueError(QStringLiteral("%1 is a damaged workbook").arg(path));
+    throw ValueError(QCoreApplication::translate("Services", "%1 is a damaged workbook").arg(path));
   }
   const QByteArray directory = file.read(directory_size);
   quint64 unpacked = 0;
   for (qsizetype at = 0; at + 46 <= directory.size() && directory.mid(at, 4) == QByteArray("PK\x01\x02", 4);) {
     const quint32 size = little_endian(directory, at + 24, 4);
-    if (size == 0xFFFFFFFFU) throw ValueError(QStringLiteral("%1 holds a part too large to read").arg(path));
+    if (size == 0xFFFFFFFFU)
+      throw ValueError(
+          QCoreApplication::translate("Services", "%1 holds a part too large to read").arg(path));
     unpacked += size;
     at += 46 + little_endian(directory, at + 28, 2) + little_endian(directory, at + 30, 2) + little_endian(directory, at + 32, 2);
   }
   if (unpacked > MAX_UNPACKED_BYTES) {
-    throw ValueError(QStringLiteral("%1 would unpack to more than 1 GB: save the table as CSV").arg(path));
+    throw ValueError(
+        QCoreApplication::translate("Services", "%1 would unpack to more than 1 GB: save the table as CSV")
+            .arg(path));
   }
 }
 
@@ -310,9 +318,13 @@ class OrcusWorkbookLibrary final : public WorkbookLibrary {
     } catch (const Error&) {
       throw;
     } catch (const std::bad_alloc&) {
-      throw ValueError(QStringLiteral("%1 is too large to read: save the table as CSV").arg(path));
+      throw ValueError(
+          QCoreApplication::translate("Services", "%1 is too large to read: save the table as CSV")
+              .arg(path));
     } catch (const std::exception& error) {
-      throw ValueError(QStringLiteral("%1 could not be read as an Excel workbook (%2)").arg(path, QString::fromUtf8(error.what())));
+      throw ValueError(
+          QCoreApplication::translate("Services", "%1 could not be read as an Excel workbook (%2)")
+              .arg(path, QString::fromUtf8(error.what())));
     }
   }
 };

@@ -1,5 +1,6 @@
 #include "ui/panels/models_panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,8 +35,9 @@ void ModelsPanel::refresh() {
     item->setToolTip(text);  // the paths do not fit the panel's width
   };
   for (const AIFeatureRow& row : ai_service_.feature_rows()) {
-    add_line(row.available ? tr("Ready") : tr("Unavailable"), row.feature,
-             row.detail);
+    // The feature names are keys as well; they are shown in the interface's language.
+    add_line(row.available ? tr("Ready") : tr("Unavailable"),
+             QCoreApplication::translate("AIService", row.feature.toUtf8().constData()), row.detail);
   }
   for (const ModelStatusRow& row : model_manager_.status()) {
     add_line(row.installed ? tr("OK") : tr("Missing"), row.required_for, row.label);

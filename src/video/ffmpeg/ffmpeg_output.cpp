@@ -1,5 +1,6 @@
 #include "video/ffmpeg/ffmpeg_output.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
@@ -51,11 +52,13 @@ EncodedVideoOutput::EncodedVideoOutput(QString path, const char* muxer, const ch
   silence_ffmpeg_log();
   const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
   if (codec == nullptr)
-    throw DependencyMissingError(QStringLiteral("The %1 encoder is not available.").arg(encoder));
+    throw DependencyMissingError(
+        QCoreApplication::translate("CreatorStudio", "The %1 encoder is not available.").arg(encoder));
   const QByteArray file = path_.toUtf8();
   const int status = avformat_alloc_output_context2(&format_, nullptr, muxer, file.constData());
   if (status < 0 || format_ == nullptr) {
-    throw DependencyMissingError(QStringLiteral("The %1 file writer is not available.").arg(muxer));
+    throw DependencyMissingError(
+        QCoreApplication::translate("CreatorStudio", "The %1 file writer is not available.").arg(muxer));
   }
   codec_ = avcodec_alloc_context3(codec);
   packet_ = av_packet_alloc();
@@ -77,7 +80,7 @@ void EncodedVideoOutput::release() {
 }
 
 void EncodedVideoOutput::fail(const char* what, int code) const {
-  throw OSError(QStringLiteral("Could not write the video file %1 (%2): %3")
+  throw OSError(QCoreApplication::translate("CreatorStudio", "Could not write the video file %1 (%2): %3")
                     .arg(path_, QString::fromLatin1(what), ffmpeg_error_text(code)));
 }
 

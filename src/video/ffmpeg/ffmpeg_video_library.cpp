@@ -1,6 +1,7 @@
 // The video library's implementation on FFmpeg: H.264 MP4 and GIF files through
 // EncodedVideoOutput, Lanczos scaling through swscale. Built as a module of its own and
 // opened by video_library() on first use.
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <cstring>
@@ -69,7 +70,9 @@ class FfmpegMp4Stream final : public Mp4Stream {
   void write(const QImage& rgb) override {
     to_yuv_ = sws_getCachedContext(to_yuv_, rgb.width(), rgb.height(), AV_PIX_FMT_BGRA, yuv_->width,
                                    yuv_->height, AV_PIX_FMT_YUV420P, kRgbToYuvFlags, nullptr, nullptr, nullptr);
-    if (to_yuv_ == nullptr) throw OSError(QStringLiteral("Could not convert a frame for %1").arg(path_));
+    if (to_yuv_ == nullptr)
+      throw OSError(
+          QCoreApplication::translate("CreatorStudio", "Could not convert a frame for %1").arg(path_));
     // RGB in full range, BT.709 limited-range YUV out, matching the stream's colour tags.
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(to_yuv_, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
@@ -235,11 +238,12 @@ class FfmpegVideoLibrary final : public VideoLibrary {
       sws_frame_end(context);
     }
     if (!scaled) {
-      throw ValueError(QStringLiteral("Cannot resize a %1 x %2 picture to %3 x %4.")
-                           .arg(in->width)
-                           .arg(in->height)
-                           .arg(out->width)
-                           .arg(out->height));
+      throw ValueError(
+          QCoreApplication::translate("CreatorStudio", "Cannot resize a %1 x %2 picture to %3 x %4.")
+              .arg(in->width)
+              .arg(in->height)
+              .arg(out->width)
+              .arg(out->height));
     }
   }
 };

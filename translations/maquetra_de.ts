@@ -2466,24 +2466,24 @@ Klicken, um die Ebene auszuwählen.</translation>
 <context>
     <name>JobQueue</name>
     <message>
-        <source>queued</source>
-        <translation>wartet</translation>
+        <source>Queued</source>
+        <translation>Wartet</translation>
     </message>
     <message>
-        <source>running</source>
-        <translation>läuft</translation>
+        <source>Running</source>
+        <translation>Läuft</translation>
     </message>
     <message>
-        <source>done</source>
-        <translation>fertig</translation>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>fehlgeschlagen</translation>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <source>canceled</source>
-        <translation>abgebrochen</translation>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>

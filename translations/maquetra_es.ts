@@ -2466,24 +2466,24 @@ Haz clic para seleccionar la capa.</translation>
 <context>
     <name>JobQueue</name>
     <message>
-        <source>queued</source>
-        <translation>en cola</translation>
+        <source>Queued</source>
+        <translation>En cola</translation>
     </message>
     <message>
-        <source>running</source>
-        <translation>en curso</translation>
+        <source>Running</source>
+        <translation>En curso</translation>
     </message>
     <message>
-        <source>done</source>
-        <translation>listo</translation>
+        <source>Done</source>
+        <translation>Listo</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>error</translation>
+        <source>Failed</source>
+        <translation>Error</translation>
     </message>
     <message>
-        <source>canceled</source>
-        <translation>cancelado</translation>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>

@@ -2466,24 +2466,24 @@ Cliquez pour sélectionner le calque.</translation>
 <context>
     <name>JobQueue</name>
     <message>
-        <source>queued</source>
-        <translation>en attente</translation>
+        <source>Queued</source>
+        <translation>En attente</translation>
     </message>
     <message>
-        <source>running</source>
-        <translation>en cours</translation>
+        <source>Running</source>
+        <translation>En cours</translation>
     </message>
     <message>
-        <source>done</source>
-        <translation>terminé</translation>
+        <source>Done</source>
+        <translation>Terminé</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>échec</translation>
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
     <message>
-        <source>canceled</source>
-        <translation>annulé</translation>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
     </message>
 </context>
 <context>

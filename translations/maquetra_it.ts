@@ -2466,24 +2466,24 @@ Fai clic per selezionare il livello.</translation>
 <context>
     <name>JobQueue</name>
     <message>
-        <source>queued</source>
-        <translation>in coda</translation>
+        <source>Queued</source>
+        <translation>In coda</translation>
     </message>
     <message>
-        <source>running</source>
-        <translation>in corso</translation>
+        <source>Running</source>
+        <translation>In corso</translation>
     </message>
     <message>
-        <source>done</source>
-        <translation>completato</translation>
+        <source>Done</source>
+        <translation>Completato</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>non riuscito</translation>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
     </message>
     <message>
-        <source>canceled</source>
-        <translation>annullato</translation>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
     </message>
 </context>
 <context>

@@ -2466,24 +2466,24 @@ Clique para selecionar a camada.</translation>
 <context>
     <name>JobQueue</name>
     <message>
-        <source>queued</source>
-        <translation>na fila</translation>
+        <source>Queued</source>
+        <translation>Na fila</translation>
     </message>
     <message>
-        <source>running</source>
-        <translation>em andamento</translation>
+        <source>Running</source>
+        <translation>Em andamento</translation>
     </message>
     <message>
-        <source>done</source>
-        <translation>concluído</translation>
+        <source>Done</source>
+        <translation>Concluído</translation>
     </message>
     <message>
-        <source>failed</source>
-        <translation>falhou</translation>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
     <message>
-        <source>canceled</source>
-        <translation>cancelado</translation>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
     </message>
 </context>
 <context>

@@ -20,15 +20,31 @@ bool is_finished(JobStatus status) {
 QString job_status_text(JobStatus status) {
   switch (status) {
     case JobStatus::Queued:
-      return QCoreApplication::translate("JobQueue", "queued");
+      return QStringLiteral("queued");
     case JobStatus::Running:
-      return QCoreApplication::translate("JobQueue", "running");
+      return QStringLiteral("running");
     case JobStatus::Done:
-      return QCoreApplication::translate("JobQueue", "done");
+      return QStringLiteral("done");
     case JobStatus::Failed:
-      return QCoreApplication::translate("JobQueue", "failed");
+      return QStringLiteral("failed");
     case JobStatus::Canceled:
-      return QCoreApplication::translate("JobQueue", "canceled");
+      return QStringLiteral("canceled");
+  }
+  return {};
+}
+
+QString job_status_label(JobStatus status) {
+  switch (status) {
+    case JobStatus::Queued:
+      return QCoreApplication::translate("JobQueue", "Queued");
+    case JobStatus::Running:
+      return QCoreApplication::translate("JobQueue", "Running");
+    case JobStatus::Done:
+      return QCoreApplication::translate("JobQueue", "Done");
+    case JobStatus::Failed:
+      return QCoreApplication::translate("JobQueue", "Failed");
+    case JobStatus::Canceled:
+      return QCoreApplication::translate("JobQueue", "Cancelled");
   }
   return {};
 }

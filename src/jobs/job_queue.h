@@ -18,6 +18,8 @@ enum class JobStatus { Queued, Running, Done, Failed, Canceled };
 
 // "queued", "running", "done", "failed", "canceled" (spelled with one l).
 QString job_status_text(JobStatus status);
+// The status as the interface names it, in its language ("Cancelled" for "canceled").
+QString job_status_label(JobStatus status);
 
 // One background job: what it is, its inputs (for display and record only) and where it
 // stands.

@@ -54,7 +54,7 @@ void JobsPanel::refresh() {
   const QList<Job> jobs = runner_.queue().jobs();
   for (auto job = jobs.crbegin(); job != jobs.crend(); ++job) {
     QString text =
-        QStringLiteral("%1 | %2 | %3").arg(job->status_text().toUpper(), job->job_type, job->job_id.left(8));
+        QStringLiteral("%1 | %2 | %3").arg(job_status_label(job->status).toUpper(), job->job_type, job->job_id.left(8));
     if (job->error) text += QStringLiteral(" | ") + *job->error;
     if (job->status == JobStatus::Running && job->progress_total > 0) {
       text += QStringLiteral(" | %1%").arg(100LL * job->progress_done / job->progress_total);

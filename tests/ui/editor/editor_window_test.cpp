@@ -522,9 +522,9 @@ TEST(EditorWindow, JobsAndModelsPanelsAreWired) {
   EXPECT_EQ(h.interaction.last_message().title, "Cancelled");
   EXPECT_EQ(h.interaction.last_message().text, "The task was cancelled.");
   const QListWidget* rows = window->findChild<JobsPanel*>()->findChild<QListWidget*>();
-  EXPECT_TRUE(rows->item(0)->text().startsWith("CANCELED | upscale_2x")) << "newest first";
+  EXPECT_TRUE(rows->item(0)->text().startsWith("CANCELLED | upscale_2x")) << "newest first";
   EXPECT_TRUE(rows->item(1)->text().startsWith("RUNNING | text_to_image"));
-  EXPECT_TRUE(rows->item(3)->text().startsWith("CANCELED"));
+  EXPECT_TRUE(rows->item(3)->text().startsWith("CANCELLED"));
   window->controller<EditorJobsController>()->clear_finished_jobs();
   ASSERT_EQ(queue.jobs().size(), 1u);
   EXPECT_EQ(queue.jobs()[0].job_id, busy.job_id);

@@ -73,7 +73,7 @@ TEST(JobsPanel, ListsJobsNewestFirstAndAsksToCancelOrClear) {
   JobRunner runner(queue);
   JobsPanel panel(runner);
   EXPECT_EQ(lines(panel),
-            (QStringList{"CANCELED | text_to_image | " + third.job_id.left(8),
+            (QStringList{"CANCELLED | text_to_image | " + third.job_id.left(8),
                          "FAILED | upscale_model | " + second.job_id.left(8) + " | Upscale model not found.",
                          "QUEUED | upscale_2x | " + first.job_id.left(8)}));
 

@@ -174,7 +174,7 @@ void ElementLibrary::add_icons(const QString& icon_set_dir) {
     entries.push_back(std::move(entry));
   }
   // Outline icons first, then the filled ones, each set in the index's order.
-  for (const QString style : {QStringLiteral("outline"), QStringLiteral("filled")}) {
+  for (const QString& style : {QStringLiteral("outline"), QStringLiteral("filled")}) {
     const QDir folder(QDir(icon_set_dir).filePath(style));
     for (const Entry& entry : entries) {
       if (!entry.styles.contains(style)) continue;

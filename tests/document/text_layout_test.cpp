@@ -86,7 +86,9 @@ TEST(TextLayoutPlan, EveryLineFitsItsBox) {
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
       const QString letters = text.mid(line.textStart(), line.textLength()).trimmed();
-      if (letters.size() > 1) EXPECT_LE(line.naturalTextWidth(), obj.width + 1) << "line " << letters.toStdString();
+      if (letters.size() > 1) {
+        EXPECT_LE(line.naturalTextWidth(), obj.width + 1) << "line " << letters.toStdString();
+      }
     }
   }
 }

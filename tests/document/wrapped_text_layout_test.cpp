@@ -50,7 +50,9 @@ TEST(WrappedTextLayout, LinesTakeTheFreeStretchesOfTheirBandLeftToRight) {
     } else {
       EXPECT_NEAR(box.width(), 300, 0.5) << i;
     }
-    if (i > 0) EXPECT_GT(lines[i].start, lines[i - 1].start);  // reading order kept
+    if (i > 0) {
+      EXPECT_GT(lines[i].start, lines[i - 1].start);  // reading order kept
+    }
   }
   EXPECT_TRUE(left && right);
   EXPECT_GT(document.size().height(), lines.back().box.bottom() - 0.5);

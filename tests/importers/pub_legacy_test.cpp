@@ -133,7 +133,9 @@ TEST(PubLegacyTest, FramesAndPicturesSitWhereTheReferenceTracesPutThem) {
         EXPECT_NEAR(shape.y, box.y, 0.03) << "page " << p << " frame " << f;
         EXPECT_NEAR(shape.width, box.width, 0.03) << "page " << p << " frame " << f;
         EXPECT_NEAR(shape.height, box.height, 0.03) << "page " << p << " frame " << f;
-        if (shape.stored_picture) EXPECT_EQ(shape.stored_picture->size, box.bytes) << "page " << p << " frame " << f;
+        if (shape.stored_picture) {
+          EXPECT_EQ(shape.stored_picture->size, box.bytes) << "page " << p << " frame " << f;
+        }
         // The reference repeats a linked story in each frame; it is compared where unlinked.
         if (shape.story && !shape.next_frame && !shape.previous_frame) {
           EXPECT_EQ(letters(stories.find(*shape.story)->text()), letters(box.text))

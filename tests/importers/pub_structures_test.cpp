@@ -342,9 +342,15 @@ TEST(PubStructuresTest, DrawnOutlinesArriveAsTheirKinds) {
     EXPECT_EQ(shape.shape_type, cases[i].shape_type);
     EXPECT_EQ(shape.fill, "#FF0000");
     EXPECT_NEAR(shape.height, cases[i].height * 96, 0.5);
-    if (!cases[i].name.isEmpty()) EXPECT_EQ(named_path_for_data(shape.path), cases[i].name);
-    if (!cases[i].path.isEmpty()) EXPECT_EQ(shape.path, cases[i].path);
-    if (shape.shape_type == ShapeType::Path) EXPECT_NO_THROW(parse_path_data(shape.path));
+    if (!cases[i].name.isEmpty()) {
+      EXPECT_EQ(named_path_for_data(shape.path), cases[i].name);
+    }
+    if (!cases[i].path.isEmpty()) {
+      EXPECT_EQ(shape.path, cases[i].path);
+    }
+    if (shape.shape_type == ShapeType::Path) {
+      EXPECT_NO_THROW(parse_path_data(shape.path));
+    }
   }
   EXPECT_EQ(drawn.back()->corner_radius, 0);
   EXPECT_EQ(drawn[cases.size() - 1]->corner_radius, 10);  // a quarter of 0.4 in

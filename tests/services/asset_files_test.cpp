@@ -169,7 +169,9 @@ TEST(AssetFiles, OnlyReadablePicturesWithinTheLimitsAreTakenIn) {
   for (const Case& c : cases) EXPECT_EQ(picture_file_refusal(c.path), c.refusal) << c.path.toStdString();
   // Cut short, the picture does not decode: the reader's own reason.
   EXPECT_FALSE(picture_file_refusal(dir.file("cut.png")).isEmpty());
-  if (webp) EXPECT_EQ(picture_file_refusal(dir.file("logo.webp")), "");
+  if (webp) {
+    EXPECT_EQ(picture_file_refusal(dir.file("logo.webp")), "");
+  }
 }
 
 // A file imported before is found by its bytes, whatever its name; a file of the same size

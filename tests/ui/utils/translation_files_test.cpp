@@ -50,7 +50,9 @@ TEST(TranslationFiles, EveryShippedLanguageIsCompleteAndKeepsThePlaceholders) {
             << path.toStdString() << ": " << where(message).toStdString() << " -> " << form.toStdString();
       }
       // Every language shipped here says one thing and many things apart.
-      if (message.numerus) EXPECT_EQ(message.forms.size(), 2) << path.toStdString() << ": " << where(message).toStdString();
+      if (message.numerus) {
+        EXPECT_EQ(message.forms.size(), 2) << path.toStdString() << ": " << where(message).toStdString();
+      }
     }
     EXPECT_GT(numerus, 0) << path.toStdString();
   }

@@ -1845,6 +1845,21 @@ Klicken, um die Ebene auszuwählen.</translation>
     </message>
 </context>
 <context>
+    <name>ElementGroup</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Verzierungen</translation>
+    </message>
+</context>
+<context>
     <name>ExportReadiness</name>
     <message numerus="yes">
         <source>Campaign export will create %n size(s) for review.</source>
@@ -4644,18 +4659,6 @@ Sobald das Modell installiert ist, wählen Sie eine Szene aus und klicken auf �
     <message>
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>Die Symbolsammlung ist nicht installiert, daher gibt es nur Formen und Verzierungen.</translation>
-    </message>
-    <message>
-        <source>Shapes</source>
-        <translation>Formen</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Symbole</translation>
-    </message>
-    <message>
-        <source>Decorations</source>
-        <translation>Verzierungen</translation>
     </message>
 </context>
 <context>

@@ -1845,6 +1845,21 @@ Haz clic para seleccionar la capa.</translation>
     </message>
 </context>
 <context>
+    <name>ElementGroup</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Decoraciones</translation>
+    </message>
+</context>
+<context>
     <name>ExportReadiness</name>
     <message numerus="yes">
         <source>Campaign export will create %n size(s) for review.</source>
@@ -4644,18 +4659,6 @@ Cuando el modelo esté instalado, selecciona una toma y haz clic en Crear videoc
     <message>
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>El conjunto de iconos no está instalado, así que solo se ofrecen formas y adornos.</translation>
-    </message>
-    <message>
-        <source>Shapes</source>
-        <translation>Formas</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Iconos</translation>
-    </message>
-    <message>
-        <source>Decorations</source>
-        <translation>Decoraciones</translation>
     </message>
 </context>
 <context>

@@ -1845,6 +1845,21 @@ Cliquez pour sélectionner le calque.</translation>
     </message>
 </context>
 <context>
+    <name>ElementGroup</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Décorations</translation>
+    </message>
+</context>
+<context>
     <name>ExportReadiness</name>
     <message numerus="yes">
         <source>Campaign export will create %n size(s) for review.</source>
@@ -4644,18 +4659,6 @@ Une fois le modèle installé, sélectionnez un plan et cliquez sur Créer un cl
     <message>
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>La collection d&apos;icônes n&apos;est pas installée : seules les formes et les ornements sont proposés.</translation>
-    </message>
-    <message>
-        <source>Shapes</source>
-        <translation>Formes</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Icônes</translation>
-    </message>
-    <message>
-        <source>Decorations</source>
-        <translation>Décorations</translation>
     </message>
 </context>
 <context>

@@ -1845,6 +1845,21 @@ Fai clic per selezionare il livello.</translation>
     </message>
 </context>
 <context>
+    <name>ElementGroup</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Decorazioni</translation>
+    </message>
+</context>
+<context>
     <name>ExportReadiness</name>
     <message numerus="yes">
         <source>Campaign export will create %n size(s) for review.</source>
@@ -4644,18 +4659,6 @@ Dopo aver installato il modello, seleziona un&apos;inquadratura e fai clic su Cr
     <message>
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>La raccolta di icone non è installata, quindi sono disponibili solo forme e decorazioni.</translation>
-    </message>
-    <message>
-        <source>Shapes</source>
-        <translation>Forme</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Icone</translation>
-    </message>
-    <message>
-        <source>Decorations</source>
-        <translation>Decorazioni</translation>
     </message>
 </context>
 <context>

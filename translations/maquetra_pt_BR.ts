@@ -1845,6 +1845,21 @@ Clique para selecionar a camada.</translation>
     </message>
 </context>
 <context>
+    <name>ElementGroup</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Decorations</source>
+        <translation>Decorações</translation>
+    </message>
+</context>
+<context>
     <name>ExportReadiness</name>
     <message numerus="yes">
         <source>Campaign export will create %n size(s) for review.</source>
@@ -4644,18 +4659,6 @@ Depois que o modelo estiver instalado, selecione uma cena e clique em Criar vide
     <message>
         <source>The icon set is not installed, so only shapes and decorations are offered.</source>
         <translation>O conjunto de ícones não está instalado, então só são oferecidas formas e enfeites.</translation>
-    </message>
-    <message>
-        <source>Shapes</source>
-        <translation>Formas</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Ícones</translation>
-    </message>
-    <message>
-        <source>Decorations</source>
-        <translation>Decorações</translation>
     </message>
 </context>
 <context>

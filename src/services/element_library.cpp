@@ -114,13 +114,17 @@ int rank(const Element& element, const QString& query, const QStringList& words)
 QString element_group_name(ElementGroup group) {
   switch (group) {
     case ElementGroup::Shapes:
-      return QStringLiteral("Shapes");
+      return QStringLiteral(QT_TRANSLATE_NOOP("ElementGroup", "Shapes"));
     case ElementGroup::Icons:
-      return QStringLiteral("Icons");
+      return QStringLiteral(QT_TRANSLATE_NOOP("ElementGroup", "Icons"));
     case ElementGroup::Decorations:
-      return QStringLiteral("Decorations");
+      return QStringLiteral(QT_TRANSLATE_NOOP("ElementGroup", "Decorations"));
   }
   return {};
+}
+
+QString element_group_label(ElementGroup group) {
+  return QCoreApplication::translate("ElementGroup", element_group_name(group).toUtf8().constData());
 }
 
 ElementLibrary::ElementLibrary(const QString& icon_set_dir) {

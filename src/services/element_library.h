@@ -38,8 +38,10 @@ const std::vector<ElementOutline>& element_outlines();
 // The outline of exactly this path data; none for any other.
 const ElementOutline* find_element_outline_with_data(const QString& data);
 
-// The group's name as the panel shows it ("Shapes", "Icons", "Decorations").
+// The group's English name ("Shapes", "Icons", "Decorations"), one of its elements' search words.
 QString element_group_name(ElementGroup group);
+// The group's name in the interface's language (the English name above is a search word).
+QString element_group_label(ElementGroup group);
 
 // The icon set as installed: `index.tsv` (one line an icon: its name, the package's category
 // and tags, its styles) beside `outline/` and `filled/` folders of SVG files.

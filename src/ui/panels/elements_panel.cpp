@@ -32,20 +32,6 @@ constexpr qint64 kMaxIconFileBytes = 256 * 1024;
 const std::array<std::optional<ElementGroup>, 4> kGroupTabs{std::nullopt, ElementGroup::Shapes, ElementGroup::Icons,
                                                             ElementGroup::Decorations};
 
-// A tab's text in the interface's language (the library's English group names are search words).
-QString group_tab_text(const std::optional<ElementGroup>& group) {
-  if (!group) return ElementsPanel::tr("All");
-  switch (*group) {
-    case ElementGroup::Shapes:
-      return ElementsPanel::tr("Shapes");
-    case ElementGroup::Icons:
-      return ElementsPanel::tr("Icons");
-    case ElementGroup::Decorations:
-      return ElementsPanel::tr("Decorations");
-  }
-  return {};
-}
-
 int& drawn_count() {
   static int count = 0;
   return count;
@@ -175,7 +161,7 @@ ElementsPanel::ElementsPanel(QString icon_set_dir, QWidget* parent)
   groups_->setExpanding(false);
   groups_->setDrawBase(false);
   for (const std::optional<ElementGroup>& group : kGroupTabs) {
-    groups_->addTab(group_tab_text(group));
+    groups_->addTab(group ? element_group_label(*group) : tr("All"));
   }
   connect(groups_, &QTabBar::currentChanged, this,
           [this](int tab) { set_group(kGroupTabs.at(static_cast<size_t>(tab))); });
